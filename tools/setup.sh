@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Installs what is missing on Debian, builds, then starts the program ("run") or runs
+# every test ("test").
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+what=${1:-test}
+packages=(build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev
+          libbenchmark-dev xvfb xauth)
+if [ "$what" = test ]; then packages+=(clang); fi
+
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+jobs=$(nproc 2>/dev/null || echo 4)
+case "$what" in
+run)
+    cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORA_BUILD_TESTS=OFF
+    cmake --build build-release -j "$jobs"
+    exe=build-release/src/app/velmora
+    if [ ! -x "$exe" ]; then
+        echo "Built; the program's main window is not there yet."
+        exit 0
+    fi
+    shift || true
+    exec "$exe" "$@"
+    ;;
+test)
+    cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_BUILD_BENCH=ON
+    cmake --build build-test -j "$jobs"
+    (cd build-test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs")
+    if [ -x build-test/bench/velmora_bench ]; then
+        build-test/bench/velmora_bench --benchmark_min_time=0.05
+    fi
+    if command -v clang++ >/dev/null && [ -f fuzz/CMakeLists.txt ]; then
+        ./tools/fuzz.sh 60
+    fi
+    ;;
+*)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac
