@@ -119,9 +119,12 @@ public:
             m_open = false;
             return false;
         }
-        const QString word = l.Text;
+        QString line = l.Text;
         lexer.Next_Lexema(lmLine, l);
-        Append(TrimTrailingBlanks(word + l.Text), true);
+        // The blank that ended the word was dropped by the lexer; punctuation was not.
+        if (!l.Text.isEmpty() && !QStringView(u",-.;").contains(l.Text.front()))
+            line += u' ';
+        Append(TrimTrailingBlanks(line + l.Text), true);
         if (l.Kind == lkEof)
             m_open = false;
         return true;

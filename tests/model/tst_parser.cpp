@@ -1,0 +1,302 @@
+#include "analyz.h"
+#include "devicecatalogue.h"
+#include "paramschema.h"
+#include "textfile.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace u_DevCommand_Base;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A fresh document of a model with a text parsed into it.
+T_ComDevice_Config Parsed(quint8 device, const QString& text) {
+    Set_Current_Device(device);
+    T_ComDevice_Config doc(device);
+    Analyz::Parse_Config_Text(text, doc, DeviceCurrent);
+    return doc;
+}
+
+const T_ComDevice& At(const T_ComDevice_Config& doc, int id, int pos = 0) {
+    return doc.Entries(id).at(static_cast<std::size_t>(pos));
+}
+
+QString ListText(const T_ComDevice::List& list) {
+    QStringList out;
+    for (int k = 1; k <= T_ComDevice::ListSize; ++k)
+        out << QString::number(list[k]);
+    while (!out.isEmpty() && out.last() == u"0"_s)
+        out.removeLast();
+    return out.join(u',');
+}
+
+} // namespace
+
+class TestParser final : public QObject {
+    Q_OBJECT
+
+    quint8 m_saved = 0;
+
+private Q_SLOTS:
+    void init() { m_saved = Get_Current_Device(); }
+    void cleanup() {
+        Set_Current_Device(m_saved);
+        Reset_Count_Caches();
+    }
+
+    void emptyTextGivesPlaceholderVersion() {
+        const T_ComDevice_Config doc = Parsed(2, QString());
+        QCOMPARE(doc.Get_Version(), u"??????"_s);
+        QCOMPARE(At(doc, 11).Value1, 3);
+        QCOMPARE(int(At(doc, 11).Loaded), 0);
+    }
+
+    // Model 2: "ca" 1/3/20, no index.
+    void integerValues_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<bool>("loaded");
+        QTest::newRow("plain") << u"ca-5\r\n"_s << 5 << true;
+        QTest::newRow("digits after an unnumbered key are ignored") << u"ca5-3\r\n"_s << 3 << true;
+        QTest::newRow("above the maximum takes the default") << u"ca-30\r\n"_s << 3 << true;
+        QTest::newRow("below the minimum takes the default") << u"ca-0\r\n"_s << 3 << true;
+        QTest::newRow("key in capitals") << u"CA-4\r\n"_s << 4 << true;
+        QTest::newRow("six digits are no number") << u"ca-123456\r\n"_s << 3 << true;
+        QTest::newRow("missing value") << u"ca-\r\n"_s << 3 << true; // 0 is below the minimum
+        QTest::newRow("LF only") << u"garbage\nca-5\n"_s << 5 << true;
+        QTest::newRow("CR only") << u"garbage\rca-5\r"_s << 5 << true;
+        QTest::newRow("CR LF after garbage") << u"garbage\r\nca-5\r\n"_s << 5 << true;
+        QTest::newRow("later line wins") << u"ca-5\r\nca-6\r\n"_s << 6 << true;
+        QTest::newRow("comment after the value") << u"ca-7 ; attempts\r\n"_s << 7 << true;
+        QTest::newRow("last line without line end") << u"ca-8"_s << 8 << true;
+        QTest::newRow("comment on the last line without line end")
+            << u"ca-8 ;end"_s << 8 << true;
+        QTest::newRow("NUL bytes as line ends") << QString(u"x\0ca-9\0"_s) << 9 << true;
+        QTest::newRow("key of another model only") << u"cq-5\r\n"_s << 3 << false;
+        QTest::newRow("number first") << u"12 ca-5\r\nca-6"_s << 6 << true;
+    }
+    void integerValues() {
+        QFETCH(QString, text);
+        QFETCH(int, value);
+        QFETCH(bool, loaded);
+        const T_ComDevice_Config doc = Parsed(2, text);
+        QCOMPARE(At(doc, 11).Value1, value);
+        QCOMPARE(bool(At(doc, 11).Loaded), loaded);
+    }
+
+    void lineEndsDoNotChangeResults_data() {
+        QTest::addColumn<QString>("crlf");
+        QTest::newRow("two values") << u"lm3-4.60\r\nlm4-2\r\nca-5\r\n"_s;
+        QTest::newRow("bad index then a line") << u"lm9-4.60\r\nlm2-1\r\n"_s;
+        QTest::newRow("header then lines") << u"My device\r\nlm1-2\r\n"_s;
+        QTest::newRow("missing value 2") << u"lm3-4\r\nlm4-2.5\r\n"_s;
+        QTest::newRow("comment after value 1") << u"lm3-4 ;x\r\nlm4-2.5\r\n"_s;
+        QTest::newRow("key alone") << u"lm2\r\nca-5\r\n"_s;
+        QTest::newRow("list at line end") << u"sz-1,2\r\nca-4\r\n"_s;
+        QTest::newRow("phone word") << u"ph1-8 912 345-67-89\r\nph2-1\r\n"_s;
+        QTest::newRow("text line") << u"Velmora-GSM x.1\r\noa-Name\r\n"_s;
+        QTest::newRow("blank lines") << u"\r\n\r\nca-5\r\n\r\n"_s;
+    }
+    void lineEndsDoNotChangeResults() {
+        QFETCH(QString, crlf);
+        QString lf = crlf;
+        lf.replace(u"\r\n"_s, u"\n"_s);
+        QString cr = crlf;
+        cr.replace(u"\r\n"_s, u"\r"_s);
+        const T_ComDevice_Config a = Parsed(3, crlf);
+        const T_ComDevice_Config b = Parsed(3, lf);
+        const T_ComDevice_Config c = Parsed(3, cr);
+        for (int id = 0; id < ParamIdCount; ++id) {
+            for (std::size_t i = 0; i < a.Entries(id).size(); ++i) {
+                const T_ComDevice& x = a.Entries(id)[i];
+                for (const T_ComDevice* y : {&b.Entries(id)[i], &c.Entries(id)[i]}) {
+                    QCOMPARE(y->Loaded, x.Loaded);
+                    QCOMPARE(y->Value1, x.Value1);
+                    QCOMPARE(y->Value2, x.Value2);
+                    QCOMPARE(y->Text1, x.Text1);
+                    QCOMPARE(y->Text2, x.Text2);
+                    QCOMPARE(y->List1, x.List1);
+                    QCOMPARE(y->List2, x.List2);
+                }
+            }
+        }
+    }
+
+    void loops() {
+        T_ComDevice_Config doc = Parsed(2, u"lm3-4.60\r\nlm9-4.60\r\nlm1-2\r\n"_s);
+        QCOMPARE(At(doc, 45, 2).Value1, 4);
+        QCOMPARE(At(doc, 45, 2).Value2, 60);
+        QCOMPARE(At(doc, 45, 0).Value1, 2);
+        QCOMPARE(At(doc, 45, 0).Value2, 0); // a line end in place of value 2 reads as 0
+        QCOMPARE(int(At(doc, 45, 3).Loaded), 0);
+    }
+
+    void indexes_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("loadedPos"); // -1: nothing stored
+        QTest::newRow("no digits means the first index") << u"lm-2.0"_s << 0;
+        QTest::newRow("last") << u"lm4-2.0"_s << 3;
+        QTest::newRow("zero") << u"lm0-2.0"_s << -1;
+        QTest::newRow("leading zeros") << u"lm004-2.0"_s << 3;
+        QTest::newRow("beyond") << u"lm5-2.0"_s << -1;
+        QTest::newRow("huge wraps onto nothing") << u"lm4294967297-2.0"_s << -1;
+        QTest::newRow("huger") << u"lm99999999999999999999999-2.0"_s << -1;
+        QTest::newRow("letters after digits") << u"lm1x-2.0"_s << -1;
+    }
+    void indexes() {
+        QFETCH(QString, line);
+        QFETCH(int, loadedPos);
+        const T_ComDevice_Config doc = Parsed(2, line + u"\r\n"_s);
+        for (int pos = 0; pos < 4; ++pos)
+            QCOMPARE(bool(At(doc, 45, pos).Loaded), pos == loadedPos);
+    }
+
+    void lists() {
+        const T_ComDevice_Config doc = Parsed(3, u"sz-1,,3\r\nrz2-\r\nrz1-1,9,2\r\n"_s);
+        QCOMPARE(ListText(At(doc, 27).List1), u"1,0,3"_s);
+        QCOMPARE(ListText(At(doc, 57, 1).List1), QString());
+        QVERIFY(At(doc, 57, 1).Loaded);
+        QCOMPARE(ListText(At(doc, 57, 0).List1), u"1,0,2"_s); // 9 is above the maximum 4
+    }
+
+    void listLongerThan32Slots() {
+        QString line = u"uz1-"_s;
+        for (int i = 0; i < 40; ++i)
+            line += u"1,"_s;
+        const T_ComDevice_Config doc = Parsed(7, line + u"\r\nuz2-3\r\n"_s);
+        QCOMPARE(At(doc, 69, 0).List1[32], 1);
+        QCOMPARE(ListText(At(doc, 69, 1).List1), u"3"_s);
+    }
+
+    void twoListColumns() {
+        const T_ComDevice_Config doc = Parsed(7, u"so2-1,3.2,4\r\nso3-2\r\n"_s);
+        QCOMPARE(ListText(At(doc, 73, 1).List1), u"1,3"_s);
+        QCOMPARE(ListText(At(doc, 73, 1).List2), u"2,4"_s);
+        QCOMPARE(ListText(At(doc, 73, 2).List1), u"2"_s);
+    }
+
+    void keys() {
+        const T_ComDevice_Config doc =
+            Parsed(2, u"ua07-#Склад.abcdef123\r\nua08-Шеф.12*4\r\nua09-.\r\n"_s);
+        QCOMPARE(At(doc, 68, 6).Text1, u"#Склад"_s);
+        QCOMPARE(At(doc, 68, 6).Text2, u"000321FEDCBA"_s);
+        QCOMPARE(At(doc, 68, 7).Text2, u"************"_s);
+        QVERIFY(At(doc, 68, 8).Text2.isEmpty());
+    }
+
+    void phoneWithoutDataCall() {
+        const T_ComDevice_Config doc = Parsed(2, u"dn3-0.89123456789\r\ndn4-2.555\r\n"_s);
+        QVERIFY(At(doc, 79, 2).Text2.isEmpty());
+        QCOMPARE(At(doc, 79, 3).Text2, u"555"_s);
+        QCOMPARE(At(doc, 79, 3).Value1, 2);
+    }
+
+    void words() {
+        const T_ComDevice_Config doc =
+            Parsed(2, u"oa-  Дом, дача - 2 .rest of line\r\nph1-+7 912 345-67-89\r\n"_s);
+        QCOMPARE(At(doc, 7).Text1, u"Дом, дача - 2"_s);
+        QCOMPARE(At(doc, 8, 0).Text1, u"+7 912 345-67-89"_s);
+    }
+
+    void restOfLineKeepsDotsAndSemicolons() {
+        const T_ComDevice_Config doc = Parsed(16, u"ws-my.net;1  \r\n"_s);
+        QCOMPARE(At(doc, 96).Text1, u"my.net;1"_s);
+    }
+
+    void updateSiteLosesUnwrittenFlash() {
+        const T_ComDevice_Config doc = Parsed(12, u"hs-http://a/fw/яяя\r\n"_s);
+        QCOMPARE(At(doc, 99).Text1, u"http://a/fw/   "_s);
+    }
+
+    void versionAndHeader_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("version");
+        QTest::newRow("version line") << u"Velmora-GSM ver3.0 rev.3\r\nca-5\r\n"_s
+                                      << u"GSM ver3.0 rev.3"_s;
+        QTest::newRow("header becomes the version") << u"\r\nMy config v2\r\nca-5\r\n"_s
+                                                    << u"My config v2"_s;
+        QTest::newRow("version line wins over the header")
+            << u"Header\r\nVelmora-V1\r\n"_s << u"V1"_s;
+        QTest::newRow("header of numbers and punctuation") << u"12.5-3\r\nca-5"_s
+                                                           << u"12.5-3"_s;
+        QTest::newRow("key closes the header") << u"ca-5\r\nLater words\r\n"_s << u"??????"_s;
+        QTest::newRow("LF header") << u"Head line\nca-5\n"_s << u"Head line"_s;
+    }
+    void versionAndHeader() {
+        QFETCH(QString, text);
+        QFETCH(QString, version);
+        const T_ComDevice_Config doc = Parsed(2, text);
+        QCOMPARE(doc.Get_Version(), version);
+        QCOMPARE(At(doc, 11).Value1, text.contains(u"ca-5"_s) ? 5 : 3);
+    }
+
+    void onlyLinesOfTheModelAreRead() {
+        // "zn" exists on model 3, not on model 2.
+        const T_ComDevice_Config doc = Parsed(2, u"zn1-1,2\r\nca-4\r\n"_s);
+        QVERIFY(doc.Entries(47).empty());
+        QCOMPARE(At(doc, 11).Value1, 4);
+    }
+
+    void parseResetsCountCaches() {
+        Set_Current_Device(2);
+        QCOMPARE(Get_Shleif_Count(), 4);
+        T_ComDevice_Config doc(2);
+        Analyz::Parse_Config_Text(u"ca-5"_s, doc, DeviceCurrent);
+        Set_Current_Device(7);
+        QCOMPARE(Get_Shleif_Count(), 16);
+    }
+
+    void smsEventsSecondEntryIsUnmarked() {
+        Set_Current_Device(7);
+        T_ComDevice_Config doc(7);
+        QVERIFY(doc.Entries(73).at(1).Loaded);
+        Analyz::Parse_Config_Text(QString(), doc, DeviceCurrent);
+        QVERIFY(!doc.Entries(73).at(1).Loaded);
+    }
+
+    void documentFromThePlainConstructorTakesNothing() {
+        Set_Current_Device(2);
+        T_ComDevice_Config doc;
+        Analyz::Parse_Config_Text(u"ca-5\r\nlm1-2.0\r\n"_s, doc, DeviceCurrent);
+        QVERIFY(doc.Entries(11).empty());
+        QVERIFY(doc.Entries(45).empty());
+    }
+
+    void arbitraryBytesNeverHang() {
+        QString noise;
+        for (int i = 0; i < 4000; ++i)
+            noise += QChar(static_cast<char16_t>((i * 7919) % 256));
+        const T_ComDevice_Config doc = Parsed(17, noise);
+        QVERIFY(!doc.Get_Version().isEmpty());
+    }
+
+    void textFiles() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString name = dir.filePath(u"config.ini"_s);
+        QFile f(name);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("oa-\xC4\xEE\xEC\0x\r\n", 10));
+        f.close();
+        QString text;
+        QVERIFY(Read_Text_File(name, text));
+        QCOMPARE(text, u"oa-Дом x\r\n"_s);
+
+        QString error;
+        QVERIFY(!Read_Text_File(dir.filePath(u"missing.ini"_s), text, &error));
+        QVERIFY(!error.isEmpty());
+
+        QFile big(dir.filePath(u"big.ini"_s));
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        QVERIFY(big.resize(MaxTextFileSize + 1));
+        big.close();
+        error.clear();
+        QVERIFY(!Read_Text_File(big.fileName(), text, &error));
+        QVERIFY(!error.isEmpty());
+    }
+};
+
+QTEST_APPLESS_MAIN(TestParser)
+#include "tst_parser.moc"
