@@ -1,5 +1,8 @@
 #include "comdeviceconfig.h"
 
+#include <algorithm>
+#include <utility>
+
 using namespace u_DevCommand_Base;
 
 namespace {
@@ -13,6 +16,10 @@ bool In(int device, std::initializer_list<int> devices) {
 }
 bool InRange(int device, int from, int to) {
     return device >= from && device <= to;
+}
+// Panels with four board relays: GSM, IP/GPRS and 18 kHz.
+bool IsPanel(int device) {
+    return In(device, {2, 3}) || InRange(device, 5, 10) || InRange(device, 29, 31);
 }
 
 struct LoopDefault {
@@ -33,8 +40,7 @@ void T_ComDevice_Config::Set_Device(quint8 device) {
     Calc_Rele_Last();
     for (int id = 0; id < ParamIdCount; ++id) {
         const TParamImage* row = Find_Param(id, device);
-        if (!row)
-            continue;
+        if (!row) continue;
         std::vector<T_ComDevice>& entries = Params[id];
         const int count = row->EntryCount();
         entries.reserve(count);
@@ -47,92 +53,105 @@ void T_ComDevice_Config::Set_Device(quint8 device) {
 }
 
 void T_ComDevice_Config::ApplyModelDefaults(int id) {
-    const int model = Get_Current_Device();
     switch (id) {
     case 1:
         Set_Version(DefaultVersion);
         break;
     case 32:
-        SetInt(32, FirstIndex(32), 1, 1);
+        SetScalarInt(32, 1);
         break;
-    case 45: {
-        // Loop 1 with entry delay, loop 2 walk-through, the rest plain burglary loops.
-        std::vector<LoopDefault> loops;
-        const bool panel4 = In(model, {2, 3, 5, 8, 29}) || InRange(model, 12, 19) ||
-                            InRange(model, 21, 23);
-        const bool panel8 = In(model, {6, 9, 30});
-        const bool panel16 = In(model, {7, 10, 31});
-        if (panel4 || panel8 || panel16) {
-            loops = {{1, true}, {4, false}};
-            loops.resize(panel4 ? 4 : panel8 ? 8 : 16, LoopDefault{2, false});
-        } else if (InRange(model, 25, 27)) {
-            loops = {{6, true}, {6, false}, {6, false}, {6, false}};
-        }
-        const qint32 delay = Get_Param_Limit(45, 2, 1);
-        for (int n = 1; n <= static_cast<int>(loops.size()); ++n) {
-            SetInt(45, n, 1, loops[n - 1].type);
-            SetInt(45, n, 2, loops[n - 1].withDelay ? delay : 0);
-        }
+    case 45:
+        ApplyLoopDefaults();
         break;
-    }
     case 46:
     case 47:
         for (int loop = 1; loop <= Calc_Shleif_Count(); ++loop)
             Set_Shleif_Part(loop, 1);
         break;
-    case 56: {
-        const qint32 delay = Get_Param_Limit(56, 2, 1);
-        if (In(model, {2, 3}) || InRange(model, 5, 10) || InRange(model, 29, 31)) {
-            const qint32 modes[] = {4, 2, 0, 0};
-            for (int n = 1; n <= 4; ++n) {
-                SetInt(56, n, 1, modes[n - 1]);
-                SetInt(56, n, 2, delay);
-            }
-        } else if (InRange(model, 12, 19)) {
-            SetInt(56, 1, 1, 4);
-            SetInt(56, 1, 2, delay);
-        }
+    case 56:
+        ApplyReleDefaults();
         break;
-    }
-    case 57: {
-        TSet256 first;
-        first.set(1);
-        if (In(model, {2, 3}) || InRange(model, 5, 10) || InRange(model, 29, 31)) {
-            Set_Rele_Parts(1, first);
-            Set_Rele_Parts(2, first);
-        } else if (InRange(model, 12, 19)) {
-            Set_Rele_Parts(1, first);
-        }
+    case 57:
+        ApplyReleDefaultParts();
         break;
-    }
-    case 73: {
-        TSet256 all;
-        for (int p = 1; p <= Get_Part_Count(); ++p)
-            all.set(p);
-        for (int n = 1; n <= 9; ++n)
-            Set_SMS_Parts(n, all);
-        std::vector<T_ComDevice>& entries = Params[73];
-        if (entries.size() >= 2) {
-            entries[0].Loaded = 0;
-            entries[1].Loaded = 1;
-        }
+    case 73:
+        ApplySmsDefaults();
         break;
-    }
     case 83:
         for (int n = 1; n <= 4; ++n)
             SetText(83, n, 1, DefaultIpKeyPart);
         break;
     case 99:
-        SetText(99, FirstIndex(99), 1, DefaultUpdateSite);
+        SetScalarText(99, DefaultUpdateSite);
         break;
     default:
         break;
     }
 }
 
+void T_ComDevice_Config::ApplyLoopDefaults() {
+    // Loop 1 with entry delay, loop 2 walk-through, the rest plain burglary loops.
+    const int model = Get_Current_Device();
+    std::vector<LoopDefault> loops;
+    const bool panel4 =
+        In(model, {2, 3, 5, 8, 29}) || InRange(model, 12, 19) || InRange(model, 21, 23);
+    const bool panel8 = In(model, {6, 9, 30});
+    const bool panel16 = In(model, {7, 10, 31});
+    if (panel4 || panel8 || panel16) {
+        loops = {{1, true}, {4, false}};
+        loops.resize(panel4 ? 4 : panel8 ? 8 : 16, LoopDefault{2, false});
+    } else if (InRange(model, 25, 27)) {
+        loops = {{6, true}, {6, false}, {6, false}, {6, false}};
+    }
+    const qint32 delay = Get_Param_Limit(45, 2, 1);
+    for (int n = 1; n <= static_cast<int>(loops.size()); ++n) {
+        SetInt(45, n, 1, loops[n - 1].type);
+        SetInt(45, n, 2, loops[n - 1].withDelay ? delay : 0);
+    }
+}
+
+void T_ComDevice_Config::ApplyReleDefaults() {
+    const int model = Get_Current_Device();
+    const qint32 delay = Get_Param_Limit(56, 2, 1);
+    if (IsPanel(model)) {
+        const qint32 modes[] = {4, 2, 0, 0};
+        for (int n = 1; n <= 4; ++n) {
+            SetInt(56, n, 1, modes[n - 1]);
+            SetInt(56, n, 2, delay);
+        }
+    } else if (InRange(model, 12, 19)) {
+        SetInt(56, 1, 1, 4);
+        SetInt(56, 1, 2, delay);
+    }
+}
+
+void T_ComDevice_Config::ApplyReleDefaultParts() {
+    const int model = Get_Current_Device();
+    TSet256 first;
+    first.set(1);
+    if (IsPanel(model)) {
+        Set_Rele_Parts(1, first);
+        Set_Rele_Parts(2, first);
+    } else if (InRange(model, 12, 19)) {
+        Set_Rele_Parts(1, first);
+    }
+}
+
+void T_ComDevice_Config::ApplySmsDefaults() {
+    TSet256 all;
+    for (int p = 1; p <= Get_Part_Count(); ++p)
+        all.set(p);
+    for (int n = 1; n <= 9; ++n)
+        Set_SMS_Parts(n, all);
+    std::vector<T_ComDevice>& entries = Params[73];
+    if (entries.size() >= 2) {
+        entries[0].Loaded = 0;
+        entries[1].Loaded = 1;
+    }
+}
+
 void T_ComDevice_Config::Clear_Loaded_SMS_Events_2() {
-    if (Params[73].size() >= 2)
-        Params[73][1].Loaded = 0;
+    if (Params[73].size() >= 2) Params[73][1].Loaded = 0;
 }
 
 std::vector<T_ComDevice>& T_ComDevice_Config::Entries(int id) {
@@ -157,27 +176,42 @@ qint32 T_ComDevice_Config::FirstIndex(int id) const {
     return row ? row->First_Index : 0;
 }
 
+namespace {
+
+// Array position of entry number n in a row, or -1 when the row does not hold it.
+qint64 PositionIn(const TParamImage& row, qint32 n) {
+    if (!row.IsNumbered())
+        return n == 0 || n == 1 ? 0 : -1; // an unnumbered parameter is "entry 1" too
+    return row.HoldsIndex(n) ? qint64{n} - row.First_Index : -1;
+}
+
+const T_ComDevice* At(const std::vector<T_ComDevice>& entries, qint64 pos) {
+    return pos >= 0 && pos < static_cast<qint64>(entries.size()) ? &entries[pos] : nullptr;
+}
+
+} // namespace
+
 const T_ComDevice* T_ComDevice_Config::Entry(int id, qint32 n) const {
     const TParamImage* row = Row(id);
-    if (!row || id < 0 || id >= ParamIdCount)
-        return nullptr;
-    qint64 pos;
-    if (row->IsNumbered()) {
-        if (!row->HoldsIndex(n))
-            return nullptr;
-        pos = qint64{n} - row->First_Index;
-    } else {
-        // An unnumbered parameter is "entry 1" to callers that count from 1.
-        if (n != 0 && n != 1)
-            return nullptr;
-        pos = 0;
-    }
-    const std::vector<T_ComDevice>& entries = Params[id];
-    return pos >= 0 && pos < static_cast<qint64>(entries.size()) ? &entries[pos] : nullptr;
+    return row ? At(Params[id], PositionIn(*row, n)) : nullptr;
 }
 
 T_ComDevice* T_ComDevice_Config::Entry(int id, qint32 n) {
     return const_cast<T_ComDevice*>(std::as_const(*this).Entry(id, n));
+}
+
+const T_ComDevice* T_ComDevice_Config::EntryByCurrentRow(int id, qint32 n) const {
+    const TParamImage* row = Find_Param(id, DeviceCurrent);
+    return row && id >= 0 && id < ParamIdCount ? At(Params[id], PositionIn(*row, n)) : nullptr;
+}
+
+bool T_ComDevice_Config::IsLoaded(int id, qint32 n) const {
+    const T_ComDevice* e = Entry(id, n);
+    return e && e->Loaded != 0;
+}
+
+qint32 T_ComDevice_Config::Limit(int id, int column, int which) const {
+    return Row(id) ? Get_Param_Limit(id, column, which) : 0;
 }
 
 qint32 T_ComDevice_Config::GetInt(int id, qint32 n, int slot) const {
@@ -200,104 +234,29 @@ bool T_ComDevice_Config::SetText(int id, qint32 n, int column, const QString& s)
     return e && e->Set_Text(column, s);
 }
 
-TSet256 T_ComDevice_Config::GetSet(int id, qint32 n, int list) const {
+TSet256 T_ComDevice_Config::GetSet(int id, qint32 n, int list, int maxMember) const {
     TSet256 set;
     const T_ComDevice* e = Entry(id, n);
-    if (!e)
-        return set;
+    if (!e) return set;
     for (int k = 1; k <= T_ComDevice::ListSize; ++k) {
         const qint32 v = e->Get_List_Item(list, k);
-        if (v > 0 && v < 256)
-            set.set(static_cast<std::size_t>(v));
+        if (v > 0 && v <= maxMember && v < 256) set.set(static_cast<std::size_t>(v));
     }
     return set;
 }
 
-bool T_ComDevice_Config::SetSet(int id, qint32 n, int list, const TSet256& set, int maxMember) {
+bool T_ComDevice_Config::SetSet(int id, qint32 n, int list, const TSet256& set, int maxMember,
+                                int minMember, int maxSlots) {
     T_ComDevice* e = Entry(id, n);
-    if (!e || (list != 1 && list != 2))
-        return false;
+    if (!e || (list != 1 && list != 2)) return false;
     T_ComDevice::List& slots = list == 1 ? e->List1 : e->List2;
     T_ComDevice::List next{};
+    const int slotCount = std::min(maxSlots, T_ComDevice::ListSize);
     int k = 1;
-    for (int v = 1; v <= maxMember && v < 256 && k <= T_ComDevice::ListSize; ++v) {
-        if (set.test(static_cast<std::size_t>(v)))
-            next[k++] = v;
+    for (int v = std::max(minMember, 0); v <= maxMember && v < 256 && k <= slotCount; ++v) {
+        if (set.test(static_cast<std::size_t>(v))) next[k++] = v;
     }
-    if (next == slots)
-        return false;
+    if (next == slots) return false;
     slots = next;
     return true;
-}
-
-// --- Common ---
-
-QString T_ComDevice_Config::Get_Version() const {
-    return GetText(1, FirstIndex(1), 1);
-}
-
-bool T_ComDevice_Config::Set_Version(const QString& s) {
-    return SetText(1, FirstIndex(1), 1, s);
-}
-
-// --- Loops and partitions ---
-
-qint32 T_ComDevice_Config::Get_Shleif_Part(qint32 n) const {
-    if (n < 1 || n > Get_Shleif_Last())
-        return 0;
-    if (Row(46))
-        return GetInt(46, n, 1);
-    if (!Row(47))
-        return 0;
-    for (int p = 1; p <= Get_Part_Count(); ++p) {
-        const T_ComDevice* e = Entry(47, p);
-        for (int k = 1; e && k <= T_ComDevice::ListSize; ++k) {
-            if (e->Get_List_Item(1, k) == n)
-                return p;
-        }
-    }
-    return 0;
-}
-
-bool T_ComDevice_Config::Set_Shleif_Part(qint32 n, qint32 part) {
-    if (n < 1 || n > Get_Shleif_Last())
-        return false;
-    bool changed = false;
-    if (Row(46))
-        changed = SetInt(46, n, 1, part);
-    if (Row(47)) {
-        changed = false;
-        for (int p = 1; p <= Get_Part_Count(); ++p) {
-            T_ComDevice* e = Entry(47, p);
-            for (int k = 1; e && k <= T_ComDevice::ListSize; ++k) {
-                if (e->Get_List_Item(1, k) == n)
-                    changed |= e->Set_List_Item(1, k, 0);
-            }
-        }
-        if (T_ComDevice* e = part >= 1 ? Entry(47, part) : nullptr) {
-            for (int k = 1; k <= T_ComDevice::ListSize; ++k) {
-                if (e->Get_List_Item(1, k) == 0) {
-                    changed |= e->Set_List_Item(1, k, n);
-                    break;
-                }
-            }
-        }
-    }
-    return changed;
-}
-
-TSet256 T_ComDevice_Config::Get_Rele_Parts(qint32 n) const {
-    return GetSet(57, n, 1);
-}
-
-bool T_ComDevice_Config::Set_Rele_Parts(qint32 n, const TSet256& parts) {
-    return SetSet(57, n, 1, parts, Get_Part_Count());
-}
-
-TSet256 T_ComDevice_Config::Get_SMS_Parts(qint32 n) const {
-    return GetSet(73, n, 2);
-}
-
-bool T_ComDevice_Config::Set_SMS_Parts(qint32 n, const TSet256& parts) {
-    return SetSet(73, n, 2, parts, Get_Part_Count());
 }

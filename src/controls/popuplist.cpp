@@ -1,0 +1,115 @@
+#include "popuplist.h"
+
+#include "editsg.h"
+#include "itemhint.h"
+#include "unit_setcolor.h"
+
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace PopupList {
+
+namespace {
+
+constexpr TColor SkyBlue = 0xF0CAA6;
+constexpr TColor InactiveCaptionText = SystemColorFlag | 19;
+constexpr TColor White_Color = 0xFFFFFF;
+
+} // namespace
+
+bool TItemEnabled::Is_Item_Enabled(int Index) const {
+    if (Index < 0) return false;
+    const auto i = static_cast<std::size_t>(Index);
+    return i >= Item_Enabled.size() || Item_Enabled[i] != 0;
+}
+
+void TItemEnabled::Set_Item_Enabled(int Index, bool Value) {
+    if (Index < 0) return;
+    const auto i = static_cast<std::size_t>(Index);
+    if (i >= Item_Enabled.size()) Item_Enabled.resize(i + 1, 0);
+    Item_Enabled[i] = Value ? 1 : 0;
+}
+
+TOwnerDrawDelegate::TOwnerDrawDelegate(const TOwnerDraw& owner, QObject* parent)
+    : QStyledItemDelegate(parent), m_owner(owner) {}
+
+void TOwnerDrawDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                               const QModelIndex& index) const {
+    painter->save();
+    painter->setClipRect(option.rect);
+    m_owner.Draw_Item(*painter, option.rect, index.row());
+    painter->restore();
+}
+
+QSize TOwnerDrawDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {
+    // As wide as the list: the name is cut at the edge, the long hint never counts.
+    return {1, m_owner.Item_Height()};
+}
+
+void Set_Up(QListWidget& list, const TOwnerDraw& owner) {
+    list.setItemDelegate(new TOwnerDrawDelegate(owner, &list));
+    list.setUniformItemSizes(true);
+    list.setSelectionMode(QAbstractItemView::SingleSelection);
+    list.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list.setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    list.setLineWidth(2);
+    list.setMouseTracking(true);
+    list.viewport()->setMouseTracking(true);
+    Unit_SetColor::Set_Control_Color(&list, Unit_SetColor::TColorMode::Given, clYellow);
+    QObject::connect(&list, &QListWidget::currentRowChanged, &list, [&list, &owner] {
+        if (list.isVisible()) Show_Item_Hint(list, owner.Hint_Inset());
+    });
+}
+
+void Hot_Track(QListWidget& list, TEditSG& table, const QMouseEvent& event) {
+    const QPoint global = event.globalPosition().toPoint();
+    if (global == table.Last_Mouse_Pos) return;
+    table.Last_Mouse_Pos = global;
+    const QListWidgetItem* under = list.itemAt(event.position().toPoint());
+    const int row = under ? list.row(under) : -1;
+    if (row != list.currentRow()) list.setCurrentRow(row);
+}
+
+void Show_Item_Hint(const QListWidget& list, int inset) {
+    const QListWidgetItem* item = list.currentItem();
+    if (item == nullptr || !list.isVisible()) {
+        Item_Hint::Hide();
+        return;
+    }
+    const QRect rect = list.visualItemRect(item);
+    const QPoint itemMiddle(rect.left(), rect.top() + rect.height() / 2);
+    const QPoint origin =
+        list.viewport()->mapToGlobal(itemMiddle) + QPoint(list.width() - inset, 0);
+    Item_Hint::Show(origin, 4 * list.width(), Item_Hint::Item_Hint_Text(item->text()).toString());
+}
+
+void Paint_Item(QPainter& painter, const QRect& rect, const QColor& back, const QColor& text,
+                const QString& name) {
+    painter.fillRect(rect, back);
+    painter.setPen(text);
+    painter.drawText(rect.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                     name);
+}
+
+QColor Yellow() {
+    return Unit_SetColor::To_QColor(clYellow);
+}
+QColor Disabled_Text() {
+    return Unit_SetColor::To_QColor(SkyBlue);
+}
+QColor Focused_Disabled_Text() {
+    return Unit_SetColor::To_QColor(InactiveCaptionText);
+}
+QColor Window_Text() {
+    return Unit_SetColor::To_QColor(clWindowText);
+}
+QColor Highlight() {
+    return Unit_SetColor::To_QColor(clHighlight);
+}
+QColor White() {
+    return Unit_SetColor::To_QColor(White_Color);
+}
+
+} // namespace PopupList

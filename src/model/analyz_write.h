@@ -1,0 +1,57 @@
+#pragma once
+
+#include "comdeviceconfig.h"
+#include "devicecatalogue.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+// Writing a document as configuration text, and the small text helpers that the writer
+// and the pages share.
+namespace Analyz {
+
+// --- Text helpers ---
+
+// Value-character sets for Format_By_CharSet.
+inline constexpr QStringView CharSet_Digits = u"0123456789";
+inline constexpr QStringView CharSet_Hex = u"0123456789ABCDEFabcdef";
+
+// Widths and group lengths beyond this are clamped: no caller needs more, and a stray
+// huge width must not allocate without bound.
+inline constexpr qint32 MaxFormatWidth = 1024;
+
+// Decimal text of value, preceded by fill characters up to width.
+QString Int_To_Str_Pad(qint32 value, qint32 width, QChar fill);
+// Normalises s to runs of value characters (chars) filled to groupLen and the whole
+// filled to |width|; a negative width fills on the left. With group, s becomes |width|
+// characters in groups of groupLen joined by delim, and the result is true when that
+// differs from the first pass. A groupLen below 1 cannot group: s is left ungrouped
+// and the result is false.
+bool Format_By_CharSet(QString& s, QStringView chars, QChar delim, bool group, qint32 width,
+                       qint32 groupLen, QChar fill);
+QString Replace_Char(const QString& s, QChar from, QChar to);
+// True when s holds only ASCII digits and ","; true for an empty s.
+bool Is_Digits_And_Commas(QStringView s);
+
+// --- Writer ---
+
+inline constexpr int LineWidth = 45;
+
+// Fills s on the right with blanks to 45 characters.
+void Pad_Line(QString& s);
+// The line of the entry at array position pos of parameter id, or an empty string.
+QString Format_Item_Line(const T_ComDevice_Config& doc, quint8 id, qint32 pos,
+                         quint8 device = u_DevCommand_Base::DeviceCurrent);
+// Appends the text of doc for device (32 = the current model), one line per entry.
+void Write_Config_Text(const T_ComDevice_Config& doc, QStringList& lines,
+                       quint8 device = u_DevCommand_Base::DeviceCurrent);
+
+// The whole file: the lines of Write_Config_Text in Windows-1251, each ended by CR LF.
+// A character the code page lacks fails the render with a message in error; bytes is
+// then left as it was.
+bool Render_Config_File(const T_ComDevice_Config& doc, QByteArray& bytes, QString* error = nullptr,
+                        quint8 device = u_DevCommand_Base::DeviceCurrent);
+
+} // namespace Analyz

@@ -1,0 +1,81 @@
+#include "detect.h"
+
+#include "analyz.h"
+#include "comdeviceconfig.h"
+#include "textfile.h"
+
+#include <algorithm>
+
+namespace u_DevCommand_Base {
+
+namespace {
+
+// "vc" value of a text to the model it names; 0 for a value that names none.
+quint8 DeviceOfTypeCode(qint32 code) {
+    struct Mapping {
+        qint32 code;
+        quint8 device;
+    };
+    static constexpr Mapping map[] = {
+        {0, 14},  {2, 14},  {1, 13},  {4, 13},  {3, 16},  {5, 15},  {6, 12},  {7, 19},  {8, 18},
+        {9, 17},  {17, 21}, {18, 23}, {22, 23}, {23, 23}, {29, 23}, {19, 25}, {20, 27}, {21, 22},
+        {25, 22}, {27, 22}, {28, 22}, {26, 26}, {84, 5},  {87, 5},  {90, 5},  {85, 6},  {88, 6},
+        {91, 6},  {86, 7},  {89, 7},  {92, 7},  {93, 8},  {94, 9},  {95, 10},
+    };
+    for (const Mapping& m : map) {
+        if (m.code == code) return m.device;
+    }
+    return 0;
+}
+
+quint32 Field(qint32 value, quint32 mask) {
+    return static_cast<quint32>(std::max(value, 0)) & mask;
+}
+
+quint32 SignatureOf(const T_ComDevice_Config& doc) {
+    quint32 s = Field(doc.Get_Shleif_Loaded_Count(), 0xFF);
+    s |= Field(doc.Get_Rele_Loaded_Count(), 0xF) << 8;
+    s |= doc.Has_Loaded_Parts() ? 1u << 12 : 0;
+    s |= doc.Has_Loaded_GPRS() ? 1u << 16 : 0;
+    s |= doc.Has_Loaded_LAN() ? 1u << 17 : 0;
+    s |= doc.Has_Loaded_WiFi() ? 1u << 18 : 0;
+    s |= Field(doc.Get_EXT_485_Loaded_Count(), 0x3) << 20;
+    s |= doc.Has_Loaded_EXT() ? 1u << 22 : 0;
+    return s;
+}
+
+// Only real models take part: group rows and the bound rows are no answer.
+quint8 DeviceOfSignature(quint32 signature) {
+    for (int device = 1; device <= DeviceLastRow; ++device) {
+        if (Is_Selectable_Device(device) && Device_Images[device].Signature == signature)
+            return static_cast<quint8>(device);
+    }
+    return 0;
+}
+
+// Parses text into a document shaped for the detection pseudo-model.
+void ParseForDetection(const QString& text, T_ComDevice_Config& doc) {
+    doc.Set_Device(DeviceDetection);
+    // -1 marks "no type line": the entry otherwise holds the current model's default.
+    std::vector<T_ComDevice>& type = doc.Entries(3);
+    if (!type.empty()) type.front().Value1 = -1;
+    Analyz::Parse_Config_Text(text, doc, DeviceDetection);
+}
+
+} // namespace
+
+quint8 Detect_Text_Device(const QString& text) {
+    T_ComDevice_Config doc;
+    ParseForDetection(text, doc);
+    quint8 device = DeviceOfSignature(SignatureOf(doc));
+    if (const quint8 named = DeviceOfTypeCode(doc.Get_Device_Type())) device = named;
+    return device != 0 ? device : Get_Current_Device();
+}
+
+std::optional<quint8> Detect_File_Device(const QString& fileName, QString* error) {
+    QString text;
+    if (!Read_Text_File(fileName, text, error)) return std::nullopt;
+    return Detect_Text_Device(text);
+}
+
+} // namespace u_DevCommand_Base

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <optional>
+
+// Recognising the device model of a configuration text from what it assigns. Neither
+// operation changes the current device type.
+namespace u_DevCommand_Base {
+
+// The model of a text: a selectable model, or the current device type when the text
+// matches none.
+quint8 Detect_Text_Device(const QString& text);
+// The same for a file; nothing when the file cannot be read (the cause goes to error).
+std::optional<quint8> Detect_File_Device(const QString& fileName, QString* error = nullptr);
+
+} // namespace u_DevCommand_Base

@@ -1,0 +1,152 @@
+#include "detect.h"
+#include "devicecatalogue.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace u_DevCommand_Base;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Lines "<key><from>-<value>" .. "<key><to>-<value>", each ended by CR LF.
+QString Lines(const QString& key, int from, int to, const QString& value) {
+    QString text;
+    for (int n = from; n <= to; ++n)
+        text += key + QString::number(n) + u'-' + value + u"\r\n"_s;
+    return text;
+}
+
+QString Loops(int count) {
+    return Lines(u"lm"_s, 1, count, u"2.0"_s);
+}
+
+QString Relays(int count) {
+    return Lines(u"rm"_s, 1, count, u"4.90"_s);
+}
+
+const QString Parts = u"uz1-1\r\n"_s;
+const QString Gprs = u"ga1-internet\r\n"_s;
+const QString Lan = u"ie-1\r\n"_s;
+const QString Wifi = u"ws-Home net\r\n"_s;
+const QString Extenders = u"rl1-1.12\r\n"_s;
+
+QString TypeCode(int code) {
+    return u"vc-"_s + QString::number(code) + u"\r\n"_s;
+}
+
+} // namespace
+
+class TestDetect final : public QObject {
+    Q_OBJECT
+
+    quint8 m_saved = 0;
+
+private Q_SLOTS:
+    void init() { m_saved = Get_Current_Device(); }
+    void cleanup() { Set_Current_Device(m_saved); }
+
+    void detectText_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("current");
+        QTest::addColumn<int>("expected");
+
+        // Signatures alone.
+        QTest::newRow("GSM panel") << Loops(4) + Relays(4) + Gprs << 14 << 2;
+        QTest::newRow("GSM panel v3") << Loops(4) + Relays(4) + Parts + Gprs << 14 << 3;
+        QTest::newRow("IP/GPRS 4") << Loops(4) + Relays(4) + Parts + Gprs + Lan << 14 << 5;
+        QTest::newRow("IP/GPRS 8") << Loops(8) + Relays(4) + Parts + Gprs + Lan << 14 << 6;
+        QTest::newRow("IP/GPRS 8 with expanders")
+            << Loops(8) + Relays(4) + Parts + Gprs + Lan + Extenders << 14 << 9;
+        QTest::newRow("IP/GPRS 4 with expanders")
+            << Loops(4) + Relays(4) + Parts + Gprs + Lan + Extenders << 14 << 8;
+        QTest::newRow("Ethernet transmitter") << Loops(4) + Relays(1) + Parts + Lan << 14 << 12;
+        QTest::newRow("GPRS transmitter") << Loops(4) + Relays(1) + Parts + Gprs << 14 << 13;
+        QTest::newRow("transmitter with expanders")
+            << Loops(4) + Relays(1) + Parts + Gprs + Lan + Extenders << 14 << 17;
+        QTest::newRow("transmitter with WiFi and expanders")
+            << Loops(4) + Relays(1) + Parts + Gprs + Lan + Wifi + Extenders << 14 << 18;
+        QTest::newRow("transmitter without relay") << Loops(4) + Parts + Gprs << 14 << 21;
+        QTest::newRow("14 loops") << Loops(14) + Parts + Gprs << 14 << 27;
+        QTest::newRow("18 kHz 4") << Loops(4) + Relays(4) + Parts << 14 << 29;
+        QTest::newRow("18 kHz 8") << Loops(8) + Relays(4) + Parts << 14 << 30;
+
+        // A 4-loop current model does not cap what the text assigns.
+        QTest::newRow("16 loops while a 4-loop model is current")
+            << Loops(16) + Relays(4) + Parts + Gprs + Lan << 2 << 7;
+        QTest::newRow("16 loops, expanders, 4-loop model current")
+            << Loops(16) + Relays(4) + Parts + Gprs + Lan + Extenders << 13 << 10;
+        QTest::newRow("18 kHz 16 while model 29 (no loop rows) is current")
+            << Loops(16) + Relays(4) + Parts << 29 << 31;
+
+        // "vc" decides between equal signatures and names what a text cannot show.
+        QTest::newRow("vc 0 over GPRS transmitter")
+            << Loops(4) + Relays(1) + Parts + Gprs + TypeCode(0) << 2 << 14;
+        QTest::newRow("vc 5: display model") << Loops(4) + TypeCode(5) << 2 << 15;
+        QTest::newRow("vc 3: WiFi model") << TypeCode(3) << 2 << 16;
+        QTest::newRow("vc 7 over model 17")
+            << Loops(4) + Relays(1) + Parts + Gprs + Lan + Extenders + TypeCode(7) << 2 << 19;
+        QTest::newRow("vc 21") << Loops(4) + Parts + Gprs + TypeCode(21) << 2 << 22;
+        QTest::newRow("vc 29") << Loops(4) + Parts + Gprs + TypeCode(29) << 2 << 23;
+        QTest::newRow("vc 19 alone") << TypeCode(19) << 2 << 25;
+        QTest::newRow("vc 26") << Loops(4) + Parts + Gprs + TypeCode(26) << 2 << 26;
+        QTest::newRow("vc 92") << TypeCode(92) << 2 << 7;
+        QTest::newRow("vc 95") << TypeCode(95) << 2 << 10;
+        QTest::newRow("unlisted vc keeps the signature")
+            << Loops(4) + Relays(1) + Parts + Gprs + TypeCode(50) << 2 << 13;
+
+        // No match: the current model stays, never a group row.
+        QTest::newRow("empty text") << QString() << 7 << 7;
+        QTest::newRow("stray text") << u"hello world\r\nnothing here\r\n"_s << 21 << 21;
+        QTest::newRow("only a name") << u"oa-Склад\r\n"_s << 12 << 12;
+        QTest::newRow("unmatched signature") << Loops(3) + Relays(2) << 5 << 5;
+        QTest::newRow("unlisted vc alone") << TypeCode(50) << 30 << 30;
+
+        // Line ends and positions.
+        QTest::newRow("LF only")
+            << QString(Loops(8) + Relays(4) + Parts).replace(u"\r\n"_s, u"\n"_s) << 14 << 30;
+        QTest::newRow("highest loop counts, not how many")
+            << u"lm8-2.0\r\nrm4-4.90\r\nuz1-1\r\n"_s << 14 << 30;
+        QTest::newRow("loop past the detection range is ignored")
+            << Loops(8) + u"lm17-2.0\r\n"_s + Relays(4) + Parts << 14 << 30;
+        QTest::newRow("partitions bound only from key 1")
+            << Loops(4) + Relays(4) + u"uz5-1\r\n"_s + Gprs << 14 << 2;
+    }
+    void detectText() {
+        QFETCH(QString, text);
+        QFETCH(int, current);
+        QFETCH(int, expected);
+        Set_Current_Device(static_cast<quint8>(current));
+        QCOMPARE(int(Detect_Text_Device(text)), expected);
+        QCOMPARE(int(Get_Current_Device()), current);
+    }
+
+    void detectFile() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString name = dir.filePath(u"config.ini"_s);
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("lm1-2.0\r\nlm2-2.0\r\nlm3-2.0\r\nlm4-2.0\r\nrm1-4.90\r\nuz1-1\r\nga1-x\r\n"
+                   "vc-0\r\n");
+        file.close();
+        Set_Current_Device(2);
+        QCOMPARE(Detect_File_Device(name), std::optional<quint8>(14));
+        QCOMPARE(int(Get_Current_Device()), 2);
+    }
+
+    void unreadableFileIsNoAnswer() {
+        QTemporaryDir dir;
+        QString error;
+        Set_Current_Device(2);
+        const std::optional<quint8> device =
+            Detect_File_Device(dir.filePath(u"missing.ini"_s), &error);
+        QVERIFY(!device.has_value());
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(int(Get_Current_Device()), 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDetect)
+#include "tst_detect.moc"
