@@ -1,0 +1,24 @@
+#pragma once
+
+#include "modalform.h"
+
+class QPlainTextEdit;
+class QPushButton;
+
+// The raw text of the last opened configuration file; parsing reads it from here.
+class TFormDebug final : public TModalForm {
+    Q_OBJECT
+
+public:
+    explicit TFormDebug(QWidget* parent = nullptr);
+
+    // Exactly the text last set, line ends and NULs included.
+    const QString& Text() const;
+    void Set_Text(const QString& text);
+
+    QPlainTextEdit* const memo_Debug;
+    QPushButton* const B_Close;
+
+private:
+    QString m_text;
+};

@@ -1,0 +1,252 @@
+#include "formmain.h"
+
+#include "comdeviceconfig.h"
+#include "devicecatalogue.h"
+#include "forms.h"
+#include "help.h"
+#include "hints.h"
+#include "parampage.h"
+#include "regdevice.h"
+#include "startfile.h"
+#include "statusline.h"
+
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using namespace u_DevCommand_Base;
+
+namespace {
+
+constexpr int Design_Width = 1000;
+constexpr int Design_Height = 700;
+constexpr int Wide_Width = 1150;
+constexpr int Tall_Height = 840;
+
+// A captioned button; its tag selects the caption and picture wherever buttons are painted.
+QPushButton* Make_Tag_Button(const char* name, int tag, const QString& caption, QWidget* parent) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setProperty("tag", tag);
+    button->setMinimumWidth(140);
+    return button;
+}
+
+QLabel* Make_Wait_Panel(QWidget* parent) {
+    auto* panel = new QLabel(QStringLiteral("Выполняется запись...."), parent);
+    panel->setObjectName(QStringLiteral("pnl_Wait"));
+    panel->setAlignment(Qt::AlignCenter);
+    panel->setAutoFillBackground(true);
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, QColor(255, 255, 0));
+    panel->setPalette(palette);
+    panel->setMinimumHeight(40);
+    panel->hide();
+    return panel;
+}
+
+void Set_Text_Colour(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+TFormMain::TFormMain(T_RegDevice& settings, T_ComDevice_Config& document,
+                     const std::function<void(TFormMain&)>& installPages, QWidget* parent)
+    : QMainWindow(parent), pnl_PagesParam_MS(new QWidget(this)),
+      pgc_PagesParam_MS(new QTabWidget(pnl_PagesParam_MS)), StaticTextStatus(new QLabel(this)),
+      pnl_ButtonMain(new QWidget(this)), pnl_ButtonOpen(new QWidget(this)),
+      pnl_Wait(Make_Wait_Panel(this)),
+      B_Open(Make_Tag_Button("B_Open", 1, QStringLiteral("Открыть"), pnl_ButtonMain)),
+      B_SaveToDevice(
+          Make_Tag_Button("B_SaveToDevice", 3, QStringLiteral("В устройство..."), pnl_ButtonMain)),
+      B_Save(Make_Tag_Button("B_Save", 4, QStringLiteral("Сохранить"), pnl_ButtonMain)),
+      B_Default(Make_Tag_Button("B_Default", 6, QStringLiteral("По-умолчанию"), pnl_ButtonMain)),
+      B_CancelOpenList(
+          Make_Tag_Button("B_CancelOpenList", 8, QStringLiteral("Отменить"), pnl_ButtonOpen)),
+      B_OpenLIst(Make_Tag_Button("B_OpenLIst", 9, QStringLiteral("Открыть файл"), pnl_ButtonOpen)),
+      B_OpenDirectly(Make_Tag_Button("B_OpenDirectly", 10,
+                                     QStringLiteral("Выбрать файл \"в ручную\""), pnl_ButtonOpen)),
+      m_settings(settings), m_document(document) {
+    setObjectName(QStringLiteral("FormMain"));
+    Build_Pages();
+    Build_Button_Panels();
+    Build_Work_Area();
+    m_settings.Load();
+    Hints::Set_Show_Hint(m_settings.HideHint == 0);
+    Attach_Hints();
+    if (installPages) installPages(*this);
+    Fit_Start_Size();
+}
+
+TFormMain::~TFormMain() = default;
+
+void TFormMain::Build_Pages() {
+    pnl_PagesParam_MS->setObjectName(QStringLiteral("pnl_PagesParam_MS"));
+    pgc_PagesParam_MS->setObjectName(QStringLiteral("pgc_PagesParam_MS"));
+    auto* layout = new QVBoxLayout(pnl_PagesParam_MS);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(pgc_PagesParam_MS);
+    // Every page of the model stays in sight; the window widens to hold the tabs instead.
+    pgc_PagesParam_MS->setUsesScrollButtons(false);
+    for (const TPageInfo& info : Page_Table) {
+        auto* sheet = new QWidget(pgc_PagesParam_MS);
+        sheet->setObjectName(info.Sheet_Name.toString());
+        auto* sheetLayout = new QVBoxLayout(sheet);
+        sheetLayout->setContentsMargins(0, 0, 0, 0);
+        pgc_PagesParam_MS->addTab(sheet, info.Caption.toString());
+        m_sheets[Index(info.Id)] = sheet;
+    }
+    // The status line heads the common page until that page takes it into its own panel.
+    StaticTextStatus->setObjectName(QStringLiteral("StaticTextStatus"));
+    StaticTextStatus->setAlignment(Qt::AlignCenter);
+    StaticTextStatus->setParent(Tab_Sheet(TPageId::Common));
+    Tab_Sheet(TPageId::Common)->layout()->addWidget(StaticTextStatus);
+    Tab_Sheet(TPageId::Common)->layout()->setAlignment(StaticTextStatus, Qt::AlignTop);
+}
+
+void TFormMain::Build_Button_Panels() {
+    pnl_ButtonMain->setObjectName(QStringLiteral("pnl_ButtonMain"));
+    pnl_ButtonOpen->setObjectName(QStringLiteral("pnl_ButtonOpen"));
+    auto* main = new QHBoxLayout(pnl_ButtonMain);
+    for (QPushButton* b : {B_Open, B_Save, B_SaveToDevice, B_Default})
+        main->addWidget(b);
+    main->addStretch();
+    auto* open = new QHBoxLayout(pnl_ButtonOpen);
+    for (QPushButton* b : {B_OpenLIst, B_OpenDirectly, B_CancelOpenList})
+        open->addWidget(b);
+    open->addStretch();
+    pnl_ButtonOpen->hide();
+}
+
+void TFormMain::Build_Work_Area() {
+    auto* central = new QWidget(this);
+    m_workArea = new QVBoxLayout(central);
+    m_workArea->setContentsMargins(4, 4, 4, 0);
+    m_workArea->addWidget(pnl_PagesParam_MS, 1);
+    m_workArea->addWidget(pnl_Wait);
+    m_workArea->addWidget(pnl_ButtonMain);
+    m_workArea->addWidget(pnl_ButtonOpen);
+    setCentralWidget(central);
+}
+
+void TFormMain::Add_Work_Panel(QWidget* panel) {
+    panel->hide();
+    m_workArea->insertWidget(1, panel, 1);
+}
+
+void TFormMain::Attach_Hints() {
+    Help::Set_Hint(B_Open, 10);
+    Help::Set_Hint(B_SaveToDevice, 12);
+    Help::Set_Hint(B_Save, 13);
+    Help::Set_Hint(B_Default, 14);
+}
+
+// The design size, widened or heightened when the pages do not fit it; the result is
+// the smallest the window may become, set once here and never raised later.
+void TFormMain::Fit_Start_Size() {
+    ensurePolished();
+    resize(Design_Width, Design_Height);
+    const QSize need = minimumSizeHint();
+    const int w = need.width() > Design_Width ? qMax(Wide_Width, need.width()) : Design_Width;
+    const int h = need.height() > Design_Height ? qMax(Tall_Height, need.height()) : Design_Height;
+    resize(w, h);
+    setMinimumSize(w, h);
+}
+
+void TFormMain::Install_Page(TPageId id, T_ParamPage* page) {
+    QWidget* sheet = Tab_Sheet(id);
+    page->setParent(sheet);
+    sheet->layout()->addWidget(page);
+    m_pages[Index(id)] = page;
+}
+
+void TFormMain::Param_Visible(bool show) {
+    pnl_PagesParam_MS->setVisible(show && ModeIs() == 1);
+}
+
+void TFormMain::Create_All() {
+    Param_Visible(true);
+    if (ModeIs() != 1) return;
+    for (const TPageId id : Create_Order) {
+        pgc_PagesParam_MS->setTabVisible(Index(id), Is_Page_Shown(id));
+        if (T_ParamPage* page = Page(id)) page->Create_();
+    }
+}
+
+void TFormMain::Redraw_All() {
+    for (const TBindStep& step : Redraw_Order)
+        if (T_ParamPage* page = Page(step.Page); page && Step_Runs(step)) page->Redraw_();
+}
+
+void TFormMain::UnLoad_All() {
+    for (const TBindStep& step : UnLoad_Order)
+        if (T_ParamPage* page = Page(step.Page); page && Step_Runs(step)) page->UnLoad_();
+}
+
+void TFormMain::FormatStaticTextStatus(const QString& fileName, int mode,
+                                       [[maybe_unused]] bool modified, const QString& dateText,
+                                       const QString& version) {
+    QString text = StatusLine::Text(mode, dateText, version);
+    const bool armed = StatusLine::Is_Device_Armed(fileName);
+    if (armed) {
+        Forms::Show_Error(
+            QStringLiteral("Прибор находится во взятом состоянии, редактирование параметров "
+                           "невозможно"),
+            QStringLiteral("Для изменения параметров работы прибора необходимо снять его с охраны"),
+            true, false);
+        text += QStringLiteral("(только чтение)");
+    }
+    B_SaveToDevice->setVisible(!armed);
+    B_SaveToDevice->setEnabled(!armed);
+    Set_Text_Colour(StaticTextStatus, armed ? QColor(255, 0, 0) : QColor(0, 128, 0));
+    StaticTextStatus->setText(text);
+}
+
+QString TFormMain::Caption_For(const QString& fileName) {
+    return Device_Images[Get_Current_Device()].Full_Name.toString() + QStringLiteral("   =>   ") +
+           fileName;
+}
+
+// Qt shows the window again after it was minimised; the start-up work runs only once.
+void TFormMain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (m_shown) return;
+    m_shown = true;
+    FormShow();
+}
+
+void TFormMain::FormShow() {
+    Create_All();
+    m_document.Set_Device(Get_Current_Device());
+    FormatStaticTextStatus({}, StatusLine::smDefault, false, {}, {});
+    const TStartChoice start = Choose_Start_File(m_arguments);
+    if (start.Debug) m_settings.Debug = 1;
+    QString name = start.File;
+    if (!Open_Start_File(name)) {
+        name.clear();
+        Show_Defaults();
+    }
+    if (m_hooks.Create_Menu) m_hooks.Create_Menu(*this);
+    setWindowTitle(Caption_For(name));
+    Param_Visible(true);
+}
+
+bool TFormMain::Open_Start_File(const QString& fileName) {
+    if (fileName.isEmpty() || !QFileInfo::exists(fileName) || !m_hooks.Open_Start_File)
+        return false;
+    return m_hooks.Open_Start_File(*this, fileName);
+}
+
+void TFormMain::Show_Defaults() {
+    m_document.Set_Device(Get_Current_Device());
+    Create_All();
+    Redraw_All();
+    FormatStaticTextStatus({}, StatusLine::smDefault, false, {}, {});
+}

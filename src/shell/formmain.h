@@ -1,0 +1,102 @@
+#pragma once
+
+#include "pagetable.h"
+
+#include <QMainWindow>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class QVBoxLayout;
+class T_ComDevice_Config;
+class T_ParamPage;
+class T_RegDevice;
+
+// The main window frame: the page control with one tab sheet per parameter page, the
+// button panels, the status line and the start-up sequence. Pages, file commands and menus
+// plug into it; it holds none of their logic.
+class TFormMain final : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // Hooks for the parts of the start-up that other units provide.
+    struct THooks {
+        // Opens the start file into the document; false leaves the defaults.
+        std::function<bool(TFormMain&, const QString& fileName)> Open_Start_File;
+        // Builds the device-model menu.
+        std::function<void(TFormMain&)> Create_Menu;
+    };
+
+    // Builds the frame; pages are installed by installPages before the window sizes itself.
+    TFormMain(T_RegDevice& settings, T_ComDevice_Config& document,
+              const std::function<void(TFormMain&)>& installPages = {}, QWidget* parent = nullptr);
+    ~TFormMain() override;
+
+    T_RegDevice& Settings() { return m_settings; }
+    T_ComDevice_Config& Document() { return m_document; }
+
+    // --- Page frame ---
+    QWidget* Tab_Sheet(TPageId id) const { return m_sheets[Index(id)]; }
+    // The window takes the page and puts it on its tab sheet.
+    void Install_Page(TPageId id, T_ParamPage* page);
+    T_ParamPage* Page(TPageId id) const { return m_pages[Index(id)]; }
+    void Create_All();
+    void Redraw_All();
+    void UnLoad_All();
+    void Param_Visible(bool show);
+    int ModeIs() const { return 1; }
+    // A panel that shares the work area with the pages (hidden until its owner shows it).
+    void Add_Work_Panel(QWidget* panel);
+
+    // --- Status line: mode 0 defaults, 1 saved file, 2 read from the device ---
+    void FormatStaticTextStatus(const QString& fileName, int mode, bool modified,
+                                const QString& dateText, const QString& version);
+
+    // --- Start-up ---
+    void Set_Hooks(THooks hooks) { m_hooks = std::move(hooks); }
+    // Command-line arguments after the program's own name.
+    void Set_Arguments(const QStringList& arguments) { m_arguments = arguments; }
+    // The caption for the current model and the opened file (empty: none).
+    static QString Caption_For(const QString& fileName);
+
+    QWidget* const pnl_PagesParam_MS;
+    QTabWidget* const pgc_PagesParam_MS;
+    QLabel* const StaticTextStatus;
+    QWidget* const pnl_ButtonMain;
+    QWidget* const pnl_ButtonOpen;
+    QLabel* const pnl_Wait;
+    QPushButton* const B_Open;
+    QPushButton* const B_SaveToDevice;
+    QPushButton* const B_Save;
+    QPushButton* const B_Default;
+    QPushButton* const B_CancelOpenList;
+    QPushButton* const B_OpenLIst;
+    QPushButton* const B_OpenDirectly;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    static int Index(TPageId id) { return static_cast<int>(id); }
+    void Build_Pages();
+    void Build_Button_Panels();
+    void Build_Work_Area();
+    void Attach_Hints();
+    void Fit_Start_Size();
+    void FormShow();
+    bool Open_Start_File(const QString& fileName);
+    void Show_Defaults();
+
+    T_RegDevice& m_settings;
+    T_ComDevice_Config& m_document;
+    THooks m_hooks;
+    QStringList m_arguments;
+    QVBoxLayout* m_workArea = nullptr;
+    std::array<QWidget*, PageCount> m_sheets{};
+    std::array<T_ParamPage*, PageCount> m_pages{};
+    bool m_shown = false;
+};

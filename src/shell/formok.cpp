@@ -1,0 +1,117 @@
+#include "formok.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int Window_Width = 480;
+constexpr int Button_Width = 130;
+constexpr int Button_Height = 30;
+
+QLabel* Make_Text(QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+Qt::Alignment Alignment_Of(int align) {
+    switch (align) {
+    case 1:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    case 2:
+        return Qt::AlignCenter;
+    default:
+        return Qt::AlignLeft | Qt::AlignVCenter;
+    }
+}
+
+} // namespace
+
+QString TFormOkMessage::Caption(int tag) {
+    switch (tag) {
+    case 1:
+        return QStringLiteral("Отказаться");
+    case 2:
+        return QStringLiteral("Завершить");
+    case 3:
+        return QStringLiteral("Продолжить");
+    default:
+        return {};
+    }
+}
+
+TFormOkMessage::TFormOkMessage(QWidget* parent)
+    : TModalForm(parent), StaticTextMessage(Make_Text(this)),
+      StaticTextRecomendation(Make_Text(this)),
+      BitBtnContinue(Make_Button(Caption(3), Modal::mrOk)),
+      BitBtnCancel(Make_Button(Caption(1), Modal::mrCancel)), m_buttonBar(new QWidget(this)) {
+    setObjectName(QStringLiteral("FormOkMessage"));
+    setWindowTitle(QStringLiteral("Сообщение"));
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(190, 240, 190));
+    setPalette(palette);
+    BitBtnCancel->setDefault(true);
+    Build_Layout();
+    Place_Buttons(true);
+}
+
+void TFormOkMessage::Build_Layout() {
+    BitBtnContinue->setParent(m_buttonBar);
+    BitBtnCancel->setParent(m_buttonBar);
+    BitBtnContinue->show(); // a new parent leaves a widget hidden
+    BitBtnCancel->resize(Button_Width, Button_Height);
+    m_buttonBar->setFixedSize(Window_Width, Button_Height + 10);
+    auto* texts = new QVBoxLayout;
+    texts->setContentsMargins(12, 0, 12, 0);
+    texts->addWidget(StaticTextMessage);
+    texts->addWidget(StaticTextRecomendation);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 12, 0, 8);
+    outer->addLayout(texts);
+    outer->addSpacing(8);
+    outer->addWidget(m_buttonBar);
+    setFixedWidth(Window_Width);
+}
+
+void TFormOkMessage::SetMessages(const QString& message, const QString& recommendation, int align,
+                                 int continueTag, bool showCancel) {
+    StaticTextMessage->setText(Display_Lines(message));
+    StaticTextRecomendation->setText(Display_Lines(recommendation));
+    StaticTextRecomendation->setAlignment(Alignment_Of(align));
+    if (continueTag >= 1 && continueTag <= 3) {
+        m_continueTag = continueTag;
+        BitBtnContinue->setText(Caption(continueTag));
+    }
+    Place_Buttons(showCancel);
+    adjustSize();
+}
+
+// Two buttons split the free width in quarters; one button sits in the middle.
+void TFormOkMessage::Place_Buttons(bool showCancel) {
+    const int w = Window_Width;
+    BitBtnContinue->resize(BitBtnCancel->width(), Button_Height);
+    BitBtnCancel->setVisible(showCancel);
+    if (showCancel) {
+        const int free = (w - BitBtnCancel->width() - BitBtnContinue->width()) / 4;
+        BitBtnCancel->move(free, 5);
+        BitBtnContinue->move(w - free - BitBtnContinue->width(), 5);
+    } else {
+        BitBtnContinue->move((w - BitBtnContinue->width()) / 2, 5);
+    }
+}
+
+// Escape belongs to the cancel button; while it is hidden Escape does nothing.
+int TFormOkMessage::Escape_Result() const {
+    return BitBtnCancel->isHidden() ? 0 : Modal::mrCancel;
+}
+
+void TFormOkMessage::showEvent(QShowEvent* event) {
+    TModalForm::showEvent(event);
+    raise();
+    BitBtnContinue->setFocus(Qt::OtherFocusReason);
+}

@@ -1,0 +1,30 @@
+#include "modalform.h"
+
+#include <QCloseEvent>
+#include <QPushButton>
+
+TModalForm::TModalForm(QWidget* parent) : QDialog(parent) {}
+
+// QDialog sends Escape here.
+void TModalForm::reject() {
+    if (const int result = Escape_Result()) done(result);
+}
+
+void TModalForm::closeEvent(QCloseEvent* event) {
+    if (isVisible()) done(Modal::mrCancel);
+    event->accept();
+}
+
+QPushButton* TModalForm::Make_Button(const QString& caption, int result) {
+    auto* button = new QPushButton(caption, this);
+    button->setAutoDefault(true);
+    connect(button, &QPushButton::clicked, this, [this, result] { done(result); });
+    return button;
+}
+
+QString Display_Lines(const QString& text) {
+    QString lines = text;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    lines.replace(u'\r', u'\n');
+    return lines;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "modal.h"
+
+#include <QDialog>
+
+class QPushButton;
+
+// Base of the program's small modal windows: Escape and the title-bar close box are kept
+// apart, since they answer differently in the error window.
+class TModalForm : public QDialog {
+    Q_OBJECT
+
+public:
+    // Shows the window modally through the facade and answers its result.
+    int ShowModal() { return Modal::Exec(*this); }
+
+    void reject() override;
+
+protected:
+    explicit TModalForm(QWidget* parent = nullptr);
+
+    // What Escape answers; 0 when Escape does nothing at the moment.
+    virtual int Escape_Result() const { return Modal::mrCancel; }
+    void closeEvent(QCloseEvent* event) override;
+
+    // A push button that closes the window with the given result.
+    QPushButton* Make_Button(const QString& caption, int result);
+};
+
+// Text for a label: CR, LF and CR LF all end a line.
+QString Display_Lines(const QString& text);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QWidget>
+
+// The contract of one parameter page of the main window. A page makes its controls when
+// it is constructed (so the window can size itself to fit them) and is then driven by the
+// main window's walks: Create_ shows what the current model has, Redraw_ fills the controls
+// from the document, UnLoad_ writes them back. The tab's visibility is set before Create_.
+class T_ParamPage : public QWidget {
+    Q_OBJECT
+
+public:
+    using QWidget::QWidget;
+
+    virtual void Create_() = 0;
+    virtual void Redraw_() = 0;
+    // Table pages store each cell as it is edited and keep this empty.
+    virtual void UnLoad_() {}
+};

@@ -1,0 +1,51 @@
+#include "program.h"
+
+#include "application.h"
+#include "forms.h"
+
+#include <QDir>
+
+namespace {
+
+std::unique_ptr<T_RegDevice> Make_Settings(const QString& file) {
+    auto settings =
+        file.isEmpty() ? std::make_unique<T_RegDevice>() : std::make_unique<T_RegDevice>(file);
+    settings->Path_Default =
+        QDir::toNativeSeparators(QCoreApplication::applicationDirPath()) + QDir::separator();
+    settings->Load();
+    return settings;
+}
+
+} // namespace
+
+// The IP key generator draws from QRandomGenerator::global(), which seeds itself.
+T_Program::T_Program(TOptions options) : m_settings(Make_Settings(options.Settings_File)) {
+    m_main = std::make_unique<TFormMain>(*m_settings, m_document, options.Install_Pages);
+    m_main->Set_Arguments(options.Arguments);
+    m_main->Set_Hooks(std::move(options.Hooks));
+    Forms::Create_All();
+}
+
+T_Program::~T_Program() {
+    m_main.reset();
+    Forms::Free_All();
+}
+
+int T_Program::Run() {
+    m_main->show();
+    return QApplication::exec();
+}
+
+int Run_Program(int argc, char** argv, const std::function<void(TFormMain&)>& installPages) {
+    TApplication app(argc, argv);
+    try {
+        T_Program::TOptions options;
+        options.Arguments = QCoreApplication::arguments().mid(1);
+        options.Install_Pages = installPages;
+        T_Program program(std::move(options));
+        return program.Run();
+    } catch (const std::exception& e) {
+        Report_Unexpected_Error(QString::fromUtf8(e.what()));
+    }
+    return 1;
+}

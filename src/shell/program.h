@@ -1,0 +1,53 @@
+#pragma once
+
+#include "comdevice.h"
+#include "comdeviceconfig.h"
+#include "formmain.h"
+#include "lexems.h"
+#include "regdevice.h"
+
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+// The objects that live for the whole run, created in start-up order: the settings (read
+// before anything else), the windows with the main window first, the shared lexer and the
+// two documents, left empty until the main window's first showing shapes the edited one.
+class T_Program final {
+public:
+    struct TOptions {
+        QStringList Arguments; // after the program's own name
+        QString Settings_File; // empty: the user's own settings store
+        std::function<void(TFormMain&)> Install_Pages;
+        TFormMain::THooks Hooks;
+    };
+
+    explicit T_Program(TOptions options);
+    ~T_Program();
+    T_Program(const T_Program&) = delete;
+    T_Program& operator=(const T_Program&) = delete;
+
+    T_RegDevice& Settings() { return *m_settings; }
+    TLexPipe& Lexer() { return m_lexer; }
+    TLexema& Lexema() { return m_lexema; }
+    T_ComDevice& Scratch() { return m_scratch; }
+    T_ComDevice_Config& Document() { return m_document; }
+    T_ComDevice_Config& Probe() { return m_probe; }
+    TFormMain& Main() { return *m_main; }
+
+    // Shows the main window and runs the message loop until it closes.
+    int Run();
+
+private:
+    std::unique_ptr<T_RegDevice> m_settings;
+    TLexPipe m_lexer;
+    TLexema m_lexema;
+    T_ComDevice m_scratch;
+    T_ComDevice_Config m_document;
+    T_ComDevice_Config m_probe;
+    std::unique_ptr<TFormMain> m_main;
+};
+
+// The whole program: application object, start-up, message loop. Answers the exit code.
+int Run_Program(int argc, char** argv, const std::function<void(TFormMain&)>& installPages);
