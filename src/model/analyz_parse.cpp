@@ -2,7 +2,9 @@
 
 #include "paramschema.h"
 
+#include <array>
 #include <limits>
+#include <vector>
 
 using namespace u_DevCommand_Base;
 
@@ -179,10 +181,14 @@ void ParseEntryLine(TLexPipe& lexer, T_ComDevice& scratch, T_ComDevice_Config& d
     if (ReadColumn1(lexer, scratch, l, row))
         ReadColumn2(lexer, scratch, l, row);
     if (p.Id == 99) {
-        // Unwritten flash bytes (FF) at the end of the site address read as blanks.
+        // Unwritten flash bytes (FF) at the end of the site address read as blanks, and
+        // trailing blanks are no part of a value: drop the whole tail of both, so the
+        // address reads the same after it has been written once.
         qsizetype i = scratch.Text1.size();
-        while (i > 0 && scratch.Text1.at(i - 1) == QChar(u'\u044F'))
-            scratch.Text1[--i] = u' ';
+        while (i > 0 && (scratch.Text1.at(i - 1) == QChar(u'\u044F') ||
+                         scratch.Text1.at(i - 1) == u' '))
+            --i;
+        scratch.Text1.truncate(i);
     }
     Store_Item(scratch, doc, row);
     scratch.Loaded = 0;
@@ -230,16 +236,59 @@ void Parse_Config_Text(const QString& text, T_ComDevice_Config& doc, quint8 devi
     Parse_Config_Text(scratch, lexer, doc, device);
 }
 
+namespace {
+
+// The key starts the text and is followed by nothing or a digit; letters in any case.
+bool KeyStarts(const TParamImage& p, const QString& text) {
+    if (p.Key.isEmpty() || text.size() < p.Key.size())
+        return false;
+    for (qsizetype i = 0; i < p.Key.size(); ++i) {
+        if (AsciiLower(text.at(i)) != AsciiLower(p.Key.at(i)))
+            return false;
+    }
+    return text.size() == p.Key.size() || IsDigit(text.at(p.Key.size()));
+}
+
+// Every line starts with a word to look up: keep, per device type 0..39 and lower-cased
+// first letter, the rows that can match, in table order.
+constexpr int IndexedDevices = 40;
+using KeyRows = std::array<std::vector<qint16>, 128>;
+
+const std::array<KeyRows, IndexedDevices>& KeyIndex() {
+    static const auto index = [] {
+        std::array<KeyRows, IndexedDevices> all;
+        for (int d = 0; d < IndexedDevices; ++d) {
+            for (int row = 0; row < SchemaSize; ++row) {
+                const TParamImage& p = Param_Images[row];
+                if (!p.Key.isEmpty() && RowAppliesTo(p, d))
+                    all[d][AsciiLower(p.Key.at(0)).unicode() & 0x7F].push_back(
+                        static_cast<qint16>(row));
+            }
+        }
+        return all;
+    }();
+    return index;
+}
+
+} // namespace
+
 int Find_Key_Row(const TLexema& lexeme, int device) {
     const QString& text = lexeme.Text;
+    if (text.isEmpty())
+        return -1;
+    if (device >= 0 && device < IndexedDevices) {
+        const char16_t first = AsciiLower(text.at(0)).unicode();
+        if (first >= 0x80)
+            return -1; // every key is ASCII
+        for (qint16 row : KeyIndex()[device][first]) {
+            if (KeyStarts(Param_Images[row], text))
+                return row;
+        }
+        return -1;
+    }
     for (int row = 0; row < SchemaSize; ++row) {
         const TParamImage& p = Param_Images[row];
-        if (p.Key.isEmpty() || !RowAppliesTo(p, device) || text.size() < p.Key.size())
-            continue;
-        bool match = true;
-        for (qsizetype i = 0; match && i < p.Key.size(); ++i)
-            match = AsciiLower(text.at(i)) == AsciiLower(p.Key.at(i));
-        if (match && (text.size() == p.Key.size() || IsDigit(text.at(p.Key.size()))))
+        if (RowAppliesTo(p, device) && KeyStarts(p, text))
             return row;
     }
     return -1;

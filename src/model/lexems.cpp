@@ -13,25 +13,6 @@ void TLitPipe::Set_Text(const QString& s) {
     Pos = s.isEmpty() ? 0 : 1;
 }
 
-QChar TLitPipe::Peek_Char() const {
-    if (Pos < 1 || Pos > Text.size())
-        return EndOfText;
-    const QChar c = Text.at(Pos - 1);
-    return c == EndOfText ? QChar(u'\n') : c;
-}
-
-QChar TLitPipe::Next_Char() {
-    const QChar c = Peek_Char();
-    if (Pos >= 1 && Pos <= Text.size())
-        ++Pos;
-    return c;
-}
-
-void TLitPipe::Back_Char() {
-    if (Pos > 0)
-        --Pos;
-}
-
 void TLexPipe::End_At_Line_End(QChar c) {
     if (c == u'\r' && Lit.Peek_Char() == u'\n')
         return;

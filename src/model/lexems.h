@@ -44,10 +44,24 @@ public:
 class TLitPipe {
 public:
     void Set_Text(const QString& s);
-    QChar Next_Char();
-    void Back_Char();
+    // Inline: the lexer asks for every character of the text.
+    QChar Next_Char() {
+        const QChar c = Peek_Char();
+        if (Pos >= 1 && Pos <= Text.size())
+            ++Pos;
+        return c;
+    }
+    void Back_Char() {
+        if (Pos > 0)
+            --Pos;
+    }
     // The character Next_Char would return, without moving.
-    QChar Peek_Char() const;
+    QChar Peek_Char() const {
+        if (Pos < 1 || Pos > Text.size())
+            return QChar(u'\0');
+        const QChar c = Text.at(Pos - 1);
+        return c == QChar(u'\0') ? QChar(u'\n') : c;
+    }
 
     QString Text;
     qint32 Pos = 0; // 1-based position of the next character; 0 for an empty text

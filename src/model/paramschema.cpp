@@ -160,15 +160,41 @@ const std::array<TParamImage, SchemaSize> Param_Images = {{
 }};
 // clang-format on
 
-int Find_Param_Row(int id, int device) {
-    if (device == DeviceCurrent)
-        device = Get_Current_Device();
+namespace {
+
+int ScanParamRow(int id, int device) {
     for (int row = 0; row < SchemaSize; ++row) {
         const TParamImage& p = Param_Images[row];
         if (p.Id == id && p.Devices.Matches(device))
             return row;
     }
     return -1;
+}
+
+// The schema never changes: the row of every device type 0..39 and id is looked up once.
+constexpr int TableDevices = 40;
+using RowTable = std::array<std::array<qint16, ParamIdCount>, TableDevices>;
+
+const RowTable& RowsByDevice() {
+    static const RowTable table = [] {
+        RowTable t{};
+        for (int d = 0; d < TableDevices; ++d) {
+            for (int id = 0; id < ParamIdCount; ++id)
+                t[d][id] = static_cast<qint16>(ScanParamRow(id, d));
+        }
+        return t;
+    }();
+    return table;
+}
+
+} // namespace
+
+int Find_Param_Row(int id, int device) {
+    if (device == DeviceCurrent)
+        device = Get_Current_Device();
+    if (device >= 0 && device < TableDevices && id >= 0 && id < ParamIdCount)
+        return RowsByDevice()[device][id];
+    return ScanParamRow(id, device);
 }
 
 const TParamImage* Find_Param(int id, int device) {

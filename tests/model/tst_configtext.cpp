@@ -177,6 +177,8 @@ private Q_SLOTS:
         QTest::newRow("unnumbered relay") << 12 << QStringLiteral("rm5-3.30\nrz-1,2,3,4,5\n");
         QTest::newRow("key codes")
             << 5 << QStringLiteral("ua1-A.12ab\nua2-.*\nua3-Б.123456789012345\n");
+        QTest::newRow("site address ending in unwritten bytes")
+            << 7 << QStringLiteral("hs-http://update.example.ru/firmware/\u044F \u044F\n");
         QTest::newRow("comment on the last line")
             << 16 << QStringLiteral("ws-Сеть; с точкой. и ;\nwk-пароль  ;без конца");
     }

@@ -207,7 +207,9 @@ private Q_SLOTS:
 
     void updateSiteLosesUnwrittenFlash() {
         const T_ComDevice_Config doc = Parsed(12, u"hs-http://a/fw/яяя\r\n"_s);
-        QCOMPARE(At(doc, 99).Text1, u"http://a/fw/   "_s);
+        QCOMPARE(At(doc, 99).Text1, u"http://a/fw/"_s);
+        // Blanks and unwritten bytes mixed at the end go as one tail.
+        QCOMPARE(At(Parsed(12, u"hs-a я я \r\n"_s), 99).Text1, u"a"_s);
     }
 
     void versionAndHeader_data() {

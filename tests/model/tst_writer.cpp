@@ -20,10 +20,18 @@ void SetList(T_ComDevice::List& list, const QList<int>& members) {
         list[k + 1] = members.at(k);
 }
 
+// The line without the blanks that fill it to 45 columns.
+QString Unpadded(const QString& line) {
+    qsizetype n = line.size();
+    while (n > 0 && line.at(n - 1) == u' ')
+        --n;
+    return line.left(n);
+}
+
 QStringList LinesWithKeys(const QStringList& lines, const QStringList& keys) {
     QStringList out;
     for (const QString& line : lines) {
-        if (keys.contains(line.left(2))) out += line.trimmed();
+        if (keys.contains(line.left(2))) out += Unpadded(line);
     }
     return out;
 }
@@ -152,7 +160,7 @@ private Q_SLOTS:
         const QStringList lines = Write(doc);
         QCOMPARE(lines.size(), before - 1);
         for (const QString& line : lines)
-            QVERIFY2(!line.trimmed().isEmpty(), "blank line written");
+            QVERIFY2(!Unpadded(line).isEmpty(), "blank line written");
     }
 
     void deviceTypeLine_data() {
