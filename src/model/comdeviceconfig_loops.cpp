@@ -154,19 +154,28 @@ qint32 T_ComDevice_Config::PartFromLists(qint32 n) const {
 }
 
 bool T_ComDevice_Config::SetPartInLists(qint32 n, qint32 part) {
-    bool changed = false;
+    // Compare whole lists: taking a loop out and putting it back in the same slot is
+    // no change.
+    std::vector<T_ComDevice::List> before;
+    for (const T_ComDevice& e : Params[47]) before.push_back(e.List1);
     for (int p = 1; p <= Get_Part_Count(); ++p) {
         T_ComDevice* e = Entry(47, p);
         for (int k = 1; e && k <= T_ComDevice::ListSize; ++k) {
-            if (e->Get_List_Item(1, k) == n) changed |= e->Set_List_Item(1, k, 0);
+            if (e->Get_List_Item(1, k) == n) e->Set_List_Item(1, k, 0);
         }
     }
     // A full list leaves the loop unbound.
     T_ComDevice* e = part >= 1 ? Entry(47, part) : nullptr;
     for (int k = 1; e && k <= T_ComDevice::ListSize; ++k) {
-        if (e->Get_List_Item(1, k) == 0) return e->Set_List_Item(1, k, n) || changed;
+        if (e->Get_List_Item(1, k) == 0) {
+            e->Set_List_Item(1, k, n);
+            break;
+        }
     }
-    return changed;
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        if (before[i] != Params[47][i].List1) return true;
+    }
+    return false;
 }
 
 bool T_ComDevice_Config::Has_Loaded_Parts() const {

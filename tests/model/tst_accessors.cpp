@@ -398,7 +398,9 @@ private Q_SLOTS:
 
     void loopPartitionLists() {
         T_ComDevice_Config doc = DocumentFor(7); // "zn": loops listed per partition
+        QVERIFY(!doc.Set_Shleif_Part(1, 1)); // already there: no change to report
         QVERIFY(doc.Set_Shleif_Part(3, 2));
+        QVERIFY(!doc.Set_Shleif_Part(3, 2));
         QCOMPARE(doc.Get_Shleif_Part(3), 2);
         QCOMPARE(Slots(doc.Entries(47)[1], 1, 2), (QList<qint32>{3, 0}));
         QCOMPARE(doc.Get_Shleif_Part(4), 1);
