@@ -1,0 +1,277 @@
+#include "fileopen.h"
+
+#include "analyz.h"
+#include "codec1251.h"
+#include "comdeviceconfig.h"
+#include "detect.h"
+#include "devicecatalogue.h"
+#include "formdebug.h"
+#include "forms.h"
+#include "formsetkeyconfig.h"
+#include "modal.h"
+#include "regdevice.h"
+#include "statusline.h"
+#include "textfile.h"
+
+#include <QPushButton>
+#include <QAbstractButton>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QLocale>
+
+#include <algorithm>
+
+using namespace u_DevCommand_Base;
+
+namespace ConfigFile {
+
+namespace {
+
+constexpr bool Is_Text_Control(unsigned char b) {
+    return b == 0x00 || (b >= 0x09 && b <= 0x0D) || b == 0x1A; // 0x1A: old editors' end mark
+}
+
+std::optional<TContent> Fail(TFault* fault, TFault reason) {
+    if (fault) *fault = reason;
+    return std::nullopt;
+}
+
+} // namespace
+
+bool Is_Text(QByteArrayView bytes) {
+    return std::none_of(bytes.begin(), bytes.end(), [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b < 0x20 && !Is_Text_Control(b);
+    });
+}
+
+std::optional<TContent> Read(const QString& fileName, TFault* fault) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) return Fail(fault, TFault::Open);
+    if (file.size() > MaxTextFileSize) return Fail(fault, TFault::Too_Large);
+    QByteArray bytes = file.read(MaxTextFileSize + 1);
+    if (file.error() != QFileDevice::NoError) return Fail(fault, TFault::Open);
+    if (bytes.size() > MaxTextFileSize) return Fail(fault, TFault::Too_Large);
+    if (!Is_Text(bytes)) return Fail(fault, TFault::Not_Text);
+    if (fault) *fault = TFault::None;
+    TContent content;
+    // Recognition reads NULs as blanks, as it does for any file; the raw text keeps
+    // them as line ends.
+    content.Device = Detect_Text_Device(Codec1251::Decode(QByteArray(bytes).replace('\0', ' ')));
+    content.Text = Codec1251::Decode(bytes.replace('\0', '\n'));
+    return content;
+}
+
+std::pair<QString, QString> Fault_Messages(TFault fault) {
+    switch (fault) {
+    case TFault::Too_Large:
+        return {QStringLiteral("Ошибка размера файла конфигурации - файл слишком велик"),
+                QStringLiteral("Проверьте источник файла")};
+    case TFault::Not_Text:
+        return {QStringLiteral("Ошибка формата файла конфигурации - файл не является текстовым"),
+                QStringLiteral("Проверьте источник файла")};
+    default:
+        return {QStringLiteral("Ошибка открытия файла"), QStringLiteral("Проверьте наличие файла")};
+    }
+}
+
+} // namespace ConfigFile
+
+namespace {
+
+const QString& All_Formats() {
+    static const QString filter =
+        QStringLiteral("Все поддерживаемые форматы (*.ini, *.gsm, *.cry)");
+    return filter;
+}
+
+QStringList Open_Filters() {
+    return {QStringLiteral("Конфигурация прибора (*.ini)"),
+            QStringLiteral("Конфигурация GSM-прибора (*.gsm)"),
+            QStringLiteral("Шифрованная конфигурация (*.cry)"), All_Formats()};
+}
+
+// The patterns in a filter's parentheses, separated by blanks or commas.
+QStringList Filter_Patterns(const QString& filter) {
+    const qsizetype open = filter.lastIndexOf(u'(');
+    const qsizetype close = filter.lastIndexOf(u')');
+    const QString inside =
+        open >= 0 && close > open ? filter.mid(open + 1, close - open - 1) : filter;
+    QStringList patterns;
+    for (const QString& part : inside.split(u' ', Qt::SkipEmptyParts))
+        patterns << part.split(u',', Qt::SkipEmptyParts);
+    return patterns;
+}
+
+// Qt splits a filter's patterns at blanks only, so "(*.ini, *.gsm, *.cry)" would look for
+// names ending in ","; the dialog's file list gets the patterns without the commas.
+void Use_Filter(QFileDialog& dialog, const QString& filter) {
+    if (auto* files = dialog.findChild<QFileSystemModel*>())
+        files->setNameFilters(Filter_Patterns(filter));
+}
+
+bool Is_Crypto_File(const QString& fileName) {
+    return QFileInfo(fileName).suffix().compare(u"cry", Qt::CaseInsensitive) == 0;
+}
+
+QString File_Date_Text(const QString& fileName) {
+    return QLocale::system().toString(QFileInfo(fileName).lastModified().date(),
+                                      QLocale::ShortFormat);
+}
+
+void Report_Fault(ConfigFile::TFault fault) {
+    const auto [message, recommendation] = ConfigFile::Fault_Messages(fault);
+    Forms::Show_Error(message, recommendation, false, true);
+}
+
+} // namespace
+
+void Apply_File_Key(T_ComDevice_Config& doc, const QString& key) {
+    if (doc.Get_File_Key().isEmpty()) {
+        const QString old = doc.Get_File_KeyOld();
+        doc.Set_File_Key(old.isEmpty() ? key : old);
+    }
+    if (doc.Get_File_KeyOld().isEmpty() && !key.isEmpty()) doc.Set_File_KeyOld(key);
+}
+
+T_FileOpen::T_FileOpen(TFormMain& main) : QObject(&main), m_main(main) {
+    setObjectName(QStringLiteral("FileOpen"));
+}
+
+void T_FileOpen::B_OpenClick() {
+    const TSaveParam& params = m_main.Settings().Save_Params[Get_Current_Device()];
+    if (params.ListModeOpenSave != 0 && m_hooks.OpenFileList) {
+        m_hooks.OpenFileList();
+        return;
+    }
+    OpenFileDirectly();
+}
+
+QFileDialog& T_FileOpen::OpenDialog1() {
+    if (m_openDialog) return *m_openDialog;
+    m_openDialog = new QFileDialog(&m_main);
+    m_openDialog->setObjectName(QStringLiteral("OpenDialog1"));
+    // Qt's own dialog everywhere: the native ones take the same comma-broken patterns.
+    m_openDialog->setOption(QFileDialog::DontUseNativeDialog);
+    m_openDialog->setAcceptMode(QFileDialog::AcceptOpen);
+    m_openDialog->setFileMode(QFileDialog::ExistingFile);
+    m_openDialog->setDefaultSuffix(QStringLiteral("ini"));
+    m_openDialog->setNameFilters(Open_Filters());
+    m_openDialog->selectNameFilter(All_Formats());
+    Use_Filter(*m_openDialog, All_Formats());
+    QFileDialog* dialog = m_openDialog;
+    connect(dialog, &QFileDialog::filterSelected, dialog,
+            [dialog](const QString& filter) { Use_Filter(*dialog, filter); });
+    return *m_openDialog;
+}
+
+QString T_FileOpen::Chosen_File() {
+    QFileDialog& dialog = OpenDialog1();
+    if (Modal::Exec(dialog) != QDialog::Accepted) return {};
+    return dialog.selectedFiles().value(0);
+}
+
+bool T_FileOpen::OpenFileDirectly() {
+    const QString fileName = Chosen_File();
+    if (fileName.isEmpty()) return false;
+    QString key;
+    if (Is_Crypto_File(fileName)) {
+        key = Forms::FormDialogSetKeyConfig().Key_Text();
+        if (!Load_Crypto(fileName, key, false)) return false;
+    } else if (!OpenLoadFromFile(fileName)) {
+        return false;
+    }
+    LoadFormFromFile(m_main.Document(), key, true);
+    Show_Opened(fileName);
+    return true;
+}
+
+bool T_FileOpen::Load_Crypto(const QString& fileName, QString& key, bool startUp) {
+    if (m_hooks.CryptoLoadFromFile) return m_hooks.CryptoLoadFromFile(fileName, key, startUp);
+    if (!startUp)
+        Forms::Show_Error(QStringLiteral("Ошибка открытия файла - шифрованные файлы конфигурации "
+                                         "не поддерживаются"),
+                          QStringLiteral("Выберите файл конфигурации *.ini или *.gsm"), false,
+                          true);
+    return false;
+}
+
+bool T_FileOpen::OpenLoadFromFile(const QString& fileName) {
+    if (fileName.isEmpty()) {
+        Forms::FormDebug().Set_Text({});
+        return true;
+    }
+    ConfigFile::TFault fault = ConfigFile::TFault::None;
+    const std::optional<ConfigFile::TContent> content = ConfigFile::Read(fileName, &fault);
+    if (!content) {
+        Report_Fault(fault);
+        return false;
+    }
+    Make_Current(content->Device);
+    Forms::FormDebug().Set_Text(content->Text);
+    return true;
+}
+
+void T_FileOpen::Make_Current(quint8 device) {
+    if (device == Get_Current_Device() || !Is_Selectable_Device(device)) return;
+    Set_Current_Device(device);
+    T_RegDevice& settings = m_main.Settings();
+    if (!settings.Save_Device(device)) Forms::Report_Settings_Not_Saved(settings.Location());
+    if (m_hooks.Set_Menu) m_hooks.Set_Menu();
+}
+
+void T_FileOpen::LoadFormFromFile(T_ComDevice_Config& doc, const QString& key, bool redraw) {
+    doc.Set_Device(Get_Current_Device());
+    Analyz::Parse_Config_Text(Forms::FormDebug().Text(), doc, Get_Current_Device());
+    Apply_File_Key(doc, key);
+    if (!redraw) return;
+    m_main.Create_All();
+    m_main.Redraw_All();
+}
+
+bool T_FileOpen::Open_Start_File(const QString& fileName) {
+    QString key;
+    if (Is_Crypto_File(fileName)) {
+        // Before the reader of enciphered files is installed a ".cry" start file is passed
+        // over and the defaults are shown.
+        if (!m_hooks.CryptoLoadFromFile) return false;
+        if (!Load_Crypto(fileName, key, true)) {
+            OpenLoadFromFile({});
+            return false;
+        }
+    } else if (!OpenLoadFromFile(fileName)) {
+        return false;
+    }
+    LoadFormFromFile(m_main.Document(), key, true);
+    Show_Saved_Status(fileName);
+    return true;
+}
+
+void T_FileOpen::Show_Saved_Status(const QString& fileName) {
+    m_main.FormatStaticTextStatus(fileName, StatusLine::smSavedFile, false,
+                                  File_Date_Text(fileName), m_main.Document().Get_Version());
+}
+
+void T_FileOpen::Show_Opened(const QString& fileName) {
+    const QString shown = QDir::toNativeSeparators(fileName);
+    Show_Saved_Status(shown);
+    m_main.setWindowTitle(TFormMain::Caption_For(shown));
+    m_main.Create_All();
+    m_main.Redraw_All();
+    m_main.Param_Visible(false);
+    m_main.Param_Visible(true);
+}
+
+T_FileOpen& Install_File_Open(TFormMain& main, TFormMain::THooks& hooks) {
+    auto* fileOpen = new T_FileOpen(main);
+    QObject::connect(main.B_Open, &QAbstractButton::clicked, fileOpen, &T_FileOpen::B_OpenClick);
+    if (!hooks.Open_Start_File)
+        hooks.Open_Start_File = [fileOpen](TFormMain&, const QString& fileName) {
+            return fileOpen->Open_Start_File(fileName);
+        };
+    return *fileOpen;
+}

@@ -1,0 +1,547 @@
+#include "analyz_write.h"
+#include "codec1251.h"
+#include "devicecatalogue.h"
+#include "fileopen.h"
+#include "formdebug.h"
+#include "formerror.h"
+#include "forms.h"
+#include "parampage.h"
+#include "program.h"
+#include "regdevice.h"
+#include "textfile.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace u_DevCommand_Base;
+
+namespace {
+
+// A page that only tells what was asked of it.
+class TFakePage final : public T_ParamPage {
+public:
+    TFakePage(QStringList& log, QString name) : m_log(log), m_name(std::move(name)) {}
+    void Create_() override { m_log << u"C:" + m_name; }
+    void Redraw_() override { m_log << u"R:" + m_name; }
+
+private:
+    QStringList& m_log;
+    QString m_name;
+};
+
+QString Fixture(const char* name) {
+    return QStringLiteral(VELMORA_TEST_DATA "/open/") + QString::fromLatin1(name);
+}
+
+QString File_Text(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return Codec1251::Decode(file.readAll());
+}
+
+QStringList Names(std::initializer_list<const char*> names) {
+    QStringList list;
+    for (const char* n : names)
+        list << QString::fromUtf8(n);
+    return list;
+}
+
+QString Saved_Status(const QString& path, const QString& version) {
+    const QDate date = QFileInfo(path).lastModified().date();
+    return u"Конфигурация сохраненная (" + version + u") от " +
+           QLocale::system().toString(date, QLocale::ShortFormat) + u" года ";
+}
+
+// Stands in for the user at every modal window: picks File in the open dialog (cancels it
+// when File is empty) and answers each error window with "Исправить".
+struct TUser {
+    QString File;
+    int File_Dialogs = 0;
+    QStringList Errors; // error line, recommendation and which buttons were offered
+
+    Modal::THook Hook() {
+        return [this](QDialog& dialog) {
+            if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
+                ++File_Dialogs;
+                if (File.isEmpty()) return int(QDialog::Rejected);
+                files->selectFile(File);
+                return int(QDialog::Accepted);
+            }
+            if (auto* e = qobject_cast<TFormErrorMessage*>(&dialog)) {
+                Errors << e->ST_Message->text() << e->ST_Recomendation->text()
+                       << QStringLiteral("continue %1, fix %2")
+                              .arg(e->B_Continue->isVisibleTo(e))
+                              .arg(e->B_Cancel->isVisibleTo(e));
+                return Modal::mrFix;
+            }
+            return Modal::mrCancel;
+        };
+    }
+};
+
+// What an open may change.
+struct TState {
+    quint8 Current = 0;
+    quint8 Stored = 0; // "Device" in the settings file
+    quint8 Document_Device = 0;
+    QStringList Document;
+    QString Raw;
+    QString Caption;
+    QString Status;
+
+    bool operator==(const TState&) const = default;
+};
+
+} // namespace
+
+class TstFileOpen final : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<T_Program> Start(int model, QStringList arguments = {}) {
+        QFile ini(Settings_File());
+        if (!ini.open(QIODevice::WriteOnly | QIODevice::Truncate)) return nullptr;
+        ini.write("Device=" + QByteArray::number(model) + "\n");
+        ini.close();
+        T_Program::TOptions options;
+        options.Arguments = std::move(arguments);
+        options.Settings_File = ini.fileName();
+        options.Install_Pages = [this](TFormMain& main) {
+            for (const TPageInfo& info : Page_Table)
+                main.Install_Page(info.Id, new TFakePage(m_log, info.Sheet_Name.toString()));
+        };
+        return std::make_unique<T_Program>(std::move(options));
+    }
+
+    static bool Show(TFormMain& main) {
+        main.show();
+        return QTest::qWaitForWindowExposed(&main);
+    }
+
+    static T_FileOpen& Opener(T_Program& program) {
+        return *program.Main().findChild<T_FileOpen*>();
+    }
+
+    QString Settings_File() const { return m_dir.filePath(QStringLiteral("settings.ini")); }
+
+    quint8 Stored_Device() const {
+        T_RegDevice settings(Settings_File());
+        settings.Load();
+        return settings.Device;
+    }
+
+    static QStringList Visible_Tabs(const TFormMain& main) {
+        QStringList tabs;
+        const QTabWidget* pages = main.pgc_PagesParam_MS;
+        for (int i = 0; i < pages->count(); ++i)
+            if (pages->isTabVisible(i)) tabs << pages->tabText(i);
+        return tabs;
+    }
+
+    TState State_Of(T_Program& program) const {
+        TState state;
+        state.Current = Get_Current_Device();
+        state.Stored = Stored_Device();
+        state.Document_Device = program.Document().Get_Device();
+        Analyz::Write_Config_Text(program.Document(), state.Document);
+        state.Raw = Forms::FormDebug().Text();
+        state.Caption = program.Main().windowTitle();
+        state.Status = program.Main().StaticTextStatus->text();
+        return state;
+    }
+
+    // Opens a file through the dialog as the user would; answers what the user saw.
+    static bool Open(T_Program& program, TUser& user) {
+        Modal::THookScope scope(user.Hook());
+        return Opener(program).OpenFileDirectly();
+    }
+
+    QTemporaryDir m_dir;
+    QString m_home;
+    QStringList m_log;
+
+private Q_SLOTS:
+    void initTestCase() {
+        m_home = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(m_dir.path())); // no config.ini or config.cry here
+    }
+    void cleanupTestCase() { QDir::setCurrent(m_home); }
+    void init() {
+        m_log.clear();
+        Set_Current_Device(14);
+        Forms::FormDebug().Set_Text({});
+    }
+
+    void text_or_binary_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("text");
+        QTest::newRow("empty") << QByteArray() << true;
+        QTest::newRow("CR LF, tab, form feed, end mark") << QByteArray("oa-a\tb\r\n\f\x1A") << true;
+        QTest::newRow("Cyrillic") << QByteArray("oa-\xC4\xEE\xEC\xB8\x98") << true;
+        QTest::newRow("NUL padding") << QByteArray("oa-x\0\0\0", 7) << true;
+        QTest::newRow("start of heading") << QByteArray("oa-\x01") << false;
+        QTest::newRow("escape") << QByteArray("\x1B[0m") << false;
+        QTest::newRow("unit separator") << QByteArray("\x1F") << false;
+    }
+
+    void text_or_binary() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, text);
+        QCOMPARE(ConfigFile::Is_Text(bytes), text);
+    }
+
+    // The cap is the largest file read; one byte more is refused before it is read.
+    void size_cap() {
+        QFile file(m_dir.filePath(QStringLiteral("big.ini")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(MaxTextFileSize));
+        file.close();
+        ConfigFile::TFault fault = ConfigFile::TFault::Open;
+        const auto content = ConfigFile::Read(file.fileName(), &fault);
+        QVERIFY(content.has_value());
+        QCOMPARE(fault, ConfigFile::TFault::None);
+        QCOMPARE(content->Text.size(), MaxTextFileSize);
+        QCOMPARE(content->Device, quint8(14));
+        QVERIFY(file.resize(MaxTextFileSize + 1));
+        QVERIFY(!ConfigFile::Read(file.fileName(), &fault).has_value());
+        QCOMPARE(fault, ConfigFile::TFault::Too_Large);
+        file.remove();
+    }
+
+    void open_three_models_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QStringList>("tabs");
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("loopType");
+        QTest::addColumn<int>("loopDelay");
+        QTest::addColumn<QStringList>("fileKeys"); // the key and the previous key
+        QTest::newRow("6879 by its type code")
+            << Fixture("model12.ini") << 12
+            << Names({"Общие", "Индикация", "Шлейфы", "Реле", "Ключи", "IP/UDP", "Ethernet",
+                      "Расширения", "Логи"})
+            << QStringLiteral("LKT4 IP soft v.1.2") << QStringLiteral("Склад12") << 3 << 60
+            << Names({"Ключ12", ""});
+        QTest::newRow("6967, a .gsm file")
+            << Fixture("model25.gsm") << 25
+            << Names({"Общие", "Режимы", "Индикация", "Шлейфы", "Ключи", "SMS", "SMS-К",
+                      "GSM-дозвон", "IP/UDP", "GPRS", "Расширения", "Логи"})
+            << QStringLiteral("Вельмо-6967 v.4.0") << QStringLiteral("Дача25") << 2 << 15
+            << Names({"Старый", "Старый"});
+        QTest::newRow("18 kHz 16 by its capabilities")
+            << Fixture("model31.ini") << 31
+            << Names({"Общие", "Индикация", "Шлейфы", "Разделы", "Реле", "Ключи", "Логи"})
+            << QStringLiteral("TAVIR 18 kHz 16 v.2.5") << QStringLiteral("Объект31") << 4 << 0
+            << Names({"", ""});
+    }
+
+    void open_three_models() {
+        QFETCH(QString, path);
+        QFETCH(int, model);
+        QFETCH(QStringList, tabs);
+        QFETCH(QString, version);
+        QFETCH(QString, name);
+        QFETCH(int, loopType);
+        QFETCH(int, loopDelay);
+        QFETCH(QStringList, fileKeys);
+        const auto program = Start(14);
+        TFormMain& main = program->Main();
+        int menuTicks = 0;
+        T_FileOpen::THooks hooks;
+        hooks.Set_Menu = [&menuTicks] { ++menuTicks; };
+        Opener(*program).Set_Hooks(hooks);
+        QVERIFY(Show(main));
+        m_log.clear();
+        TUser user;
+        user.File = path;
+        QVERIFY(Open(*program, user));
+        QCOMPARE(user.File_Dialogs, 1);
+        QCOMPARE(user.Errors, QStringList());
+
+        QCOMPARE(Get_Current_Device(), quint8(model));
+        QCOMPARE(program->Settings().Device, quint8(model));
+        QCOMPARE(Stored_Device(), quint8(model));
+        QCOMPARE(menuTicks, 1);
+        QCOMPARE(Visible_Tabs(main), tabs);
+        QVERIFY(m_log.contains(u"C:Tab_Common") && m_log.contains(u"R:Tab_Common"));
+        QVERIFY(main.pnl_PagesParam_MS->isVisible());
+
+        const T_ComDevice_Config& doc = program->Document();
+        QCOMPARE(doc.Get_Device(), quint8(model));
+        QCOMPARE(doc.Get_Version(), version);
+        QCOMPARE(doc.Get_Name(), name);
+        QCOMPARE(doc.Get_Shleif_Type(1), loopType);
+        QCOMPARE(doc.Get_Shleif_Delay(1), loopDelay);
+        QCOMPARE(QStringList({doc.Get_File_Key(), doc.Get_File_KeyOld()}), fileKeys);
+        QCOMPARE(Forms::FormDebug().Text(), File_Text(path));
+
+        QCOMPARE(main.windowTitle(), Device_Images[model].Full_Name.toString() + u"   =>   " +
+                                         QDir::toNativeSeparators(path));
+        QCOMPARE(main.StaticTextStatus->text(), Saved_Status(path, version));
+    }
+
+    void open_dialog() {
+        const auto program = Start(14);
+        QVERIFY(Show(program->Main()));
+        QTemporaryDir folder;
+        for (const char* name : {"a.ini", "b.gsm", "c.cry", "d.txt"}) {
+            QFile file(folder.filePath(QString::fromLatin1(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QFileDialog& dialog = Opener(*program).OpenDialog1();
+        dialog.setDirectory(folder.path());
+        QCOMPARE(dialog.nameFilters(),
+                 Names({"Конфигурация прибора (*.ini)", "Конфигурация GSM-прибора (*.gsm)",
+                        "Шифрованная конфигурация (*.cry)",
+                        "Все поддерживаемые форматы (*.ini, *.gsm, *.cry)"}));
+        QCOMPARE(dialog.selectedNameFilter(), dialog.nameFilters().last());
+        QCOMPARE(dialog.defaultSuffix(), QStringLiteral("ini"));
+        QCOMPARE(dialog.fileMode(), QFileDialog::ExistingFile);
+        // Every supported kind is listed under the preselected filter, one kind under its own.
+        const auto* files = dialog.findChild<QFileSystemModel*>();
+        QVERIFY(files != nullptr);
+        QCOMPARE(files->nameFilters(), Names({"*.ini", "*.gsm", "*.cry"}));
+        dialog.show();
+        auto* kinds = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        QVERIFY(kinds != nullptr);
+        kinds->setFocus();
+        QTest::keyClick(kinds, Qt::Key_Home); // the user picks the first filter
+        QCOMPARE(files->nameFilters(), Names({"*.ini"}));
+        dialog.hide();
+    }
+
+    // An unreadable, missing, over-large or binary file: the error window, nothing else.
+    void bad_files_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QStringList>("errors");
+        const QStringList open{QStringLiteral("Ошибка открытия файла"),
+                               QStringLiteral("Проверьте наличие файла"),
+                               QStringLiteral("continue 0, fix 1")};
+        QTest::newRow("missing") << m_dir.filePath(QStringLiteral("gone.ini")) << open;
+        QTest::newRow("a folder") << m_dir.filePath(QStringLiteral("folder.ini")) << open;
+        QTest::newRow("over-large")
+            << m_dir.filePath(QStringLiteral("huge.ini"))
+            << Names({"Ошибка размера файла конфигурации - файл слишком велик",
+                      "Проверьте источник файла", "continue 0, fix 1"});
+        QTest::newRow("binary")
+            << Fixture("garbage.bin")
+            << Names({"Ошибка формата файла конфигурации - файл не является текстовым",
+                      "Проверьте источник файла", "continue 0, fix 1"});
+    }
+
+    void bad_files() {
+        QFETCH(QString, path);
+        QFETCH(QStringList, errors);
+        QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("folder.ini")));
+        QFile huge(m_dir.filePath(QStringLiteral("huge.ini")));
+        QVERIFY(huge.open(QIODevice::WriteOnly));
+        QVERIFY(huge.resize(MaxTextFileSize + 1));
+        huge.close();
+
+        const auto program = Start(14);
+        QVERIFY(Show(program->Main()));
+        TUser first;
+        first.File = Fixture("model31.ini");
+        QVERIFY(Open(*program, first));
+        const TState before = State_Of(*program);
+        m_log.clear();
+
+        TUser user;
+        user.File = path;
+        QVERIFY(!Open(*program, user));
+        QCOMPARE(user.Errors.mid(0, 3), errors);
+        QVERIFY(State_Of(*program) == before);
+        QCOMPARE(m_log, QStringList());
+        huge.remove();
+    }
+
+    void cancel_changes_nothing() {
+        const auto program = Start(14);
+        QVERIFY(Show(program->Main()));
+        TUser first;
+        first.File = Fixture("model12.ini");
+        QVERIFY(Open(*program, first));
+        const TState before = State_Of(*program);
+        m_log.clear();
+        TUser user; // no file: the dialog is cancelled
+        QVERIFY(!Open(*program, user));
+        QCOMPARE(user.File_Dialogs, 1);
+        QCOMPARE(user.Errors, QStringList());
+        QVERIFY(State_Of(*program) == before);
+        QCOMPARE(m_log, QStringList());
+    }
+
+    // NULs end lines; a text that names no capability keeps the current model.
+    void nul_lines_without_capabilities() {
+        const auto program = Start(14);
+        int menuTicks = 0;
+        T_FileOpen::THooks hooks;
+        hooks.Set_Menu = [&menuTicks] { ++menuTicks; };
+        Opener(*program).Set_Hooks(hooks);
+        QVERIFY(Show(program->Main()));
+        TUser user;
+        user.File = Fixture("nul_lines.ini");
+        QVERIFY(Open(*program, user));
+        QCOMPARE(Forms::FormDebug().Text(), QStringLiteral("Velmora-NUL v.1\noa-Дом\n\n\n"));
+        QCOMPARE(Get_Current_Device(), quint8(14));
+        QCOMPARE(Stored_Device(), quint8(14));
+        QCOMPARE(menuTicks, 0);
+        QCOMPARE(program->Document().Get_Device(), quint8(14));
+        QCOMPARE(program->Document().Get_Name(), QStringLiteral("Дом"));
+        QCOMPARE(program->Document().Get_Version(), QStringLiteral("NUL v.1"));
+    }
+
+    void file_key_rules_data() {
+        QTest::addColumn<QString>("lines"); // "ks" lines of the file
+        QTest::addColumn<QString>("key");   // the key the file was opened with
+        QTest::addColumn<QString>("fileKey");
+        QTest::addColumn<QString>("oldKey");
+        QTest::newRow("none, no key") << QString() << QString() << QString() << QString();
+        QTest::newRow("none, key")
+            << QString() << QStringLiteral("K") << QStringLiteral("K") << QStringLiteral("K");
+        QTest::newRow("own key kept") << QStringLiteral("ks1-A\r\n") << QStringLiteral("K")
+                                      << QStringLiteral("A") << QStringLiteral("K");
+        QTest::newRow("previous key becomes the key")
+            << QStringLiteral("ks2-B\r\n") << QStringLiteral("K") << QStringLiteral("B")
+            << QStringLiteral("B");
+        QTest::newRow("both kept") << QStringLiteral("ks1-A\r\nks2-B\r\n") << QStringLiteral("K")
+                                   << QStringLiteral("A") << QStringLiteral("B");
+        QTest::newRow("own key, no key")
+            << QStringLiteral("ks1-A\r\n") << QString() << QStringLiteral("A") << QString();
+    }
+
+    void file_key_rules() {
+        QFETCH(QString, lines);
+        QFETCH(QString, key);
+        QFETCH(QString, fileKey);
+        QFETCH(QString, oldKey);
+        const auto program = Start(14);
+        QVERIFY(Show(program->Main()));
+        m_log.clear();
+        Forms::FormDebug().Set_Text(u"Velmora-v.1\r\n" + lines + u"oa-Имя\r\n");
+        T_ComDevice_Config doc;
+        Opener(*program).LoadFormFromFile(doc, key, false);
+        QCOMPARE(doc.Get_Device(), quint8(14));
+        QCOMPARE(doc.Get_Name(), QStringLiteral("Имя"));
+        QCOMPARE(doc.Get_File_Key(), fileKey);
+        QCOMPARE(doc.Get_File_KeyOld(), oldKey);
+        QCOMPARE(m_log, QStringList()); // no redraw asked
+    }
+
+    void start_file_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("local"); // fixture copied into the working folder, by name
+        QTest::addColumn<QString>("localName");
+        QTest::addColumn<bool>("reader"); // a reader of enciphered files is installed
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QString>("shown"); // file part of the caption; empty: defaults
+        QTest::addColumn<int>("errors");
+        QTest::addColumn<QString>("name"); // of the opened configuration
+        const QString m31 = Fixture("model31.ini");
+        const QString m12 = Fixture("model12.ini");
+        const QString configIni = QDir::toNativeSeparators(QStringLiteral("./config.ini"));
+        const QString configCry = QDir::toNativeSeparators(QStringLiteral("./config.cry"));
+        const QString none;
+        QTest::newRow("command line") << QStringList{m31} << none << none << false << 31 << m31 << 0
+                                      << QStringLiteral("Объект31");
+        QTest::newRow("after -debug") << QStringList{QStringLiteral("-debug"), m12} << none << none
+                                      << false << 12 << m12 << 0 << QStringLiteral("Склад12");
+        QTest::newRow("config.ini of the working folder")
+            << QStringList() << Fixture("model25.gsm") << QStringLiteral("config.ini") << false
+            << 25 << configIni << 0 << QStringLiteral("Дача25");
+        QTest::newRow("binary start file") << QStringList{Fixture("garbage.bin")} << none << none
+                                           << false << 14 << none << 1 << none;
+        QTest::newRow("config.cry before its reader exists")
+            << QStringList() << m31 << QStringLiteral("config.cry") << false << 14 << none << 0
+            << none;
+        QTest::newRow("config.cry through its reader")
+            << QStringList() << m31 << QStringLiteral("config.cry") << true << 31 << configCry << 0
+            << QStringLiteral("Объект31");
+    }
+
+    void start_file() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, local);
+        QFETCH(QString, localName);
+        QFETCH(bool, reader);
+        QFETCH(int, model);
+        QFETCH(QString, shown);
+        QFETCH(int, errors);
+        QFETCH(QString, name);
+        const auto removeLocal = qScopeGuard([&localName] {
+            if (!localName.isEmpty()) QFile::remove(localName);
+        });
+        if (!local.isEmpty()) QVERIFY(QFile::copy(local, localName));
+        const auto program = Start(14, arguments);
+        QStringList asked;
+        if (reader) {
+            T_FileOpen::THooks hooks;
+            hooks.CryptoLoadFromFile = [&asked, local](const QString& name, QString& key,
+                                                       bool startUp) {
+                asked << name << key << QString::number(startUp);
+                Set_Current_Device(31);
+                Forms::FormDebug().Set_Text(File_Text(local));
+                key = QStringLiteral("Секрет");
+                return true;
+            };
+            Opener(*program).Set_Hooks(hooks);
+        }
+        TUser user;
+        {
+            Modal::THookScope scope(user.Hook());
+            QVERIFY(Show(program->Main()));
+        }
+        QCOMPARE(user.Errors.size(), errors * 3);
+        QCOMPARE(Get_Current_Device(), quint8(model));
+        QCOMPARE(program->Document().Get_Device(), quint8(model));
+        QCOMPARE(program->Main().windowTitle(), TFormMain::Caption_For(shown));
+        const QString status = program->Main().StaticTextStatus->text();
+        if (shown.isEmpty()) {
+            QCOMPARE(status, QStringLiteral("Конфигурация \"по-умолчанию\""));
+        } else {
+            QCOMPARE(status, Saved_Status(shown, program->Document().Get_Version()));
+            QCOMPARE(program->Document().Get_Name(), name);
+        }
+        if (reader) {
+            QCOMPARE(asked, QStringList({shown, QString(), QStringLiteral("1")}));
+            QCOMPARE(program->Document().Get_File_Key(), QStringLiteral("Секрет"));
+            QCOMPARE(program->Document().Get_File_KeyOld(), QStringLiteral("Секрет"));
+        }
+    }
+
+    // "Открыть" opens the dialog; in list mode the file list once it is installed.
+    void open_button() {
+        const auto program = Start(14);
+        TFormMain& main = program->Main();
+        QVERIFY(Show(main));
+        TUser user;
+        Modal::THookScope scope(user.Hook());
+        QTest::mouseClick(main.B_Open, Qt::LeftButton);
+        QCOMPARE(user.File_Dialogs, 1);
+        program->Settings().Save_Params[Get_Current_Device()].ListModeOpenSave = 1;
+        QTest::mouseClick(main.B_Open, Qt::LeftButton);
+        QCOMPARE(user.File_Dialogs, 2); // no list yet: the dialog stands in
+        int lists = 0;
+        T_FileOpen::THooks hooks;
+        hooks.OpenFileList = [&lists] { ++lists; };
+        Opener(*program).Set_Hooks(hooks);
+        QTest::mouseClick(main.B_Open, Qt::LeftButton);
+        QCOMPARE(lists, 1);
+        QCOMPARE(user.File_Dialogs, 2);
+    }
+};
+
+QTEST_MAIN(TstFileOpen)
+#include "tst_fileopen.moc"
