@@ -1,5 +1,6 @@
+#include "install.h"
 #include "program.h"
 
 int main(int argc, char** argv) {
-    return Run_Program(argc, argv, {});
+    return Run_Program(argc, argv, Install_Pages);
 }

@@ -6,9 +6,11 @@
 #include "help.h"
 #include "hints.h"
 #include "parampage.h"
+#include "paramschema.h"
 #include "regdevice.h"
 #include "startfile.h"
 #include "statusline.h"
+#include "unit_setcolor.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -28,10 +30,10 @@ constexpr int Wide_Width = 1150;
 constexpr int Tall_Height = 840;
 
 // A captioned button; its tag selects the caption and picture wherever buttons are painted.
-QPushButton* Make_Tag_Button(const char* name, int tag, const QString& caption, QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
+TBitBtn* Make_Tag_Button(const char* name, int tag, const QString& caption, QWidget* parent) {
+    auto* button = new TBitBtn(caption, parent);
     button->setObjectName(QString::fromLatin1(name));
-    button->setProperty("tag", tag);
+    button->Set_Tag(tag);
     button->setMinimumWidth(140);
     return button;
 }
@@ -47,6 +49,14 @@ QLabel* Make_Wait_Panel(QWidget* parent) {
     panel->setMinimumHeight(40);
     panel->hide();
     return panel;
+}
+
+// The pages' captions are painted on the button face; the sheet under them shows the same.
+void Fill_Button_Face(QWidget* sheet) {
+    QPalette palette = sheet->palette();
+    palette.setColor(QPalette::Window, Unit_SetColor::To_QColor(clBtnFace, palette));
+    sheet->setPalette(palette);
+    sheet->setAutoFillBackground(true);
 }
 
 void Set_Text_Colour(QWidget* widget, const QColor& colour) {
@@ -98,6 +108,7 @@ void TFormMain::Build_Pages() {
     for (const TPageInfo& info : Page_Table) {
         auto* sheet = new QWidget(pgc_PagesParam_MS);
         sheet->setObjectName(info.Sheet_Name.toString());
+        Fill_Button_Face(sheet);
         auto* sheetLayout = new QVBoxLayout(sheet);
         sheetLayout->setContentsMargins(0, 0, 0, 0);
         pgc_PagesParam_MS->addTab(sheet, info.Caption.toString());
@@ -174,10 +185,23 @@ void TFormMain::Param_Visible(bool show) {
 void TFormMain::Create_All() {
     Param_Visible(true);
     if (ModeIs() != 1) return;
+    // The model may have changed without a file being read: the loop and relay tables must
+    // not keep the previous model's row counts.
+    Calc_Shleif_Count();
+    Calc_Shleif_Last();
+    Calc_Rele_Count();
+    Calc_Rele_Last();
     for (const TPageId id : Create_Order) {
         pgc_PagesParam_MS->setTabVisible(Index(id), Is_Page_Shown(id));
         if (T_ParamPage* page = Page(id)) page->Create_();
     }
+}
+
+// The validation names only pages the model shows; a hidden one is never made current.
+void TFormMain::GotoItem(TPageId page, QWidget* Control) {
+    if (pgc_PagesParam_MS->isTabVisible(Index(page)))
+        pgc_PagesParam_MS->setCurrentIndex(Index(page));
+    if (Control != nullptr) Control->setFocus(Qt::OtherFocusReason);
 }
 
 void TFormMain::Redraw_All() {
@@ -236,6 +260,7 @@ void TFormMain::FormShow() {
     if (m_hooks.Create_Menu) m_hooks.Create_Menu(*this);
     setWindowTitle(Caption_For(name));
     Param_Visible(true);
+    Unit_SetColor::Draw_Form_Buttons(this, {}, Unit_SetColor::Main_Button_Captions());
 }
 
 bool TFormMain::Open_Start_File(const QString& fileName) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bitbtn.h"
 #include "pagetable.h"
 
 #include <QMainWindow>
@@ -9,7 +10,6 @@
 #include <functional>
 
 class QLabel;
-class QPushButton;
 class QTabWidget;
 class QVBoxLayout;
 class T_ComDevice_Config;
@@ -44,9 +44,13 @@ public:
     // The window takes the page and puts it on its tab sheet.
     void Install_Page(TPageId id, T_ParamPage* page);
     T_ParamPage* Page(TPageId id) const { return m_pages[Index(id)]; }
+    // Rebuilds every page for the current model: tab visibility first, then each page's
+    // Create_, hidden tab or not (a page may build onto another page's tab).
     void Create_All();
     void Redraw_All();
     void UnLoad_All();
+    // Shows the page (when its tab is shown) and focuses Control, if any.
+    void GotoItem(TPageId page, QWidget* Control);
     void Param_Visible(bool show);
     int ModeIs() const { return 1; }
     // A panel that shares the work area with the pages (hidden until its owner shows it).
@@ -69,13 +73,13 @@ public:
     QWidget* const pnl_ButtonMain;
     QWidget* const pnl_ButtonOpen;
     QLabel* const pnl_Wait;
-    QPushButton* const B_Open;
-    QPushButton* const B_SaveToDevice;
-    QPushButton* const B_Save;
-    QPushButton* const B_Default;
-    QPushButton* const B_CancelOpenList;
-    QPushButton* const B_OpenLIst;
-    QPushButton* const B_OpenDirectly;
+    TBitBtn* const B_Open;
+    TBitBtn* const B_SaveToDevice;
+    TBitBtn* const B_Save;
+    TBitBtn* const B_Default;
+    TBitBtn* const B_CancelOpenList;
+    TBitBtn* const B_OpenLIst;
+    TBitBtn* const B_OpenDirectly;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -4,11 +4,13 @@
 #include "forms.h"
 #include "hints.h"
 #include "parampage.h"
+#include "paramschema.h"
 #include "program.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -31,6 +33,23 @@ public:
 private:
     QStringList& m_log;
     QString m_name;
+};
+
+// A page that notes the loop and relay counts it is built over.
+class TCountProbe final : public T_ParamPage {
+public:
+    explicit TCountProbe(QStringList& counts) : m_counts(counts) {}
+    void Create_() override {
+        m_counts << QStringLiteral("%1 %2 %3 %4")
+                        .arg(Get_Shleif_Count())
+                        .arg(Get_Shleif_Last())
+                        .arg(Get_Rele_Count())
+                        .arg(Get_Rele_Last());
+    }
+    void Redraw_() override {}
+
+private:
+    QStringList& m_counts;
 };
 
 QString Name_Of(TPageId id) {
@@ -149,9 +168,9 @@ private Q_SLOTS:
         TFormMain& main = program->Main();
         QVERIFY(Show(main));
         QStringList captions;
-        for (const QPushButton* b : {main.B_Open, main.B_SaveToDevice, main.B_Save, main.B_Default,
-                                     main.B_CancelOpenList, main.B_OpenLIst, main.B_OpenDirectly})
-            captions << b->text() + u'/' + QString::number(b->property("tag").toInt());
+        for (const TBitBtn* b : {main.B_Open, main.B_SaveToDevice, main.B_Save, main.B_Default,
+                                 main.B_CancelOpenList, main.B_OpenLIst, main.B_OpenDirectly})
+            captions << b->text() + u'/' + QString::number(b->Tag());
         QCOMPARE(captions, Names({"Открыть/1", "В устройство.../3", "Сохранить/4", "По-умолчанию/6",
                                   "Отменить/8", "Открыть файл/9", "Выбрать файл \"в ручную\"/10"}));
         QVERIFY(main.pnl_ButtonMain->isVisible());
@@ -181,6 +200,12 @@ private Q_SLOTS:
                                   << Names({"Common", "Mode", "Indic", "Rele", "Keys", "EXT",
                                             "tsLogs"})
                                   << Names({"Mode", "Indic", "Rele", "Keys", "Common", "EXT"});
+        // Loops and partitions with an exit delay each, no phone pages.
+        QTest::newRow("18 kHz 16")
+            << 31
+            << Names(
+                   {"Common", "Mode", "Indic", "Parts", "Shleifs", "Rele", "Keys", "EXT", "tsLogs"})
+            << Names({"Mode", "Indic", "Shleifs", "Rele", "Keys", "Common", "EXT"});
     }
 
     void page_walks() {
@@ -197,6 +222,40 @@ private Q_SLOTS:
         QVERIFY(Calls(u'U').isEmpty());
         program->Main().UnLoad_All();
         QCOMPARE(Calls(u'U'), unload);
+    }
+
+    // A model switch without a file: the pages are built over the new model's loop and relay
+    // counts, not the ones cached for the previous model.
+    void create_all_counts_afresh() {
+        const auto program = Start(14);
+        TFormMain& main = program->Main();
+        QVERIFY(Show(main));
+        QStringList counts;
+        auto* probe = new TCountProbe(counts);
+        main.Install_Page(TPageId::Rele, probe);
+        const QStringList models = {QStringLiteral("17"), QStringLiteral("31"),
+                                    QStringLiteral("14")};
+        for (const QString& model : models) {
+            Set_Current_Device(static_cast<quint8>(model.toInt()));
+            main.Create_All();
+        }
+        QCOMPARE(counts, Names({"4 128 1 17", "16 16 4 4", "4 4 1 1"}));
+    }
+
+    // A jump shows the named page and focuses the control; a hidden page is never made
+    // current.
+    void goto_item() {
+        const auto program = Start(29); // no loop page
+        TFormMain& main = program->Main();
+        QVERIFY(Show(main));
+        QApplication::setActiveWindow(&main);
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        auto* field = new QLineEdit(main.Page(TPageId::Keys));
+        main.GotoItem(TPageId::Keys, field);
+        QCOMPARE(main.pgc_PagesParam_MS->currentIndex(), static_cast<int>(TPageId::Keys));
+        QVERIFY(field->hasFocus());
+        main.GotoItem(TPageId::Shleifs, nullptr);
+        QCOMPARE(main.pgc_PagesParam_MS->currentIndex(), static_cast<int>(TPageId::Keys));
     }
 
     // Showing the window again (after hiding or minimising) reloads nothing.

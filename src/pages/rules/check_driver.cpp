@@ -1,0 +1,96 @@
+#include "check_driver.h"
+
+#include "check_pages.h"
+#include "comdeviceconfig.h"
+#include "paramschema.h"
+
+#include <array>
+
+namespace Checks {
+
+namespace {
+
+using Doc = T_ComDevice_Config;
+
+bool Always() {
+    return true;
+}
+
+template <int Id> bool Has() {
+    return Model_Has(Id);
+}
+
+// One exit delay per partition (rather than one common to all) makes the partitions page.
+bool Has_Part_Delays() {
+    const auto* row = u_DevCommand_Base::Find_Param(48, u_DevCommand_Base::DeviceCurrent);
+    return row != nullptr && row->First_Index != row->Last_Index;
+}
+
+bool Has_Outputs() {
+    return Model_Has(56) || Model_Has(65);
+}
+
+// The channel pages' rules join here; until then their checks pass.
+int No_Sub_Checks(const Doc&) {
+    return 0;
+}
+
+TCheckResult Nothing(const Doc&, const TCheckFacts&, int) {
+    return std::nullopt;
+}
+
+// clang-format off
+constexpr std::array<TPageCheck, 13> Order = {{
+    {u"Check_Mode",    Always,          Check_Mode_Count,    Check_Mode},
+    {u"Check_Indic",   Always,          Check_Indic_Count,   Check_Indic},
+    {u"Check_Parts",   Has_Part_Delays, Check_Parts_Count,   Check_Parts},
+    {u"Check_Shleifs", Has<44>,         Check_Shleifs_Count, Check_Shleifs},
+    {u"Check_Rele",    Has_Outputs,     Check_Rele_Count,    Check_Rele},
+    {u"Check_Keys",    Has<68>,         Check_Keys_Count,    Check_Keys},
+    {u"Check_SMS",     Has<72>,         Check_SMS_Count,     Check_SMS},
+    {u"Check_SMSK",    Has<74>,         Check_SMSK_Count,    Check_SMSK},
+    {u"Check_GSM",     Has<79>,         Check_GSM_Count,     Check_GSM},
+    {u"Check_PK4",     Has<82>,         No_Sub_Checks,       Nothing},
+    {u"Check_GPRS",    Has<86>,         No_Sub_Checks,       Nothing},
+    {u"Check_LAN",     Has<92>,         No_Sub_Checks,       Nothing},
+    {u"Check_Common",  Always,          Check_Common_Count,  Check_Common},
+}};
+// clang-format on
+
+// Whether the answer resolves the failure: only the set-default button does, and only
+// where a default is offered.
+bool Resolve(const TCheckFailure& failure, int answer, Doc& doc, T_CheckUser& user) {
+    if (answer != mrSetDefault || !failure.Write_Default(doc)) return false;
+    user.Redraw(failure);
+    return true;
+}
+
+} // namespace
+
+std::span<const TPageCheck> Page_Checks() {
+    return Order;
+}
+
+bool Check_Page(const TPageCheck& page, Doc& doc, const TCheckFacts& facts, T_CheckUser& user) {
+    const int count = page.Count(doc);
+    for (int k = 1; k <= count; ++k) {
+        TCheckResult failure = page.Sub(doc, facts, k);
+        if (!failure) continue;
+        failure->Check = page.Name.toString();
+        failure->Sub = k;
+        const int answer = user.Ask(*failure);
+        if (Resolve(*failure, answer, doc, user)) continue;
+        if (answer == mrFix) user.Go_To(*failure);
+        return false;
+    }
+    return true;
+}
+
+bool Check_All(Doc& doc, const TCheckFacts& facts, T_CheckUser& user) {
+    for (const TPageCheck& page : Order) {
+        if (page.Runs() && !Check_Page(page, doc, facts, user)) return false;
+    }
+    return true;
+}
+
+} // namespace Checks

@@ -1,0 +1,51 @@
+#include "check_failure.h"
+
+#include "comdeviceconfig.h"
+#include "paramschema.h"
+
+namespace Checks {
+
+bool TCheckFailure::Write_Default(T_ComDevice_Config& doc) const {
+    if (!Offers_Default()) return false;
+    Store(doc, *Default);
+    return true;
+}
+
+TLimits Limits_Of(const T_ComDevice_Config& doc,
+                  qint32 (T_ComDevice_Config::*limit)(int which) const) {
+    return {(doc.*limit)(0), (doc.*limit)(1), (doc.*limit)(2)};
+}
+
+QString Range_Text(const QString& prefix, qint64 min, qint64 max, const QString& unit) {
+    return prefix % QString::number(min) % QStringLiteral("..") % QString::number(max) % unit;
+}
+
+TCheckFailure Failure(const QString& page, const QString& control, const QString& message,
+                      const QString& recommendation) {
+    TCheckFailure failure;
+    failure.Page = page;
+    failure.Control = control;
+    failure.Message = message;
+    failure.Recommendation = recommendation;
+    return failure;
+}
+
+TCheckFailure At_Cell(TCheckFailure failure, TRowMap map, qint32 item, int col) {
+    failure.Row_Map = map;
+    failure.Item = item;
+    failure.Col = col;
+    return failure;
+}
+
+TCheckFailure With_Default(TCheckFailure failure, qint32 def,
+                           std::function<bool(T_ComDevice_Config&, qint32)> store) {
+    failure.Default = def;
+    failure.Store = std::move(store);
+    return failure;
+}
+
+bool Model_Has(int id) {
+    return u_DevCommand_Base::Find_Param_Row(id, u_DevCommand_Base::DeviceCurrent) >= 0;
+}
+
+} // namespace Checks

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "check_failure.h"
+#include "pagetable.h"
+
+class QWidget;
+class TFormMain;
+
+// The user's side of the validation before a save: the error window, the page redrawn
+// after a default, the jump to the faulty field.
+namespace Validation {
+
+// Shows Page when its tab is shown (hidden pages are never searched for), then focuses
+// Control when it can take the focus: enabled and visible on that page.
+void GotoItem(TFormMain& Main, TPageId Page, QWidget* Control);
+
+// The controls the channel checks read; a control that is not there keeps its default.
+Checks::TCheckFacts Read_Facts(const TFormMain& Main);
+
+// Validates the main window's document, each failure in the error window. True when the
+// save may go on.
+bool Check_All(TFormMain& Main);
+
+} // namespace Validation
+
+// Answers the validation through the program's error window.
+class TCheckWindow final : public Checks::T_CheckUser {
+public:
+    explicit TCheckWindow(TFormMain& Main) : m_main(Main) {}
+
+    // Fix is the default and Escape button; set-default only for a range failure; never
+    // Continue.
+    int Ask(const Checks::TCheckFailure& failure) override;
+    // Redraws the failure's page whether or not it is on screen, so no control keeps a
+    // stale value that a later unload would store back.
+    void Redraw(const Checks::TCheckFailure& failure) override;
+    // Selects the page and the faulty control; in a table also its row and column. A
+    // control whose page has not been built yet leaves the jump at the page.
+    void Go_To(const Checks::TCheckFailure& failure) override;
+
+private:
+    void Select_Cell(const QWidget& sheet, const Checks::TCheckFailure& failure);
+
+    TFormMain& m_main;
+};

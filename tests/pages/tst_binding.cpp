@@ -1,0 +1,326 @@
+#include "binding.h"
+#include "comdeviceconfig.h"
+#include "devicecatalogue.h"
+#include "testlit.h"
+#include "updown.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+#include <limits>
+#include <memory>
+
+using namespace u_DevCommand_Base;
+
+namespace {
+
+constexpr qint32 Largest = std::numeric_limits<qint32>::max();
+
+// A few fields of the common and mode pages over a model-14 document; every write to the
+// document is counted.
+struct TFixture {
+    T_ComDevice_Config Doc;
+    QWidget Page;
+    QLineEdit* Edit = new QLineEdit(&Page);
+    TUpDown* UpDown = new TUpDown(&Page);
+    QCheckBox* Check = new QCheckBox(&Page);
+    QComboBox* Combo = new QComboBox(&Page);
+    QRadioButton* Symmetr = new QRadioButton(&Page);
+    QRadioButton* Rezerv = new QRadioButton(&Page);
+    QLineEdit* Text = new QLineEdit(&Page);
+    TFields Fields;
+    TIntField* Threshold = nullptr;
+    TTextField* Password = nullptr;
+    int Writes = 0;
+
+    explicit TFixture(Bind::TNoNumber noNumber = Bind::TNoNumber::Default) {
+        Set_Current_Device(14);
+        Doc.Set_Device(14);
+        TestLit::Set_Input_Class(Edit, TestLit::TInputClass::Digital);
+        Set_Items(Combo, {QStringLiteral("1"), QStringLiteral("2")});
+        Text->setMaxLength(5);
+        Bind_All(noNumber);
+    }
+
+    void Bind_All(Bind::TNoNumber noNumber) {
+        Threshold = &Fields.Int(
+            Edit, UpDown, [this] { return Doc.Get_BalanceVal(1); },
+            [this](qint32 v) { return Count(Doc.Set_BalanceVal(1, v)); },
+            [this](int which) { return Doc.Get_BalanceVal_Limit(which); }, noNumber);
+        All.push_back(Threshold);
+        All.push_back(&Fields.Check(
+            Check, [this] { return Doc.Get_Mode_LogEnable(); },
+            [this](bool on) { return Count(Doc.Set_Mode_LogEnable(on)); }));
+        All.push_back(&Fields.Combo(
+            Combo, [this] { return Doc.Get_SIM_Master(); },
+            [this](qint32 v) { return Count(Doc.Set_SIM_Master(v)); }, 1));
+        All.push_back(&Fields.Radio(
+            Symmetr, 1, Rezerv, 2, [this] { return Doc.Get_SIM_Mode(); },
+            [this](qint32 v) { return Count(Doc.Set_SIM_Mode(v)); }));
+        Password = &Fields.Text(
+            Text, [this] { return Doc.Get_Password(); },
+            [this](const QString& s) { return Count(Doc.Set_Password(s)); });
+        All.push_back(Password);
+    }
+
+    bool Count(bool changed) {
+        ++Writes;
+        return changed;
+    }
+
+    void Write_At_Once() const {
+        for (TField* field : All)
+            field->Write_At_Once();
+    }
+
+    std::vector<TField*> All;
+};
+
+std::unique_ptr<TFixture> Make(Bind::TNoNumber noNumber = Bind::TNoNumber::Default) {
+    return std::make_unique<TFixture>(noNumber);
+}
+
+} // namespace
+
+class TstBinding final : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void parse_digits_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("value"); // -1: no number
+        QTest::newRow("empty") << QString() << -1;
+        QTest::newRow("zero") << QStringLiteral("0") << 0;
+        QTest::newRow("leading zeros") << QStringLiteral("0042") << 42;
+        QTest::newRow("largest") << QStringLiteral("2147483647") << Largest;
+        QTest::newRow("one above") << QStringLiteral("2147483648") << Largest;
+        QTest::newRow("far above") << QStringLiteral("99999999999999999999999") << Largest;
+        QTest::newRow("sign") << QStringLiteral("-1") << -1;
+        QTest::newRow("plus") << QStringLiteral("+1") << -1;
+        QTest::newRow("blank") << QStringLiteral(" 1") << -1;
+        QTest::newRow("letter") << QStringLiteral("12a") << -1;
+        QTest::newRow("arabic-indic digit") << QStringLiteral("\u0661") << -1;
+        QTest::newRow("fullwidth digit") << QStringLiteral("\uFF11") << -1;
+    }
+
+    void parse_digits() {
+        QFETCH(QString, text);
+        QFETCH(int, value);
+        const std::optional<qint32> parsed = Parse_Digits(text);
+        QCOMPARE(parsed.value_or(-1), value);
+    }
+
+    void digit_count() {
+        QCOMPARE(Digit_Count(0), 1);
+        QCOMPARE(Digit_Count(9), 1);
+        QCOMPARE(Digit_Count(10), 2);
+        QCOMPARE(Digit_Count(255), 3);
+        QCOMPARE(Digit_Count(32767), 5);
+        QCOMPARE(Digit_Count(Largest), 10);
+        QCOMPARE(Digit_Count(-5), 2);
+    }
+
+    // Filling every control, and refilling a combo box's items, never writes the document.
+    void redraw_never_writes() {
+        auto f = Make();
+        f->Doc.Set_BalanceVal(1, 77);
+        f->Doc.Set_Mode_LogEnable(true);
+        f->Doc.Set_SIM_Master(2);
+        f->Doc.Set_SIM_Mode(2);
+        f->Doc.Set_Password(QStringLiteral("12345"));
+        f->Write_At_Once();
+        f->Fields.Redraw();
+        Set_Items(f->Combo, {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
+        f->Fields.Redraw();
+        QCOMPARE(f->Writes, 0);
+        QCOMPARE(f->Edit->text(), QStringLiteral("77"));
+        QCOMPARE(f->UpDown->Position(), 77);
+        QVERIFY(f->Check->isChecked());
+        QCOMPARE(f->Combo->currentIndex(), 1);
+        QVERIFY(f->Rezerv->isChecked());
+        QVERIFY(!f->Symmetr->isChecked());
+        QCOMPARE(f->Text->text(), QStringLiteral("12345"));
+    }
+
+    // Bound to write at once, each control writes on the user's change.
+    void user_changes_write_at_once() {
+        auto f = Make();
+        f->Write_At_Once();
+        f->Doc.Set_SIM_Mode(1);
+        f->Doc.Set_SIM_Master(1);
+        f->Fields.Redraw();
+
+        f->Edit->clear();
+        QTest::keyClicks(f->Edit, QStringLiteral("42"));
+        QCOMPARE(f->Doc.Get_BalanceVal(1), 42);
+        f->UpDown->Step(1);
+        QCOMPARE(f->Edit->text(), QStringLiteral("43"));
+        QCOMPARE(f->Doc.Get_BalanceVal(1), 43);
+
+        const bool log = f->Doc.Get_Mode_LogEnable();
+        f->Check->click();
+        QCOMPARE(f->Doc.Get_Mode_LogEnable(), !log);
+
+        QTest::keyClick(f->Combo, Qt::Key_Down);
+        QCOMPARE(f->Combo->currentIndex(), 1);
+        QCOMPARE(f->Doc.Get_SIM_Master(), 2);
+
+        f->Rezerv->click();
+        QCOMPARE(f->Doc.Get_SIM_Mode(), 2);
+
+        f->Text->clear();
+        QTest::keyClicks(f->Text, QStringLiteral("7a"));
+        QCOMPARE(f->Doc.Get_Password(), QStringLiteral("7a"));
+    }
+
+    // Fields that end (a page rebuilt) leave no write behind on their controls.
+    void cleared_fields_write_nothing() {
+        auto f = Make();
+        f->Write_At_Once();
+        f->Fields.Redraw();
+        f->Fields.Clear();
+        QTest::keyClicks(f->Edit, QStringLiteral("5"));
+        f->Check->click();
+        QCOMPARE(f->Writes, 0);
+    }
+
+    // Without Write_At_Once only UnLoad writes.
+    void plain_fields_write_on_unload() {
+        auto f = Make();
+        f->Fields.Redraw();
+        QTest::keyClicks(f->Edit, QStringLiteral("9"));
+        f->Check->click();
+        f->Rezerv->click();
+        QCOMPARE(f->Writes, 0);
+        QVERIFY(f->Fields.UnLoad());
+        QCOMPARE(f->Writes, 5);
+        QCOMPARE(f->Doc.Get_SIM_Mode(), 2);
+    }
+
+    void int_edit_without_a_number_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("toDefault");
+        QTest::addColumn<int>("stored");
+        // Model 14's threshold: 1..255, default 10.
+        QTest::newRow("empty, common page") << QString() << true << 10;
+        QTest::newRow("empty, other pages") << QString() << false << 0;
+        QTest::newRow("not a number, common page") << QStringLiteral("1x") << true << 10;
+        QTest::newRow("out of range kept") << QStringLiteral("300") << true << 300;
+        QTest::newRow("huge saturates") << QStringLiteral("123456789012") << false << Largest;
+    }
+
+    void int_edit_without_a_number() {
+        QFETCH(QString, text);
+        QFETCH(bool, toDefault);
+        QFETCH(int, stored);
+        auto f = Make(toDefault ? Bind::TNoNumber::Default : Bind::TNoNumber::Zero);
+        f->Fields.Redraw();
+        TestLit::Clear_Char_Filter(f->Edit);
+        f->Edit->setMaxLength(32);
+        f->Edit->setText(text);
+        f->Fields.UnLoad();
+        QCOMPARE(f->Doc.Get_BalanceVal(1), stored);
+    }
+
+    // The up-down takes its range from the model drawn; the edit its length.
+    void updown_limits_follow_the_model() {
+        auto f = Make();
+        f->Fields.Redraw();
+        QCOMPARE(f->UpDown->Min(), 1);
+        QCOMPARE(f->UpDown->Max(), 255);
+        QCOMPARE(f->Edit->maxLength(), 3);
+        Set_Current_Device(21);
+        f->Doc.Set_Device(21);
+        f->Fields.Redraw();
+        QCOMPARE(f->UpDown->Max(), 32767);
+        QCOMPARE(f->Edit->maxLength(), 5);
+        QTest::keyClicks(f->Edit, QStringLiteral("123456789"));
+        QCOMPARE(f->Edit->text().size(), 5);
+    }
+
+    // Stepping starts from what the edit holds, kept inside the range.
+    void updown_steps_from_the_edit_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("delta");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("up") << QStringLiteral("10") << 1 << QStringLiteral("11");
+        QTest::newRow("down") << QStringLiteral("10") << -1 << QStringLiteral("9");
+        QTest::newRow("above the range") << QStringLiteral("300") << 1 << QStringLiteral("255");
+        QTest::newRow("at the minimum") << QStringLiteral("1") << -1 << QStringLiteral("1");
+        QTest::newRow("empty: from the position") << QString() << 1 << QStringLiteral("78");
+    }
+
+    void updown_steps_from_the_edit() {
+        QFETCH(QString, text);
+        QFETCH(int, delta);
+        QFETCH(QString, result);
+        auto f = Make();
+        f->Doc.Set_BalanceVal(1, 77);
+        f->Fields.Redraw();
+        f->Edit->setText(text);
+        f->UpDown->Step(delta);
+        QCOMPARE(f->Edit->text(), result);
+        QCOMPARE(f->Doc.Get_BalanceVal(1), 77); // not bound to write at once
+    }
+
+    // A stored value longer than the field allows is shown whole and written back as it was.
+    void long_values_are_shown_whole() {
+        auto f = Make();
+        f->Doc.Set_BalanceVal(1, 100000);
+        f->Doc.Set_Password(QStringLiteral("1234567"));
+        f->Fields.Redraw();
+        QCOMPARE(f->Edit->text(), QStringLiteral("100000"));
+        QCOMPARE(f->Text->text(), QStringLiteral("1234567"));
+        f->Fields.UnLoad();
+        QCOMPARE(f->Doc.Get_BalanceVal(1), 100000);
+        QCOMPARE(f->Doc.Get_Password(), QStringLiteral("1234567"));
+        f->Doc.Set_BalanceVal(1, 5);
+        f->Doc.Set_Password(QStringLiteral("12"));
+        f->Fields.Redraw();
+        QCOMPARE(f->Edit->maxLength(), 3);
+        QCOMPARE(f->Text->maxLength(), 5);
+        f->Password->Set_Max_Length(4);
+        f->Fields.Redraw();
+        QCOMPARE(f->Text->maxLength(), 4);
+    }
+
+    // A value without an item selects nothing, and nothing selected writes nothing.
+    void combo_without_an_item() {
+        auto f = Make();
+        QVERIFY(f->Doc.Set_SIM_Master(2));
+        Set_Items(f->Combo, {QStringLiteral("1")});
+        f->Fields.Redraw();
+        QCOMPARE(f->Combo->currentIndex(), -1);
+        f->Fields.UnLoad();
+        QCOMPARE(f->Doc.Get_SIM_Master(), 2);
+    }
+
+    void radio_pair_ticks_exactly_one_data() {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<bool>("second");
+        QTest::addColumn<int>("stored");
+        QTest::newRow("first") << 1 << false << 1;
+        QTest::newRow("second") << 2 << true << 2;
+        QTest::newRow("any other value") << 0 << false << 1;
+    }
+
+    void radio_pair_ticks_exactly_one() {
+        QFETCH(int, value);
+        QFETCH(bool, second);
+        QFETCH(int, stored);
+        auto f = Make();
+        f->Rezerv->setChecked(!second);
+        f->Doc.Entries(9)[0].Set_Value(1, value);
+        f->Fields.Redraw();
+        QCOMPARE(f->Rezerv->isChecked(), second);
+        QCOMPARE(f->Symmetr->isChecked(), !second);
+        f->Fields.UnLoad();
+        QCOMPARE(f->Doc.Get_SIM_Mode(), stored);
+    }
+};
+
+QTEST_MAIN(TstBinding)
+#include "tst_binding.moc"

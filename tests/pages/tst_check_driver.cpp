@@ -1,0 +1,201 @@
+#include "check_driver.h"
+#include "check_rows.h"
+#include "checkscript.h"
+#include "paramschema.h"
+
+#include <QTest>
+
+using namespace Checks;
+using namespace Qt::StringLiterals;
+using Doc = T_ComDevice_Config;
+
+namespace {
+
+QStringList Running_Checks(quint8 model) {
+    u_DevCommand_Base::Set_Current_Device(model);
+    QStringList names;
+    for (const TPageCheck& page : Page_Checks())
+        if (page.Runs()) names << page.Name.toString();
+    return names;
+}
+
+// Binds expander item n (a loop of id 53 or an output of id 67) to slot, or unbinds it.
+void Bind(Doc& doc, int id, qint32 n, qint32 slot) {
+    const auto* row = u_DevCommand_Base::Find_Param(id, u_DevCommand_Base::DeviceCurrent);
+    doc.Entries(id).at(static_cast<std::size_t>(n - row->First_Index)).Value1 = slot;
+}
+
+} // namespace
+
+class TstCheckDriver final : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Common runs last although its page is the first tab.
+    void Order() {
+        QStringList names;
+        for (const TPageCheck& page : Page_Checks())
+            names << page.Name.toString();
+        QCOMPARE(names,
+                 QStringList({u"Check_Mode"_s, u"Check_Indic"_s, u"Check_Parts"_s,
+                              u"Check_Shleifs"_s, u"Check_Rele"_s, u"Check_Keys"_s, u"Check_SMS"_s,
+                              u"Check_SMSK"_s, u"Check_GSM"_s, u"Check_PK4"_s, u"Check_GPRS"_s,
+                              u"Check_LAN"_s, u"Check_Common"_s}));
+    }
+
+    void Pages_By_Model_data() {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QStringList>("checks");
+        // One common exit delay: no partitions page.
+        QTest::newRow("7") << 7
+                           << QStringList{u"Check_Mode"_s, u"Check_Indic"_s, u"Check_Shleifs"_s,
+                                          u"Check_Rele"_s, u"Check_Keys"_s,  u"Check_SMS"_s,
+                                          u"Check_SMSK"_s, u"Check_GSM"_s,   u"Check_PK4"_s,
+                                          u"Check_GPRS"_s, u"Check_LAN"_s,   u"Check_Common"_s};
+        // Exit delay per partition; expander outputs only.
+        QTest::newRow("19") << 19
+                            << QStringList{u"Check_Mode"_s,    u"Check_Indic"_s, u"Check_Parts"_s,
+                                           u"Check_Shleifs"_s, u"Check_Rele"_s,  u"Check_Keys"_s,
+                                           u"Check_SMS"_s,     u"Check_SMSK"_s,  u"Check_PK4"_s,
+                                           u"Check_GPRS"_s,    u"Check_LAN"_s,   u"Check_Common"_s};
+        // No loop names (id 44): the loop checks are skipped entirely.
+        QTest::newRow("29") << 29
+                            << QStringList{u"Check_Mode"_s, u"Check_Indic"_s, u"Check_Rele"_s,
+                                           u"Check_Keys"_s, u"Check_Common"_s};
+    }
+
+    void Pages_By_Model() {
+        QFETCH(int, model);
+        QFETCH(QStringList, checks);
+        QCOMPARE(Running_Checks(static_cast<quint8>(model)), checks);
+    }
+
+    // Set-default on the first failure stores it, redraws and goes on; Fix on the second
+    // stops the save, and the first default stays.
+    void Default_Then_Fix() {
+        Doc doc;
+        Make_Clean(doc, 7);
+        doc.Set_CountConect(21);
+        doc.Set_Indic_Sirena(1000);
+        TCheckScript user({mrSetDefault, mrFix});
+        QVERIFY(!Check_All(doc, {}, user));
+        QCOMPARE(user.Checks_Asked(), QStringList({u"Check_Mode"_s, u"Check_Indic"_s}));
+        QCOMPARE(doc.Get_CountConect(), 3);
+        QCOMPARE(doc.Get_Indic_Sirena(), 1000);
+        QCOMPARE(user.Redrawn, QStringList{u"Tab_Mode"_s});
+        QCOMPARE(user.Went.size(), std::size_t{1});
+        QCOMPARE(user.Went.front().Control, u"E_Indic_Sirena"_s);
+    }
+
+    // Accepting every default walks the pages in the run's order and then saves.
+    void Defaults_Across_Pages() {
+        Doc doc;
+        Make_Clean(doc, 10);
+        doc.Set_CountConect(0);
+        doc.Set_Indic_ExtIndic(0);
+        doc.Set_Part_Delay(2, 0);
+        doc.Set_Shleif_Type(3, 1);
+        doc.Set_Shleif_Delay(3, 0);
+        doc.Set_Rele_Type_All(6, 1);
+        doc.Set_Rele_Delay_All(6, 0);
+        doc.Set_BalanceVal(2, 0);
+        TCheckScript user(
+            {mrSetDefault, mrSetDefault, mrSetDefault, mrSetDefault, mrSetDefault, mrSetDefault});
+        QVERIFY(Check_All(doc, {}, user));
+        QCOMPARE(user.Checks_Asked(),
+                 QStringList({u"Check_Mode"_s, u"Check_Indic"_s, u"Check_Parts"_s,
+                              u"Check_Shleifs"_s, u"Check_Rele"_s, u"Check_Common"_s}));
+        QCOMPARE(user.Redrawn, QStringList({u"Tab_Mode"_s, u"Tab_Indic"_s, u"Tab_Parts"_s,
+                                            u"Tab_Shleifs"_s, u"Tab_Rele"_s, u"Tab_Common"_s}));
+        QVERIFY(user.Went.empty());
+        TCheckScript again;
+        QVERIFY(Check_All(doc, {}, again));
+        QVERIFY(again.Asked.empty());
+    }
+
+    // Within a page the sub-checks go on after a default.
+    void Two_Defaults_In_One_Page() {
+        Doc doc;
+        Make_Clean(doc, 7);
+        doc.Set_BalanceDelay(1, 49);
+        doc.Set_BalanceDelay(2, 50);
+        TCheckScript user({mrSetDefault, mrSetDefault});
+        QVERIFY(Check_All(doc, {}, user));
+        QCOMPARE(user.Asked.size(), std::size_t{2});
+        QCOMPARE(user.Asked[0].Sub, 1);
+        QCOMPARE(user.Asked[1].Sub, 2);
+        QCOMPARE(doc.Get_BalanceDelay(1), 0);
+        QCOMPARE(doc.Get_BalanceDelay(2), 0);
+    }
+
+    // The close box stops the save without a default and without moving the focus.
+    void Closed_Window_Stops() {
+        Doc doc;
+        Make_Clean(doc, 7);
+        doc.Set_CountConect(21);
+        TCheckScript user({mrClosed});
+        QVERIFY(!Check_All(doc, {}, user));
+        QCOMPARE(doc.Get_CountConect(), 21);
+        QVERIFY(user.Went.empty());
+        QVERIFY(user.Redrawn.isEmpty());
+    }
+
+    // A rule failure has no default to store: no answer lets the save go on.
+    void Rule_Failure_Cannot_Be_Defaulted() {
+        Doc doc;
+        Make_Clean(doc, 7);
+        doc.Set_SMS_Type(1, 1);
+        TCheckScript user({mrSetDefault});
+        QVERIFY(!Check_All(doc, {}, user));
+        QVERIFY(!user.Asked.front().Offers_Default());
+        QVERIFY(user.Redrawn.isEmpty());
+        QVERIFY(user.Went.empty());
+        QCOMPARE(doc.Get_SMS_Type(1), 1);
+    }
+
+    // Loops of absent expanders hidden by the switch: a fix on one turns the switch off.
+    void Loop_Rows() {
+        Doc doc;
+        Make_Clean(doc, 10);
+        Bind(doc, 53, 17, 2);
+        Bind(doc, 53, 19, 2);
+        const auto row = [&doc](qint32 loop, bool hiding) {
+            const TTableRow r = Table_Row(doc, TRowMap::Loop, loop, hiding);
+            return std::pair{r.Row, r.Show_All};
+        };
+        QCOMPARE(row(5, true), std::pair(5, false));
+        QCOMPARE(row(17, true), std::pair(17, false));
+        QCOMPARE(row(19, true), std::pair(18, false));
+        QCOMPARE(row(18, true), std::pair(18, true));
+        QCOMPARE(row(18, false), std::pair(18, false));
+        QCOMPARE(row(40, true), std::pair(40, true));
+    }
+
+    void Rele_Rows() {
+        Doc doc;
+        Make_Clean(doc, 10);
+        Bind(doc, 67, 6, 1);
+        const auto row = [&doc](qint32 output, bool hiding) {
+            const TTableRow r = Table_Row(doc, TRowMap::Rele, output, hiding);
+            return std::pair{r.Row, r.Show_All};
+        };
+        QCOMPARE(row(2, true), std::pair(2, false));
+        QCOMPARE(row(5, true), std::pair(5, true));
+        QCOMPARE(row(6, true), std::pair(5, false));
+        QCOMPARE(row(5, false), std::pair(5, false));
+        // A table that hides nothing maps straight through.
+        QCOMPARE(Table_Row(doc, TRowMap::Plain, 7, true).Row, 7);
+    }
+
+    // A model without expanders never hides a loop.
+    void Rows_Without_Expanders() {
+        Doc doc;
+        Make_Clean(doc, 7);
+        const TTableRow r = Table_Row(doc, TRowMap::Loop, 16, true);
+        QCOMPARE(r.Row, 16);
+        QVERIFY(!r.Show_All);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstCheckDriver)
+#include "tst_check_driver.moc"

@@ -1,0 +1,354 @@
+#include "binding.h"
+#include "check_rows.h"
+#include "checkscript.h"
+#include "editsg.h"
+#include "formerror.h"
+#include "formmain.h"
+#include "modal.h"
+#include "page_shleifs.h"
+#include "parampage.h"
+#include "paramschema.h"
+#include "regdevice.h"
+#include "shleifsg.h"
+#include "validation_ui.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <memory>
+
+using namespace Checks;
+using Doc = T_ComDevice_Config;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A page holding the named controls of a real one; it counts its redraws.
+class TFakePage : public T_ParamPage {
+public:
+    explicit TFakePage(QStringList editNames) {
+        auto* layout = new QVBoxLayout(this);
+        for (const QString& name : editNames) {
+            auto* edit = new QLineEdit(this);
+            edit->setObjectName(name);
+            layout->addWidget(edit);
+        }
+    }
+    void Create_() override {}
+    void Redraw_() override { ++Redraws; }
+    QLineEdit* Edit(const QString& name) const { return findChild<QLineEdit*>(name); }
+
+    int Redraws = 0;
+};
+
+// A table page whose switch hides the items of absent expanders, as the loops and relays
+// pages do: a click on the switch redraws the table with the new row count.
+class TFakeTablePage final : public TFakePage {
+public:
+    TFakeTablePage(Doc& doc, const QString& table, const QString& hideSwitch, TRowMap map)
+        : TFakePage({}), Table(new TEditSG(doc, 5, 2, this)), Switch(new QCheckBox(this)),
+          m_doc(doc), m_map(map) {
+        Table->setObjectName(table);
+        Switch->setObjectName(hideSwitch);
+        Switch->setChecked(true);
+        layout()->addWidget(Switch);
+        layout()->addWidget(Table);
+        connect(Switch, &QCheckBox::clicked, this, [this] {
+            ++Switch_Clicks;
+            Redraw_();
+        });
+    }
+    void Redraw_() override {
+        TFakePage::Redraw_();
+        const bool loops = m_map == TRowMap::Loop;
+        const qint32 all =
+            loops ? u_DevCommand_Base::Get_Shleif_Last() : u_DevCommand_Base::Get_Rele_Last();
+        qint32 shown = 0;
+        for (qint32 n = 1; n <= all; ++n)
+            shown += Table_Row(m_doc, m_map, n, true).Show_All ? 0 : 1;
+        Table->Set_RowCount((Switch->isChecked() ? shown : all) + 1);
+    }
+
+    TEditSG* const Table;
+    QCheckBox* const Switch;
+    int Switch_Clicks = 0;
+
+private:
+    Doc& m_doc;
+    TRowMap m_map;
+};
+
+void Bind_To_Slot(Doc& doc, int id, qint32 n, qint32 slot) {
+    const auto* row = u_DevCommand_Base::Find_Param(id, u_DevCommand_Base::DeviceCurrent);
+    doc.Entries(id).at(static_cast<std::size_t>(n - row->First_Index)).Value1 = slot;
+}
+
+} // namespace
+
+class TstValidationUi final : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<T_RegDevice> m_settings;
+    Doc m_doc;
+    std::unique_ptr<TFormMain> m_main;
+    TFakePage* m_mode = nullptr;
+    TFakePage* m_indic = nullptr;
+    TFakePage* m_parts = nullptr;
+    TFakePage* m_common = nullptr;
+    TFakeTablePage* m_loops = nullptr;
+    TPageShleifs* m_realLoops = nullptr;
+    TFakeTablePage* m_reles = nullptr;
+
+    // A main window for the model with the pages the checks below need; the document is
+    // clean afterwards (the first showing loads the defaults).
+    void Open(quint8 model, bool realLoops = false) {
+        u_DevCommand_Base::Set_Current_Device(model);
+        m_settings = std::make_unique<T_RegDevice>(m_dir.filePath(u"settings.ini"_s));
+        m_main = std::make_unique<TFormMain>(
+            *m_settings, m_doc, [this, realLoops](TFormMain& main) { Install(main, realLoops); });
+        m_main->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
+        Make_Clean(m_doc, model);
+        for (TFakePage* page : {m_common, m_mode, m_indic, m_parts})
+            page->Redraws = 0;
+        for (T_ParamPage* page : {m_main->Page(TPageId::Shleifs), m_main->Page(TPageId::Rele)})
+            page->Redraw_();
+    }
+
+    void Install(TFormMain& main, bool realLoops) {
+        m_common = new TFakePage({u"E_Common_BalanceVal2"_s});
+        m_mode = new TFakePage({u"E_Mode_SIM_CountConect"_s, u"E_Mode_SIMDelay"_s});
+        m_indic = new TFakePage({u"E_Indic_Sirena"_s});
+        m_parts = new TFakeTablePage(m_doc, u"SG_Parts"_s, u"unused"_s, TRowMap::Plain);
+        m_reles = new TFakeTablePage(m_doc, u"SG_Reles"_s, u"chk_Rules_Empty"_s, TRowMap::Rele);
+        main.Install_Page(TPageId::Common, m_common);
+        main.Install_Page(TPageId::Mode, m_mode);
+        main.Install_Page(TPageId::Indic, m_indic);
+        main.Install_Page(TPageId::Parts, m_parts);
+        main.Install_Page(TPageId::Rele, m_reles);
+        m_loops = nullptr;
+        m_realLoops = nullptr;
+        if (realLoops) {
+            m_realLoops = new TPageShleifs(m_doc);
+            main.Install_Page(TPageId::Shleifs, m_realLoops);
+        } else {
+            m_loops =
+                new TFakeTablePage(m_doc, u"SG_Shleifs"_s, u"cb_Shleifs_Empty"_s, TRowMap::Loop);
+            main.Install_Page(TPageId::Shleifs, m_loops);
+        }
+    }
+
+    QWidget* Current_Sheet() const { return m_main->pgc_PagesParam_MS->currentWidget(); }
+
+    void Show_Tab(TPageId id) {
+        m_main->pgc_PagesParam_MS->setCurrentWidget(m_main->Tab_Sheet(id));
+    }
+
+    // Runs the validation with the error window answered from answers, then Fix.
+    bool Validate(std::deque<int> answers, std::vector<QString>* asked = nullptr) {
+        Modal::THookScope hook([&answers, asked](QDialog& dialog) {
+            auto& form = static_cast<TFormErrorMessage&>(dialog);
+            if (asked) asked->push_back(form.ST_Message->text());
+            if (answers.empty()) return Modal::mrFix;
+            const int answer = answers.front();
+            answers.pop_front();
+            return answer;
+        });
+        return Validation::Check_All(*m_main);
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
+
+    void cleanup() {
+        m_main.reset();
+        m_settings.reset();
+    }
+
+    void Clean_Document_Saves() {
+        Open(7);
+        QVERIFY(Validate({}));
+    }
+
+    // Fix: the save stops, the page is selected and the field has the focus.
+    void Fix_Focuses_Field() {
+        Open(7);
+        m_doc.Set_CountConect(21);
+        QVERIFY(!Validate({Modal::mrFix}));
+        QCOMPARE(Current_Sheet(), m_main->Tab_Sheet(TPageId::Mode));
+        QTRY_COMPARE(QApplication::focusWidget(), m_mode->Edit(u"E_Mode_SIM_CountConect"_s));
+    }
+
+    // The close box stops the save and moves nothing.
+    void Close_Box_Moves_Nothing() {
+        Open(7);
+        m_doc.Set_CountConect(21);
+        Show_Tab(TPageId::Common);
+        QVERIFY(!Validate({Modal::mrCancel}));
+        QCOMPARE(Current_Sheet(), m_main->Tab_Sheet(TPageId::Common));
+        QCOMPARE(m_doc.Get_CountConect(), 21);
+    }
+
+    // The window offers set-default for a range failure only, and never Continue.
+    void Window_Buttons() {
+        Open(7);
+        m_doc.Set_CountConect(21);
+        m_doc.Set_SMS_Type(1, 1);
+        QStringList shown; // the visible buttons, the default one marked
+        Modal::THookScope hook([&shown](QDialog& dialog) {
+            auto& form = static_cast<TFormErrorMessage&>(dialog);
+            QStringList buttons;
+            for (QPushButton* b : {form.B_Continue, form.B_Default, form.B_Cancel})
+                if (!b->isHidden()) buttons << (b->isDefault() ? u"*"_s : QString()) + b->text();
+            shown << buttons.join(u'|');
+            return shown.size() == 1 ? Modal::mrOk : Modal::mrFix;
+        });
+        QVERIFY(!Validation::Check_All(*m_main));
+        QCOMPARE(shown,
+                 QStringList({u"Установить \"по-умолчанию\"|*Исправить"_s, u"*Исправить"_s}));
+    }
+
+    // Set-default stores the default, redraws its page and goes on to the next failure.
+    void Default_Then_Next_Failure() {
+        Open(7);
+        m_doc.Set_CountConect(21);
+        m_doc.Set_Indic_Sirena(1000);
+        std::vector<QString> asked;
+        QVERIFY(!Validate({Modal::mrOk, Modal::mrFix}, &asked));
+        QCOMPARE(asked.size(), std::size_t{2});
+        QCOMPARE(m_doc.Get_CountConect(), 3);
+        QCOMPARE(m_mode->Redraws, 1);
+        QCOMPARE(m_doc.Get_Indic_Sirena(), 1000);
+        QCOMPARE(Current_Sheet(), m_main->Tab_Sheet(TPageId::Indic));
+    }
+
+    // A digit text beyond the 32-bit range is kept as the largest value, so the range rule
+    // offers the default instead of passing a wrapped small number.
+    void Saturated_Text_Offers_Default() {
+        Open(7);
+        const std::optional<qint32> typed = Parse_Digits(u"4294967299");
+        QVERIFY(typed);
+        m_doc.Set_CountConect(*typed);
+        std::vector<QString> asked;
+        QVERIFY(Validate({Modal::mrOk}, &asked));
+        QCOMPARE(asked.size(), std::size_t{1});
+        QCOMPARE(m_doc.Get_CountConect(), 3);
+    }
+
+    // The partitions page is redrawn after its default even while another page is shown.
+    void Parts_Redrawn_Off_Screen() {
+        Open(10);
+        m_doc.Set_Part_Delay(3, 0);
+        Show_Tab(TPageId::Common);
+        QVERIFY(Validate({Modal::mrOk}));
+        QCOMPARE(m_doc.Get_Part_Delay(3), 90);
+        QCOMPARE(m_parts->Redraws, 1);
+        QCOMPARE(Current_Sheet(), m_main->Tab_Sheet(TPageId::Common));
+    }
+
+    // A fix on a loop the hide switch hides turns the switch off, then selects its row.
+    void Hidden_Loop_Row() {
+        Open(10);
+        Bind_To_Slot(m_doc, 53, 17, 2);
+        m_doc.Set_Shleif_Type(18, 1);
+        m_doc.Set_Shleif_Delay(18, 0);
+        m_loops->Redraw_();
+        QVERIFY(!Validate({Modal::mrFix}));
+        QCOMPARE(m_loops->Switch_Clicks, 1);
+        QVERIFY(!m_loops->Switch->isChecked());
+        QCOMPARE(m_loops->Table->Row(), 18);
+        QCOMPARE(m_loops->Table->Col(), 2);
+    }
+
+    // The same with the loops page itself: its switch goes off, its table shows the loop.
+    void Hidden_Loop_Row_Real_Page() {
+        Open(10, true);
+        m_doc.Set_Shleif_Type(18, 1);
+        m_doc.Set_Shleif_Delay(18, 0);
+        m_realLoops->Redraw_();
+        QVERIFY(m_realLoops->cb_Shleifs_Empty->isChecked());
+        QCOMPARE(m_realLoops->Shleif_Row(18), 0);
+        QVERIFY(!Validate({Modal::mrFix}));
+        QVERIFY(!m_realLoops->Hide_Unbound());
+        QVERIFY(!m_realLoops->cb_Shleifs_Empty->isChecked());
+        QCOMPARE(m_realLoops->SG_Shleifs()->Row(), m_realLoops->Shleif_Row(18));
+        QCOMPARE(m_realLoops->SG_Shleifs()->Row(), 18);
+        QCOMPARE(m_realLoops->SG_Shleifs()->Col(), 2);
+    }
+
+    void Hidden_Rele_Row() {
+        Open(10);
+        m_doc.Set_Rele_Type_All(5, 1);
+        m_doc.Set_Rele_Delay_All(5, 0);
+        QVERIFY(!Validate({Modal::mrFix}));
+        QVERIFY(!m_reles->Switch->isChecked());
+        QCOMPARE(m_reles->Table->Row(), 5);
+        QCOMPARE(m_reles->Table->Col(), 2);
+    }
+
+    // A bound output keeps the switch on and is found at its shown row.
+    void Shown_Rele_Row() {
+        Open(10);
+        Bind_To_Slot(m_doc, 67, 6, 1);
+        m_reles->Redraw_();
+        m_doc.Set_Rele_Type_All(6, 1);
+        m_doc.Set_Rele_Delay_All(6, 0);
+        QVERIFY(!Validate({Modal::mrFix}));
+        QCOMPARE(m_reles->Switch_Clicks, 0);
+        QVERIFY(m_reles->Switch->isChecked());
+        QCOMPARE(m_reles->Table->Row(), 5);
+    }
+
+    // A page that has not been built yet: the jump stops at its tab.
+    void Page_Not_Built() {
+        Open(7);
+        m_doc.Set_SMS_Type(2, 1);
+        QVERIFY(!Validate({Modal::mrFix}));
+        QCOMPARE(Current_Sheet(), m_main->Tab_Sheet(TPageId::SMS));
+    }
+
+    // A hidden tab is not searched for, and a field that cannot take the focus keeps none.
+    void GotoItem_Guards() {
+        Open(7); // one common exit delay: the partitions tab is hidden
+        Show_Tab(TPageId::Common);
+        QLineEdit* sirena = m_indic->Edit(u"E_Indic_Sirena"_s);
+        Validation::GotoItem(*m_main, TPageId::Parts, sirena);
+        QCOMPARE(Current_Sheet(), m_main->Tab_Sheet(TPageId::Common));
+        QVERIFY(!sirena->hasFocus());
+
+        sirena->setEnabled(false);
+        Validation::GotoItem(*m_main, TPageId::Indic, sirena);
+        QCOMPARE(Current_Sheet(), m_main->Tab_Sheet(TPageId::Indic));
+        QVERIFY(!sirena->hasFocus());
+
+        sirena->setEnabled(true);
+        sirena->hide();
+        Show_Tab(TPageId::Common);
+        Validation::GotoItem(*m_main, TPageId::Indic, sirena);
+        QVERIFY(!sirena->hasFocus());
+
+        sirena->show();
+        Validation::GotoItem(*m_main, TPageId::Indic, sirena);
+        QTRY_VERIFY(sirena->hasFocus());
+    }
+
+    // Absent channel controls read as IP addresses and unequal servers.
+    void Facts_Without_Channel_Pages() {
+        Open(7);
+        const TCheckFacts facts = Validation::Read_Facts(*m_main);
+        QVERIFY(facts.GPRS_Server_IsIP[5]);
+        QVERIFY(facts.LAN_Server_IsIP[2]);
+        QVERIFY(!facts.GPRS_Equal);
+    }
+};
+
+QTEST_MAIN(TstValidationUi)
+#include "tst_validation_ui.moc"
