@@ -25,10 +25,6 @@ std::optional<TPageId> Page_Of(const QString& sheetName) {
     return std::nullopt;
 }
 
-bool Can_Take_Focus(const QWidget& control, const QWidget& window) {
-    return control.isEnabled() && control.isVisibleTo(&window);
-}
-
 // A button's state, or fallback when the page has not made it.
 bool Checked(const QWidget* sheet, const QString& name, bool fallback) {
     const auto* button = sheet ? sheet->findChild<QAbstractButton*>(name) : nullptr;
@@ -54,14 +50,6 @@ QAbstractButton* Hide_Switch(const QWidget& sheet, Checks::TRowMap map) {
 } // namespace
 
 namespace Validation {
-
-void GotoItem(TFormMain& Main, TPageId Page, QWidget* Control) {
-    QTabWidget& tabs = *Main.pgc_PagesParam_MS;
-    const int index = tabs.indexOf(Main.Tab_Sheet(Page));
-    if (index < 0 || !tabs.isTabVisible(index)) return;
-    tabs.setCurrentIndex(index);
-    if (Control && Can_Take_Focus(*Control, Main)) Control->setFocus(Qt::OtherFocusReason);
-}
 
 Checks::TCheckFacts Read_Facts(const TFormMain& Main) {
     Checks::TCheckFacts facts;
@@ -101,7 +89,7 @@ void TCheckWindow::Go_To(const Checks::TCheckFailure& failure) {
     // A table is preferred to any other widget of its name (a page's design template).
     QWidget* control = sheet->findChild<TEditSG*>(failure.Control);
     if (!control) control = sheet->findChild<QWidget*>(failure.Control);
-    Validation::GotoItem(m_main, *page, control);
+    m_main.GotoItem(*page, control);
     if (qobject_cast<TEditSG*>(control)) Select_Cell(*sheet, failure);
 }
 

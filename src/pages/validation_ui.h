@@ -10,10 +10,6 @@ class TFormMain;
 // after a default, the jump to the faulty field.
 namespace Validation {
 
-// Shows Page when its tab is shown (hidden pages are never searched for), then focuses
-// Control when it can take the focus: enabled and visible on that page.
-void GotoItem(TFormMain& Main, TPageId Page, QWidget* Control);
-
 // The controls the channel checks read; a control that is not there keeps its default.
 Checks::TCheckFacts Read_Facts(const TFormMain& Main);
 

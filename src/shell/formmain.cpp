@@ -199,9 +199,12 @@ void TFormMain::Create_All() {
 
 // The validation names only pages the model shows; a hidden one is never made current.
 void TFormMain::GotoItem(TPageId page, QWidget* Control) {
-    if (pgc_PagesParam_MS->isTabVisible(Index(page)))
-        pgc_PagesParam_MS->setCurrentIndex(Index(page));
-    if (Control != nullptr) Control->setFocus(Qt::OtherFocusReason);
+    // A hidden page is never made current, and only a control the user could reach
+    // takes the focus.
+    if (!pgc_PagesParam_MS->isTabVisible(Index(page))) return;
+    pgc_PagesParam_MS->setCurrentIndex(Index(page));
+    if (Control != nullptr && Control->isEnabled() && Control->isVisibleTo(this))
+        Control->setFocus(Qt::OtherFocusReason);
 }
 
 void TFormMain::Redraw_All() {

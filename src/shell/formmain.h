@@ -49,7 +49,7 @@ public:
     void Create_All();
     void Redraw_All();
     void UnLoad_All();
-    // Shows the page (when its tab is shown) and focuses Control, if any.
+    // Shows the page when its tab is shown and focuses Control when the user could reach it.
     void GotoItem(TPageId page, QWidget* Control);
     void Param_Visible(bool show);
     int ModeIs() const { return 1; }

@@ -320,23 +320,23 @@ private Q_SLOTS:
         Open(7); // one common exit delay: the partitions tab is hidden
         Show_Tab(TPageId::Common);
         QLineEdit* sirena = m_indic->Edit(u"E_Indic_Sirena"_s);
-        Validation::GotoItem(*m_main, TPageId::Parts, sirena);
+        m_main->GotoItem(TPageId::Parts, sirena);
         QCOMPARE(Current_Sheet(), m_main->Tab_Sheet(TPageId::Common));
         QVERIFY(!sirena->hasFocus());
 
         sirena->setEnabled(false);
-        Validation::GotoItem(*m_main, TPageId::Indic, sirena);
+        m_main->GotoItem(TPageId::Indic, sirena);
         QCOMPARE(Current_Sheet(), m_main->Tab_Sheet(TPageId::Indic));
         QVERIFY(!sirena->hasFocus());
 
         sirena->setEnabled(true);
         sirena->hide();
         Show_Tab(TPageId::Common);
-        Validation::GotoItem(*m_main, TPageId::Indic, sirena);
+        m_main->GotoItem(TPageId::Indic, sirena);
         QVERIFY(!sirena->hasFocus());
 
         sirena->show();
-        Validation::GotoItem(*m_main, TPageId::Indic, sirena);
+        m_main->GotoItem(TPageId::Indic, sirena);
         QTRY_VERIFY(sirena->hasFocus());
     }
 
