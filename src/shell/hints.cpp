@@ -1,5 +1,7 @@
 #include "hints.h"
 
+#include "itemhint.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QWidget>
@@ -41,6 +43,7 @@ void Install(QApplication& app) {
 
 void Set_Show_Hint(bool show) {
     Switch() = show;
+    Item_Hint::Set_HideHint(!show); // the hints beside list items follow the same switch
 }
 
 bool Show_Hint() {
