@@ -13,7 +13,6 @@
 #include "statusline.h"
 #include "textfile.h"
 
-#include <QPushButton>
 #include <QAbstractButton>
 #include <QDateTime>
 #include <QDir>
@@ -22,6 +21,7 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QLocale>
+#include <QPushButton>
 
 #include <algorithm>
 
@@ -107,12 +107,16 @@ QStringList Filter_Patterns(const QString& filter) {
     return patterns;
 }
 
+} // namespace
+
 // Qt splits a filter's patterns at blanks only, so "(*.ini, *.gsm, *.cry)" would look for
 // names ending in ","; the dialog's file list gets the patterns without the commas.
 void Use_Filter(QFileDialog& dialog, const QString& filter) {
     if (auto* files = dialog.findChild<QFileSystemModel*>())
         files->setNameFilters(Filter_Patterns(filter));
 }
+
+namespace {
 
 bool Is_Crypto_File(const QString& fileName) {
     return QFileInfo(fileName).suffix().compare(u"cry", Qt::CaseInsensitive) == 0;

@@ -90,6 +90,9 @@ private:
     QFileDialog* m_openDialog = nullptr;
 };
 
+// Lists the dialog's files by filter's patterns, which may be separated by commas.
+void Use_Filter(QFileDialog& dialog, const QString& filter);
+
 // The file key after a load: the file's own key, else its previous key, else the key it
 // was opened with; the previous key defaults to the key it was opened with.
 void Apply_File_Key(T_ComDevice_Config& doc, const QString& key);

@@ -2,6 +2,7 @@
 
 #include "application.h"
 #include "fileopen.h"
+#include "filesave.h"
 #include "forms.h"
 
 #include <QDir>
@@ -24,6 +25,7 @@ T_Program::T_Program(TOptions options) : m_settings(Make_Settings(options.Settin
     m_main = std::make_unique<TFormMain>(*m_settings, m_document, options.Install_Pages);
     m_main->Set_Arguments(options.Arguments);
     Install_File_Open(*m_main, options.Hooks);
+    Install_File_Save(*m_main, std::move(options.Check_All));
     m_main->Set_Hooks(std::move(options.Hooks));
     Forms::Create_All();
 }
@@ -38,12 +40,14 @@ int T_Program::Run() {
     return QApplication::exec();
 }
 
-int Run_Program(int argc, char** argv, const std::function<void(TFormMain&)>& installPages) {
+int Run_Program(int argc, char** argv, const std::function<void(TFormMain&)>& installPages,
+                const std::function<bool(TFormMain&)>& checkAll) {
     TApplication app(argc, argv);
     try {
         T_Program::TOptions options;
         options.Arguments = QCoreApplication::arguments().mid(1);
         options.Install_Pages = installPages;
+        options.Check_All = checkAll;
         T_Program program(std::move(options));
         return program.Run();
     } catch (const std::exception& e) {

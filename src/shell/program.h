@@ -21,6 +21,8 @@ public:
         QString Settings_File; // empty: the user's own settings store
         std::function<void(TFormMain&)> Install_Pages;
         TFormMain::THooks Hooks;
+        // Validates the document before "Сохранить" and "В устройство..."; none: all pass.
+        std::function<bool(TFormMain&)> Check_All;
     };
 
     explicit T_Program(TOptions options);
@@ -50,4 +52,5 @@ private:
 };
 
 // The whole program: application object, start-up, message loop. Answers the exit code.
-int Run_Program(int argc, char** argv, const std::function<void(TFormMain&)>& installPages);
+int Run_Program(int argc, char** argv, const std::function<void(TFormMain&)>& installPages,
+                const std::function<bool(TFormMain&)>& checkAll = {});

@@ -1,0 +1,224 @@
+#include "filesave.h"
+
+#include "analyz_write.h"
+#include "comdeviceconfig.h"
+#include "devicecatalogue.h"
+#include "dialogconfig.h"
+#include "fileopen.h"
+#include "formlogicaldisks.h"
+#include "forms.h"
+#include "formsetkeyconfig.h"
+#include "maskname.h"
+#include "modal.h"
+#include "regdevice.h"
+#include "statusline.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLayout>
+#include <QSaveFile>
+#include <QScopeGuard>
+
+using namespace u_DevCommand_Base;
+
+namespace FileStore {
+
+bool Is_Write_Protected(const QString& fileName) {
+    const QFileDevice::Permissions p = QFile::permissions(fileName);
+    return !p.testFlag(QFileDevice::WriteOwner) || !p.testFlag(QFileDevice::WriteUser);
+}
+
+TFault Store(const QString& fileName, QByteArrayView bytes) {
+    if (QFileInfo::exists(fileName) && Is_Write_Protected(fileName)) return TFault::Protected;
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly)) return TFault::Create;
+    if (file.write(bytes.data(), bytes.size()) != bytes.size()) {
+        file.cancelWriting(); // the temporary file goes with the object
+        return TFault::Create;
+    }
+    return file.commit() ? TFault::None : TFault::Create;
+}
+
+std::pair<QString, QString> Fault_Messages(TFault fault) {
+    if (fault == TFault::Protected)
+        return {QStringLiteral("Ошибка записи в файл - файл не может быть записан"),
+                QStringLiteral("Проверьте отсутствие запрета записи")};
+    return {QStringLiteral("Ошибка записи в файл - файл не может быть создан"),
+            QStringLiteral("Проверьте отсутствие запрета записи и наличие свободного места")};
+}
+
+} // namespace FileStore
+
+namespace {
+
+const QString& Saveable_Formats() {
+    static const QString filter = QStringLiteral("Все поддерживаемые форматы (*.ini, *.gsm)");
+    return filter;
+}
+
+QStringList Save_Filters() {
+    return {QStringLiteral("Конфигурация прибора (*.ini)"),
+            QStringLiteral("Конфигурация GSM-прибора (*.gsm)"), Saveable_Formats()};
+}
+
+void Report(FileStore::TFault fault) {
+    const auto [message, recommendation] = FileStore::Fault_Messages(fault);
+    Forms::Show_Error(message, recommendation, false, true);
+}
+
+void Notice_Saved() {
+    Forms::Show_Notice(QStringLiteral("Операция выполнена"),
+                       QStringLiteral("Конфигурация сохранена"), 2, 2, false);
+}
+
+void Notice_Written() {
+    Forms::Show_Notice(
+        QStringLiteral("Операция выполнена успешно\rФайлы записаны в устройство"),
+        QStringLiteral("Для применения настроек необходимо:\r"
+                       "- на компьютере выполнить «безопасное извлечение устройства»\r"
+                       "- отключить кабель USB\r"
+                       "- выключить и снова включить питание прибора"),
+        0, 2, false);
+}
+
+} // namespace
+
+T_FileSave::T_FileSave(TFormMain& main, TCheck checkAll)
+    : QObject(&main), m_main(main), m_checkAll(std::move(checkAll)) {
+    setObjectName(QStringLiteral("FileSave"));
+}
+
+// The pages are unloaded also when the check then stops the command.
+bool T_FileSave::Unload_And_Check() {
+    m_main.UnLoad_All();
+    return !m_checkAll || m_checkAll(m_main);
+}
+
+// A character the code page lacks would be lost in the file: nothing is written then.
+bool T_FileSave::Render(QByteArray& bytes) {
+    QString error;
+    if (Analyz::Render_Config_File(m_main.Document(), bytes, &error)) return true;
+    Forms::Show_Error(FileStore::Fault_Messages(FileStore::TFault::Create).first, error, false,
+                      true);
+    return false;
+}
+
+bool T_FileSave::Store_Config(const QString& fileName, QByteArrayView bytes) {
+    const FileStore::TFault fault = FileStore::Store(fileName, bytes);
+    if (fault != FileStore::TFault::None) Report(fault);
+    return fault == FileStore::TFault::None;
+}
+
+QFileDialog& T_FileSave::SaveDialog1() {
+    if (m_saveDialog) return *m_saveDialog;
+    m_saveDialog = new QFileDialog(&m_main);
+    m_saveDialog->setObjectName(QStringLiteral("SaveDialog1"));
+    m_saveDialog->setOption(QFileDialog::DontUseNativeDialog);
+    m_saveDialog->setAcceptMode(QFileDialog::AcceptSave);
+    m_saveDialog->setFileMode(QFileDialog::AnyFile);
+    m_saveDialog->setDefaultSuffix(QStringLiteral("ini"));
+    m_saveDialog->setNameFilters(Save_Filters());
+    QFileDialog* dialog = m_saveDialog;
+    Use_Filter(*dialog, Save_Filters().first());
+    connect(dialog, &QFileDialog::filterSelected, dialog,
+            [dialog](const QString& filter) { Use_Filter(*dialog, filter); });
+    return *m_saveDialog;
+}
+
+// The model's folder is where a list-mode model's save dialog starts, the first time only.
+QString T_FileSave::Chosen_File() {
+    const TSaveParam& p = m_main.Settings().Save_Params[Get_Current_Device()];
+    QFileDialog& dialog = SaveDialog1();
+    if (p.ListModeOpenSave != 0 && !m_saveFolderSet) {
+        dialog.setDirectory(p.ListPathSave);
+        m_saveFolderSet = true;
+    }
+    dialog.selectFile(MaskName::Proposed_Name(p, m_main.Document()));
+    if (Modal::Exec(dialog) != QDialog::Accepted) return {};
+    return dialog.selectedFiles().value(0);
+}
+
+void T_FileSave::B_SaveClick() {
+    if (!Unload_And_Check()) return;
+    QByteArray bytes;
+    if (!Render(bytes)) return;
+    const QString fileName = Chosen_File();
+    if (fileName.isEmpty()) return;
+    if (Store_Config(fileName, bytes)) Notice_Saved();
+}
+
+TFormLogicalDisks& T_FileSave::FormLogicalDisks() {
+    if (!m_disks) m_disks = new TFormLogicalDisks(&m_main);
+    return *m_disks;
+}
+
+void T_FileSave::B_SaveToDeviceClick() {
+    if (!Unload_And_Check()) return;
+    TFormLogicalDisks& disks = FormLogicalDisks();
+    if (disks.ShowModal() != Modal::mrOk) return;
+    if (disks.SelectedDriveLetter() == QStringLiteral(" ") || disks.Selected_Root().isEmpty())
+        return;
+    Write_To_Device(disks.Selected_Root());
+}
+
+void T_FileSave::Show_Wait(bool show) {
+    m_main.pnl_Wait->setVisible(show);
+    if (!show) return;
+    if (QLayout* layout = m_main.centralWidget()->layout()) layout->activate();
+    m_main.pnl_Wait->repaint();
+}
+
+// The marker is written only after the configuration, and its failure is an error too.
+bool T_FileSave::Write_To_Device(const QString& root) {
+    QByteArray bytes;
+    if (!Render(bytes)) return false;
+    Show_Wait(true);
+    const auto hide = qScopeGuard([this] { Show_Wait(false); });
+    const QDir disk(root);
+    if (!Store_Config(disk.filePath(QStringLiteral("config.ini")), bytes)) return false;
+    if (FileStore::Store(disk.filePath(QStringLiteral("clock.txt")), FileStore::Clock_Marker) !=
+        FileStore::TFault::None) {
+        Report(FileStore::TFault::Create);
+        return false;
+    }
+    Notice_Written();
+    return true;
+}
+
+void T_FileSave::B_DefaultClick() {
+    const int answer = Forms::Show_Notice(
+        QStringLiteral("Вы хотите \"сбросить\" настройки в значение \"по-умолчанию\"?"),
+        QStringLiteral("(все введённые значения параметров будут потеряны)"), 2, 3, true);
+    if (answer != Modal::mrOk) return;
+    m_main.Param_Visible(false);
+    m_main.Document().Set_Device(Get_Current_Device());
+    Forms::FormDialogSetKeyConfig().Clear_Key();
+    m_main.Create_All();
+    m_main.Redraw_All();
+    m_main.FormatStaticTextStatus({}, StatusLine::smDefault, false, {}, {});
+    m_main.setWindowTitle(TFormMain::Caption_For({}));
+    m_main.Param_Visible(true);
+}
+
+TDialogConfig& T_FileSave::DialogConfig() {
+    if (!m_config) m_config = new TDialogConfig(m_main.Settings(), &m_main);
+    return *m_config;
+}
+
+void T_FileSave::B_ConfigClick() {
+    DialogConfig().ShowModal();
+}
+
+T_FileSave& Install_File_Save(TFormMain& main, T_FileSave::TCheck checkAll) {
+    auto* fileSave = new T_FileSave(main, std::move(checkAll));
+    QObject::connect(main.B_Save, &QAbstractButton::clicked, fileSave, &T_FileSave::B_SaveClick);
+    QObject::connect(main.B_SaveToDevice, &QAbstractButton::clicked, fileSave,
+                     &T_FileSave::B_SaveToDeviceClick);
+    QObject::connect(main.B_Default, &QAbstractButton::clicked, fileSave,
+                     &T_FileSave::B_DefaultClick);
+    return *fileSave;
+}

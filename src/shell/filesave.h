@@ -1,0 +1,81 @@
+#pragma once
+
+#include "formmain.h"
+
+#include <QByteArrayView>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <utility>
+
+class QFileDialog;
+class TDialogConfig;
+class TFormLogicalDisks;
+
+// Files are written whole or not at all: a temporary file in the same folder replaces the
+// old file only once it is complete, so a failure at any point leaves the old file as it was.
+namespace FileStore {
+
+enum class TFault : quint8 {
+    None,
+    Protected, // the file exists and its permission bits forbid writing
+    Create,    // the new file could not be made, written or put in place
+};
+
+// Exactly these 21 bytes, without a line end, mark a configuration written by the program.
+inline constexpr QByteArrayView Clock_Marker = "TAVIR 4GSM clock file";
+
+// By the permission bits rather than by asking the system whether we may write: as root
+// that answer is always yes, and the rename would quietly replace a protected file.
+bool Is_Write_Protected(const QString& fileName);
+TFault Store(const QString& fileName, QByteArrayView bytes);
+// Error line and recommendation of the error window.
+std::pair<QString, QString> Fault_Messages(TFault fault);
+
+} // namespace FileStore
+
+// The commands that write the edited configuration ("Сохранить", "В устройство..."), the
+// reset to defaults ("По-умолчанию") and the settings dialog. Lives as a child of the
+// main window.
+class T_FileSave final : public QObject {
+    Q_OBJECT
+
+public:
+    // Validates the whole document before it is written; false stops the command.
+    using TCheck = std::function<bool(TFormMain&)>;
+
+    T_FileSave(TFormMain& main, TCheck checkAll);
+
+    void B_SaveClick();
+    void B_SaveToDeviceClick();
+    void B_DefaultClick();
+    void B_ConfigClick();
+
+    // Writes "config.ini" and then the marker "clock.txt" into the disk folder root; every
+    // failure is reported and ends the command. True when both were written.
+    bool Write_To_Device(const QString& root);
+
+    // Made on first use.
+    QFileDialog& SaveDialog1();
+    TFormLogicalDisks& FormLogicalDisks();
+    TDialogConfig& DialogConfig();
+
+private:
+    bool Unload_And_Check();
+    bool Render(QByteArray& bytes);
+    QString Chosen_File();
+    bool Store_Config(const QString& fileName, QByteArrayView bytes);
+    void Show_Wait(bool show);
+
+    TFormMain& m_main;
+    TCheck m_checkAll;
+    QFileDialog* m_saveDialog = nullptr;
+    bool m_saveFolderSet = false;
+    TFormLogicalDisks* m_disks = nullptr;
+    TDialogConfig* m_config = nullptr;
+};
+
+// Connects "Сохранить", "В устройство..." and "По-умолчанию". Without checkAll every
+// configuration passes.
+T_FileSave& Install_File_Save(TFormMain& main, T_FileSave::TCheck checkAll);

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// The disks the program can write a device's configuration to, and the roots of the
+// folder picker. Each call asks the system afresh, so a disk plugged in later is seen.
+namespace Volumes {
+
+struct TVolume {
+    QString Name;  // the drive letter on Windows, the mount point elsewhere
+    QString Root;  // the folder files are written into ("E:\", "/media/u/SD")
+    QString Label; // volume label without surrounding blanks; empty when none or unreadable
+};
+
+// Removable volumes: Windows drives A..Z of the removable type in letter order; elsewhere
+// the mounted volumes whose disk the kernel flags removable, by mount point.
+QList<TVolume> Removable_Volumes();
+// Roots of the folder tree: the drives on Windows, "/" elsewhere.
+QStringList Drive_Roots();
+
+// The disk chooser's line: "Disk E:" then the label in double quotes, then "[сменный диск]".
+QString Disk_Line(const TVolume& volume);
+// text without leading and trailing U+0020 blanks.
+QString Trim_Blanks(const QString& text);
+
+// Stand-ins for the system's answers; an empty function restores the system's own.
+struct TSources {
+    std::function<QList<TVolume>()> Removable;
+    std::function<QStringList()> Roots;
+};
+void Set_Test_Sources(TSources sources);
+
+// The system's own answers (the platform file).
+QList<TVolume> Platform_Removable_Volumes();
+
+} // namespace Volumes

@@ -1,0 +1,558 @@
+#include "analyz_write.h"
+#include "comdeviceconfig.h"
+#include "devicecatalogue.h"
+#include "fileopen.h"
+#include "filesave.h"
+#include "formerror.h"
+#include "formlogicaldisks.h"
+#include "formok.h"
+#include "forms.h"
+#include "formsetkeyconfig.h"
+#include "parampage.h"
+#include "program.h"
+#include "regdevice.h"
+#include "volumes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace u_DevCommand_Base;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A page that only tells what was asked of it.
+class TFakePage final : public T_ParamPage {
+public:
+    TFakePage(QStringList& log, QString name) : m_log(log), m_name(std::move(name)) {}
+    void Create_() override {}
+    void Redraw_() override { m_log << u"R:" + m_name; }
+    void UnLoad_() override { m_log << u"U:" + m_name; }
+
+private:
+    QStringList& m_log;
+    QString m_name;
+};
+
+QString Fixture(const char* name) {
+    return QStringLiteral(VELMORA_TEST_DATA "/open/") + QString::fromLatin1(name);
+}
+
+QByteArray File_Bytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+}
+
+bool Write_File(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(bytes) == bytes.size();
+}
+
+QStringList Entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
+QByteArray Rendered(const T_ComDevice_Config& doc) {
+    QByteArray bytes;
+    return Analyz::Render_Config_File(doc, bytes) ? bytes : QByteArray();
+}
+
+const QString Written = u"Ошибка записи в файл - файл не может быть записан"_s;
+const QString Created = u"Ошибка записи в файл - файл не может быть создан"_s;
+
+// Stands in for the user at every modal window and notes what was shown.
+struct TUser {
+    QString File;          // picked in the save dialog; empty cancels it
+    bool Pick_Disk = true; // "Выбрать" in the disk chooser, else "Отказаться"
+    int Notice_Answer = Modal::mrOk;
+    QStringList Seen;  // one line per window
+    QString Proposed;  // the name the save dialog offered
+    QStringList Disks; // the disk chooser's lines
+    const QWidget* Wait = nullptr;
+
+    QString Wait_State() const {
+        return Wait == nullptr ? QString() : Wait->isVisible() ? u" [wait]"_s : QString();
+    }
+
+    int Answer_Save(QFileDialog& dialog) {
+        Proposed = QFileInfo(dialog.selectedFiles().value(0)).fileName();
+        Seen << u"save dialog"_s;
+        if (File.isEmpty()) return QDialog::Rejected;
+        dialog.selectFile(File);
+        return QDialog::Accepted;
+    }
+
+    int Answer_Disks(TFormLogicalDisks& disks) {
+        disks.show(); // the chooser reads the disks as it is shown
+        disks.hide();
+        Disks.clear();
+        for (int i = 0; i < disks.ListBoxDisks->count(); ++i)
+            Disks << disks.ListBoxDisks->item(i)->text();
+        Seen << u"disks"_s;
+        if (Pick_Disk) return Modal::mrOk;
+        disks.B_Cancel->click();
+        return disks.result();
+    }
+
+    Modal::THook Hook() {
+        return [this](QDialog& dialog) {
+            if (auto* files = qobject_cast<QFileDialog*>(&dialog)) return Answer_Save(*files);
+            if (auto* disks = qobject_cast<TFormLogicalDisks*>(&dialog))
+                return Answer_Disks(*disks);
+            if (auto* e = qobject_cast<TFormErrorMessage*>(&dialog)) {
+                Seen << u"error: "_s + e->ST_Message->text() + u" / "_s +
+                            e->ST_Recomendation->text() + Wait_State();
+                return Modal::mrFix;
+            }
+            if (auto* n = qobject_cast<TFormOkMessage*>(&dialog)) {
+                Seen << u"notice: "_s + n->StaticTextMessage->text() + u" / "_s +
+                            n->StaticTextRecomendation->text() + u" / "_s +
+                            n->BitBtnContinue->text() + Wait_State();
+                return Notice_Answer;
+            }
+            return Modal::mrCancel;
+        };
+    }
+};
+
+} // namespace
+
+class TstFileSave final : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<T_Program> Start(int model, QByteArray settings = {}) {
+        if (!Write_File(Settings_File(), "Device=" + QByteArray::number(model) + "\n" + settings))
+            return nullptr;
+        T_Program::TOptions options;
+        options.Settings_File = Settings_File();
+        options.Install_Pages = [this](TFormMain& main) {
+            for (const TPageInfo& info : Page_Table)
+                main.Install_Page(info.Id, new TFakePage(m_log, info.Sheet_Name.toString()));
+        };
+        options.Check_All = [this](TFormMain&) {
+            m_log << u"check"_s;
+            return m_checkPasses;
+        };
+        auto program = std::make_unique<T_Program>(std::move(options));
+        program->Main().show();
+        if (!QTest::qWaitForWindowExposed(&program->Main())) return nullptr;
+        m_log.clear();
+        return program;
+    }
+
+    static T_FileSave& Saver(T_Program& program) {
+        return *program.Main().findChild<T_FileSave*>();
+    }
+
+    QString Settings_File() const { return m_dir.filePath(u"settings.ini"_s); }
+
+    // The disk chooser offers one removable disk: folder, shown as drive E.
+    static void Offer_Disk(const QString& folder) {
+        Volumes::Set_Test_Sources({[folder] {
+                                       return QList<Volumes::TVolume>{{u"E"_s, folder, u"SD"_s}};
+                                   },
+                                   {}});
+    }
+
+    static void Fill_Document(T_ComDevice_Config& doc) {
+        doc.Set_Name(u"Объект №1"_s);
+        doc.Set_PK4_Ident(u"0123-4567-89AB"_s);
+    }
+
+    static QStringList Write_To_Device(T_Program& program, TUser& user) {
+        user.Wait = program.Main().pnl_Wait;
+        Modal::THookScope scope(user.Hook());
+        program.Main().B_SaveToDevice->click();
+        return user.Seen;
+    }
+
+    static QStringList Save(T_Program& program, TUser& user) {
+        Modal::THookScope scope(user.Hook());
+        program.Main().B_Save->click();
+        return user.Seen;
+    }
+
+    static QString Device_Notice() {
+        return u"notice: Операция выполнена успешно\nФайлы записаны в устройство / "
+               "Для применения настроек необходимо:\n"
+               "- на компьютере выполнить «безопасное извлечение устройства»\n"
+               "- отключить кабель USB\n"
+               "- выключить и снова включить питание прибора / Завершить [wait]"_s;
+    }
+
+    QTemporaryDir m_dir;
+    QStringList m_log;
+    bool m_checkPasses = true;
+
+private Q_SLOTS:
+    void init() {
+        m_log.clear();
+        m_checkPasses = true;
+        Set_Current_Device(14);
+    }
+    void cleanup() { Volumes::Set_Test_Sources({}); }
+
+    // The exact files on the disk: the rendered text in Windows-1251 with CR LF, and the
+    // 21-byte marker; nothing else is left there.
+    void write_to_device() {
+        QTemporaryDir disk;
+        Offer_Disk(disk.path());
+        const auto program = Start(14);
+        T_FileOpen& opener = *program->Main().findChild<T_FileOpen*>();
+        QVERIFY(opener.OpenLoadFromFile(Fixture("model12.ini")));
+        opener.LoadFormFromFile(program->Document(), {}, true);
+        QCOMPARE(program->Document().Get_Device(), quint8(12));
+        m_log.clear();
+        TUser user;
+        QCOMPARE(Write_To_Device(*program, user), QStringList({u"disks"_s, Device_Notice()}));
+        QCOMPARE(user.Disks, QStringList({u"Disk E:\"SD\"[сменный диск]"_s}));
+        QVERIFY(m_log.contains(u"U:Tab_Common"_s));
+        QCOMPARE(m_log.last(), u"check"_s); // after the pages were unloaded
+
+        const QByteArray bytes = File_Bytes(disk.filePath(u"config.ini"_s));
+        QCOMPARE(bytes, Rendered(program->Document()));
+        QVERIFY(bytes.contains("\r\noa-\xD1\xEA\xEB\xE0\xE4"
+                               "12 ")); // "Склад12"
+        QVERIFY(bytes.endsWith("\r\n"));
+        QVERIFY(!QByteArray(bytes).replace("\r\n", "").contains('\n'));
+        QCOMPARE(File_Bytes(disk.filePath(u"clock.txt"_s)), QByteArray("TAVIR 4GSM clock file"));
+        QCOMPARE(File_Bytes(disk.filePath(u"clock.txt"_s)).size(), 21);
+        QCOMPARE(Entries(disk.path()), QStringList({u"clock.txt"_s, u"config.ini"_s}));
+        QVERIFY(program->Main().pnl_Wait->isHidden());
+    }
+
+    // An old configuration is replaced whole; an old marker too.
+    void write_over_old_files() {
+        QTemporaryDir disk;
+        QVERIFY(Write_File(disk.filePath(u"config.ini"_s), QByteArray(100000, 'x')));
+        QVERIFY(Write_File(disk.filePath(u"clock.txt"_s), "old marker, longer than the new one"));
+        Offer_Disk(disk.path());
+        const auto program = Start(14);
+        TUser user;
+        QCOMPARE(Write_To_Device(*program, user), QStringList({u"disks"_s, Device_Notice()}));
+        QCOMPARE(File_Bytes(disk.filePath(u"config.ini"_s)), Rendered(program->Document()));
+        QCOMPARE(File_Bytes(disk.filePath(u"clock.txt"_s)), QByteArray("TAVIR 4GSM clock file"));
+        QCOMPARE(Entries(disk.path()), QStringList({u"clock.txt"_s, u"config.ini"_s}));
+    }
+
+    // The check, the chooser's cancel and a chooser without disks each stop the command
+    // before anything is written.
+    void nothing_written_data() {
+        QTest::addColumn<bool>("checkPasses");
+        QTest::addColumn<bool>("haveDisk");
+        QTest::addColumn<bool>("pick");
+        QTest::addColumn<QStringList>("seen");
+        QTest::newRow("check fails") << false << true << true << QStringList();
+        QTest::newRow("chooser cancelled") << true << true << false << QStringList({u"disks"_s});
+        QTest::newRow("no removable disk") << true << false << true << QStringList({u"disks"_s});
+    }
+
+    void nothing_written() {
+        QFETCH(bool, checkPasses);
+        QFETCH(bool, haveDisk);
+        QFETCH(bool, pick);
+        QFETCH(QStringList, seen);
+        QTemporaryDir disk;
+        if (haveDisk)
+            Offer_Disk(disk.path());
+        else
+            Volumes::Set_Test_Sources({[] { return QList<Volumes::TVolume>(); }, {}});
+        const auto program = Start(14);
+        m_checkPasses = checkPasses;
+        TUser user;
+        user.Pick_Disk = pick;
+        QCOMPARE(Write_To_Device(*program, user), seen);
+        QVERIFY(m_log.contains(u"U:Tab_Common"_s)); // unloaded all the same
+        QCOMPARE(Entries(disk.path()), QStringList());
+    }
+
+    // A protected config.ini stays, and no marker says it was written: as root too, where
+    // the system would let the rename replace it.
+    void write_protected_config() {
+        QTemporaryDir disk;
+        const QString config = disk.filePath(u"config.ini"_s);
+        QVERIFY(Write_File(config, "old\r\n"));
+        QVERIFY(QFile::setPermissions(config, QFileDevice::ReadOwner | QFileDevice::ReadGroup |
+                                                  QFileDevice::ReadOther));
+        const auto restore = qScopeGuard([&] {
+            QFile::setPermissions(config, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        });
+        Offer_Disk(disk.path());
+        const auto program = Start(14);
+        TUser user;
+        QCOMPARE(Write_To_Device(*program, user),
+                 QStringList({u"disks"_s, u"error: "_s + Written +
+                                              u" / Проверьте отсутствие запрета записи [wait]"_s}));
+        QCOMPARE(File_Bytes(config), QByteArray("old\r\n"));
+        QCOMPARE(Entries(disk.path()), QStringList({u"config.ini"_s}));
+        QVERIFY(program->Main().pnl_Wait->isHidden());
+    }
+
+    // The disk is gone between choosing it and writing to it.
+    void vanished_folder() {
+        QTemporaryDir place;
+        const QString folder = place.filePath(u"disk"_s);
+        QVERIFY(QDir().mkpath(folder));
+        Volumes::Set_Test_Sources({[folder] {
+                                       QDir(folder).removeRecursively();
+                                       return QList<Volumes::TVolume>{{u"F"_s, folder, {}}};
+                                   },
+                                   {}});
+        const auto program = Start(14);
+        TUser user;
+        QCOMPARE(Write_To_Device(*program, user),
+                 QStringList({u"disks"_s, u"error: "_s + Created +
+                                              u" / Проверьте отсутствие запрета записи и "
+                                              "наличие свободного места [wait]"_s}));
+        QCOMPARE(user.Disks, QStringList({u"Disk F:[сменный диск]"_s}));
+        QVERIFY(!QFileInfo::exists(folder));
+    }
+
+    // config.ini is written, but a marker that cannot be written is an error, not success.
+    void marker_cannot_be_written() {
+        QTemporaryDir disk;
+        const QString clock = disk.filePath(u"clock.txt"_s);
+        QVERIFY(Write_File(clock, "old marker"));
+        QVERIFY(QFile::setPermissions(clock, QFileDevice::ReadOwner));
+        const auto restore = qScopeGuard([&] {
+            QFile::setPermissions(clock, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        });
+        Offer_Disk(disk.path());
+        const auto program = Start(14);
+        TUser user;
+        QCOMPARE(Write_To_Device(*program, user),
+                 QStringList({u"disks"_s, u"error: "_s + Created +
+                                              u" / Проверьте отсутствие запрета записи и "
+                                              "наличие свободного места [wait]"_s}));
+        QCOMPARE(File_Bytes(disk.filePath(u"config.ini"_s)), Rendered(program->Document()));
+        QCOMPARE(File_Bytes(clock), QByteArray("old marker"));
+        QCOMPARE(Entries(disk.path()), QStringList({u"clock.txt"_s, u"config.ini"_s}));
+    }
+
+    // A real full disk: the old configuration survives byte for byte, and no temporary
+    // file is left behind.
+    void full_disk() {
+#ifdef Q_OS_WIN
+        QSKIP("a small tmpfs disk is made only on Linux");
+#else
+        QTemporaryDir place;
+        const QString disk = place.filePath(u"tmpfs"_s);
+        QVERIFY(QDir().mkpath(disk));
+        QProcess mount;
+        mount.start(u"mount"_s, {u"-t"_s, u"tmpfs"_s, u"-o"_s, u"size=64k"_s, u"tmpfs"_s, disk});
+        const bool started = mount.waitForFinished(10000);
+        if (!started || mount.exitStatus() != QProcess::NormalExit || mount.exitCode() != 0)
+            QSKIP(qPrintable(u"mounting a small tmpfs needs root and the right to mount: "_s +
+                             QString::fromLocal8Bit(mount.readAllStandardError()).trimmed()));
+        const auto unmount = qScopeGuard([&] { QProcess::execute(u"umount"_s, {disk}); });
+
+        const QByteArray good = File_Bytes(Fixture("model12.ini"));
+        QVERIFY(Write_File(QDir(disk).filePath(u"config.ini"_s), good));
+        QFile filler(QDir(disk).filePath(u"filler"_s));
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, 'f');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+        filler.close();
+
+        Offer_Disk(disk);
+        const auto program = Start(14);
+        Fill_Document(program->Document());
+        TUser user;
+        QCOMPARE(Write_To_Device(*program, user),
+                 QStringList({u"disks"_s, u"error: "_s + Created +
+                                              u" / Проверьте отсутствие запрета записи и "
+                                              "наличие свободного места [wait]"_s}));
+        QCOMPARE(File_Bytes(QDir(disk).filePath(u"config.ini"_s)), good);
+        QCOMPARE(Entries(disk), QStringList({u"config.ini"_s, u"filler"_s}));
+#endif
+    }
+
+    // A character the code page lacks: reported, and nothing is written.
+    void character_outside_code_page() {
+        QTemporaryDir disk;
+        Offer_Disk(disk.path());
+        const auto program = Start(14);
+        program->Document().Set_Name(u"Дом ☃"_s);
+        TUser user;
+        const QStringList seen = Write_To_Device(*program, user);
+        QCOMPARE(seen.size(), 2);
+        QVERIFY2(seen[1].startsWith(u"error: "_s + Created + u" / Символ \"☃\""_s),
+                 qPrintable(seen[1]));
+        QCOMPARE(Entries(disk.path()), QStringList());
+        TUser saver;
+        saver.File = m_dir.filePath(u"never.ini"_s);
+        QCOMPARE(Save(*program, saver).size(), 1); // the error; no save dialog
+        QVERIFY(!QFileInfo::exists(saver.File));
+    }
+
+    // Saved to a folder under the masked name, then opened again: the same document.
+    void save_and_open_again() {
+        const auto program = Start(12);
+        T_FileOpen& opener = *program->Main().findChild<T_FileOpen*>();
+        QVERIFY(opener.OpenLoadFromFile(Fixture("model12.ini")));
+        opener.LoadFormFromFile(program->Document(), {}, true);
+        program->Document().Set_PK4_Ident(u"0123-4567-89AB"_s);
+        QStringList before;
+        Analyz::Write_Config_Text(program->Document(), before);
+
+        QTemporaryDir folder;
+        TUser user;
+        user.File = folder.filePath(u"saved.ini"_s);
+        m_log.clear();
+        QCOMPARE(
+            Save(*program, user),
+            QStringList({u"save dialog"_s,
+                         u"notice: Операция выполнена / Конфигурация сохранена / Завершить"_s}));
+        QCOMPARE(user.Proposed, u"V6879_Склад12_0123-4567-89AB.ini"_s);
+        QCOMPARE(m_log.last(), u"check"_s);
+        QCOMPARE(File_Bytes(user.File), Rendered(program->Document()));
+        QCOMPARE(Entries(folder.path()), QStringList({u"saved.ini"_s}));
+
+        T_ComDevice_Config reread;
+        QVERIFY(opener.OpenLoadFromFile(user.File));
+        opener.LoadFormFromFile(reread, {}, false);
+        QStringList after;
+        Analyz::Write_Config_Text(reread, after);
+        QCOMPARE(after, before);
+    }
+
+    // A protected file of the chosen name stays as it was; a cancelled dialog writes nothing.
+    void save_failures() {
+        QTemporaryDir folder;
+        const QString file = folder.filePath(u"kept.ini"_s);
+        QVERIFY(Write_File(file, "kept\r\n"));
+        QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner));
+        const auto restore = qScopeGuard(
+            [&] { QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner); });
+        const auto program = Start(14);
+        TUser user;
+        user.File = file;
+        QCOMPARE(Save(*program, user),
+                 QStringList({u"save dialog"_s, u"error: "_s + Written +
+                                                    u" / Проверьте отсутствие запрета записи"_s}));
+        QCOMPARE(File_Bytes(file), QByteArray("kept\r\n"));
+        QCOMPARE(Entries(folder.path()), QStringList({u"kept.ini"_s}));
+
+        TUser cancels;
+        QCOMPARE(Save(*program, cancels), QStringList({u"save dialog"_s}));
+        QCOMPARE(Entries(folder.path()), QStringList({u"kept.ini"_s}));
+
+        m_checkPasses = false;
+        TUser checked;
+        checked.File = folder.filePath(u"other.ini"_s);
+        QCOMPARE(Save(*program, checked), QStringList());
+        QCOMPARE(Entries(folder.path()), QStringList({u"kept.ini"_s}));
+    }
+
+    void save_dialog_data() {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QString>("proposed");
+        QTest::addColumn<bool>("startsInFolder");
+        QTest::newRow("mask off") << QByteArray("[VEL-6889]\nMaskMode=0\n") << 14 << u"config.ini"_s
+                                  << false;
+        QTest::newRow("model without identifier: prefix only")
+            << QByteArray() << 29 << u"TAVIR18_4.ini"_s << false;
+        QTest::newRow("list mode starts in the model's folder")
+            << QByteArray("[VEL-6889]\nListModeOpenSave=1\nListPathSave=@FOLDER@\n") << 14
+            << u"V6889_Объект №1_0123-4567-89AB.ini"_s << true;
+    }
+
+    void save_dialog() {
+        QFETCH(QByteArray, settings);
+        QFETCH(int, model);
+        QFETCH(QString, proposed);
+        QFETCH(bool, startsInFolder);
+        QTemporaryDir folder;
+        const auto program =
+            Start(model, settings.replace("@FOLDER@", QByteArray(folder.path().toUtf8() + '/')));
+        QVERIFY(program);
+        Fill_Document(program->Document());
+        QFileDialog& dialog = Saver(*program).SaveDialog1();
+        QCOMPARE(dialog.acceptMode(), QFileDialog::AcceptSave);
+        QCOMPARE(dialog.defaultSuffix(), u"ini"_s);
+        QCOMPARE(
+            dialog.nameFilters(),
+            QStringList({u"Конфигурация прибора (*.ini)"_s, u"Конфигурация GSM-прибора (*.gsm)"_s,
+                         u"Все поддерживаемые форматы (*.ini, *.gsm)"_s}));
+        QVERIFY(!dialog.testOption(QFileDialog::DontConfirmOverwrite));
+        TUser user; // cancels
+        QCOMPARE(Save(*program, user), QStringList({u"save dialog"_s}));
+        QCOMPARE(user.Proposed, proposed);
+        QCOMPARE(QDir(dialog.directory()) == QDir(folder.path()), startsInFolder);
+    }
+
+    // "По-умолчанию": asked first; on "Продолжить" the model's defaults, no file key, the
+    // default status and caption.
+    void reset_to_defaults_data() {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("continue") << int(Modal::mrOk);
+        QTest::newRow("cancel") << int(Modal::mrCancel);
+    }
+
+    void reset_to_defaults() {
+        QFETCH(int, answer);
+        const auto program = Start(12);
+        TFormMain& main = program->Main();
+        T_FileOpen& opener = *main.findChild<T_FileOpen*>();
+        QVERIFY(opener.OpenLoadFromFile(Fixture("model12.ini")));
+        opener.LoadFormFromFile(program->Document(), {}, true);
+        main.setWindowTitle(u"opened"_s);
+        main.StaticTextStatus->setText(u"opened"_s);
+        Forms::FormDialogSetKeyConfig().EditKEYConfig->setText(u"key"_s);
+        m_log.clear();
+        TUser user;
+        user.Notice_Answer = answer;
+        Modal::THookScope scope(user.Hook());
+        main.B_Default->click();
+        QCOMPARE(user.Seen,
+                 QStringList({u"notice: Вы хотите \"сбросить\" настройки в значение "
+                              "\"по-умолчанию\"? / (все введённые значения параметров будут "
+                              "потеряны) / Продолжить"_s}));
+        const bool reset = answer == Modal::mrOk;
+        QCOMPARE(program->Document().Get_Name().isEmpty(), reset);
+        QCOMPARE(m_log.contains(u"R:Tab_Common"_s), reset);
+        QCOMPARE(Forms::FormDialogSetKeyConfig().Key_Text().isEmpty(), reset);
+        QCOMPARE(main.windowTitle(),
+                 reset ? Device_Images[12].Full_Name.toString() + u"   =>   "_s : u"opened"_s);
+        QCOMPARE(main.StaticTextStatus->text(),
+                 reset ? u"Конфигурация \"по-умолчанию\""_s : u"opened"_s);
+        QVERIFY(main.pnl_PagesParam_MS->isVisible());
+    }
+
+    // The write itself: whole or not at all, judged by the permission bits.
+    void store() {
+        QTemporaryDir folder;
+        const QString file = folder.filePath(u"a.ini"_s);
+        QCOMPARE(FileStore::Store(file, "one"), FileStore::TFault::None);
+        QCOMPARE(FileStore::Store(file, "two"), FileStore::TFault::None);
+        QCOMPARE(File_Bytes(file), QByteArray("two"));
+        QVERIFY(!FileStore::Is_Write_Protected(file));
+        QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadUser));
+        QVERIFY(FileStore::Is_Write_Protected(file));
+        QCOMPARE(FileStore::Store(file, "three"), FileStore::TFault::Protected);
+        QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        QCOMPARE(FileStore::Store(folder.filePath(u"no/such/folder/a.ini"_s), "x"),
+                 FileStore::TFault::Create);
+        QVERIFY(QDir(folder.path()).mkdir(u"sub.ini"_s));
+        QCOMPARE(FileStore::Store(folder.filePath(u"sub.ini"_s), "x"), FileStore::TFault::Create);
+        QCOMPARE(Entries(folder.path()), QStringList({u"a.ini"_s, u"sub.ini"_s}));
+        QCOMPARE(File_Bytes(file), QByteArray("two"));
+    }
+};
+
+QTEST_MAIN(TstFileSave)
+#include "tst_filesave.moc"
