@@ -1,12 +1,9 @@
 #include "devicecatalogue.h"
-#include "install.h"
-#include "program.h"
+#include "programfixture.h"
 #include "unit_setcolor.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace u_DevCommand_Base;
@@ -15,30 +12,17 @@ using namespace u_DevCommand_Base;
 class TstInstall final : public QObject {
     Q_OBJECT
 
-private:
-    std::unique_ptr<T_Program> Start(int model) {
-        QFile ini(m_dir.filePath(QStringLiteral("settings.ini")));
-        if (!ini.open(QIODevice::WriteOnly | QIODevice::Truncate)) return nullptr;
-        ini.write("Device=" + QByteArray::number(model) + "\nHideHint=0\n");
-        ini.close();
-        T_Program::TOptions options;
-        options.Settings_File = ini.fileName();
-        options.Install_Pages = Install_Pages;
-        return std::make_unique<T_Program>(std::move(options));
-    }
-
-    QTemporaryDir m_dir;
-    QString m_home;
+    std::unique_ptr<TProgramFixture> m_fixture;
 
 private Q_SLOTS:
     void initTestCase() {
-        m_home = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(m_dir.path())); // no start file here
+        m_fixture = std::make_unique<TProgramFixture>();
+        QVERIFY(m_fixture->IsValid());
     }
-    void cleanupTestCase() { QDir::setCurrent(m_home); }
+    void cleanupTestCase() { m_fixture.reset(); }
 
     void window_with_pages() {
-        const auto program = Start(14);
+        const auto program = m_fixture->Start(14);
         QVERIFY(program);
         TFormMain& main = program->Main();
         main.show();

@@ -1,14 +1,10 @@
 #include "comdeviceconfig.h"
 #include "devicecatalogue.h"
-#include "install.h"
 #include "modal.h"
-#include "program.h"
+#include "programfixture.h"
 #include "validation_ui.h"
 
 #include <QDialog>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace u_DevCommand_Base;
@@ -18,36 +14,22 @@ using namespace u_DevCommand_Base;
 class TstMainRoad final : public QObject {
     Q_OBJECT
 
-private:
-    std::unique_ptr<T_Program> Start(int model) {
-        QFile ini(m_dir.filePath(QStringLiteral("settings.ini")));
-        if (!ini.open(QIODevice::WriteOnly | QIODevice::Truncate)) return nullptr;
-        ini.write("Device=" + QByteArray::number(model) + "\nHideHint=0\n");
-        ini.close();
-        T_Program::TOptions options;
-        options.Settings_File = ini.fileName();
-        options.Install_Pages = Install_Pages;
-        options.Check_All = Validation::Check_All;
-        return std::make_unique<T_Program>(std::move(options));
-    }
-
-    QTemporaryDir m_dir;
-    QString m_home;
+    std::unique_ptr<TProgramFixture> m_fixture;
     quint8 m_saved = 0;
 
 private Q_SLOTS:
     void initTestCase() {
         m_saved = Get_Current_Device();
-        m_home = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(m_dir.path())); // no start file here
+        m_fixture = std::make_unique<TProgramFixture>();
+        QVERIFY(m_fixture->IsValid());
     }
     void cleanupTestCase() {
-        QDir::setCurrent(m_home);
+        m_fixture.reset();
         Set_Current_Device(m_saved);
     }
 
     void faultyValueStopsTheWriteUntilFixedOrDefaulted() {
-        const auto program = Start(14);
+        const auto program = m_fixture->Start(14, Validation::Check_All);
         QVERIFY(program);
         TFormMain& main = program->Main();
         main.show();

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "install.h"
+#include "program.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// The program with its pages as main() wires it, over settings in a temporary folder
+// that is also the working folder (so no start file is found).
+class TProgramFixture final {
+public:
+    TProgramFixture() : m_home(QDir::currentPath()) { QDir::setCurrent(m_dir.path()); }
+    ~TProgramFixture() { QDir::setCurrent(m_home); }
+    TProgramFixture(const TProgramFixture&) = delete;
+    TProgramFixture& operator=(const TProgramFixture&) = delete;
+
+    bool IsValid() const { return m_dir.isValid() && QDir::currentPath() == m_dir.path(); }
+
+    std::unique_ptr<T_Program> Start(int model,
+                                     std::function<bool(TFormMain&)> checkAll = {}) {
+        QFile ini(m_dir.filePath(QStringLiteral("settings.ini")));
+        if (!ini.open(QIODevice::WriteOnly | QIODevice::Truncate)) return nullptr;
+        ini.write("Device=" + QByteArray::number(model) + "\nHideHint=0\n");
+        ini.close();
+        T_Program::TOptions options;
+        options.Settings_File = ini.fileName();
+        options.Install_Pages = Install_Pages;
+        options.Check_All = std::move(checkAll);
+        return std::make_unique<T_Program>(std::move(options));
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_home;
+};
