@@ -26,8 +26,8 @@ run)
     cmake --build build-release -j "$jobs"
     exe=build-release/src/app/velmora
     if [ ! -x "$exe" ]; then
-        echo "Built; the program's main window is not there yet."
-        exit 0
+        echo "The build did not produce $exe" >&2
+        exit 1
     fi
     shift || true
     exec "$exe" "$@"
