@@ -194,6 +194,10 @@ void TDialogConfig::Make_Mask_Controls() {
     }
     Limit_Typing(E_MaskPref, Piece_Length);
     Limit_Typing(E_MaskSuff, Piece_Length);
+    // Wide enough to show a whole piece.
+    for (QLineEdit* edit : {E_MaskPref, E_MaskSuff})
+        edit->setMinimumWidth(
+            edit->fontMetrics().horizontalAdvance(QString(Piece_Length + 1, u'0')));
     Limit_Typing(ME_PortTM, Port_Length);
     TestLit::Set_Input_Class(ME_PortTM, TestLit::TInputClass::Digital);
     for (QLineEdit* edit :
