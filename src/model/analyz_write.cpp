@@ -4,6 +4,7 @@
 #include "paramschema.h"
 
 #include <algorithm>
+#include <cstring>
 
 using namespace u_DevCommand_Base;
 
@@ -227,6 +228,37 @@ std::optional<char> ToByte(QChar c) {
     return Codec1251::FromUnicode(c);
 }
 
+// Writes the bytes of a line; the position of the first character the code page lacks,
+// or -1. Four ASCII characters at a time: most of a line is keys, digits and padding.
+qsizetype EncodeLine(QStringView line, char*& out) {
+    const QChar* text = line.data();
+    const qsizetype size = line.size();
+    char* p = out;
+    qsizetype i = 0;
+    while (i < size) {
+        if (size - i >= 4) {
+            quint64 four;
+            std::memcpy(&four, text + i, sizeof four);
+            if ((four & 0xFF80'FF80'FF80'FF80ULL) == 0) {
+                for (int k = 0; k < 4; ++k)
+                    p[k] = static_cast<char>(text[i + k].unicode());
+                p += 4;
+                i += 4;
+                continue;
+            }
+        }
+        const std::optional<char> b = ToByte(text[i]);
+        if (!b) {
+            out = p;
+            return i;
+        }
+        *p++ = *b;
+        ++i;
+    }
+    out = p;
+    return -1;
+}
+
 QString EncodingError(QChar c, qsizetype lineNumber) {
     return QStringLiteral("Символ \"%1\" (код U+%2) в строке %3 нельзя записать в кодировке "
                           "Windows-1251. Замените его и повторите запись.")
@@ -264,13 +296,10 @@ bool Render_Config_File(const T_ComDevice_Config& doc, QByteArray& bytes, QStrin
     QByteArray out(size, Qt::Uninitialized);
     char* p = out.data();
     for (qsizetype n = 0; n < lines.size(); ++n) {
-        for (QChar c : lines.at(n)) {
-            const std::optional<char> b = ToByte(c);
-            if (!b) {
-                if (error) *error = EncodingError(c, n + 1);
-                return false;
-            }
-            *p++ = *b;
+        const qsizetype bad = EncodeLine(lines.at(n), p);
+        if (bad >= 0) {
+            if (error) *error = EncodingError(lines.at(n).at(bad), n + 1);
+            return false;
         }
         *p++ = '\r';
         *p++ = '\n';

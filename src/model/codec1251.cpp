@@ -1,6 +1,7 @@
 #include "codec1251.h"
 
 #include <array>
+#include <cstring>
 
 namespace Codec1251 {
 
@@ -22,31 +23,58 @@ constexpr std::array<char16_t, 64> High = {
 
 QChar ToUnicode(char byte) {
     const auto b = static_cast<unsigned char>(byte);
-    if (b < 0x80)
-        return QChar(static_cast<char16_t>(b));
-    if (b >= 0xC0)
-        return QChar(static_cast<char16_t>(0x0410 + (b - 0xC0)));
+    if (b < 0x80) return QChar(static_cast<char16_t>(b));
+    if (b >= 0xC0) return QChar(static_cast<char16_t>(0x0410 + (b - 0xC0)));
     return QChar(High[b - 0x80]);
 }
 
 std::optional<char> FromUnicode(QChar c) {
     const char16_t u = c.unicode();
-    if (u < 0x80)
-        return static_cast<char>(u);
-    if (u >= 0x0410 && u <= 0x044F)
-        return static_cast<char>(0xC0 + (u - 0x0410));
+    if (u < 0x80) return static_cast<char>(u);
+    if (u >= 0x0410 && u <= 0x044F) return static_cast<char>(0xC0 + (u - 0x0410));
     for (std::size_t i = 0; i < High.size(); ++i) {
-        if (High[i] == u)
-            return static_cast<char>(0x80 + i);
+        if (High[i] == u) return static_cast<char>(0x80 + i);
     }
     return std::nullopt;
 }
 
+// Every byte at once: a whole configuration text is decoded on each open.
+constexpr std::array<char16_t, 256> ByteTable = [] {
+    std::array<char16_t, 256> table{};
+    for (int b = 0; b < 0x80; ++b)
+        table[b] = static_cast<char16_t>(b);
+    for (int b = 0x80; b < 0xC0; ++b)
+        table[b] = High[b - 0x80];
+    for (int b = 0xC0; b < 0x100; ++b)
+        table[b] = static_cast<char16_t>(0x0410 + (b - 0xC0));
+    return table;
+}();
+
+// Sixteen bytes at a time while they are plain ASCII, which most of a text is; the copy
+// into a local block lets the compiler widen it in vector registers.
 QString Decode(QByteArrayView bytes) {
     QString text(bytes.size(), Qt::Uninitialized);
     QChar* out = text.data();
-    for (char b : bytes)
-        *out++ = ToUnicode(b);
+    const char* in = bytes.data();
+    const qsizetype size = bytes.size();
+    qsizetype i = 0;
+    while (size - i >= 16) {
+        std::array<unsigned char, 16> block;
+        std::memcpy(block.data(), in + i, block.size());
+        unsigned char high = 0;
+        for (unsigned char b : block)
+            high |= b;
+        if (high < 0x80) {
+            for (std::size_t k = 0; k < block.size(); ++k)
+                out[i + k] = QChar(static_cast<char16_t>(block[k]));
+        } else {
+            for (std::size_t k = 0; k < block.size(); ++k)
+                out[i + k] = QChar(ByteTable[block[k]]);
+        }
+        i += 16;
+    }
+    for (; i < size; ++i)
+        out[i] = QChar(ByteTable[static_cast<unsigned char>(in[i])]);
     return text;
 }
 
@@ -55,8 +83,7 @@ std::optional<QByteArray> Encode(QStringView text) {
     char* out = bytes.data();
     for (QChar c : text) {
         const std::optional<char> b = FromUnicode(c);
-        if (!b)
-            return std::nullopt;
+        if (!b) return std::nullopt;
         *out++ = *b;
     }
     return bytes;
@@ -64,8 +91,7 @@ std::optional<QByteArray> Encode(QStringView text) {
 
 bool CanEncode(QStringView text) {
     for (QChar c : text) {
-        if (!FromUnicode(c))
-            return false;
+        if (!FromUnicode(c)) return false;
     }
     return true;
 }

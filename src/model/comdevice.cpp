@@ -2,13 +2,14 @@
 
 #include "paramschema.h"
 
+#include <utility>
+
 using namespace u_DevCommand_Base;
 
 T_ComDevice T_ComDevice::Create_Item(quint8 id, qint32 n) {
     T_ComDevice entry;
     const TParamImage* row = Find_Param(id, DeviceCurrent);
-    if (!row)
-        return entry;
+    if (!row) return entry;
     entry.Device = Get_Current_Device();
     entry.Id = id;
     entry.Index = row->IsNumbered() ? row->First_Index + n - 1 : 0;
@@ -37,17 +38,20 @@ void T_ComDevice::Set_Id(quint8 device, quint8 id) {
 
 qint32 T_ComDevice::Get_Value(int slot) const {
     switch (slot) {
-    case 0: return Index;
-    case 1: return Value1;
-    case 2: return Value2;
-    default: return 0;
+    case 0:
+        return Index;
+    case 1:
+        return Value1;
+    case 2:
+        return Value2;
+    default:
+        return 0;
     }
 }
 
 bool T_ComDevice::Set_Value(int slot, qint32 v) {
     qint32* target = slot == 0 ? &Index : slot == 1 ? &Value1 : slot == 2 ? &Value2 : nullptr;
-    if (!target || *target == v)
-        return false;
+    if (!target || *target == v) return false;
     *target = v;
     return true;
 }
@@ -58,8 +62,7 @@ QString T_ComDevice::Get_Text(int column) const {
 
 bool T_ComDevice::Set_Text(int column, const QString& s) {
     QString* target = column == 1 ? &Text1 : column == 2 ? &Text2 : nullptr;
-    if (!target || *target == s)
-        return false;
+    if (!target || *target == s) return false;
     *target = s;
     return true;
 }
@@ -79,20 +82,31 @@ qint32 T_ComDevice::Get_List_Item(int list, int k) const {
 
 bool T_ComDevice::Set_List_Item(int list, int k, qint32 v) {
     List* l = ListAt(list);
-    if (!l || k < 1 || k > ListSize || (*l)[k] == v)
-        return false;
+    if (!l || k < 1 || k > ListSize || (*l)[k] == v) return false;
     (*l)[k] = v;
     return true;
 }
 
-void T_ComDevice::Assign(const T_ComDevice& source) {
-    Set_Id(source.Device, source.Id);
+// Every field is overwritten, so no Reset first: it would look up the schema for nothing.
+void T_ComDevice::Assign_Values(const T_ComDevice& source) {
+    Device = source.Device;
+    Id = source.Id;
     Index = source.Index;
     List1 = source.List1;
     List2 = source.List2;
     Value1 = source.Value1;
     Value2 = source.Value2;
+    Loaded = 1;
+}
+
+void T_ComDevice::Assign(const T_ComDevice& source) {
+    Assign_Values(source);
     Text1 = source.Text1;
     Text2 = source.Text2;
-    Loaded = 1;
+}
+
+void T_ComDevice::Assign(T_ComDevice&& source) {
+    Assign_Values(source);
+    Text1 = std::exchange(source.Text1, QString());
+    Text2 = std::exchange(source.Text2, QString());
 }

@@ -33,6 +33,8 @@ public:
 
     // Copies a parsed line into this entry and marks it as read from a text.
     void Assign(const T_ComDevice& source);
+    // The same, taking the texts over; they are left empty in source.
+    void Assign(T_ComDevice&& source);
 
     quint8 Loaded = 0;
     quint8 Device = 32;
@@ -46,6 +48,7 @@ public:
     List List2{};
 
 private:
+    void Assign_Values(const T_ComDevice& source);
     List* ListAt(int list);
     const List* ListAt(int list) const;
 };

@@ -47,18 +47,15 @@ public:
     // Inline: the lexer asks for every character of the text.
     QChar Next_Char() {
         const QChar c = Peek_Char();
-        if (Pos >= 1 && Pos <= Text.size())
-            ++Pos;
+        if (Pos >= 1 && Pos <= Text.size()) ++Pos;
         return c;
     }
     void Back_Char() {
-        if (Pos > 0)
-            --Pos;
+        if (Pos > 0) --Pos;
     }
     // The character Next_Char would return, without moving.
     QChar Peek_Char() const {
-        if (Pos < 1 || Pos > Text.size())
-            return QChar(u'\0');
+        if (Pos < 1 || Pos > Text.size()) return QChar(u'\0');
         const QChar c = Text.at(Pos - 1);
         return c == QChar(u'\0') ? QChar(u'\n') : c;
     }
@@ -69,24 +66,30 @@ public:
 
 class TLexPipe {
 public:
-    void Set_Text(const QString& s) { Lit.Set_Text(s); }
+    void Set_Text(const QString& s);
     // Reads the next lexeme in the given mode into l (cleared first).
     void Next_Lexema(quint8 mode, TLexema& l);
     // The next read returns the current lexeme again (one lexeme of push-back).
     void Back_Lexema() { Back = 1; }
 
 private:
-    void Read_Number();
-    void Read_Word();
+    // The readers scan the text by index and leave the position in Lit when done.
+    void Read_Lexema(qsizetype& pos);
+    void Read_Line(qsizetype& pos);
+    void Read_Number(qsizetype& pos, qsizetype start);
+    void Read_Word(qsizetype& pos, qsizetype start);
+    bool Skip_Comment(qsizetype& pos);
     // A line end that ends a word, number, comment or line value is handed back as a
     // line end of its own, except the CR of a CR LF pair (the LF follows anyway), so
-    // LF-only and CR-only texts read exactly like CR LF texts.
-    void End_At_Line_End(QChar c);
-    bool IsLineEnd(QChar c) const { return c == u'\n' || c == u'\r'; }
+    // LF-only and CR-only texts read exactly like CR LF texts. pos is past c.
+    void End_At_Line_End(char16_t c, qsizetype& pos) const;
+    void Set_Lex(quint8 kind, const QChar* from = nullptr, qsizetype size = 0);
 
     TLitPipe Lit;
-    TLexema Lex;
+    TLexema Lex; // kind and value; the text is m_lexText, read in place
+    const QChar* m_lexText = nullptr;
+    qsizetype m_lexSize = 0;
+    QString m_heldText; // keeps m_lexText alive when a new text comes with a lexeme handed back
     quint8 Back = 0;
-    QString Buf;
     quint8 Mode = lmNormal;
 };
