@@ -1,4 +1,7 @@
 #include "application.h"
+#include "comdeviceconfig.h"
+#include "devicecatalogue.h"
+#include "install.h"
 #include "program.h"
 
 #include <QTemporaryDir>
@@ -15,6 +18,7 @@ QTemporaryDir* Work_Dir = nullptr;
 void BM_Startup_To_Shown_Window(benchmark::State& state) {
     T_Program::TOptions options;
     options.Settings_File = Work_Dir->filePath(QStringLiteral("settings.ini"));
+    options.Install_Pages = Install_Pages;
     // A start file that is not there: the defaults, whatever lies in the working folder.
     options.Arguments = {Work_Dir->filePath(QStringLiteral("absent.ini"))};
     for (auto _ : state) {
@@ -30,6 +34,29 @@ void BM_Startup_To_Shown_Window(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Startup_To_Shown_Window)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A model switch as the user sees it, onto the largest model (128 loops): the document
+// reshaped, every page rebuilt and refilled. Goal: at most 50 ms.
+void BM_Model_Switch_Largest(benchmark::State& state) {
+    T_Program::TOptions options;
+    options.Settings_File = Work_Dir->filePath(QStringLiteral("settings.ini"));
+    options.Install_Pages = Install_Pages;
+    options.Arguments = {Work_Dir->filePath(QStringLiteral("absent.ini"))};
+    T_Program program(options);
+    TFormMain& main = program.Main();
+    main.show();
+    while (main.windowHandle() == nullptr || !main.windowHandle()->isExposed())
+        QCoreApplication::processEvents();
+    constexpr quint8 Largest = 18;
+    for (auto _ : state) {
+        u_DevCommand_Base::Set_Current_Device(Largest);
+        program.Document().Set_Device(Largest);
+        main.Create_All();
+        main.Redraw_All();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_Model_Switch_Largest)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
