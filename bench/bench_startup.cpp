@@ -13,14 +13,20 @@ namespace {
 
 QTemporaryDir* Work_Dir = nullptr;
 
-// From nothing to the main window on screen with the current model's defaults: settings
-// read, windows made, documents shaped, first showing done.
-void BM_Startup_To_Shown_Window(benchmark::State& state) {
+// The program as main() wires it, over fresh settings; the start file named does not exist,
+// so the window shows the defaults whatever lies in the working folder.
+T_Program::TOptions Options() {
     T_Program::TOptions options;
     options.Settings_File = Work_Dir->filePath(QStringLiteral("settings.ini"));
     options.Install_Pages = Install_Pages;
-    // A start file that is not there: the defaults, whatever lies in the working folder.
     options.Arguments = {Work_Dir->filePath(QStringLiteral("absent.ini"))};
+    return options;
+}
+
+// From nothing to the main window on screen with the current model's defaults: settings
+// read, windows made, documents shaped, first showing done.
+void BM_Startup_To_Shown_Window(benchmark::State& state) {
+    const T_Program::TOptions options = Options();
     for (auto _ : state) {
         auto program = std::make_unique<T_Program>(options);
         TFormMain& main = program->Main();
@@ -38,11 +44,7 @@ BENCHMARK(BM_Startup_To_Shown_Window)->Unit(benchmark::kMillisecond)->UseRealTim
 // A model switch as the user sees it, onto the largest model (128 loops): the document
 // reshaped, every page rebuilt and refilled. Goal: at most 50 ms.
 void BM_Model_Switch_Largest(benchmark::State& state) {
-    T_Program::TOptions options;
-    options.Settings_File = Work_Dir->filePath(QStringLiteral("settings.ini"));
-    options.Install_Pages = Install_Pages;
-    options.Arguments = {Work_Dir->filePath(QStringLiteral("absent.ini"))};
-    T_Program program(options);
+    T_Program program(Options());
     TFormMain& main = program.Main();
     main.show();
     while (main.windowHandle() == nullptr || !main.windowHandle()->isExposed())
