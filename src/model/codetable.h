@@ -99,3 +99,18 @@ private:
 };
 
 } // namespace CodeTable
+
+// The lookups every unit of the common form offers under its own namespace, answered by its
+// table for the current device type. Availability is always judged against the current
+// model, never against a document's.
+#define VELMORA_CODE_TABLE_LOOKUPS(table)                                                      \
+    int Get_Count() { return table.Count(u_DevCommand_Base::Get_Current_Device()); }           \
+    QString Get_Text(int row) { return table.Text(row); }                                      \
+    quint8 Get_Row_By_Number(int n) {                                                          \
+        return table.Row_By_Number(n, u_DevCommand_Base::Get_Current_Device());                \
+    }                                                                                          \
+    quint8 Get_Row_By_Value(qint32 value) {                                                    \
+        return table.Row_By_Value(value, u_DevCommand_Base::Get_Current_Device());             \
+    }                                                                                          \
+    qint32 Get_Value(int row) { return table.Value(row); }                                     \
+    TColor Get_Back_Color(int row) { return table.Back_Color(row); }

@@ -42,38 +42,12 @@ static_assert(CodeTable::Rows_Valid(Images, Avail));
 
 constexpr CodeTable::TCodeTable<R_OK_Image> Table(Images, Avail);
 
-int Current() {
-    return u_DevCommand_Base::Get_Current_Device();
-}
-
 } // namespace
 
-int Get_Count() {
-    return Table.Count(Current());
-}
-
-QString Get_Text(int row) {
-    return Table.Text(row);
-}
-
-quint8 Get_Row_By_Number(int n) {
-    return Table.Row_By_Number(n, Current());
-}
-
-quint8 Get_Row_By_Value(qint32 value) {
-    return Table.Row_By_Value(value, Current());
-}
-
-qint32 Get_Value(int row) {
-    return Table.Value(row);
-}
+VELMORA_CODE_TABLE_LOOKUPS(Table)
 
 TColor Get_Font_Color(int row) {
     return Table.Font_Color(row);
-}
-
-TColor Get_Back_Color(int row) {
-    return Table.Back_Color(row);
 }
 
 } // namespace OK
