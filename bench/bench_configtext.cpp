@@ -44,7 +44,19 @@ void Parse(benchmark::State& state, const QByteArray& bytes, quint8 model) {
     Set_Current_Device(model);
     T_ComDevice_Config doc(model);
     for (auto _ : state) {
-        Analyz::Parse_Config_Text(Codec1251::Decode(bytes), doc, model);
+        Analyz::Parse_Config_Bytes(bytes, doc, model);
+        benchmark::DoNotOptimize(doc.Entries(68).data());
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+
+// The same from the text already decoded, as the open command holds it.
+void ParseText(benchmark::State& state, const QByteArray& bytes, quint8 model) {
+    Set_Current_Device(model);
+    T_ComDevice_Config doc(model);
+    const QString text = Codec1251::Decode(bytes);
+    for (auto _ : state) {
+        Analyz::Parse_Config_Text(text, doc, model);
         benchmark::DoNotOptimize(doc.Entries(68).data());
     }
     state.SetBytesProcessed(state.iterations() * bytes.size());
@@ -67,7 +79,7 @@ void ParseWrite(benchmark::State& state, const QByteArray& bytes, quint8 model) 
     T_ComDevice_Config doc(model);
     QByteArray out;
     for (auto _ : state) {
-        Analyz::Parse_Config_Text(Codec1251::Decode(bytes), doc, model);
+        Analyz::Parse_Config_Bytes(bytes, doc, model);
         Analyz::Render_Config_File(doc, out);
         benchmark::DoNotOptimize(out.data());
     }
@@ -77,7 +89,7 @@ void ParseWrite(benchmark::State& state, const QByteArray& bytes, quint8 model) 
 void Detect(benchmark::State& state, const QByteArray& bytes, quint8 model) {
     Set_Current_Device(model);
     for (auto _ : state)
-        benchmark::DoNotOptimize(Detect_Text_Device(Codec1251::Decode(bytes)));
+        benchmark::DoNotOptimize(Detect_Bytes_Device(bytes));
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 
@@ -113,6 +125,8 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark(("Parse" + l).c_str(), Parse, large, LargeModel)
         ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(("ParseText" + l).c_str(), ParseText, large, LargeModel)
+        ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark(("Detect" + l).c_str(), Detect, large, LargeModel)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark(("Shape" + l).c_str(), Shape, LargeModel)
@@ -129,6 +143,8 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\n");
     reporter.PrintRatio("parse / line split" + l, "Parse" + l, "LineSplit" + l, 15, 10);
+    reporter.PrintRatio("parse of the decoded text / line split" + l, "ParseText" + l,
+                        "LineSplit" + l, 0);
     reporter.PrintRatio("parse+write / line split" + b, "ParseWrite" + b, "LineSplit" + b, 25, 20);
     reporter.PrintRatio("write / line split" + b, "Write" + b, "LineSplit" + b, 8);
     reporter.PrintRatio("detection / parse" + l, "Detect" + l, "Parse" + l, 1.0);

@@ -16,6 +16,8 @@ void Parse_Config_Text(T_ComDevice& scratch, TLexPipe& lexer, T_ComDevice_Config
                        quint8 device);
 // Convenience: a fresh lexer and scratch entry over text.
 void Parse_Config_Text(const QString& text, T_ComDevice_Config& doc, quint8 device);
+// The same over the Windows-1251 bytes of a file, without decoding them first.
+void Parse_Config_Bytes(const QByteArray& bytes, T_ComDevice_Config& doc, quint8 device);
 
 // Schema row whose key starts the lexeme's text (followed by nothing or digits), or -1.
 int Find_Key_Row(const TLexema& lexeme, int device);

@@ -53,23 +53,33 @@ quint8 DeviceOfSignature(quint32 signature) {
     return 0;
 }
 
-// Parses text into a document shaped for the detection pseudo-model.
-void ParseForDetection(const QString& text, T_ComDevice_Config& doc) {
+// Parses the lexer's text into a document shaped for the detection pseudo-model and
+// answers the model it names.
+quint8 DetectFrom(TLexPipe& lexer) {
+    T_ComDevice_Config doc;
     doc.Set_Device(DeviceDetection);
     // -1 marks "no type line": the entry otherwise holds the current model's default.
     std::vector<T_ComDevice>& type = doc.Entries(3);
     if (!type.empty()) type.front().Value1 = -1;
-    Analyz::Parse_Config_Text(text, doc, DeviceDetection);
+    T_ComDevice scratch;
+    Analyz::Parse_Config_Text(scratch, lexer, doc, DeviceDetection);
+    quint8 device = DeviceOfSignature(SignatureOf(doc));
+    if (const quint8 named = DeviceOfTypeCode(doc.Get_Device_Type())) device = named;
+    return device != 0 ? device : Get_Current_Device();
 }
 
 } // namespace
 
 quint8 Detect_Text_Device(const QString& text) {
-    T_ComDevice_Config doc;
-    ParseForDetection(text, doc);
-    quint8 device = DeviceOfSignature(SignatureOf(doc));
-    if (const quint8 named = DeviceOfTypeCode(doc.Get_Device_Type())) device = named;
-    return device != 0 ? device : Get_Current_Device();
+    TLexPipe lexer;
+    lexer.Set_Text(text);
+    return DetectFrom(lexer);
+}
+
+quint8 Detect_Bytes_Device(const QByteArray& bytes) {
+    TLexPipe lexer;
+    lexer.Set_Bytes(bytes);
+    return DetectFrom(lexer);
 }
 
 std::optional<quint8> Detect_File_Device(const QString& fileName, QString* error) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
@@ -12,6 +13,8 @@ namespace u_DevCommand_Base {
 // The model of a text: a selectable model, or the current device type when the text
 // matches none.
 quint8 Detect_Text_Device(const QString& text);
+// The same for the Windows-1251 bytes of a text, without decoding them first.
+quint8 Detect_Bytes_Device(const QByteArray& bytes);
 // The same for a file; nothing when the file cannot be read (the cause goes to error).
 std::optional<quint8> Detect_File_Device(const QString& fileName, QString* error = nullptr);
 

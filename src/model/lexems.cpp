@@ -1,89 +1,90 @@
 #include "lexems.h"
 
+#include "codec1251.h"
+
 #include <algorithm>
 #include <array>
 #include <cstring>
 
 namespace {
 
-constexpr char16_t EndOfText = u'\0';
-constexpr QChar LineFeed = QChar(u'\n');
+constexpr char EndOfText = '\0';
 constexpr int MaxNumberDigits = 5;
 
-bool IsDigit(char16_t c) {
-    return c >= u'0' && c <= u'9';
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
 }
 
-bool IsLineEnd(char16_t c) {
-    return c == u'\n' || c == u'\r';
+bool IsLineEnd(char c) {
+    return c == '\n' || c == '\r';
 }
 
-// What Next_Char would return at pos: a NUL inside reads as a line feed.
-char16_t CharAt(const QString& text, qsizetype pos) {
-    if (pos >= text.size()) return EndOfText;
-    const char16_t c = text.constData()[pos].unicode();
-    return c == u'\0' ? u'\n' : c;
+// What the character source gives at pos: a NUL inside reads as a line feed, the end of
+// the text as NUL.
+char CharAt(const char* text, qsizetype size, qsizetype pos) {
+    if (pos >= size) return EndOfText;
+    return text[pos] == '\0' ? '\n' : text[pos];
 }
 
-char16_t Take(const QString& text, qsizetype& pos) {
-    const char16_t c = CharAt(text, pos);
-    if (pos < text.size()) ++pos;
+char Take(const char* text, qsizetype size, qsizetype& pos) {
+    const char c = CharAt(text, size, pos);
+    if (pos < size) ++pos;
     return c;
 }
 
-// What ends a run of characters, by ASCII code: a line value, a value word, a key or
-// number word. No character above ASCII ends anything.
+// What ends a run of characters: a line value, a value word, a key or number word. No
+// byte above ASCII ends anything.
 enum : quint8 { EndsLine = 1, EndsValueWord = 2, EndsWord = 4 };
 
-constexpr std::array<quint8, 128> Stops = [] {
-    std::array<quint8, 128> stops{};
-    for (char16_t c : {u'\0', u'\n', u'\r', u'$'})
-        stops[c] = EndsLine | EndsValueWord | EndsWord;
-    for (char16_t c : {u'.', u';'})
-        stops[c] = EndsValueWord | EndsWord;
-    for (char16_t c : {u' ', u',', u'-'})
-        stops[c] = EndsWord;
+constexpr std::array<quint8, 256> Stops = [] {
+    std::array<quint8, 256> stops{};
+    for (char c : {'\0', '\n', '\r', '$'})
+        stops[static_cast<unsigned char>(c)] = EndsLine | EndsValueWord | EndsWord;
+    for (char c : {'.', ';'})
+        stops[static_cast<unsigned char>(c)] = EndsValueWord | EndsWord;
+    for (char c : {' ', ',', '-'})
+        stops[static_cast<unsigned char>(c)] = EndsWord;
     return stops;
 }();
 
-// Lines are padded with blanks to a fixed width: pass them four at a time.
-qsizetype SkipBlanks(const QChar* text, qsizetype pos, qsizetype size) {
-    constexpr quint64 FourBlanks = 0x0020'0020'0020'0020ULL;
-    while (size - pos >= 4) {
-        quint64 four;
-        std::memcpy(&four, text + pos, sizeof four);
-        if (four != FourBlanks) break;
-        pos += 4;
+// Lines are padded with blanks to a fixed width: pass them eight at a time.
+qsizetype SkipBlanks(const char* text, qsizetype pos, qsizetype size) {
+    constexpr quint64 EightBlanks = 0x2020'2020'2020'2020ULL;
+    while (size - pos >= 8) {
+        quint64 eight;
+        std::memcpy(&eight, text + pos, sizeof eight);
+        if (eight != EightBlanks) break;
+        pos += 8;
     }
-    while (pos < size && text[pos] == u' ')
+    while (pos < size && text[pos] == ' ')
         ++pos;
     return pos;
 }
 
-// The first position from pos on whose character is one of the given stops, or the end.
-qsizetype FindStop(const QChar* text, qsizetype pos, qsizetype size, quint8 stops) {
+// The first position from pos on whose byte is one of the given stops, or the end.
+qsizetype FindStop(const char* text, qsizetype pos, qsizetype size, quint8 stops) {
     while (pos < size) {
-        const char16_t c = text[pos].unicode();
-        if (c == u' ' && (stops & EndsWord) == 0) {
+        const char c = text[pos];
+        if (c == ' ' && (stops & EndsWord) == 0) {
             pos = SkipBlanks(text, pos, size);
             continue;
         }
-        if (c < Stops.size() && (Stops[c] & stops) != 0) break;
+        if ((Stops[static_cast<unsigned char>(c)] & stops) != 0) break;
         ++pos;
     }
     return pos;
 }
 
-// Into the string's own buffer: a lexeme comes every few characters, and a fresh
-// allocation for each costs more than reading the text.
-void CopyChars(QString& to, const QChar* from, qsizetype size) {
-    if (size == 0 && to.isEmpty()) return;
-    if (!to.isDetached()) {
-        to = QString(from, size); // the caller kept the last text: leave it to them
-        return;
-    }
-    if (to.size() != size) to.resize(size);
-    std::copy_n(from, size, to.data());
+// Every character above ASCII stands as one byte above ASCII: the lexer never looks
+// further at such a byte.
+QByteArray ByteImage(const QString& s) {
+    QByteArray bytes(s.size(), Qt::Uninitialized);
+    const QChar* from = s.constData();
+    char* to = bytes.data();
+    for (qsizetype i = 0; i < s.size(); ++i)
+        to[i] = from[i].unicode() < 0x80 ? static_cast<char>(from[i].unicode())
+                                         : static_cast<char>(0x80);
+    return bytes;
 }
 
 } // namespace
@@ -94,95 +95,124 @@ void TLitPipe::Set_Text(const QString& s) {
 }
 
 void TLexPipe::Set_Text(const QString& s) {
-    if (!Back)
-        m_heldText = QString();
-    else if (m_heldText.isNull())
-        m_heldText = Lit.Text; // the lexeme handed back was read from this text
-    Lit.Set_Text(s);
+    Set_Source({s, ByteImage(s)});
+}
+
+void TLexPipe::Set_Bytes(const QByteArray& bytes) {
+    Set_Source({QString(), bytes});
+}
+
+void TLexPipe::Set_Source(TSource source) {
+    if (Back && !m_holding) {
+        m_held = {Lit.Text, m_bytes}; // the lexeme handed back was read from this text
+        m_holding = true;
+    }
+    Lit.Set_Text(source.Text);
+    m_bytes = std::move(source.Bytes);
+    m_pos = 0;
 }
 
 void TLexPipe::Next_Lexema(quint8 mode, TLexema& l) {
-    Mode = mode;
-    if (Back) {
-        Back = 0;
-    } else {
-        if (!m_heldText.isNull()) m_heldText = QString();
-        // Pos is 0 only for an empty text, which stays at its end.
-        qsizetype pos = Lit.Pos > 0 ? Lit.Pos - 1 : Lit.Text.size();
-        Read_Lexema(pos);
-        if (!Lit.Text.isEmpty()) Lit.Pos = static_cast<qint32>(pos + 1);
-    }
-    l.Kind = Lex.Kind;
-    l.Value = Lex.Value;
-    CopyChars(l.Text, m_lexText, m_lexSize);
+    const TLexView& lex = Next(mode);
+    l.Kind = lex.Kind;
+    l.Value = lex.Value;
+    l.Text = Text_Of(lex);
 }
 
-void TLexPipe::Set_Lex(quint8 kind, const QChar* from, qsizetype size) {
+QString TLexPipe::Text_Of(const TLexView& l) const {
+    if (l.Kind == lkEol) return QStringLiteral("\n");
+    return Text_Of(l.From, l.Size);
+}
+
+QString TLexPipe::Text_Of(qsizetype from, qsizetype size) const {
+    const QString& text = m_holding ? m_held.Text : Lit.Text;
+    const QByteArray& bytes = m_holding ? m_held.Bytes : m_bytes;
+    if (size <= 0) return {};
+    if (!text.isNull()) return text.mid(from, size);
+    return Codec1251::Decode(QByteArrayView(bytes).sliced(from, size));
+}
+
+void TLexPipe::Set_Lex(quint8 kind, qsizetype from, qsizetype size) {
     Lex.Kind = kind;
     Lex.Value = 0;
-    m_lexText = from;
-    m_lexSize = size;
+    Lex.From = from;
+    Lex.Size = size;
 }
 
-void TLexPipe::End_At_Line_End(char16_t c, qsizetype& pos) const {
-    if (c == u'\r' && CharAt(Lit.Text, pos) == u'\n') return;
+void TLexPipe::End_At_Line_End(char c, qsizetype& pos) const {
+    if (c == '\r' && CharAt(m_bytes.constData(), m_bytes.size(), pos) == '\n') return;
     if (IsLineEnd(c)) --pos;
 }
 
-void TLexPipe::Read_Lexema(qsizetype& pos) {
+void TLexPipe::Read_Lexema() {
+    if (m_holding) {
+        m_held = {};
+        m_holding = false;
+    }
+    qsizetype pos = m_pos;
     if (Mode == lmLine) {
         Read_Line(pos);
+        m_pos = pos;
         return;
     }
-    const QChar* text = Lit.Text.constData();
-    const qsizetype size = Lit.Text.size();
+    const char* text = m_bytes.constData();
+    const qsizetype size = m_bytes.size();
     for (;;) {
         // Lines are padded with blanks: pass them in one go.
         if (Mode != lmWord) pos = SkipBlanks(text, pos, size);
         const qsizetype start = pos;
-        const char16_t c = Take(Lit.Text, pos);
+        const char c = Take(text, size, pos);
         switch (c) {
         case EndOfText:
             Set_Lex(lkEof);
+            m_pos = pos;
             return;
-        case u'\n':
-        case u'\r':
-            Set_Lex(lkEol, &LineFeed, 1);
+        case '\n':
+        case '\r':
+            Set_Lex(lkEol);
+            m_pos = pos;
             return;
-        case u'$':
+        case '$':
             continue;
-        case u';':
+        case ';':
             if (Skip_Comment(pos)) continue;
             Set_Lex(lkEof); // a comment on the last line ends with the text
+            m_pos = pos;
             return;
-        case u'.':
+        case '.':
             Set_Lex(lkDot);
+            m_pos = pos;
             return;
         default:
             break;
         }
         if (Mode != lmWord) {
-            if (c == u' ') continue;
-            if (c == u',' || c == u'-') {
-                Set_Lex(c == u',' ? lkComma : lkMinus);
+            if (c == ' ') continue;
+            if (c == ',' || c == '-') {
+                Set_Lex(c == ',' ? lkComma : lkMinus);
+                m_pos = pos;
                 return;
             }
             if (IsDigit(c)) {
                 Read_Number(pos, start);
+                m_pos = pos;
                 return;
             }
         }
         Read_Word(pos, start);
+        m_pos = pos;
         return;
     }
 }
 
 // False when the text ends inside the comment.
-bool TLexPipe::Skip_Comment(qsizetype& pos) {
+bool TLexPipe::Skip_Comment(qsizetype& pos) const {
+    const char* text = m_bytes.constData();
+    const qsizetype size = m_bytes.size();
     for (;;) {
-        const char16_t c = Take(Lit.Text, pos);
+        const char c = Take(text, size, pos);
         if (c == EndOfText) return false;
-        if (IsLineEnd(c) || c == u'$') {
+        if (IsLineEnd(c) || c == '$') {
             End_At_Line_End(c, pos);
             return true;
         }
@@ -190,21 +220,21 @@ bool TLexPipe::Skip_Comment(qsizetype& pos) {
 }
 
 void TLexPipe::Read_Line(qsizetype& pos) {
-    const QChar* text = Lit.Text.constData();
-    const qsizetype size = Lit.Text.size();
+    const char* text = m_bytes.constData();
+    const qsizetype size = m_bytes.size();
     const qsizetype end = FindStop(text, pos, size, EndsLine);
-    Set_Lex(end == size ? lkEof : lkWord, text + pos, end - pos);
+    Set_Lex(end == size ? lkEof : lkWord, pos, end - pos);
     pos = end;
-    if (end < size) End_At_Line_End(Take(Lit.Text, pos), pos);
+    if (end < size) End_At_Line_End(Take(text, size, pos), pos);
 }
 
 // The first digit at start is read; six or more digits are a word.
 void TLexPipe::Read_Number(qsizetype& pos, qsizetype start) {
-    const QChar* text = Lit.Text.constData();
-    const qsizetype size = Lit.Text.size();
+    const char* text = m_bytes.constData();
+    const qsizetype size = m_bytes.size();
     qsizetype end = pos;
     const qsizetype last = std::min(size, start + MaxNumberDigits + 1);
-    while (end < last && IsDigit(text[end].unicode()))
+    while (end < last && IsDigit(text[end]))
         ++end;
     pos = end;
     if (end - start > MaxNumberDigits) {
@@ -213,28 +243,28 @@ void TLexPipe::Read_Number(qsizetype& pos, qsizetype start) {
     }
     qint32 value = 0;
     for (qsizetype i = start; i < end; ++i)
-        value = value * 10 + (text[i].unicode() - u'0');
-    Set_Lex(lkNumber, text + start, end - start);
+        value = value * 10 + (text[i] - '0');
+    Set_Lex(lkNumber, start, end - start);
     Lex.Value = value;
     if (end == size) return;
-    const char16_t c = Take(Lit.Text, pos);
+    const char c = Take(text, size, pos);
     if (IsLineEnd(c))
         End_At_Line_End(c, pos);
-    else if (c != u'$' && c != u' ')
+    else if (c != '$' && c != ' ')
         --pos; // punctuation or a letter starts the next lexeme
 }
 
 // The word began at start; pos is past the characters already taken into it.
 void TLexPipe::Read_Word(qsizetype& pos, qsizetype start) {
-    const QChar* text = Lit.Text.constData();
-    const qsizetype size = Lit.Text.size();
+    const char* text = m_bytes.constData();
+    const qsizetype size = m_bytes.size();
     const qsizetype end = FindStop(text, pos, size, Mode == lmWord ? EndsValueWord : EndsWord);
-    Set_Lex(lkWord, text + start, end - start);
+    Set_Lex(lkWord, start, end - start);
     pos = end;
     if (end == size) return;
-    const char16_t c = Take(Lit.Text, pos);
+    const char c = Take(text, size, pos);
     if (IsLineEnd(c))
         End_At_Line_End(c, pos);
-    else if (c != u'$' && c != u' ')
+    else if (c != '$' && c != ' ')
         --pos; // ",", "-", "." and ";" start the next lexeme
 }

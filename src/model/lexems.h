@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
@@ -39,12 +40,21 @@ public:
     qint32 Value = 0;
 };
 
+// A lexeme whose text is left where it stands in the text being read: From and Size in
+// characters. The parser looks at most lexemes only to take their kind or number, so
+// their text is made a string only when it is kept.
+struct TLexView {
+    quint8 Kind = lkEol;
+    qint32 Value = 0;
+    qsizetype From = 0;
+    qsizetype Size = 0;
+};
+
 // Character source over a string; a NUL inside the text reads as a line feed and the
 // exhausted text reads as NUL.
 class TLitPipe {
 public:
     void Set_Text(const QString& s);
-    // Inline: the lexer asks for every character of the text.
     QChar Next_Char() {
         const QChar c = Peek_Char();
         if (Pos >= 1 && Pos <= Text.size()) ++Pos;
@@ -64,32 +74,60 @@ public:
     qint32 Pos = 0; // 1-based position of the next character; 0 for an empty text
 };
 
+// The lexer reads single bytes: a Windows-1251 text as it came from the file, or a byte
+// image of a string in which every character above ASCII stands as one byte above ASCII.
+// Only ASCII characters steer the lexer, so both read alike; texts are then taken from
+// the string itself, so no character of it is lost.
 class TLexPipe {
 public:
     void Set_Text(const QString& s);
+    // Windows-1251 bytes, as read from a file.
+    void Set_Bytes(const QByteArray& bytes);
     // Reads the next lexeme in the given mode into l (cleared first).
     void Next_Lexema(quint8 mode, TLexema& l);
     // The next read returns the current lexeme again (one lexeme of push-back).
     void Back_Lexema() { Back = 1; }
 
+    // Next_Lexema without making a string of the text: valid until the next read.
+    const TLexView& Next(quint8 mode) {
+        Mode = mode;
+        if (Back)
+            Back = 0;
+        else
+            Read_Lexema();
+        return Lex;
+    }
+    const TLexView& Current() const { return Lex; }
+    // The text of a lexeme, or of characters From..From+Size of the text read.
+    QString Text_Of(const TLexView& l) const;
+    QString Text_Of(qsizetype from, qsizetype size) const;
+    // The byte at a position of the text read (an image byte for a string; see above).
+    const char* Bytes() const { return m_bytes.constData(); }
+
 private:
-    // The readers scan the text by index and leave the position in Lit when done.
-    void Read_Lexema(qsizetype& pos);
+    struct TSource {
+        QString Text; // null when the text came as bytes
+        QByteArray Bytes;
+    };
+
+    void Set_Source(TSource source);
+    void Read_Lexema();
     void Read_Line(qsizetype& pos);
     void Read_Number(qsizetype& pos, qsizetype start);
     void Read_Word(qsizetype& pos, qsizetype start);
-    bool Skip_Comment(qsizetype& pos);
+    bool Skip_Comment(qsizetype& pos) const;
     // A line end that ends a word, number, comment or line value is handed back as a
     // line end of its own, except the CR of a CR LF pair (the LF follows anyway), so
     // LF-only and CR-only texts read exactly like CR LF texts. pos is past c.
-    void End_At_Line_End(char16_t c, qsizetype& pos) const;
-    void Set_Lex(quint8 kind, const QChar* from = nullptr, qsizetype size = 0);
+    void End_At_Line_End(char c, qsizetype& pos) const;
+    void Set_Lex(quint8 kind, qsizetype from = 0, qsizetype size = 0);
 
-    TLitPipe Lit;
-    TLexema Lex; // kind and value; the text is m_lexText, read in place
-    const QChar* m_lexText = nullptr;
-    qsizetype m_lexSize = 0;
-    QString m_heldText; // keeps m_lexText alive when a new text comes with a lexeme handed back
+    TLitPipe Lit;        // the text when it came as a string
+    QByteArray m_bytes;  // what is scanned
+    qsizetype m_pos = 0; // 0-based position of the next byte
+    TSource m_held;      // the text that a lexeme handed back was read from, when a new text came
+    bool m_holding = false;
+    TLexView Lex;
     quint8 Back = 0;
     quint8 Mode = lmNormal;
 };
