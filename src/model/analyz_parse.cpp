@@ -115,6 +115,90 @@ bool ExpectKind(TLexPipe& lexer, quint8 kind) {
     return false;
 }
 
+// Every line starts with a word to look up. No key holds a digit, so the key of a word can
+// only be the word up to its first digit, in any case: the rows are kept by that text, the
+// first row in table order for each device type 0..39.
+class TKeyTable {
+public:
+    static constexpr int Devices = 40;
+
+    TKeyTable() {
+        for (auto& rows : m_rows)
+            rows.fill(-1);
+        for (int row = 0; row < SchemaSize; ++row) {
+            const TParamImage& p = Param_Images[row];
+            if (p.Key.isEmpty()) continue;
+            const int slot = SlotFor(p.Key);
+            if (slot < 0) return; // a key the table cannot hold: every lookup scans instead
+            for (int d = 0; d < Devices; ++d) {
+                if (m_rows[d][slot] < 0 && RowAppliesTo(p, d)) m_rows[d][slot] = qint16(row);
+            }
+        }
+        m_usable = true;
+    }
+
+    bool Usable(int device) const { return m_usable && device >= 0 && device < Devices; }
+
+    // The row of the word whose text before its first digit is prefix; -1 when none.
+    template <class C> int Row(TChars<C> prefix, int device) const {
+        const int slot = prefix.Size == 2 ? TwoLetterSlot(prefix) : LongSlot(prefix);
+        return slot < 0 ? -1 : m_rows[device][slot];
+    }
+
+private:
+    static constexpr int MaxSlots = 255;
+
+    static int Code(char16_t c) { return c < 0x80 ? AsciiLower(c) : -1; }
+
+    template <class C> int TwoLetterSlot(TChars<C> prefix) const {
+        const int a = Code(static_cast<char16_t>(prefix.Data[0]));
+        const int b = Code(static_cast<char16_t>(prefix.Data[1]));
+        return a < 0 || b < 0 ? -1 : m_twoLetters[a * 128 + b] - 1;
+    }
+
+    template <class C> int LongSlot(TChars<C> prefix) const {
+        for (std::size_t slot = 0; slot < m_long.size(); ++slot) {
+            const QString& key = m_long[slot];
+            if (key.isEmpty() || key.size() != prefix.Size) continue;
+            qsizetype i = 0;
+            while (i < prefix.Size && AsciiLower(prefix.Data[i]) == key.at(i).unicode())
+                ++i;
+            if (i == prefix.Size) return static_cast<int>(slot);
+        }
+        return -1;
+    }
+
+    // The slot of a key, made on first sight; -1 when the key has a digit or the table is
+    // full.
+    int SlotFor(QStringView key) {
+        QString lower;
+        for (QChar c : key) {
+            if (IsDigit(c.unicode()) || c.unicode() >= 0x80) return -1;
+            lower += QChar(AsciiLower(c.unicode()));
+        }
+        const TChars<char16_t> chars{reinterpret_cast<const char16_t*>(lower.constData()),
+                                     lower.size()};
+        int slot = lower.size() == 2 ? TwoLetterSlot(chars) : LongSlot(chars);
+        if (slot >= 0) return slot;
+        if (m_long.size() >= MaxSlots) return -1;
+        slot = static_cast<int>(m_long.size());
+        m_long.push_back(lower.size() == 2 ? QString() : lower);
+        if (lower.size() == 2)
+            m_twoLetters[lower.at(0).unicode() * 128 + lower.at(1).unicode()] = quint8(slot + 1);
+        return slot;
+    }
+
+    std::array<quint8, 128 * 128> m_twoLetters{}; // slot + 1 of a two-letter key
+    std::vector<QString> m_long;                  // by slot: the longer keys (empty: two letters)
+    std::array<std::array<qint16, MaxSlots>, Devices> m_rows;
+    bool m_usable = false;
+};
+
+const TKeyTable& KeyTable() {
+    static const TKeyTable table;
+    return table;
+}
+
 // The key starts the text and is followed by nothing or a digit; letters in any case.
 template <class C> bool KeyStarts(const TParamImage& p, TChars<C> text) {
     if (p.Key.isEmpty() || text.Size < p.Key.size()) return false;
@@ -124,36 +208,14 @@ template <class C> bool KeyStarts(const TParamImage& p, TChars<C> text) {
     return text.Size == p.Key.size() || IsDigit(text.Data[p.Key.size()]);
 }
 
-// Every line starts with a word to look up: keep, per device type 0..39 and lower-cased
-// first letter, the rows that can match, in table order.
-constexpr int IndexedDevices = 40;
-using KeyRows = std::array<std::vector<qint16>, 128>;
-
-const std::array<KeyRows, IndexedDevices>& KeyIndex() {
-    static const auto index = [] {
-        std::array<KeyRows, IndexedDevices> all;
-        for (int d = 0; d < IndexedDevices; ++d) {
-            for (int row = 0; row < SchemaSize; ++row) {
-                const TParamImage& p = Param_Images[row];
-                if (!p.Key.isEmpty() && RowAppliesTo(p, d))
-                    all[d][AsciiLower(p.Key.at(0).unicode()) & 0x7F].push_back(
-                        static_cast<qint16>(row));
-            }
-        }
-        return all;
-    }();
-    return index;
-}
-
 template <class C> int KeyRow(TChars<C> text, int device) {
     if (text.Size == 0) return -1;
-    if (device >= 0 && device < IndexedDevices) {
-        const char16_t first = AsciiLower(text.Data[0]);
-        if (first >= 0x80) return -1; // every key is ASCII
-        for (qint16 row : KeyIndex()[device][first]) {
-            if (KeyStarts(Param_Images[row], text)) return row;
-        }
-        return -1;
+    const TKeyTable& table = KeyTable();
+    if (table.Usable(device)) {
+        qsizetype n = 0;
+        while (n < text.Size && !IsDigit(text.Data[n]))
+            ++n;
+        return table.Row(TChars<C>{text.Data, n}, device);
     }
     for (int row = 0; row < SchemaSize; ++row) {
         const TParamImage& p = Param_Images[row];
@@ -369,20 +431,28 @@ void ReadColumn2(TLexPipe& lexer, T_ComDevice& e, int row) {
     }
 }
 
-// Set_Id without its Reset: the values come from the row here, and after Store_Item
-// the lists are clear already (Store_Item resets the scratch entry).
-void StartEntry(T_ComDevice& scratch, const TParamImage& p, quint8 device, bool listsClear) {
-    scratch.Device = device;
-    scratch.Id = p.Id;
-    scratch.Loaded = 0;
-    scratch.Text1.clear();
-    scratch.Text2.clear();
-    scratch.Value1 = p.Def1;
-    scratch.Value2 = p.Def2;
-    if (!listsClear) {
-        scratch.List1.fill(0);
-        scratch.List2.fill(0);
-    }
+// The entry a line of the row fills: its place in the document, or the scratch entry when
+// the document holds no entry of that index (the line is then read and dropped).
+T_ComDevice& TargetOf(T_ComDevice_Config& doc, T_ComDevice& scratch, const TParamImage& p,
+                      qint32 index) {
+    std::vector<T_ComDevice>& entries = doc.Entries(p.Id);
+    const qint64 pos = qint64{index} - p.First_Index;
+    return pos >= 0 && pos < static_cast<qint64>(entries.size()) ? entries[pos] : scratch;
+}
+
+// What a line overwrites before its values are read: every value gets its default, and a
+// list the row reads starts empty. Lists the row has no column for are left as they are.
+void StartEntry(T_ComDevice& e, const TParamImage& p, quint8 device, qint32 index) {
+    e.Device = device;
+    e.Id = p.Id;
+    e.Index = index;
+    e.Loaded = 0;
+    e.Text1.clear();
+    e.Text2.clear();
+    e.Value1 = p.Def1;
+    e.Value2 = p.Def2;
+    if (p.Type1 == ptDigPlus) e.List1.fill(0);
+    if (p.Type2 == ptDigPlus) e.List2.fill(0);
 }
 
 // Unwritten flash bytes (FF) at the end of the site address read as blanks, and trailing
@@ -395,22 +465,65 @@ void DropUnwrittenTail(QString& text) {
     text.truncate(i);
 }
 
-// True when the line was stored.
-bool ParseEntryLine(TLexPipe& lexer, T_ComDevice& scratch, T_ComDevice_Config& doc,
-                    const TLexView& key, int row, quint8 device, bool listsClear) {
+void Clamp(TParamType type, qint32 min, qint32 def, qint32 max, qint32& value,
+           T_ComDevice::List& list) {
+    if (min < 0) return; // a negative minimum means "take as read"
+    if (type == ptDig && (value < min || value > max)) value = def;
+    if (type == ptDigPlus) {
+        for (int k = 1; k <= T_ComDevice::ListSize; ++k) {
+            if (list[k] < min || list[k] > max) list[k] = 0;
+        }
+    }
+}
+
+// Key codes are written reversed; inside they are held in display order.
+void NormaliseKeyCode(QString& code) {
+    if (code.contains(u'*')) {
+        code = QString(12, u'*');
+        return;
+    }
+    if (code.size() < 12) code += QString(12 - code.size(), u'0');
+    for (QChar& c : code)
+        c = AsciiUpper(c);
+    std::reverse(code.begin(), code.end());
+}
+
+// Out-of-range values take their defaults; key codes and phones without a call mode are
+// brought to the form the document holds.
+void Normalise(T_ComDevice& e, const TParamImage& p) {
+    Clamp(p.Type1, p.Min1, p.Def1, p.Max1, e.Value1, e.List1);
+    Clamp(p.Type2, p.Min2, p.Def2, p.Max2, e.Value2, e.List2);
+    if (p.Id == 68 && !e.Text2.isEmpty()) NormaliseKeyCode(e.Text2);
+    if (p.Id == 79 && e.Value1 == 0) e.Text2.clear();
+}
+
+// Reads one parameter line into its entry and answers it; nothing when its index is no
+// index of the row.
+T_ComDevice* ParseEntryLine(TLexPipe& lexer, T_ComDevice& scratch, T_ComDevice_Config& doc,
+                            const TLexView& key, int row, quint8 device) {
     const TParamImage& p = Param_Images[row];
     const qint32 index = KeyIndexOf(CharsOf(lexer, key), row);
     if (index < 0) {
         SkipRestOfLine(lexer);
-        return false;
+        return nullptr;
     }
-    scratch.Set_Index(index);
-    StartEntry(scratch, p, device, listsClear);
-    if (ReadColumn1(lexer, scratch, row)) ReadColumn2(lexer, scratch, row);
-    if (p.Id == 99) DropUnwrittenTail(scratch.Text1);
-    Store_Item(scratch, doc, row);
-    scratch.Loaded = 0;
-    return true;
+    T_ComDevice& e = TargetOf(doc, scratch, p, index);
+    StartEntry(e, p, device, index);
+    if (ReadColumn1(lexer, e, row)) ReadColumn2(lexer, e, row);
+    if (p.Id == 99) DropUnwrittenTail(e.Text1);
+    Normalise(e, p);
+    e.Loaded = &e == &scratch ? 0 : 1;
+    return &e;
+}
+
+// The scratch entry ends a parse as if every line had passed through it: made for the
+// last line's parameter and index, with nothing of its own.
+void EndScratch(T_ComDevice& scratch, const T_ComDevice* last) {
+    if (!last) return;
+    scratch.Device = last->Device;
+    scratch.Id = last->Id;
+    scratch.Index = last->Index;
+    scratch.Reset();
 }
 
 // The lexeme a public column reader ends on, for its caller.
@@ -430,7 +543,7 @@ void Parse_Config_Text(T_ComDevice& scratch, TLexPipe& lexer, T_ComDevice_Config
     Header header;
     doc.Clear_Loaded_SMS_Events_2();
     doc.Set_Version(QString());
-    bool listsClear = false;
+    const T_ComDevice* last = nullptr;
     for (;;) {
         const TLexView& l = lexer.Next(lmNormal);
         if (header.IsOpen() && header.Take(lexer, l, device)) {
@@ -440,13 +553,14 @@ void Parse_Config_Text(T_ComDevice& scratch, TLexPipe& lexer, T_ComDevice_Config
         if (l.Kind == lkEol) continue;
         if (l.Kind == lkEof) break;
         const int row = ParamKeyRow(lexer, l, device);
-        if (row >= 0) {
-            header.Close();
-            if (ParseEntryLine(lexer, scratch, doc, l, row, device, listsClear)) listsClear = true;
-        } else {
+        if (row < 0) {
             SkipRestOfLine(lexer);
+            continue;
         }
+        header.Close();
+        if (const T_ComDevice* e = ParseEntryLine(lexer, scratch, doc, l, row, device)) last = e;
     }
+    EndScratch(scratch, last);
     const QString headerText = header.Text().isEmpty() ? QStringLiteral("??????") : header.Text();
     if (doc.Get_Version().isEmpty()) doc.Set_Version(headerText);
     Reset_Count_Caches();
@@ -510,36 +624,10 @@ bool Read_Column2_List(TLexPipe& lexer, T_ComDevice& scratch, TLexema& l, int) {
 
 void Store_Item(T_ComDevice& scratch, T_ComDevice_Config& doc, int row) {
     const TParamImage& p = Param_Images[row];
-    const auto clamp = [](TParamType type, qint32 min, qint32 def, qint32 max, qint32& value,
-                          T_ComDevice::List& list) {
-        if (min < 0) return; // a negative minimum means "take as read"
-        if (type == ptDig && (value < min || value > max)) value = def;
-        if (type == ptDigPlus) {
-            for (int k = 1; k <= T_ComDevice::ListSize; ++k) {
-                if (list[k] < min || list[k] > max) list[k] = 0;
-            }
-        }
-    };
-    clamp(p.Type1, p.Min1, p.Def1, p.Max1, scratch.Value1, scratch.List1);
-    clamp(p.Type2, p.Min2, p.Def2, p.Max2, scratch.Value2, scratch.List2);
-    if (p.Id == 68 && !scratch.Text2.isEmpty()) {
-        // Key codes are written reversed; inside they are held in display order.
-        QString& code = scratch.Text2;
-        if (code.contains(u'*')) {
-            code = QString(12, u'*');
-        } else {
-            if (code.size() < 12) code += QString(12 - code.size(), u'0');
-            for (QChar& c : code)
-                c = AsciiUpper(c);
-            std::reverse(code.begin(), code.end());
-        }
-    }
-    if (p.Id == 79 && scratch.Value1 == 0) scratch.Text2.clear();
-    std::vector<T_ComDevice>& entries = doc.Entries(p.Id);
-    const qint64 pos = qint64{scratch.Index} - p.First_Index;
+    Normalise(scratch, p);
+    T_ComDevice& target = TargetOf(doc, scratch, p, scratch.Index);
     // The scratch texts are cleared right after: hand them over instead of copying.
-    if (pos >= 0 && pos < static_cast<qint64>(entries.size()))
-        entries[pos].Assign(std::move(scratch));
+    if (&target != &scratch) target.Assign(std::move(scratch));
     scratch.Reset();
 }
 

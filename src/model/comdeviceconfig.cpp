@@ -41,15 +41,22 @@ void T_ComDevice_Config::Set_Device(quint8 device) {
     for (int id = 0; id < ParamIdCount; ++id) {
         const TParamImage* row = Find_Param(id, device);
         if (!row) continue;
-        std::vector<T_ComDevice>& entries = Params[id];
-        const int count = row->EntryCount();
-        entries.reserve(count);
-        for (int k = 1; k <= count; ++k) {
-            entries.push_back(T_ComDevice::Create_Item(static_cast<quint8>(id), k));
-            entries.back().Reset();
-        }
+        MakeEntries(id, row->EntryCount());
         ApplyModelDefaults(id);
     }
+}
+
+// The entries of an id differ only in their index: one is made (and reset) and copied.
+void T_ComDevice_Config::MakeEntries(int id, int count) {
+    T_ComDevice first = T_ComDevice::Create_Item(static_cast<quint8>(id), 1);
+    first.Reset();
+    std::vector<T_ComDevice>& entries = Params[id];
+    entries.assign(static_cast<std::size_t>(count), first);
+    // The index follows the current model's row, as Create_Item has it.
+    const TParamImage* current = Find_Param(id, DeviceCurrent);
+    if (!current || !current->IsNumbered()) return;
+    for (int k = 0; k < count; ++k)
+        entries[k].Index = current->First_Index + k;
 }
 
 void T_ComDevice_Config::ApplyModelDefaults(int id) {

@@ -365,6 +365,7 @@ protected:
     qint32 Limit(int id, int column, int which) const;
 
 private:
+    void MakeEntries(int id, int count);
     void ApplyModelDefaults(int id);
     void ApplyLoopDefaults();
     void ApplyReleDefaults();
