@@ -1,14 +1,14 @@
 // Any bytes are a configuration text to the program: recognising and reading them must
-// never fail, and what is then written must read back to the same text.
+// never fail, and what is then written must read back to the same text. Ordinary lines
+// are read straight from the bytes, every other line lexeme by lexeme: both readings, and
+// reading the bytes or the decoded text, must give the same document.
 #include "analyz.h"
 #include "analyz_write.h"
 #include "codec1251.h"
 
-#if __has_include("detect.h")
 #include "detect.h"
-#define VELMORA_HAVE_DETECT 1
-#endif
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -31,15 +31,50 @@ const std::vector<quint8>& SelectableModels() {
 
 // The first byte chooses the model that is current when the text arrives, so every
 // model gets its share of inputs.
-quint8 ModelFor(const QString& text, const uint8_t* data, size_t size) {
+quint8 ModelFor(const QString& text, const QByteArray& bytes) {
     const std::vector<quint8>& models = SelectableModels();
-    Set_Current_Device(models[size > 0 ? data[0] % models.size() : 0]);
-#ifdef VELMORA_HAVE_DETECT
-    return Detect_Text_Device(text);
-#else
-    Q_UNUSED(text);
-    return Get_Current_Device();
-#endif
+    Set_Current_Device(models[bytes.isEmpty() ? 0 : quint8(bytes[0]) % models.size()]);
+    const quint8 model = Detect_Text_Device(text);
+    if (Detect_Bytes_Device(bytes) != model) {
+        std::fprintf(stderr, "the bytes and the decoded text were recognised as other models\n");
+        std::abort();
+    }
+    return model;
+}
+
+bool SameEntry(const T_ComDevice& a, const T_ComDevice& b) {
+    return a.Loaded == b.Loaded && a.Device == b.Device && a.Id == b.Id && a.Index == b.Index &&
+           a.Value1 == b.Value1 && a.Value2 == b.Value2 && a.Text1 == b.Text1 &&
+           a.Text2 == b.Text2 && a.List1 == b.List1 && a.List2 == b.List2;
+}
+
+// Every entry of both documents, by id and position; the first that differs is reported.
+void CompareDocuments(const T_ComDevice_Config& a, const T_ComDevice_Config& b, const char* what) {
+    for (int id = 0; id < ParamIdCount; ++id) {
+        const std::vector<T_ComDevice>& x = a.Entries(id);
+        const std::vector<T_ComDevice>& y = b.Entries(id);
+        for (std::size_t pos = 0; pos < std::max(x.size(), y.size()); ++pos) {
+            if (pos < x.size() && pos < y.size() && SameEntry(x[pos], y[pos])) continue;
+            std::fprintf(stderr, "%s: entry %zu of id %d differs\n", what, pos, id);
+            std::abort();
+        }
+    }
+    if (a.Get_Version() != b.Get_Version()) {
+        std::fprintf(stderr, "%s: the version texts differ\n", what);
+        std::abort();
+    }
+}
+
+// The document of the text, read in every way the program can read it.
+void ParseAllWays(const QString& text, const QByteArray& bytes, quint8 model,
+                  T_ComDevice_Config& doc) {
+    Analyz::Parse_Config_Text(text, doc, model);
+    T_ComDevice_Config lexemes(model);
+    Analyz::Parse_Config_Text(text, lexemes, model, Analyz::TLineReading::Lexemes_Only);
+    CompareDocuments(doc, lexemes, "ordinary lines read directly and by lexemes");
+    T_ComDevice_Config fromBytes(model);
+    Analyz::Parse_Config_Bytes(bytes, fromBytes, model);
+    CompareDocuments(doc, fromBytes, "the decoded text and the bytes");
 }
 
 QStringList Write(const T_ComDevice_Config& doc) {
@@ -66,23 +101,31 @@ QStringList Write(const T_ComDevice_Config& doc) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const QString text = Codec1251::Decode(
-        QByteArrayView(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
-    const quint8 model = ModelFor(text, data, size);
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const QString text = Codec1251::Decode(bytes);
+    const quint8 model = ModelFor(text, bytes);
     if (!Is_Selectable_Device(model)) {
         std::fprintf(stderr, "detection gave %d, which is no model\n", model);
         std::abort();
     }
     Set_Current_Device(model);
     T_ComDevice_Config doc(model);
-    Analyz::Parse_Config_Text(text, doc, model);
+    ParseAllWays(text, bytes, model, doc);
     const QStringList first = Write(doc);
     T_ComDevice_Config again(model);
     Analyz::Parse_Config_Text(first.join(u"\r\n") + u"\r\n", again, model);
     const QStringList second = Write(again);
     if (first != second) Mismatch(first, second, model);
-    // A text that came from bytes holds only characters of the code page.
-    QByteArray bytes;
-    if (!Analyz::Render_Config_File(doc, bytes)) std::abort();
+    // A text that came from bytes holds only characters of the code page, and the file's
+    // bytes are the written lines, each ended by CR LF.
+    QByteArray file;
+    if (!Analyz::Render_Config_File(doc, file)) std::abort();
+    QString lines;
+    for (const QString& line : first)
+        lines += line + u"\r\n";
+    if (Codec1251::Encode(lines) != file) {
+        std::fprintf(stderr, "model %d: the file's bytes are not its written lines\n", model);
+        std::abort();
+    }
     return 0;
 }

@@ -10,14 +10,22 @@
 // lines are skipped and values out of range take their defaults.
 namespace Analyz {
 
+// How parameter lines are read. Direct: an ordinary line ("key index - value . value" and
+// blanks) goes straight from the text into its entry, and every other line is read lexeme
+// by lexeme; Lexemes_Only reads every line lexeme by lexeme. Both give the same document:
+// the second is kept to check the first against.
+enum class TLineReading : quint8 { Direct, Lexemes_Only };
+
 // Parses the whole text of lexer into doc, which must already be shaped for device
 // (32 = the current device type); lines found overlay the document's content.
 void Parse_Config_Text(T_ComDevice& scratch, TLexPipe& lexer, T_ComDevice_Config& doc,
-                       quint8 device);
+                       quint8 device, TLineReading reading = TLineReading::Direct);
 // Convenience: a fresh lexer and scratch entry over text.
-void Parse_Config_Text(const QString& text, T_ComDevice_Config& doc, quint8 device);
+void Parse_Config_Text(const QString& text, T_ComDevice_Config& doc, quint8 device,
+                       TLineReading reading = TLineReading::Direct);
 // The same over the Windows-1251 bytes of a file, without decoding them first.
-void Parse_Config_Bytes(const QByteArray& bytes, T_ComDevice_Config& doc, quint8 device);
+void Parse_Config_Bytes(const QByteArray& bytes, T_ComDevice_Config& doc, quint8 device,
+                        TLineReading reading = TLineReading::Direct);
 
 // Schema row whose key starts the lexeme's text (followed by nothing or digits), or -1.
 int Find_Key_Row(const TLexema& lexeme, int device);

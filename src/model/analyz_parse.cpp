@@ -1,5 +1,7 @@
 #include "analyz.h"
 
+#include "analyz_entry.h"
+#include "analyz_line.h"
 #include "paramschema.h"
 
 #include <algorithm>
@@ -9,38 +11,11 @@
 #include <vector>
 
 using namespace u_DevCommand_Base;
+using namespace Analyz::Detail;
 
 namespace Analyz {
 
 namespace {
-
-template <class C> bool IsDigit(C c) {
-    return c >= '0' && c <= '9';
-}
-
-template <class C> char16_t AsciiLower(C c) {
-    const auto u = static_cast<char16_t>(c);
-    return u >= u'A' && u <= u'Z' ? static_cast<char16_t>(u + (u'a' - u'A')) : u;
-}
-
-QChar AsciiUpper(QChar c) {
-    return c >= u'a' && c <= u'z' ? QChar(c.unicode() - (u'a' - u'A')) : c;
-}
-
-// The code units of a lexeme's text as the key lookup sees them: the string's own, or the
-// bytes of the lexer (where every character above ASCII is a byte above ASCII).
-template <class C> struct TChars {
-    const C* Data;
-    qsizetype Size;
-};
-
-TChars<char16_t> CharsOf(const QString& s) {
-    return {reinterpret_cast<const char16_t*>(s.constData()), s.size()};
-}
-
-TChars<unsigned char> CharsOf(const TLexPipe& lexer, const TLexView& l) {
-    return {reinterpret_cast<const unsigned char*>(lexer.Bytes()) + l.From, l.Size};
-}
 
 // The text of the characters from..to of the lexer's text without the blanks at its ends;
 // only the blank counts as white space in the configuration text.
@@ -66,10 +41,6 @@ QString TrimTrailingBlanks(const QString& s) {
     while (to > 0 && s.at(to - 1) == u' ')
         --to;
     return s.left(to);
-}
-
-bool RowAppliesTo(const TParamImage& row, int device) {
-    return row.Devices.Contains(0) || (device > 0 && row.Devices.Contains(device));
 }
 
 // A line value after its lead lexeme (normally the "-").
@@ -115,133 +86,10 @@ bool ExpectKind(TLexPipe& lexer, quint8 kind) {
     return false;
 }
 
-// Every line starts with a word to look up. No key holds a digit, so the key of a word can
-// only be the word up to its first digit, in any case: the rows are kept by that text, the
-// first row in table order for each device type 0..39.
-class TKeyTable {
-public:
-    static constexpr int Devices = 40;
-
-    TKeyTable() {
-        for (auto& rows : m_rows)
-            rows.fill(-1);
-        for (int row = 0; row < SchemaSize; ++row) {
-            const TParamImage& p = Param_Images[row];
-            if (p.Key.isEmpty()) continue;
-            const int slot = SlotFor(p.Key);
-            if (slot < 0) return; // a key the table cannot hold: every lookup scans instead
-            for (int d = 0; d < Devices; ++d) {
-                if (m_rows[d][slot] < 0 && RowAppliesTo(p, d)) m_rows[d][slot] = qint16(row);
-            }
-        }
-        m_usable = true;
-    }
-
-    bool Usable(int device) const { return m_usable && device >= 0 && device < Devices; }
-
-    // The row of the word whose text before its first digit is prefix; -1 when none.
-    template <class C> int Row(TChars<C> prefix, int device) const {
-        const int slot = prefix.Size == 2 ? TwoLetterSlot(prefix) : LongSlot(prefix);
-        return slot < 0 ? -1 : m_rows[device][slot];
-    }
-
-private:
-    static constexpr int MaxSlots = 255;
-
-    static int Code(char16_t c) { return c < 0x80 ? AsciiLower(c) : -1; }
-
-    template <class C> int TwoLetterSlot(TChars<C> prefix) const {
-        const int a = Code(static_cast<char16_t>(prefix.Data[0]));
-        const int b = Code(static_cast<char16_t>(prefix.Data[1]));
-        return a < 0 || b < 0 ? -1 : m_twoLetters[a * 128 + b] - 1;
-    }
-
-    template <class C> int LongSlot(TChars<C> prefix) const {
-        for (std::size_t slot = 0; slot < m_long.size(); ++slot) {
-            const QString& key = m_long[slot];
-            if (key.isEmpty() || key.size() != prefix.Size) continue;
-            qsizetype i = 0;
-            while (i < prefix.Size && AsciiLower(prefix.Data[i]) == key.at(i).unicode())
-                ++i;
-            if (i == prefix.Size) return static_cast<int>(slot);
-        }
-        return -1;
-    }
-
-    // The slot of a key, made on first sight; -1 when the key has a digit or the table is
-    // full.
-    int SlotFor(QStringView key) {
-        QString lower;
-        for (QChar c : key) {
-            if (IsDigit(c.unicode()) || c.unicode() >= 0x80) return -1;
-            lower += QChar(AsciiLower(c.unicode()));
-        }
-        const TChars<char16_t> chars{reinterpret_cast<const char16_t*>(lower.constData()),
-                                     lower.size()};
-        int slot = lower.size() == 2 ? TwoLetterSlot(chars) : LongSlot(chars);
-        if (slot >= 0) return slot;
-        if (m_long.size() >= MaxSlots) return -1;
-        slot = static_cast<int>(m_long.size());
-        m_long.push_back(lower.size() == 2 ? QString() : lower);
-        if (lower.size() == 2)
-            m_twoLetters[lower.at(0).unicode() * 128 + lower.at(1).unicode()] = quint8(slot + 1);
-        return slot;
-    }
-
-    std::array<quint8, 128 * 128> m_twoLetters{}; // slot + 1 of a two-letter key
-    std::vector<QString> m_long;                  // by slot: the longer keys (empty: two letters)
-    std::array<std::array<qint16, MaxSlots>, Devices> m_rows;
-    bool m_usable = false;
-};
-
-const TKeyTable& KeyTable() {
-    static const TKeyTable table;
-    return table;
-}
-
-// The key starts the text and is followed by nothing or a digit; letters in any case.
-template <class C> bool KeyStarts(const TParamImage& p, TChars<C> text) {
-    if (p.Key.isEmpty() || text.Size < p.Key.size()) return false;
-    for (qsizetype i = 0; i < p.Key.size(); ++i) {
-        if (AsciiLower(text.Data[i]) != AsciiLower(p.Key.at(i).unicode())) return false;
-    }
-    return text.Size == p.Key.size() || IsDigit(text.Data[p.Key.size()]);
-}
-
-template <class C> int KeyRow(TChars<C> text, int device) {
-    if (text.Size == 0) return -1;
-    const TKeyTable& table = KeyTable();
-    if (table.Usable(device)) {
-        qsizetype n = 0;
-        while (n < text.Size && !IsDigit(text.Data[n]))
-            ++n;
-        return table.Row(TChars<C>{text.Data, n}, device);
-    }
-    for (int row = 0; row < SchemaSize; ++row) {
-        const TParamImage& p = Param_Images[row];
-        if (RowAppliesTo(p, device) && KeyStarts(p, text)) return row;
-    }
-    return -1;
-}
-
-template <class C> qint32 KeyIndexOf(TChars<C> text, int row) {
-    const TParamImage& p = Param_Images[row];
-    if (!p.IsNumbered()) return 0;
-    if (text.Size <= p.Key.size()) return p.First_Index;
-    qint64 value = 0;
-    for (qsizetype i = p.Key.size(); i < text.Size; ++i) {
-        if (!IsDigit(text.Data[i])) return -1;
-        // Saturate: a long run of digits must never wrap onto a real index.
-        value =
-            std::min<qint64>(value * 10 + (text.Data[i] - '0'), std::numeric_limits<qint32>::max());
-    }
-    return p.HoldsIndex(static_cast<qint32>(value)) ? static_cast<qint32>(value) : -1;
-}
-
 // A word of the lexer that is the key of a parameter line: its row, or -1.
 int ParamKeyRow(const TLexPipe& lexer, const TLexView& l, int device) {
     if (l.Kind != lkWord) return -1;
-    const int row = KeyRow(CharsOf(lexer, l), device);
+    const int row = Key_Row(CharsOf(lexer.Bytes(), l.From, l.Size), device);
     return row >= 0 && Param_Images[row].Id != 0 ? row : -1;
 }
 
@@ -431,88 +279,20 @@ void ReadColumn2(TLexPipe& lexer, T_ComDevice& e, int row) {
     }
 }
 
-// The entry a line of the row fills: its place in the document, or the scratch entry when
-// the document holds no entry of that index (the line is then read and dropped).
-T_ComDevice& TargetOf(T_ComDevice_Config& doc, T_ComDevice& scratch, const TParamImage& p,
-                      qint32 index) {
-    std::vector<T_ComDevice>& entries = doc.Entries(p.Id);
-    const qint64 pos = qint64{index} - p.First_Index;
-    return pos >= 0 && pos < static_cast<qint64>(entries.size()) ? entries[pos] : scratch;
-}
-
-// What a line overwrites before its values are read: every value gets its default, and a
-// list the row reads starts empty. Lists the row has no column for are left as they are.
-void StartEntry(T_ComDevice& e, const TParamImage& p, quint8 device, qint32 index) {
-    e.Device = device;
-    e.Id = p.Id;
-    e.Index = index;
-    e.Loaded = 0;
-    e.Text1.clear();
-    e.Text2.clear();
-    e.Value1 = p.Def1;
-    e.Value2 = p.Def2;
-    if (p.Type1 == ptDigPlus) e.List1.fill(0);
-    if (p.Type2 == ptDigPlus) e.List2.fill(0);
-}
-
-// Unwritten flash bytes (FF) at the end of the site address read as blanks, and trailing
-// blanks are no part of a value: drop the whole tail of both, so the address reads the
-// same after it has been written once.
-void DropUnwrittenTail(QString& text) {
-    qsizetype i = text.size();
-    while (i > 0 && (text.at(i - 1) == QChar(u'\u044F') || text.at(i - 1) == u' '))
-        --i;
-    text.truncate(i);
-}
-
-void Clamp(TParamType type, qint32 min, qint32 def, qint32 max, qint32& value,
-           T_ComDevice::List& list) {
-    if (min < 0) return; // a negative minimum means "take as read"
-    if (type == ptDig && (value < min || value > max)) value = def;
-    if (type == ptDigPlus) {
-        for (int k = 1; k <= T_ComDevice::ListSize; ++k) {
-            if (list[k] < min || list[k] > max) list[k] = 0;
-        }
-    }
-}
-
-// Key codes are written reversed; inside they are held in display order.
-void NormaliseKeyCode(QString& code) {
-    if (code.contains(u'*')) {
-        code = QString(12, u'*');
-        return;
-    }
-    if (code.size() < 12) code += QString(12 - code.size(), u'0');
-    for (QChar& c : code)
-        c = AsciiUpper(c);
-    std::reverse(code.begin(), code.end());
-}
-
-// Out-of-range values take their defaults; key codes and phones without a call mode are
-// brought to the form the document holds.
-void Normalise(T_ComDevice& e, const TParamImage& p) {
-    Clamp(p.Type1, p.Min1, p.Def1, p.Max1, e.Value1, e.List1);
-    Clamp(p.Type2, p.Min2, p.Def2, p.Max2, e.Value2, e.List2);
-    if (p.Id == 68 && !e.Text2.isEmpty()) NormaliseKeyCode(e.Text2);
-    if (p.Id == 79 && e.Value1 == 0) e.Text2.clear();
-}
-
 // Reads one parameter line into its entry and answers it; nothing when its index is no
 // index of the row.
 T_ComDevice* ParseEntryLine(TLexPipe& lexer, T_ComDevice& scratch, T_ComDevice_Config& doc,
                             const TLexView& key, int row, quint8 device) {
     const TParamImage& p = Param_Images[row];
-    const qint32 index = KeyIndexOf(CharsOf(lexer, key), row);
+    const qint32 index = Key_Index(CharsOf(lexer.Bytes(), key.From, key.Size), row);
     if (index < 0) {
         SkipRestOfLine(lexer);
         return nullptr;
     }
-    T_ComDevice& e = TargetOf(doc, scratch, p, index);
-    StartEntry(e, p, device, index);
+    T_ComDevice& e = Target_Of(doc, scratch, p, index);
+    Start_Entry(e, p, device, index);
     if (ReadColumn1(lexer, e, row)) ReadColumn2(lexer, e, row);
-    if (p.Id == 99) DropUnwrittenTail(e.Text1);
-    Normalise(e, p);
-    e.Loaded = &e == &scratch ? 0 : 1;
+    Finish_Entry(e, p, &e != &scratch);
     return &e;
 }
 
@@ -538,14 +318,22 @@ bool Reported(const TLexPipe& lexer, TLexema& out, bool result) {
 } // namespace
 
 void Parse_Config_Text(T_ComDevice& scratch, TLexPipe& lexer, T_ComDevice_Config& doc,
-                       quint8 device) {
+                       quint8 device, TLineReading reading) {
     if (device == DeviceCurrent) device = Get_Current_Device();
     Header header;
     doc.Clear_Loaded_SMS_Events_2();
     doc.Set_Version(QString());
     const T_ComDevice* last = nullptr;
+    bool lineStart = true;
     for (;;) {
+        if (lineStart && !header.IsOpen() && reading == TLineReading::Direct) {
+            T_ComDevice* e = nullptr;
+            const TLineRead read = Read_Ordinary_Line(lexer, scratch, doc, device, e);
+            if (read == TLineRead::Entry) last = e;
+            if (read != TLineRead::Left) continue;
+        }
         const TLexView& l = lexer.Next(lmNormal);
+        lineStart = l.Kind == lkEol;
         if (header.IsOpen() && header.Take(lexer, l, device)) {
             if (l.Kind == lkEof) break;
             continue;
@@ -566,26 +354,28 @@ void Parse_Config_Text(T_ComDevice& scratch, TLexPipe& lexer, T_ComDevice_Config
     Reset_Count_Caches();
 }
 
-void Parse_Config_Text(const QString& text, T_ComDevice_Config& doc, quint8 device) {
+void Parse_Config_Text(const QString& text, T_ComDevice_Config& doc, quint8 device,
+                       TLineReading reading) {
     TLexPipe lexer;
     lexer.Set_Text(text);
     T_ComDevice scratch;
-    Parse_Config_Text(scratch, lexer, doc, device);
+    Parse_Config_Text(scratch, lexer, doc, device, reading);
 }
 
-void Parse_Config_Bytes(const QByteArray& bytes, T_ComDevice_Config& doc, quint8 device) {
+void Parse_Config_Bytes(const QByteArray& bytes, T_ComDevice_Config& doc, quint8 device,
+                        TLineReading reading) {
     TLexPipe lexer;
     lexer.Set_Bytes(bytes);
     T_ComDevice scratch;
-    Parse_Config_Text(scratch, lexer, doc, device);
+    Parse_Config_Text(scratch, lexer, doc, device, reading);
 }
 
 int Find_Key_Row(const TLexema& lexeme, int device) {
-    return KeyRow(CharsOf(lexeme.Text), device);
+    return Key_Row(CharsOf(lexeme.Text), device);
 }
 
 qint32 Get_Key_Index(const TLexema& lexeme, int row) {
-    return KeyIndexOf(CharsOf(lexeme.Text), row);
+    return Key_Index(CharsOf(lexeme.Text), row);
 }
 
 bool Read_Column1_Int(TLexPipe& lexer, T_ComDevice& scratch, TLexema& l, int) {
@@ -625,7 +415,7 @@ bool Read_Column2_List(TLexPipe& lexer, T_ComDevice& scratch, TLexema& l, int) {
 void Store_Item(T_ComDevice& scratch, T_ComDevice_Config& doc, int row) {
     const TParamImage& p = Param_Images[row];
     Normalise(scratch, p);
-    T_ComDevice& target = TargetOf(doc, scratch, p, scratch.Index);
+    T_ComDevice& target = Target_Of(doc, scratch, p, scratch.Index);
     // The scratch texts are cleared right after: hand them over instead of copying.
     if (&target != &scratch) target.Assign(std::move(scratch));
     scratch.Reset();

@@ -161,15 +161,10 @@ void T_ComDevice_Config::Clear_Loaded_SMS_Events_2() {
     if (Params[73].size() >= 2) Params[73][1].Loaded = 0;
 }
 
-std::vector<T_ComDevice>& T_ComDevice_Config::Entries(int id) {
+std::vector<T_ComDevice>& T_ComDevice_Config::No_Entries() {
     static std::vector<T_ComDevice> none;
     none.clear();
-    return id >= 0 && id < ParamIdCount ? Params[id] : none;
-}
-
-const std::vector<T_ComDevice>& T_ComDevice_Config::Entries(int id) const {
-    static const std::vector<T_ComDevice> none;
-    return id >= 0 && id < ParamIdCount ? Params[id] : none;
+    return none;
 }
 
 // --- Lookup helpers ---

@@ -29,8 +29,13 @@ public:
     void Clear_Loaded_SMS_Events_2();
 
     // Raw access for the parser, the writer and tests.
-    std::vector<T_ComDevice>& Entries(int id);
-    const std::vector<T_ComDevice>& Entries(int id) const;
+    // Inline: the parser and the writer ask for them on every line.
+    std::vector<T_ComDevice>& Entries(int id) {
+        return id >= 0 && id < u_DevCommand_Base::ParamIdCount ? Params[id] : No_Entries();
+    }
+    const std::vector<T_ComDevice>& Entries(int id) const {
+        return id >= 0 && id < u_DevCommand_Base::ParamIdCount ? Params[id] : No_Entries();
+    }
 
     // Set to text: "1,3-5" for partitions, "1,4,7" for keys.
     static QString Parts_To_Str(const TSet256& parts);
@@ -365,6 +370,8 @@ protected:
     qint32 Limit(int id, int column, int which) const;
 
 private:
+    // What an id outside 0..100 has: nothing (and whatever is put there is dropped).
+    static std::vector<T_ComDevice>& No_Entries();
     void MakeEntries(int id, int count);
     void ApplyModelDefaults(int id);
     void ApplyLoopDefaults();

@@ -112,6 +112,15 @@ void TLexPipe::Set_Source(TSource source) {
     m_pos = 0;
 }
 
+void TLexPipe::Continue_At(qsizetype pos) {
+    m_pos = std::clamp<qsizetype>(pos, 0, m_bytes.size());
+    Back = 0;
+    if (m_holding) {
+        m_held = {};
+        m_holding = false;
+    }
+}
+
 void TLexPipe::Next_Lexema(quint8 mode, TLexema& l) {
     const TLexView& lex = Next(mode);
     l.Kind = lex.Kind;

@@ -101,8 +101,15 @@ public:
     // The text of a lexeme, or of characters From..From+Size of the text read.
     QString Text_Of(const TLexView& l) const;
     QString Text_Of(qsizetype from, qsizetype size) const;
-    // The byte at a position of the text read (an image byte for a string; see above).
+    // The bytes read (an image of the string for a string; see above), their number and
+    // the position of the next one.
     const char* Bytes() const { return m_bytes.constData(); }
+    qsizetype Size() const { return m_bytes.size(); }
+    qsizetype Position() const { return m_pos; }
+    bool Handing_Back() const { return Back != 0; }
+    // Reading goes on at pos, with no lexeme handed back: for a reader that has taken the
+    // bytes up to there itself.
+    void Continue_At(qsizetype pos);
 
 private:
     struct TSource {

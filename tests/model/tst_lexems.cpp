@@ -1,3 +1,4 @@
+#include "codec1251.h"
 #include "lexems.h"
 
 #include <QTest>
@@ -5,6 +6,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+QString LexAll(TLexPipe& pipe, quint8 mode);
 
 QString Describe(const TLexema& l) {
     switch (l.Kind) {
@@ -23,6 +26,10 @@ QString Describe(const TLexema& l) {
 QString LexAll(const QString& text, quint8 mode) {
     TLexPipe pipe;
     pipe.Set_Text(text);
+    return LexAll(pipe, mode);
+}
+
+QString LexAll(TLexPipe& pipe, quint8 mode) {
     QStringList out;
     TLexema l;
     for (int guard = 0; guard < 1000; ++guard) {
@@ -80,6 +87,37 @@ private Q_SLOTS:
         QFETCH(int, mode);
         QFETCH(QString, lexemes);
         QCOMPARE(LexAll(text, static_cast<quint8>(mode)), lexemes);
+    }
+
+    // The file's bytes are read as their decoded text is, in every mode.
+    void bytesReadLikeTheirText_data() {
+        sequences_data();
+        QTest::newRow("letters of the code page") << u"Дом-3,я.ёЁ"_s << 0 << QString();
+        QTest::newRow("value word of the code page") << u"Дом, дача-2.x"_s << 1 << QString();
+    }
+    void bytesReadLikeTheirText() {
+        QFETCH(QString, text);
+        QFETCH(int, mode);
+        for (const quint8 m : {quint8(mode), quint8(lmLine)}) {
+            TLexPipe pipe;
+            pipe.Set_Bytes(*Codec1251::Encode(text));
+            QCOMPARE(LexAll(pipe, m), LexAll(text, m));
+        }
+    }
+
+    // A lexeme handed back is read again from the text it came from, whatever text the
+    // lexer was given meanwhile.
+    void lexemeHandedBackOutlivesItsText() {
+        TLexPipe pipe;
+        pipe.Set_Text(u"ab cd"_s);
+        TLexema l;
+        pipe.Next_Lexema(lmNormal, l);
+        pipe.Back_Lexema();
+        pipe.Set_Bytes(QByteArrayLiteral("xy"));
+        pipe.Next_Lexema(lmNormal, l);
+        QCOMPARE(l.Text, u"ab"_s);
+        pipe.Next_Lexema(lmNormal, l);
+        QCOMPARE(l.Text, u"xy"_s);
     }
 
     void lineModeKeepsBlanks() {

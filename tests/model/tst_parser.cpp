@@ -1,4 +1,5 @@
 #include "analyz.h"
+#include "codec1251.h"
 #include "devicecatalogue.h"
 #include "paramschema.h"
 #include "textfile.h"
@@ -21,6 +22,25 @@ T_ComDevice_Config Parsed(quint8 device, const QString& text) {
 
 const T_ComDevice& At(const T_ComDevice_Config& doc, int id, int pos = 0) {
     return doc.Entries(id).at(static_cast<std::size_t>(pos));
+}
+
+// Every entry and the version text of two documents, the first difference named.
+QString FirstDifference(const T_ComDevice_Config& a, const T_ComDevice_Config& b) {
+    if (a.Get_Version() != b.Get_Version()) return u"version"_s;
+    for (int id = 0; id < ParamIdCount; ++id) {
+        if (a.Entries(id).size() != b.Entries(id).size())
+            return u"size of id "_s + QString::number(id);
+        for (std::size_t i = 0; i < a.Entries(id).size(); ++i) {
+            const T_ComDevice& x = a.Entries(id)[i];
+            const T_ComDevice& y = b.Entries(id)[i];
+            if (x.Loaded != y.Loaded || x.Device != y.Device || x.Id != y.Id ||
+                x.Index != y.Index || x.Value1 != y.Value1 || x.Value2 != y.Value2 ||
+                x.Text1 != y.Text1 || x.Text2 != y.Text2 || x.List1 != y.List1 ||
+                x.List2 != y.List2)
+                return u"id "_s + QString::number(id) + u" entry "_s + QString::number(i);
+        }
+    }
+    return {};
 }
 
 QString ListText(const T_ComDevice::List& list) {
@@ -272,6 +292,68 @@ private Q_SLOTS:
             noise += QChar(static_cast<char16_t>((i * 7919) % 256));
         const T_ComDevice_Config doc = Parsed(17, noise);
         QVERIFY(!doc.Get_Version().isEmpty());
+    }
+
+    // Ordinary lines are read straight from the text; every other line, and every line when
+    // asked, lexeme by lexeme. Each row is read both ways, from the text and from its bytes,
+    // after a line that opens the document, on models with and without the keys it uses.
+    void directReadingMatchesLexemes_data() {
+        QTest::addColumn<QString>("lines");
+        const auto row = [](const char* name, const QString& lines) {
+            QTest::newRow(name) << lines;
+        };
+        row("ordinary lines", u"lm3-4.60  \r\nca-5\r\nla2-Дом  .x\r\noa-Имя\r\n"_s);
+        row("padded to the width", u"lm1-2.0                                      \r\n"_s);
+        row("LF, CR and NUL line ends", QString(u"lm1-2.5\nlm2-3.6\rlm3-4.7\0lm4-1.1\n"_s));
+        row("no line end at the end", u"ca-5\r\nlm1-2.5"_s);
+        row("value 2 missing", u"lm1-2\r\nlm2-3 \r\nlm3-4.\r\nlm4-5.  \r\n"_s);
+        row("value 1 missing", u"lm1-.5\r\nlm2-\r\nlm3-\nlm4-2.5\n"_s);
+        row("blanks inside", u"lm1 - 2 . 5\r\nlm2-2 .5\r\nlm3-2. 5\r\nlm4- 2.5\r\n"_s);
+        row("leading blanks", u"   lm1-2.5\r\n\tlm2-2.5\r\n"_s);
+        row("six digits", u"ca-123456\r\nlm1-123456.5\r\nlm2-1.123456\r\n"_s);
+        row("comment and dollar", u"lm1-2.5;x\r\nlm2-2$.5\r\nx-y$lm3-4.6\r\nca-5 ;c\r\n"_s);
+        row("dollar after a word", u"zz$ca-7\r\nzz-a$ca-8\r\n"_s);
+        row("punctuation after values", u"lm1-2,5\r\nlm2-2.5,1\r\nlm3-2.5.1\r\nca-5-\r\n"_s);
+        row("no key", u"12 ca-5\r\n.x\r\nzz-ca\r\n-\r\n;ca-6\r\n"_s);
+        row("index out of range", u"lm9-4.60\r\nlm0-1.1\r\nlm1x-2.2\r\nlm99999999999-1.1\r\n"_s);
+        row("key in capitals", u"LM2-3.4\r\nCa-6\r\n"_s);
+        row("words", u"oa-  Дом, дача - 2 .rest\r\nph1-+7 912 345-67-89\r\nph2-.\r\n"_s);
+        row("empty words", u"la1-\r\nla2-.\r\nla3- \r\nla4-  .  \r\n"_s);
+        row("lists", u"sz-1,,3\r\nrz2-\r\nrz1-1,9,2\r\nrz3-1,\r\nrz4-,2\r\n"_s);
+        row("list then dot", u"sz-1.2\r\nrz1-.\r\nrz2-1,.\r\n"_s);
+        QString many = u"uz1-"_s;
+        for (int i = 0; i < 40; ++i)
+            many += u"1,"_s;
+        row("list longer than 32", many + u"\r\nuz2-"_s + many.mid(4, 64) + u"2\r\n"_s);
+        row("two lists", u"so2-1,3.2,4\r\nso3-2\r\nso4-.1\r\nso5-1.\r\nso6-1,.2,\r\n"_s);
+        row("list then word", u"su1-1,2.+7 900\r\nsu2-3\r\nsu3-.x\r\nsu4-1,\r\n"_s);
+        // A value that ends at a line end may let value 2 be read from the next line.
+        row("value 2 from the next line",
+            u"su4-1,\n.x\nsu5-\n.y\nso2-1,\n.2\nua01-\n.abc\nla1-\n.d\nlm1-\n.5\n"_s);
+        row("keys", u"ua07-#Склад.abcdef123\r\nua08-Шеф.12*4\r\nua09-.\r\nua10-x\r\n"_s);
+        row("phones", u"dn3-0.89123456789\r\ndn4-2.555\r\ncb1-.123\r\ncb2-5.\r\n"_s);
+        row("rest of line", u"ws-my.net;1  \r\nks1-a b.c;d  \r\nks2-\r\nhs-a я я \r\n"_s);
+        row("header after a key", u"ca-5\r\nLater words\r\nlm1-2.3\r\n"_s);
+        row("blank lines", u"\r\n\r\nca-5\r\n\r\n  \r\n\nlm1-2.3\r\n"_s);
+        row("characters above the code page", u"oa-x\u4E2D\r\nla1-\u4E2D.\r\n"_s);
+    }
+    void directReadingMatchesLexemes() {
+        QFETCH(QString, lines);
+        for (const QString& head : {u"Velmora-V1\r\n"_s, u"My header\r\n"_s, QString()}) {
+            const QString text = head + lines;
+            for (quint8 model : {2, 3, 7, 10, 16, 33}) {
+                Set_Current_Device(model == 33 ? 7 : model);
+                T_ComDevice_Config lexemes(model);
+                Analyz::Parse_Config_Text(text, lexemes, model, Analyz::TLineReading::Lexemes_Only);
+                T_ComDevice_Config direct(model);
+                Analyz::Parse_Config_Text(text, direct, model);
+                QCOMPARE(FirstDifference(direct, lexemes), QString());
+                if (!Codec1251::CanEncode(text)) continue;
+                T_ComDevice_Config bytes(model);
+                Analyz::Parse_Config_Bytes(*Codec1251::Encode(text), bytes, model);
+                QCOMPARE(FirstDifference(bytes, lexemes), QString());
+            }
+        }
     }
 
     void textFiles() {

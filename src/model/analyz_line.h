@@ -1,0 +1,26 @@
+#pragma once
+
+#include "comdevice.h"
+#include "comdeviceconfig.h"
+#include "lexems.h"
+
+namespace Analyz::Detail {
+
+enum class TLineRead : quint8 {
+    Entry,       // an ordinary parameter line, read into its entry
+    Passed_Over, // no parameter line, and nothing in it that the lexemes would read
+    Left,        // for the lexemes to read
+};
+
+// Reads the line at the lexer's position (which starts a line, with the header closed)
+// when it is an ordinary parameter line of the device: its key and index, "-", value 1,
+// optionally "." and value 2, and nothing else but blanks before its line end; entry is
+// then the entry it filled. A line without a parameter key (or with an index out of
+// range) is passed over when the lexemes would skip it whole. Either leaves the lexer at
+// the next line. Any other line is left to the lexemes, with the lexer where it was; its
+// entry may then hold part of the line, which the lexemes overwrite, since they start on
+// the same entry.
+TLineRead Read_Ordinary_Line(TLexPipe& lexer, T_ComDevice& scratch, T_ComDevice_Config& doc,
+                             quint8 device, T_ComDevice*& entry);
+
+} // namespace Analyz::Detail
