@@ -61,7 +61,7 @@ std::optional<TContent> Read(const QString& fileName, TFault* fault) {
     TContent content;
     // Recognition reads NULs as blanks, as it does for any file; the raw text keeps
     // them as line ends.
-    content.Device = Detect_Text_Device(Codec1251::Decode(QByteArray(bytes).replace('\0', ' ')));
+    content.Device = Detect_Bytes_Device(QByteArray(bytes).replace('\0', ' '));
     content.Text = Codec1251::Decode(bytes.replace('\0', '\n'));
     return content;
 }

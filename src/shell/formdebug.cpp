@@ -27,7 +27,20 @@ const QString& TFormDebug::Text() const {
     return m_text;
 }
 
+// The memo is filled when the window shows: laying out a whole configuration text costs
+// more than reading it, and every open sets the text while the window is seldom opened.
 void TFormDebug::Set_Text(const QString& text) {
     m_text = text;
-    memo_Debug->setPlainText(text);
+    m_memoStale = true;
+    if (isVisible()) Fill_Memo();
+}
+
+void TFormDebug::showEvent(QShowEvent* event) {
+    if (m_memoStale) Fill_Memo();
+    TModalForm::showEvent(event);
+}
+
+void TFormDebug::Fill_Memo() {
+    memo_Debug->setPlainText(m_text);
+    m_memoStale = false;
 }

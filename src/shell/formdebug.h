@@ -19,6 +19,12 @@ public:
     QPlainTextEdit* const memo_Debug;
     QPushButton* const B_Close;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void Fill_Memo();
+
     QString m_text;
+    bool m_memoStale = false;
 };
