@@ -173,14 +173,20 @@ void Clamp(TParamType type, qint32 min, qint32 def, qint32 max, qint32& value,
 
 // Key codes are written reversed; inside they are held in display order.
 void NormaliseKeyCode(QString& code) {
-    if (code.contains(u'*')) {
+    if (std::find(code.cbegin(), code.cend(), u'*') != code.cend()) {
         code = QString(12, u'*');
         return;
     }
     if (code.size() < 12) code += QString(12 - code.size(), u'0');
-    for (QChar& c : code)
-        c = AsciiUpper(c);
-    std::reverse(code.begin(), code.end());
+    // Reversed and upper-cased in one pass over the string's own characters.
+    QChar* first = code.data();
+    QChar* last = first + code.size() - 1;
+    for (; first < last; ++first, --last) {
+        const QChar c = AsciiUpper(*first);
+        *first = AsciiUpper(*last);
+        *last = c;
+    }
+    if (first == last) *first = AsciiUpper(*first);
 }
 
 } // namespace

@@ -296,19 +296,33 @@ bool ReadValues(TLine& line, qsizetype pos, T_ComDevice& e, const TParamImage& p
     }
 }
 
+// The row of a line's key word (the text before its first digit in prefix characters),
+// from the memo when the line before had the same key, as the lines of one parameter
+// mostly do.
+int KeyRowOf(TChars<unsigned char> word, qsizetype prefix, int device, TKeyMemo& memo) {
+    quint64 packed = 0;
+    if (prefix > 8) return Key_Row(word, device);
+    std::memcpy(&packed, word.Data, static_cast<std::size_t>(prefix));
+    if (memo.Size == prefix && memo.Prefix == packed) return memo.Row;
+    memo = {packed, prefix, Key_Row(word, device)};
+    return memo.Row;
+}
+
 } // namespace
 
 TLineRead Read_Ordinary_Line(TLexPipe& lexer, T_ComDevice& scratch, T_ComDevice_Config& doc,
-                             quint8 device, T_ComDevice*& entry) {
+                             quint8 device, TKeyMemo& memo, T_ComDevice*& entry) {
     if (lexer.Handing_Back()) return TLineRead::Left;
     TLine line(lexer);
     const qsizetype start = line.Start();
     const qsizetype keyEnd = line.Key_End();
-    qint32 index = 0;
-    const int row = keyEnd == start || IsDigit(line.At(start))
-                        ? -1
-                        : Param_Key(CharsOf(line.Bytes(), start, keyEnd - start), device, index);
-    if (row < 0) {
+    const TChars<unsigned char> word = CharsOf(line.Bytes(), start, keyEnd - start);
+    qsizetype prefix = 0;
+    while (prefix < word.Size && !IsDigit(static_cast<char>(word.Data[prefix])))
+        ++prefix;
+    const int row = prefix == 0 ? -1 : KeyRowOf(word, prefix, device, memo);
+    const qint32 index = row < 0 || Param_Images[row].Id == 0 ? -1 : Key_Index(word, row);
+    if (index < 0) {
         // No parameter line: the lexemes skip it whole, unless a "$" lets them read on.
         if (!line.Ends_At(line.Line_Value_End(start))) return TLineRead::Left;
         lexer.Continue_At(line.Next_Line());

@@ -6,6 +6,13 @@
 
 namespace Analyz::Detail {
 
+// The key of the line read last, with its row.
+struct TKeyMemo {
+    quint64 Prefix = 0; // the bytes of the key
+    qsizetype Size = -1;
+    int Row = -1;
+};
+
 enum class TLineRead : quint8 {
     Entry,       // an ordinary parameter line, read into its entry
     Passed_Over, // no parameter line, and nothing in it that the lexemes would read
@@ -19,8 +26,8 @@ enum class TLineRead : quint8 {
 // range) is passed over when the lexemes would skip it whole. Either leaves the lexer at
 // the next line. Any other line is left to the lexemes, with the lexer where it was; its
 // entry may then hold part of the line, which the lexemes overwrite, since they start on
-// the same entry.
+// the same entry. memo keeps the last key between the lines of one parse.
 TLineRead Read_Ordinary_Line(TLexPipe& lexer, T_ComDevice& scratch, T_ComDevice_Config& doc,
-                             quint8 device, T_ComDevice*& entry);
+                             quint8 device, TKeyMemo& memo, T_ComDevice*& entry);
 
 } // namespace Analyz::Detail

@@ -325,10 +325,11 @@ void Parse_Config_Text(T_ComDevice& scratch, TLexPipe& lexer, T_ComDevice_Config
     doc.Set_Version(QString());
     const T_ComDevice* last = nullptr;
     bool lineStart = true;
+    TKeyMemo memo;
     for (;;) {
         if (lineStart && !header.IsOpen() && reading == TLineReading::Direct) {
             T_ComDevice* e = nullptr;
-            const TLineRead read = Read_Ordinary_Line(lexer, scratch, doc, device, e);
+            const TLineRead read = Read_Ordinary_Line(lexer, scratch, doc, device, memo, e);
             if (read == TLineRead::Entry) last = e;
             if (read != TLineRead::Left) continue;
         }
