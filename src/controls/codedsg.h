@@ -2,6 +2,7 @@
 
 #include "colors.h"
 #include "editsg.h"
+#include "modelfacts.h"
 
 #include <QString>
 
@@ -43,6 +44,3 @@ protected:
 private:
     QFont Look_Font(const TCellLook& look) const;
 };
-
-// Whether the current model has a parameter (the grids decide their numbering by it).
-bool Model_Has(int id);

@@ -1,9 +1,13 @@
 #include "placerow.h"
 
+#include "binding.h"
 #include "focus.h"
+#include "help.h"
 #include "unit_setcolor.h"
 
+#include <QGroupBox>
 #include <QLabel>
+#include <QLatin1StringView>
 
 #include <algorithm>
 #include <cstdlib>
@@ -35,7 +39,7 @@ int Before_Width(int Width, const QLabel* before, const QLabel* after, const QWi
 } // namespace
 
 int Caption_Width(const QLabel* Label) {
-    return Label->fontMetrics().horizontalAdvance(Label->text());
+    return std::max(Label->fontMetrics().horizontalAdvance(Label->text()), Label->minimumWidth());
 }
 
 int Place_Row(int Left, int Top, int Width, QLabel* Frame, QLabel* LabelBefore, QLabel* LabelAfter,
@@ -87,3 +91,116 @@ int Build_Group(QWidget* Group, bool Show, int Top, int Width,
     Group->resize(Width, height);
     return height;
 }
+
+// --- the field-row kit ---
+
+namespace {
+
+QString Name(const char* prefix, const char* stem, const char* suffix = "") {
+    return QLatin1StringView(prefix) + QLatin1StringView(stem) + QLatin1StringView(suffix);
+}
+
+template <class Widget> Widget* Named(Widget* widget, const QString& name, int help) {
+    widget->setObjectName(name);
+    if (help != 0) Help::Set_Hint(widget, help);
+    return widget;
+}
+
+QLabel* Label(QWidget* parent, const char* stem, const char* suffix, const QString& text,
+              int help) {
+    return Named(new QLabel(text, parent), Name("L_", stem, suffix), help);
+}
+
+// The caption, the unit and the frame of a row, all naming its control.
+template <class Control>
+void Add_Labels(TFieldRow<Control>& row, QWidget* parent, const char* stem, const QString& caption,
+                const QString& unit, int help) {
+    row.Frame = Label(parent, stem, "_0", {}, help);
+    if (!caption.isEmpty()) row.Caption = Label(parent, stem, "_1", caption, help);
+    if (!unit.isEmpty()) row.Unit = Label(parent, stem, "_2", unit, help);
+    for (QLabel* label : {row.Frame, row.Caption, row.Unit}) {
+        if (label == nullptr) continue;
+        Unit_SetColor::Set_Control_Color(label, Unit_SetColor::TColorMode::Normal);
+        Focus::Set_Focus_Control(label, row.Edit);
+    }
+}
+
+int Text_Width(const QWidget* widget, int chars) {
+    return widget->fontMetrics().horizontalAdvance(u'0') * std::max(chars, 1) + 12;
+}
+
+} // namespace
+
+TEditRow Edit_Row(QWidget* Parent, const char* Stem, const TEditSpec& Spec) {
+    TEditRow row;
+    row.Edit = Named(new QLineEdit(Parent), Name("E_", Stem), Spec.Help);
+    row.Edit->setMaxLength(Spec.Max_Length);
+    row.Edit->resize(Text_Width(row.Edit, Spec.Width > 0 ? Spec.Width : Spec.Max_Length),
+                     row.Edit->sizeHint().height());
+    TestLit::Set_Input_Class(row.Edit, Spec.Input);
+    if (Spec.UpDown) {
+        row.UpDown = Named(new TUpDown(Parent), Name("UD_", Stem), Spec.Help);
+        row.UpDown->Set_Associate(row.Edit);
+        row.UpDown->resize(row.UpDown->sizeHint().width(), row.Edit->height());
+    }
+    Add_Labels(row, Parent, Stem, Spec.Caption, Spec.Unit, Spec.Help);
+    return row;
+}
+
+TComboRow Combo_Row(QWidget* Parent, const char* Stem, const TComboSpec& Spec) {
+    TComboRow row;
+    row.Edit = Named(new QComboBox(Parent), Name("CB_", Stem), Spec.Help);
+    Set_Items(row.Edit, Spec.Items);
+    const int width =
+        Spec.Width > 0 ? Text_Width(row.Edit, Spec.Width) + 20 : row.Edit->sizeHint().width();
+    row.Edit->resize(width, row.Edit->sizeHint().height());
+    Add_Labels(row, Parent, Stem, Spec.Caption, {}, Spec.Help);
+    return row;
+}
+
+TTrackRow Track_Row(QWidget* Parent, const char* Stem, const TTrackSpec& Spec) {
+    TTrackRow row;
+    row.Edit = Named(new QSlider(Qt::Horizontal, Parent), Name("TB_", Stem), Spec.Help);
+    row.Edit->setRange(Spec.Min, Spec.Max);
+    row.Edit->setPageStep(1);
+    row.Edit->setTickPosition(QSlider::TicksBelow);
+    row.Edit->resize(Spec.Width, row.Edit->sizeHint().height());
+    Add_Labels(row, Parent, Stem, Spec.Caption, QStringLiteral(" (выкл)"), Spec.Help);
+    // As wide as the longest value text, so the row keeps its width as the value moves.
+    row.Unit->setMinimumWidth(Caption_Width(row.Unit));
+    return row;
+}
+
+TCheckRow Check_Row(QWidget* Parent, const char* Stem, const TCheckSpec& Spec) {
+    TCheckRow row;
+    row.Edit = Named(new QCheckBox(Spec.Label ? QString() : Spec.Caption, Parent),
+                     Name("CB_", Stem), Spec.Help);
+    row.Edit->resize(row.Edit->sizeHint());
+    Unit_SetColor::Set_Control_Color(row.Edit, Unit_SetColor::TColorMode::Normal);
+    if (Spec.Label) Add_Labels(row, Parent, Stem, Spec.Caption, {}, Spec.Help);
+    return row;
+}
+
+QGroupBox* Make_Group(QWidget* Parent, const char* Name, const QString& Caption, int Help) {
+    return Named(new QGroupBox(Caption, Parent), QString::fromLatin1(Name), Help);
+}
+
+QWidget* Make_Panel(QWidget* Parent, const char* Name, int Help) {
+    return Named(new QWidget(Parent), QString::fromLatin1(Name), Help);
+}
+
+namespace RowKit {
+
+int Width_Of(const QWidget* widget) {
+    return widget != nullptr ? widget->width() : 0;
+}
+
+void Show(QWidget* widget, bool show) {
+    if (widget != nullptr) widget->setVisible(show);
+}
+
+void Enable(QWidget* widget, bool enable) {
+    if (widget != nullptr) widget->setEnabled(enable);
+}
+
+} // namespace RowKit

@@ -1,15 +1,17 @@
 #include "binding.h"
-#include "check_rows.h"
 #include "checkscript.h"
 #include "editsg.h"
+#include "fakepage.h"
 #include "formerror.h"
 #include "formmain.h"
 #include "modal.h"
+#include "page_common.h"
+#include "page_mode.h"
 #include "page_shleifs.h"
-#include "parampage.h"
 #include "paramschema.h"
 #include "regdevice.h"
 #include "shleifsg.h"
+#include "tablerows.h"
 #include "validation_ui.h"
 
 #include <QCheckBox>
@@ -22,6 +24,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include <optional>
 
 using namespace Checks;
 using Doc = T_ComDevice_Config;
@@ -29,31 +32,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A page holding the named controls of a real one; it counts its redraws.
-class TFakePage : public T_ParamPage {
-public:
-    explicit TFakePage(QStringList editNames) {
-        auto* layout = new QVBoxLayout(this);
-        for (const QString& name : editNames) {
-            auto* edit = new QLineEdit(this);
-            edit->setObjectName(name);
-            layout->addWidget(edit);
-        }
-    }
-    void Create_() override {}
-    void Redraw_() override { ++Redraws; }
-    QLineEdit* Edit(const QString& name) const { return findChild<QLineEdit*>(name); }
-
-    int Redraws = 0;
-};
-
 // A table page whose switch hides the items of absent expanders, as the loops and relays
-// pages do: a click on the switch redraws the table with the new row count.
+// pages do: a click on the switch redraws the table with the new row count, and a fix on a
+// hidden item turns the switch off the way the user would.
 class TFakeTablePage final : public TFakePage {
 public:
-    TFakeTablePage(Doc& doc, const QString& table, const QString& hideSwitch, TRowMap map)
-        : TFakePage({}), Table(new TEditSG(doc, 5, 2, this)), Switch(new QCheckBox(this)),
-          m_doc(doc), m_map(map) {
+    TFakeTablePage(Doc& doc, const QString& table, const QString& hideSwitch,
+                   std::optional<TTableRows> rows)
+        : TFakePage(doc, {}), Table(new TEditSG(doc, 5, 2, this)), Switch(new QCheckBox(this)),
+          m_rows(rows) {
         Table->setObjectName(table);
         Switch->setObjectName(hideSwitch);
         Switch->setChecked(true);
@@ -61,18 +48,19 @@ public:
         layout()->addWidget(Table);
         connect(Switch, &QCheckBox::clicked, this, [this] {
             ++Switch_Clicks;
+            if (m_rows) m_rows->Hide_Unbound = Switch->isChecked();
             Redraw_();
         });
     }
     void Redraw_() override {
         TFakePage::Redraw_();
-        const bool loops = m_map == TRowMap::Loop;
-        const qint32 all =
-            loops ? u_DevCommand_Base::Get_Shleif_Last() : u_DevCommand_Base::Get_Rele_Last();
-        qint32 shown = 0;
-        for (qint32 n = 1; n <= all; ++n)
-            shown += Table_Row(m_doc, m_map, n, true).Show_All ? 0 : 1;
-        Table->Set_RowCount((Switch->isChecked() ? shown : all) + 1);
+        Table->Set_RowCount((m_rows ? m_rows->Row_Count() : 16) + 1);
+    }
+    QWidget* Go_To(const TCheckFailure& failure) override {
+        if (failure.Control != Table->objectName()) return TFakePage::Go_To(failure);
+        if (Row(failure.Item) == 0) Switch->click();
+        Table->Set_Current(failure.Col, Row(failure.Item));
+        return Table;
     }
 
     TEditSG* const Table;
@@ -80,8 +68,9 @@ public:
     int Switch_Clicks = 0;
 
 private:
-    Doc& m_doc;
-    TRowMap m_map;
+    int Row(qint32 item) const { return m_rows ? m_rows->Row_Of_Item(item) : item; }
+
+    std::optional<TTableRows> m_rows;
 };
 
 void Bind_To_Slot(Doc& doc, int id, qint32 n, qint32 slot) {
@@ -99,10 +88,10 @@ private:
     std::unique_ptr<T_RegDevice> m_settings;
     Doc m_doc;
     std::unique_ptr<TFormMain> m_main;
-    TFakePage* m_mode = nullptr;
+    TPageMode* m_mode = nullptr;
     TFakePage* m_indic = nullptr;
     TFakePage* m_parts = nullptr;
-    TFakePage* m_common = nullptr;
+    TPageCommon* m_common = nullptr;
     TFakeTablePage* m_loops = nullptr;
     TPageShleifs* m_realLoops = nullptr;
     TFakeTablePage* m_reles = nullptr;
@@ -117,18 +106,20 @@ private:
         m_main->show();
         QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
         Make_Clean(m_doc, model);
-        for (TFakePage* page : {m_common, m_mode, m_indic, m_parts})
+        for (TFakePage* page : {m_indic, m_parts})
             page->Redraws = 0;
-        for (T_ParamPage* page : {m_main->Page(TPageId::Shleifs), m_main->Page(TPageId::Rele)})
+        for (T_ParamPage* page : {m_main->Page(TPageId::Common), m_main->Page(TPageId::Mode),
+                                  m_main->Page(TPageId::Shleifs), m_main->Page(TPageId::Rele)})
             page->Redraw_();
     }
 
     void Install(TFormMain& main, bool realLoops) {
-        m_common = new TFakePage({u"E_Common_BalanceVal2"_s});
-        m_mode = new TFakePage({u"E_Mode_SIM_CountConect"_s, u"E_Mode_SIMDelay"_s});
-        m_indic = new TFakePage({u"E_Indic_Sirena"_s});
-        m_parts = new TFakeTablePage(m_doc, u"SG_Parts"_s, u"unused"_s, TRowMap::Plain);
-        m_reles = new TFakeTablePage(m_doc, u"SG_Reles"_s, u"chk_Rules_Empty"_s, TRowMap::Rele);
+        m_common = new TPageCommon(m_doc, main.StaticTextStatus);
+        m_mode = new TPageMode(m_doc, *m_common);
+        m_indic = new TFakePage(m_doc, {u"E_Indic_Sirena"_s});
+        m_parts = new TFakeTablePage(m_doc, u"SG_Parts"_s, u"unused"_s, std::nullopt);
+        m_reles = new TFakeTablePage(m_doc, u"SG_Reles"_s, u"chk_Rules_Empty"_s,
+                                     TTableRows::Reles(m_doc));
         main.Install_Page(TPageId::Common, m_common);
         main.Install_Page(TPageId::Mode, m_mode);
         main.Install_Page(TPageId::Indic, m_indic);
@@ -140,8 +131,8 @@ private:
             m_realLoops = new TPageShleifs(m_doc);
             main.Install_Page(TPageId::Shleifs, m_realLoops);
         } else {
-            m_loops =
-                new TFakeTablePage(m_doc, u"SG_Shleifs"_s, u"cb_Shleifs_Empty"_s, TRowMap::Loop);
+            m_loops = new TFakeTablePage(m_doc, u"SG_Shleifs"_s, u"cb_Shleifs_Empty"_s,
+                                         TTableRows::Loops(m_doc));
             main.Install_Page(TPageId::Shleifs, m_loops);
         }
     }
@@ -184,7 +175,7 @@ private Q_SLOTS:
         m_doc.Set_CountConect(21);
         QVERIFY(!Validate({Modal::mrFix}));
         QCOMPARE(Current_Sheet(), m_main->Tab_Sheet(TPageId::Mode));
-        QTRY_COMPARE(QApplication::focusWidget(), m_mode->Edit(u"E_Mode_SIM_CountConect"_s));
+        QTRY_COMPARE(QApplication::focusWidget(), m_mode->Mode_SIM_CountConect.Edit);
     }
 
     // The close box stops the save and moves nothing.
@@ -225,7 +216,7 @@ private Q_SLOTS:
         QVERIFY(!Validate({Modal::mrOk, Modal::mrFix}, &asked));
         QCOMPARE(asked.size(), std::size_t{2});
         QCOMPARE(m_doc.Get_CountConect(), 3);
-        QCOMPARE(m_mode->Redraws, 1);
+        QCOMPARE(m_mode->Mode_SIM_CountConect.Edit->text(), u"3"_s); // the page redrawn
         QCOMPARE(m_doc.Get_Indic_Sirena(), 1000);
         QCOMPARE(Current_Sheet(), m_main->Tab_Sheet(TPageId::Indic));
     }
