@@ -32,8 +32,10 @@ public:
     std::vector<T_ComDevice>& Entries(int id);
     const std::vector<T_ComDevice>& Entries(int id) const;
 
-    // Set to text: "1,3-5" for partitions, "1,4,7" for keys.
+    // Set to text: "1,3-5" for partitions, "1,4,7" for keys. Partitions past the current
+    // model's count are left out, or past last with it given.
     static QString Parts_To_Str(const TSet256& parts);
+    static QString Parts_To_Str(const TSet256& parts, qint32 last);
     static QString Keys_To_Str(const TSet256& keys);
 
     // --- Common page (ids 1..14) ---

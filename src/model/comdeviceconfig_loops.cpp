@@ -262,6 +262,10 @@ bool T_ComDevice_Config::Set_Shleif_EnterEnable(bool on) {
 // --- Partition-set text ---
 
 QString T_ComDevice_Config::Parts_To_Str(const TSet256& parts) {
+    return Parts_To_Str(parts, Get_Part_Count());
+}
+
+QString T_ComDevice_Config::Parts_To_Str(const TSet256& parts, qint32 last) {
     QString text;
     bool inRun = false;
     qint32 runEnd = 0; // 0: the run has no second member yet
@@ -269,7 +273,7 @@ QString T_ComDevice_Config::Parts_To_Str(const TSet256& parts) {
         if (runEnd > 0) text += u'-' + QString::number(runEnd);
         inRun = false;
     };
-    const qint32 count = std::min<qint32>(Get_Part_Count(), 255);
+    const qint32 count = std::clamp<qint32>(last, 0, 255);
     for (qint32 p = 1; p <= count; ++p) {
         const bool member = parts.test(static_cast<std::size_t>(p));
         if (member && !inRun) {

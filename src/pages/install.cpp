@@ -3,7 +3,9 @@
 #include "focus.h"
 #include "formmain.h"
 #include "page_common.h"
+#include "page_indic.h"
 #include "page_mode.h"
+#include "page_parts.h"
 #include "page_shleifs.h"
 
 // Pages that place groups on another page, or call into it, get that page here.
@@ -17,5 +19,7 @@ void Install_Pages(TFormMain& Main) {
     Main.Install_Page(TPageId::Common, common);
     auto* mode = new TPageMode(doc, *common);
     Main.Install_Page(TPageId::Mode, mode);
+    Main.Install_Page(TPageId::Indic, new TPageIndic(doc));
     Main.Install_Page(TPageId::Shleifs, new TPageShleifs(doc));
+    Main.Install_Page(TPageId::Parts, new TPageParts(doc));
 }

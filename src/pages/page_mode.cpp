@@ -3,6 +3,7 @@
 #include "comdeviceconfig.h"
 #include "devicecatalogue.h"
 #include "help.h"
+#include "indic_rows.h"
 #include "modelfacts.h"
 #include "page_common.h"
 
@@ -312,9 +313,7 @@ void TPageMode::Redraw_() {
 // --- handlers ---------------------------------------------------------------------------
 
 void TPageMode::TB_Mode_AccelChange() {
-    const int position = Mode_Accel.Edit->value();
-    Mode_Accel.Unit->setText(position >= 1 ? u" ("_s + QString::number(position) + u')'
-                                           : u" (выкл)"_s);
+    Mode_Accel.Unit->setText(Indic::Level_Text(Mode_Accel.Edit->value()));
 }
 
 void TPageMode::CB_Mode_DevMode_Change() {

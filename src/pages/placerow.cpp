@@ -111,18 +111,13 @@ QLabel* Label(QWidget* parent, const char* stem, const char* suffix, const QStri
     return Named(new QLabel(text, parent), Name("L_", stem, suffix), help);
 }
 
-// The caption, the unit and the frame of a row, all naming its control.
 template <class Control>
 void Add_Labels(TFieldRow<Control>& row, QWidget* parent, const char* stem, const QString& caption,
                 const QString& unit, int help) {
-    row.Frame = Label(parent, stem, "_0", {}, help);
-    if (!caption.isEmpty()) row.Caption = Label(parent, stem, "_1", caption, help);
-    if (!unit.isEmpty()) row.Unit = Label(parent, stem, "_2", unit, help);
-    for (QLabel* label : {row.Frame, row.Caption, row.Unit}) {
-        if (label == nullptr) continue;
-        Unit_SetColor::Set_Control_Color(label, Unit_SetColor::TColorMode::Normal);
-        Focus::Set_Focus_Control(label, row.Edit);
-    }
+    const TRowLabels labels = Row_Labels(parent, row.Edit, stem, caption, unit, help);
+    row.Frame = labels.Frame;
+    row.Caption = labels.Caption;
+    row.Unit = labels.Unit;
 }
 
 int Text_Width(const QWidget* widget, int chars) {
@@ -130,6 +125,21 @@ int Text_Width(const QWidget* widget, int chars) {
 }
 
 } // namespace
+
+// The caption, the unit and the frame of a row, all naming its control.
+TRowLabels Row_Labels(QWidget* Parent, QWidget* Control, const char* Stem, const QString& Caption,
+                      const QString& Unit, int Help) {
+    TRowLabels labels;
+    labels.Frame = Label(Parent, Stem, "_0", {}, Help);
+    if (!Caption.isEmpty()) labels.Caption = Label(Parent, Stem, "_1", Caption, Help);
+    if (!Unit.isEmpty()) labels.Unit = Label(Parent, Stem, "_2", Unit, Help);
+    for (QLabel* label : {labels.Frame, labels.Caption, labels.Unit}) {
+        if (label == nullptr) continue;
+        Unit_SetColor::Set_Control_Color(label, Unit_SetColor::TColorMode::Normal);
+        Focus::Set_Focus_Control(label, Control);
+    }
+    return labels;
+}
 
 TEditRow Edit_Row(QWidget* Parent, const char* Stem, const TEditSpec& Spec) {
     TEditRow row;

@@ -71,7 +71,7 @@ using TCheckRow = TFieldRow<QCheckBox>;
 struct TEditSpec {
     QString Caption = {}; // empty: no caption label
     QString Unit = {};    // empty: no unit label
-    int Help = 0;    // help id of every widget of the row; 0: none
+    int Help = 0;         // help id of every widget of the row; 0: none
     TestLit::TInputClass Input = TestLit::TInputClass::Digital;
     int Max_Length = 2; // characters the edit takes; a bound integer edit follows its limits
     int Width = 0;      // characters the edit shows; 0: Max_Length
@@ -84,7 +84,7 @@ struct TComboSpec {
     QString Unit = {};
     int Help = 0;
     QStringList Items = {}; // nothing selected until the page draws a value
-    int Width = 0;     // characters the box shows; 0: its widest item
+    int Width = 0;          // characters the box shows; 0: its widest item
 };
 TComboRow Combo_Row(QWidget* Parent, const char* Stem, const TComboSpec& Spec);
 
@@ -107,6 +107,22 @@ struct TCheckSpec {
     bool Label = false;
 };
 TCheckRow Check_Row(QWidget* Parent, const char* Stem, const TCheckSpec& Spec);
+
+// A row around a control the page makes itself (a one-cell grid): the control keeps its own
+// name; the frame L_<stem>_0, the caption L_<stem>_1 and the unit L_<stem>_2 are made here.
+struct TRowLabels {
+    QLabel* Frame = nullptr;
+    QLabel* Caption = nullptr;
+    QLabel* Unit = nullptr;
+};
+TRowLabels Row_Labels(QWidget* Parent, QWidget* Control, const char* Stem, const QString& Caption,
+                      const QString& Unit, int Help);
+template <class Control>
+TFieldRow<Control> Control_Row(QWidget* Parent, Control* Edit, const char* Stem,
+                               const QString& Caption, int Help) {
+    const TRowLabels labels = Row_Labels(Parent, Edit, Stem, Caption, {}, Help);
+    return {Edit, nullptr, labels.Frame, labels.Caption, labels.Unit};
+}
 
 // A group box or a plain panel with its design name, caption and help id.
 QGroupBox* Make_Group(QWidget* Parent, const char* Name, const QString& Caption, int Help);

@@ -1,4 +1,5 @@
 #include "binding.h"
+#include "check_driver.h"
 #include "checkscript.h"
 #include "editsg.h"
 #include "fakepage.h"
@@ -6,9 +7,12 @@
 #include "formmain.h"
 #include "modal.h"
 #include "page_common.h"
+#include "page_indic.h"
 #include "page_mode.h"
+#include "page_parts.h"
 #include "page_shleifs.h"
 #include "paramschema.h"
+#include "partssg.h"
 #include "regdevice.h"
 #include "shleifsg.h"
 #include "tablerows.h"
@@ -23,11 +27,14 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
 using namespace Checks;
 using Doc = T_ComDevice_Config;
+using TSetup = std::function<void(T_ComDevice_Config&)>;
+Q_DECLARE_METATYPE(TSetup)
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -89,8 +96,8 @@ private:
     Doc m_doc;
     std::unique_ptr<TFormMain> m_main;
     TPageMode* m_mode = nullptr;
-    TFakePage* m_indic = nullptr;
-    TFakePage* m_parts = nullptr;
+    TPageIndic* m_indic = nullptr;
+    TPageParts* m_parts = nullptr;
     TPageCommon* m_common = nullptr;
     TFakeTablePage* m_loops = nullptr;
     TPageShleifs* m_realLoops = nullptr;
@@ -106,18 +113,15 @@ private:
         m_main->show();
         QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
         Make_Clean(m_doc, model);
-        for (TFakePage* page : {m_indic, m_parts})
-            page->Redraws = 0;
-        for (T_ParamPage* page : {m_main->Page(TPageId::Common), m_main->Page(TPageId::Mode),
-                                  m_main->Page(TPageId::Shleifs), m_main->Page(TPageId::Rele)})
-            page->Redraw_();
+        m_main->Redraw_All();
+        m_main->Page(TPageId::Rele)->Redraw_();
     }
 
     void Install(TFormMain& main, bool realLoops) {
         m_common = new TPageCommon(m_doc, main.StaticTextStatus);
         m_mode = new TPageMode(m_doc, *m_common);
-        m_indic = new TFakePage(m_doc, {u"E_Indic_Sirena"_s});
-        m_parts = new TFakeTablePage(m_doc, u"SG_Parts"_s, u"unused"_s, std::nullopt);
+        m_indic = new TPageIndic(m_doc);
+        m_parts = new TPageParts(m_doc);
         m_reles = new TFakeTablePage(m_doc, u"SG_Reles"_s, u"chk_Rules_Empty"_s,
                                      TTableRows::Reles(m_doc));
         main.Install_Page(TPageId::Common, m_common);
@@ -238,10 +242,12 @@ private Q_SLOTS:
     void Parts_Redrawn_Off_Screen() {
         Open(10);
         m_doc.Set_Part_Delay(3, 0);
+        m_parts->Redraw_();
+        QCOMPARE(m_parts->SG_Parts()->Cells(1, 3), u"0"_s);
         Show_Tab(TPageId::Common);
         QVERIFY(Validate({Modal::mrOk}));
         QCOMPARE(m_doc.Get_Part_Delay(3), 90);
-        QCOMPARE(m_parts->Redraws, 1);
+        QCOMPARE(m_parts->SG_Parts()->Cells(1, 3), u"90"_s); // redrawn
         QCOMPARE(Current_Sheet(), m_main->Tab_Sheet(TPageId::Common));
     }
 
@@ -310,7 +316,7 @@ private Q_SLOTS:
     void GotoItem_Guards() {
         Open(7); // one common exit delay: the partitions tab is hidden
         Show_Tab(TPageId::Common);
-        QLineEdit* sirena = m_indic->Edit(u"E_Indic_Sirena"_s);
+        QLineEdit* sirena = m_indic->Indic_Sirena.Edit;
         m_main->GotoItem(TPageId::Parts, sirena);
         QCOMPARE(Current_Sheet(), m_main->Tab_Sheet(TPageId::Common));
         QVERIFY(!sirena->hasFocus());
@@ -321,14 +327,102 @@ private Q_SLOTS:
         QVERIFY(!sirena->hasFocus());
 
         sirena->setEnabled(true);
-        sirena->hide();
+        QLineEdit* hidden = m_indic->Indic_DropKTS_Time.Edit; // the model has no panic time
         Show_Tab(TPageId::Common);
-        m_main->GotoItem(TPageId::Indic, sirena);
-        QVERIFY(!sirena->hasFocus());
+        m_main->GotoItem(TPageId::Indic, hidden);
+        QVERIFY(!hidden->hasFocus());
 
-        sirena->show();
         m_main->GotoItem(TPageId::Indic, sirena);
         QTRY_VERIFY(sirena->hasFocus());
+    }
+
+    // "Исправить" on each failure of the mode, indication, partitions and common checks
+    // lands on its page and control; on the partitions table, at the partition's row.
+    void Fix_Lands_On_The_Control_data() {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<TSetup>("setup");
+        QTest::addColumn<QString>("check");
+        QTest::addColumn<int>("sub");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("control");
+        const auto row = [](const char* name, int model, TSetup setup, const char* check, int sub,
+                            TPageId page, const char* control) {
+            QTest::newRow(name) << model << setup << QString::fromLatin1(check) << sub
+                                << static_cast<int>(page) << QString::fromLatin1(control);
+        };
+        row(
+            "attempts", 7, [](Doc& d) { d.Set_CountConect(21); }, "Check_Mode", 1, TPageId::Mode,
+            "E_Mode_SIM_CountConect");
+        row(
+            "return delay", 7,
+            [](Doc& d) {
+                d.Set_SIM_Mode(2);
+                d.Set_SIM_Delay(0);
+            },
+            "Check_Mode", 2, TPageId::Mode, "E_Mode_SIMDelay");
+        row(
+            "standby period", 7, [](Doc& d) { d.Set_Indic_DutyDelay(49); }, "Check_Indic", 1,
+            TPageId::Indic, "E_Indic_DutyDelay");
+        row(
+            "indicator reset", 7, [](Doc& d) { d.Set_Indic_ExtIndic(0); }, "Check_Indic", 2,
+            TPageId::Indic, "E_Indic_ExtIndic");
+        row(
+            "siren time", 7, [](Doc& d) { d.Set_Indic_Sirena(1000); }, "Check_Indic", 3,
+            TPageId::Indic, "E_Indic_Sirena");
+        row(
+            "exit delay of partition 3", 31, [](Doc& d) { d.Set_Part_Delay(3, 181); },
+            "Check_Parts", 3, TPageId::Parts, "SG_Parts");
+        row(
+            "balance period 1", 7, [](Doc& d) { d.Set_BalanceDelay(1, 49); }, "Check_Common", 1,
+            TPageId::Common, "E_Common_BalanceDelay1");
+        row(
+            "balance period 2", 7, [](Doc& d) { d.Set_BalanceDelay(2, 49); }, "Check_Common", 2,
+            TPageId::Common, "E_Common_BalanceDelay2");
+        row(
+            "balance code 1", 7, [](Doc& d) { d.Set_BalanceDelay(1, 5); }, "Check_Common", 3,
+            TPageId::Common, "E_Common_BalancePhone1");
+        row(
+            "balance code 2", 7, [](Doc& d) { d.Set_BalanceDelay(2, 5); }, "Check_Common", 4,
+            TPageId::Common, "E_Common_BalancePhone2");
+        row(
+            "threshold 1", 7, [](Doc& d) { d.Set_BalanceVal(1, 0); }, "Check_Common", 5,
+            TPageId::Common, "E_Common_BalanceVal1");
+        row(
+            "threshold 2", 7, [](Doc& d) { d.Set_BalanceVal(2, 256); }, "Check_Common", 6,
+            TPageId::Common, "E_Common_BalanceVal2");
+        row(
+            "channel period", 7, [](Doc& d) { d.Set_ChanalControl_Period(256); }, "Check_Common", 7,
+            TPageId::Common, "E_Common_ChanalControl_Period");
+        row(
+            "short password", 7, [](Doc& d) { d.Set_Password(u"123"_s); }, "Check_Common", 8,
+            TPageId::Common, "E_Common_Password");
+        row(
+            "no password", 12, [](Doc& d) { d.Set_Password({}); }, "Check_Common", 9,
+            TPageId::Common, "E_Common_Password");
+    }
+    void Fix_Lands_On_The_Control() {
+        QFETCH(int, model);
+        QFETCH(TSetup, setup);
+        QFETCH(QString, check);
+        QFETCH(int, sub);
+        QFETCH(int, page);
+        QFETCH(QString, control);
+        Open(static_cast<quint8>(model));
+        setup(m_doc);
+        m_main->Redraw_All();
+        Show_Tab(TPageId::Shleifs);
+        TCheckScript asked;
+        Checks::Check_All(m_doc, Validation::Read_Facts(*m_main), asked);
+        QCOMPARE(asked.Checks_Asked().value(0), check);
+        QCOMPARE(asked.Asked.front().Sub, sub);
+        QVERIFY(!Validate({Modal::mrFix}));
+        QCOMPARE(Current_Sheet(), m_main->Tab_Sheet(static_cast<TPageId>(page)));
+        QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+        QCOMPARE(QApplication::focusWidget()->objectName(), control);
+        if (control == u"SG_Parts"_s) {
+            QCOMPARE(m_parts->SG_Parts()->Row(), 3);
+            QCOMPARE(m_parts->SG_Parts()->Col(), 1);
+        }
     }
 
     // Absent channel controls read as IP addresses and unequal servers.
