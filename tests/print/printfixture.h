@@ -94,11 +94,15 @@ inline void Fill_Loops(T_ComDevice_Config& doc) {
     }
 }
 
+inline QString Key_Code(int k) {
+    return QString::number(0xA10000 + k, 16).toUpper().rightJustified(12, u'0');
+}
+
 inline void Fill_Keys(T_ComDevice_Config& doc) {
     for (int k = 1; k <= Get_Key_Count(); ++k) {
         doc.Set_Key_Type(k, k % 3);
         doc.Set_Key_Name(k, u"Кл" + Pad3(k));
-        doc.Set_Key_Code(k, QString::number(0xA10000 + k, 16).toUpper().rightJustified(12, u'0'));
+        doc.Set_Key_Code(k, Key_Code(k));
         doc.Set_Key_Parts(k, Set_Of({1 + k % std::max(Get_Part_Count(), 1)}));
     }
 }
