@@ -4,6 +4,7 @@
 #include "fileopen.h"
 #include "filesave.h"
 #include "forms.h"
+#include "printcommand.h"
 
 #include <QDir>
 
@@ -26,6 +27,7 @@ T_Program::T_Program(TOptions options) : m_settings(Make_Settings(options.Settin
     m_main->Set_Arguments(options.Arguments);
     Install_File_Open(*m_main, options.Hooks);
     Install_File_Save(*m_main, std::move(options.Check_All));
+    Install_Print(*m_main);
     m_main->Set_Hooks(std::move(options.Hooks));
     Forms::Create_All();
 }
