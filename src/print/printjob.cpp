@@ -20,7 +20,7 @@ int Print_Form(QPainter& painter, QPagedPaintDevice& device, const T_ComDevice_C
 }
 
 QByteArray Form_Pdf(const T_ComDevice_Config& doc, const QPageLayout& layout, int resolution,
-                    const QString& title) {
+                    const QString& title, int* pages) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     if (!buffer.open(QIODevice::WriteOnly)) return {};
@@ -30,8 +30,9 @@ QByteArray Form_Pdf(const T_ComDevice_Config& doc, const QPageLayout& layout, in
     pdf.setTitle(title);
     QPainter painter;
     if (!painter.begin(&pdf)) return {};
-    Print_Form(painter, pdf, doc);
+    const int printed = Print_Form(painter, pdf, doc);
     if (!painter.end()) return {};
+    if (pages) *pages = printed;
     buffer.close();
     return bytes;
 }

@@ -15,8 +15,8 @@ namespace PrintForm {
 int Print_Form(QPainter& painter, QPagedPaintDevice& device, const T_ComDevice_Config& doc);
 
 // The whole form as a PDF document with the page layout and resolution given; empty when
-// it could not be made.
+// it could not be made. pages, when given, receives the number of pages.
 QByteArray Form_Pdf(const T_ComDevice_Config& doc, const QPageLayout& layout, int resolution,
-                    const QString& title);
+                    const QString& title, int* pages = nullptr);
 
 } // namespace PrintForm

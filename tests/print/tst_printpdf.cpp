@@ -1,8 +1,11 @@
+#include "paintercanvas.h"
 #include "printengine.h"
 #include "printfixture.h"
 #include "printjob.h"
 #include "printsections.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QProcess>
@@ -92,6 +95,14 @@ private Q_SLOTS:
         if (m_pages.last().trimmed().isEmpty()) m_pages.removeLast();
         const QString info = Run(u"pdfinfo"_s, {file});
         m_printed = QRegularExpression(u"Pages:\\s+(\\d+)"_s).match(info).captured(1).toInt();
+    }
+
+    // "Courier New" stands for a fixed-pitch face with its metrics (Liberation Mono here).
+    void fontIsFixedPitch() {
+        const QFont font = T_PainterCanvas::Make_Font(u"Courier New"_s, 11, fsBold);
+        QVERIFY(QFontInfo(font).fixedPitch());
+        const QFontMetrics metrics(font);
+        QCOMPARE(metrics.horizontalAdvance(u"iiii"_s), metrics.horizontalAdvance(u"WЖ0Ш"_s));
     }
 
     void pagesAreWhole() {
