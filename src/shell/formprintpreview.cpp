@@ -1,5 +1,6 @@
 #include "formprintpreview.h"
 
+#include "printcommand.h"
 #include "printjob.h"
 
 #include <QPainter>
@@ -53,18 +54,19 @@ TFormPrintPreview::TFormPrintPreview(const T_ComDevice_Config& document, QPrinte
 
 QPrintDialog& TFormPrintPreview::PrintDialog1() {
     if (m_dialog) return *m_dialog;
-    m_dialog = new QPrintDialog(&m_printer, this);
-    m_dialog->setObjectName(QStringLiteral("PrintDialog1"));
+    m_dialog = Make_Print_Dialog(m_printer, this);
     return *m_dialog;
 }
 
-// Centred on the owner, and drawn afresh from the document each time it is shown.
+// Centred on the owner, and drawn afresh from the document each time it is shown (the
+// preview draws itself the first time).
 void TFormPrintPreview::showEvent(QShowEvent* event) {
     TModalForm::showEvent(event);
     if (event->spontaneous()) return;
     if (QWidget* owner = parentWidget())
         move(owner->geometry().center() - QPoint(width() / 2, height() / 2));
-    m_preview->updatePreview();
+    if (m_shown) m_preview->updatePreview();
+    m_shown = true;
 }
 
 void TFormPrintPreview::resizeEvent(QResizeEvent* event) {

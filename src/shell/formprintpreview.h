@@ -48,4 +48,5 @@ private:
     QPrintPreviewWidget* const m_preview;
     QPrintDialog* m_dialog = nullptr;
     bool m_wholePage = true;
+    bool m_shown = false;
 };

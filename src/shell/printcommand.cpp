@@ -43,8 +43,7 @@ QPrinter& T_PrintCommand::Printer() {
 
 QPrintDialog& T_PrintCommand::PrintDialog1() {
     if (m_dialog) return *m_dialog;
-    m_dialog = new QPrintDialog(&Printer(), &m_main);
-    m_dialog->setObjectName(QStringLiteral("PrintDialog1"));
+    m_dialog = Make_Print_Dialog(Printer(), &m_main);
     return *m_dialog;
 }
 
@@ -96,6 +95,14 @@ bool T_PrintCommand::Print_On_Printer(QPrinter& printer) {
     }
     if (!printed) Report_Printer_Failure();
     return printed;
+}
+
+// The form is printed whole: a choice of pages would not be honoured.
+QPrintDialog* Make_Print_Dialog(QPrinter& printer, QWidget* parent) {
+    auto* dialog = new QPrintDialog(&printer, parent);
+    dialog->setObjectName(QStringLiteral("PrintDialog1"));
+    dialog->setOption(QAbstractPrintDialog::PrintPageRange, false);
+    return dialog;
 }
 
 T_PrintCommand& Install_Print(TFormMain& main) {

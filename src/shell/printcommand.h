@@ -6,6 +6,7 @@
 
 class QPrintDialog;
 class QPrinter;
+class QWidget;
 class TFormMain;
 class TFormPrintPreview;
 
@@ -43,6 +44,9 @@ private:
     QPrintDialog* m_dialog = nullptr;
     TFormPrintPreview* m_preview = nullptr;
 };
+
+// The print dialog over printer, for the form as a whole.
+QPrintDialog* Make_Print_Dialog(QPrinter& printer, QWidget* parent);
 
 // Makes the print command of the main window.
 T_PrintCommand& Install_Print(TFormMain& main);

@@ -60,9 +60,12 @@ QString Pdf_Text(const QString& path) {
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-int Pdf_Pages(const QByteArray& pdf) {
-    return static_cast<int>(pdf.count("/Type /Page\n")) +
-           static_cast<int>(pdf.count("/Type /Page\r"));
+// The pages of the form printed as a PDF on printer's pages.
+int Pdf_Pages(const T_ComDevice_Config& doc, const QPrinter& printer) {
+    int pages = 0;
+    const QByteArray pdf =
+        PrintForm::Form_Pdf(doc, printer.pageLayout(), printer.resolution(), {}, &pages);
+    return pdf.isEmpty() ? 0 : pages;
 }
 
 // Stands in for the user at the print dialog (a PDF file, or cancel) and the error window.
@@ -153,6 +156,7 @@ private Q_SLOTS:
         QVERIFY(seen.contains(u"U:Tab_Common"_s));
         QCOMPARE(seen.size(), 1 + m_log.size()); // no error window
         QCOMPARE(program->Document().Get_PK4_Ident(), u"1a2b-3c4d-5e6f"_s);
+        QVERIFY(!Command(*program).PrintDialog1().testOption(QAbstractPrintDialog::PrintPageRange));
         QCOMPARE(Command(*program).Printer().docName(),
                  u"Вельмо-6889  (ЛКТ IP/GPRS 4 (GPRS,Eth,RS485))(1a2b-3c4d-5e6f)"_s);
         QVERIFY(File_Bytes(user.File).startsWith("%PDF"));
@@ -228,8 +232,6 @@ private Q_SLOTS:
     void preview() {
         Set_Current_Device(18);
         T_ComDevice_Config doc(18);
-        for (int k = 1; k <= 250; ++k)
-            doc.Set_Key_Name(k, u"Кл" + QString::number(k));
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
@@ -253,10 +255,9 @@ private Q_SLOTS:
         QCOMPARE(form.Preview()->zoomMode(), QPrintPreviewWidget::FitInView);
         QVERIFY(form.isVisible());
 
-        const QByteArray pdf =
-            PrintForm::Form_Pdf(doc, printer.pageLayout(), printer.resolution(), {});
-        QVERIFY(Pdf_Pages(pdf) > 1);
-        QCOMPARE(form.Preview()->pageCount(), Pdf_Pages(pdf));
+        const int pages = Pdf_Pages(doc, printer);
+        QVERIFY(pages > 1);
+        QCOMPARE(form.Preview()->pageCount(), pages);
 
         int dialogs = 0;
         {
@@ -278,6 +279,13 @@ private Q_SLOTS:
         form.BitBtn1->click();
         QCOMPARE(form.result(), Modal::mrCancel);
         QVERIFY(!form.isVisible());
+
+        // Shown again, it shows the document as it is now: 250 different keys take pages.
+        for (int k = 1; k <= 250; ++k)
+            doc.Set_Key_Name(k, u"Кл" + QString::number(k));
+        form.show();
+        QVERIFY(Pdf_Pages(doc, printer) > pages);
+        QCOMPARE(form.Preview()->pageCount(), Pdf_Pages(doc, printer));
     }
 };
 
