@@ -32,9 +32,8 @@ private:
     void Device_And_Phones();
     // A list in chunks, each page of it under its header; answers the last chunk's height.
     int List(TListPrinter print, int count);
-    int Next_Page(int y) {
-        return m_page.Print_NewPageIfNeeded(std::max(y, 1), m_page.Usable_Height());
-    }
+    // Below any y > 0 a block of a whole page's height never fits: a new page starts.
+    int Next_Page(int y) { return m_page.Print_NewPageIfNeeded(y, m_page.Usable_Height()); }
     void Messages();
 
     T_PrintPage& m_page;
