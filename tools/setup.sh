@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 what=${1:-test}
 packages=(build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev
           libbenchmark-dev xvfb xauth)
-if [ "$what" = test ]; then packages+=(clang); fi
+if [ "$what" = test ]; then packages+=(clang libgcrypt20-dev pkg-config); fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,6 +1,7 @@
 #include "program.h"
 
 #include "application.h"
+#include "filelist.h"
 #include "fileopen.h"
 #include "filesave.h"
 #include "forms.h"
@@ -24,7 +25,8 @@ std::unique_ptr<T_RegDevice> Make_Settings(const QString& file) {
 T_Program::T_Program(TOptions options) : m_settings(Make_Settings(options.Settings_File)) {
     m_main = std::make_unique<TFormMain>(*m_settings, m_document, options.Install_Pages);
     m_main->Set_Arguments(options.Arguments);
-    Install_File_Open(*m_main, options.Hooks);
+    T_FileOpen& opener = Install_File_Open(*m_main, options.Hooks);
+    Install_File_List(*m_main, m_probe, opener);
     Install_File_Save(*m_main, std::move(options.Check_All));
     m_main->Set_Hooks(std::move(options.Hooks));
     Forms::Create_All();

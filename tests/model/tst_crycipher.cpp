@@ -118,7 +118,8 @@ private Q_SLOTS:
             << QStringLiteral(" \t a b\r\n ") << QByteArray("a b").repeated(11).left(32);
         QTest::newRow("blanks only") << QStringLiteral("     ") << QByteArray();
         QTest::newRow("empty") << QString() << QByteArray();
-        QTest::newRow("a character the code page lacks") << QStringLiteral("ключ€漢") << QByteArray();
+        QTest::newRow("a character the code page lacks")
+            << QStringLiteral("ключ€漢") << QByteArray();
     }
 
     // The subkeys come from the key material as libgcrypt reads a 32-byte key.

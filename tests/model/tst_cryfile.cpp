@@ -53,21 +53,20 @@ private Q_SLOTS:
         QTest::newRow("read") << File_With(Config_Text) << key << int(Cry_Ok) << plain;
         QTest::newRow("key with blanks around")
             << File_With(Config_Text) << u"  " + key + u"\t" << int(Cry_Ok) << plain;
-        QTest::newRow("NUL is a line feed")
-            << File_With(QByteArray("oa-A\0ks1-B\0", 11)) << key << int(Cry_Ok)
-            << QStringLiteral("oa-A\nks1-B\n");
+        QTest::newRow("NUL is a line feed") << File_With(QByteArray("oa-A\0ks1-B\0", 11)) << key
+                                            << int(Cry_Ok) << QStringLiteral("oa-A\nks1-B\n");
         TCryFile lf = File_With(Config_Text);
         lf.Line_End = "\n\n\r";
         QTest::newRow("any run of line ends") << lf << key << int(Cry_Ok) << plain;
         TCryFile start0 = File_With("oa-Z");
         start0.Filler = 0;
         start0.Text = QByteArray("oa-Zx"); // 5 + 3 fills one block: the text starts at 0
-        QTest::newRow("text at the first byte") << start0 << key << int(Cry_Ok)
-                                                << QStringLiteral("oa-Zx");
-        QTest::newRow("wrong key") << File_With(Config_Text) << QStringLiteral("Ключ2")
-                                   << int(Cry_Wrong_Key) << QString();
-        QTest::newRow("blank key") << File_With(Config_Text) << QStringLiteral("   ")
-                                   << int(Cry_No_Key) << QString();
+        QTest::newRow("text at the first byte")
+            << start0 << key << int(Cry_Ok) << QStringLiteral("oa-Zx");
+        QTest::newRow("wrong key")
+            << File_With(Config_Text) << QStringLiteral("Ключ2") << int(Cry_Wrong_Key) << QString();
+        QTest::newRow("blank key")
+            << File_With(Config_Text) << QStringLiteral("   ") << int(Cry_No_Key) << QString();
         TCryFile extra = File_With(Config_Text);
         extra.Tail = "x";
         QTest::newRow("one extra byte") << extra << key << int(Cry_Size_Error) << QString();
@@ -140,8 +139,8 @@ private Q_SLOTS:
         TCryFile f = File_With(Config_Text);
         QByteArray payload = CryEncoder::Plain_Payload(f);
         CryEncoder::Chain(payload);
-        const QByteArray bytes = QByteArray("x\r\n") + f.Alias + f.Ident +
-                                 CryEncoder::Encipher(payload, f.Key, other);
+        const QByteArray bytes =
+            QByteArray("x\r\n") + f.Alias + f.Ident + CryEncoder::Encipher(payload, f.Key, other);
         QString out;
         QCOMPARE(int(Decipher_Cry(bytes, f.Key, out)), int(Cry_Wrong_Key));
         QCOMPARE(int(Decipher_Cry(bytes, f.Key, out, other)), int(Cry_Ok));
@@ -173,8 +172,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("ident");
         QTest::newRow("fields") << QByteArray("H\r\nAlias 12345689ABCDEF01x") << true
                                 << QStringLiteral("Alias 1234") << QStringLiteral("5689ABCDEF01");
-        QTest::newRow("22 bytes are too few") << QByteArray("H\nAlias 12345689ABCDEF01") << false
-                                              << QString() << QString();
+        QTest::newRow("22 bytes are too few")
+            << QByteArray("H\nAlias 12345689ABCDEF01") << false << QString() << QString();
         QTest::newRow("NUL ends a field")
             << QByteArray("H\nAli") + QByteArray(7, '\0') + "01" + QByteArray(10, '\0') + "x"
             << true << QStringLiteral("Ali") << QStringLiteral("01");
@@ -204,8 +203,8 @@ private Q_SLOTS:
             << QStringLiteral("  лкт вЕЛЬМО 4 ip/gprs \t") << 12 << true;
         QTest::newRow("another model") << QStringLiteral("Вельмо-6867") << 14 << false;
         QTest::newRow("ZAZ-ER for the 6867") << QStringLiteral("лкт ВЕЛЬМО zaz-er") << 21 << true;
-        QTest::newRow("ZAZ-ER names only that name") << QStringLiteral("ЛКТ Вельмо ZAZ-ER") << 23
-                                                     << false;
+        QTest::newRow("ZAZ-ER names only that name")
+            << QStringLiteral("ЛКТ Вельмо ZAZ-ER") << 23 << false;
         QTest::newRow("a group row names nothing") << QString() << 1 << false;
     }
 

@@ -19,12 +19,12 @@ struct TCryFile {
     QByteArray Line_End = "\r\n";
     QByteArray Alias = "Object-01 "; // Windows-1251 bytes, 10 of them
     QByteArray Ident = "0123456789AB";
-    QByteArray Text;  // Windows-1251, NUL for a line feed
+    QByteArray Text; // Windows-1251, NUL for a line feed
     QString Key = QStringLiteral("Ключ1");
-    int Filler = 5;   // at least this many filler bytes; more to fill the last block
-    std::optional<quint8> Start;      // overrides the text position
-    std::optional<quint16> Checksum;  // overrides the checksum
-    QByteArray Tail;                  // bytes appended after the blocks
+    int Filler = 5;                  // at least this many filler bytes; more to fill the last block
+    std::optional<quint8> Start;     // overrides the text position
+    std::optional<quint16> Checksum; // overrides the checksum
+    QByteArray Tail;                 // bytes appended after the blocks
 };
 
 inline void Encipher_Block(quint8* block, const CryCipher::TCryKey& key,
@@ -64,9 +64,9 @@ inline void Chain(QByteArray& payload) {
     }
 }
 
-inline QByteArray Encipher(QByteArray payload, const QString& key,
-                           const CryCipher::TCrySubstTable& table =
-                               CryCipher::Cry_Substitution_Table) {
+inline QByteArray
+Encipher(QByteArray payload, const QString& key,
+         const CryCipher::TCrySubstTable& table = CryCipher::Cry_Substitution_Table) {
     const CryCipher::TCryKey k = *CryCipher::Cry_Key_Schedule(key);
     const CryCipher::TCryRoundTable rounds = CryCipher::Cry_Round_Table(table);
     auto* p = reinterpret_cast<quint8*>(payload.data());
