@@ -100,6 +100,9 @@ T_FileList::T_FileList(TFormMain& main, T_ComDevice_Config& probe, T_FileOpen& o
     Build_List();
     Connect_Buttons();
     if (QLayout* buttons = main.pnl_ButtonOpen->layout()) buttons->addWidget(LabelPozList);
+    // The painted face wraps a caption that only just fits; this one is the longest.
+    TBitBtn* directly = main.B_OpenDirectly;
+    directly->setMinimumWidth(directly->fontMetrics().horizontalAdvance(directly->text()) + 40);
 }
 
 void T_FileList::Build_List() {
@@ -112,6 +115,8 @@ void T_FileList::Build_List() {
     ListFileConfig->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListFileConfig->setShowGrid(true);
     ListFileConfig->verticalHeader()->hide();
+    ListFileConfig->verticalHeader()->setDefaultSectionSize(ListFileConfig->fontMetrics().height() +
+                                                            6);
     ListFileConfig->setWordWrap(false);
     QHeaderView* header = ListFileConfig->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Fixed);
