@@ -87,15 +87,6 @@ TCryRoundTable Cry_Round_Table(const TCrySubstTable& table) {
     return rounds;
 }
 
-void CryRound(quint32& n1, quint32& n2, quint32 k, const TCryRoundTable& rounds) {
-    const quint32 s = n1 + k;
-    const quint32 f = rounds[0][s & 0xFF] ^ rounds[1][(s >> 8) & 0xFF] ^
-                      rounds[2][(s >> 16) & 0xFF] ^ rounds[3][s >> 24];
-    const quint32 next = f ^ n2;
-    n2 = n1;
-    n1 = next;
-}
-
 void CryDecipherBlock(std::span<quint8, Cry_Block_Size> block, const TCryKey& key,
                       const TCryRoundTable& rounds) {
     quint32 n1 = Le32(block.data());
@@ -109,6 +100,32 @@ void CryDecipherBlock(std::span<quint8, Cry_Block_Size> block, const TCryKey& ke
 void CryDecipherBlock(std::span<quint8, Cry_Block_Size> block, const TCryKey& key,
                       const TCrySubstTable& table) {
     CryDecipherBlock(block, key, Cry_Round_Table(table));
+}
+
+// Four blocks in named halves: kept in registers, and not turned into vector code, whose
+// emulated table lookups are slower than the plain ones.
+void CryDecipherBlocks(std::span<quint8> data, const TCryKey& key, const TCryRoundTable& rounds) {
+    constexpr qsizetype Stride = 4 * Cry_Block_Size;
+    quint8* p = data.data();
+    const auto size = static_cast<qsizetype>(data.size());
+    qsizetype i = 0;
+    for (; i + Stride <= size; i += Stride) {
+        quint8* q = p + i;
+        quint32 a1 = Le32(q), a2 = Le32(q + 4), b1 = Le32(q + 8), b2 = Le32(q + 12);
+        quint32 c1 = Le32(q + 16), c2 = Le32(q + 20), d1 = Le32(q + 24), d2 = Le32(q + 28);
+        for (int round = 0; round < 32; ++round) {
+            const quint32 k = key[Decipher_Subkey(round)];
+            CryRound(a1, a2, k, rounds);
+            CryRound(b1, b2, k, rounds);
+            CryRound(c1, c2, k, rounds);
+            CryRound(d1, d2, k, rounds);
+        }
+        for (const auto& [at, v] :
+             {std::pair{0, a2}, {4, a1}, {8, b2}, {12, b1}, {16, c2}, {20, c1}, {24, d2}, {28, d1}})
+            Put_Le32(q + at, v);
+    }
+    for (; i + Cry_Block_Size <= size; i += Cry_Block_Size)
+        CryDecipherBlock(std::span<quint8, Cry_Block_Size>(p + i, Cry_Block_Size), key, rounds);
 }
 
 quint16 CryChecksum(QByteArrayView bytes) {

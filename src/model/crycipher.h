@@ -53,14 +53,24 @@ quint8 CrySubstituteByte(quint8 value, int b, const TCrySubstTable& table);
 TCryRoundTable Cry_Round_Table(const TCrySubstTable& table);
 
 // One round with subkey k: the new N1 is the substituted, rotated N1 + k, xor N2; N2
-// takes the old N1.
-void CryRound(quint32& n1, quint32& n2, quint32 k, const TCryRoundTable& rounds);
+// takes the old N1. Inline: a file's payload takes 32 of them per 8 bytes.
+inline void CryRound(quint32& n1, quint32& n2, quint32 k, const TCryRoundTable& rounds) {
+    const quint32 s = n1 + k;
+    const quint32 f = rounds[0][s & 0xFF] ^ rounds[1][(s >> 8) & 0xFF] ^
+                      rounds[2][(s >> 16) & 0xFF] ^ rounds[3][s >> 24];
+    const quint32 next = f ^ n2;
+    n2 = n1;
+    n1 = next;
+}
 
 // Deciphers one 8-byte block in place.
 void CryDecipherBlock(std::span<quint8, Cry_Block_Size> block, const TCryKey& key,
                       const TCryRoundTable& rounds);
 void CryDecipherBlock(std::span<quint8, Cry_Block_Size> block, const TCryKey& key,
                       const TCrySubstTable& table);
+// Deciphers whole blocks in place (a trailing part of a block is left alone). The blocks
+// are independent, so several are taken side by side and their rounds overlap.
+void CryDecipherBlocks(std::span<quint8> data, const TCryKey& key, const TCryRoundTable& rounds);
 
 // CRC-16/MODBUS: initial 0xFFFF, reflected polynomial 0xA001, no final xor.
 quint16 CryChecksum(QByteArrayView bytes);

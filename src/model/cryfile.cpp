@@ -40,10 +40,9 @@ qsizetype Payload_Start(QByteArrayView bytes) {
 }
 
 void Decipher_Blocks(QByteArray& payload, const TCryKey& key, const TCrySubstTable& table) {
-    const TCryRoundTable rounds = Cry_Round_Table(table);
     auto* p = reinterpret_cast<quint8*>(payload.data());
-    for (qsizetype i = 0; i < payload.size(); i += Cry_Block_Size)
-        CryDecipherBlock(std::span<quint8, Cry_Block_Size>(p + i, Cry_Block_Size), key, rounds);
+    CryDecipherBlocks(std::span<quint8>(p, static_cast<std::size_t>(payload.size())), key,
+                      Cry_Round_Table(table));
 }
 
 // Each byte was chained to the enciphered-order byte below it; the first one to nothing.

@@ -104,6 +104,23 @@ private Q_SLOTS:
         QCOMPARE(ours, reference.Encrypt(in));
     }
 
+    // Blocks side by side decipher as one by one, a whole number of lanes or not.
+    void many_blocks() {
+        const QByteArray material = Bytes(32, 99);
+        const TGcrypt reference(material);
+        const TCryKey key = Key_Of(material);
+        for (int blocks : {1, 4, 9}) {
+            QByteArray data = Bytes(blocks * 8, quint32(blocks));
+            QByteArray expected(data.size(), '\0');
+            gcry_cipher_decrypt(reference.Handle, expected.data(), expected.size(),
+                                data.constData(), data.size());
+            CryDecipherBlocks(
+                std::span<quint8>(reinterpret_cast<quint8*>(data.data()), std::size_t(data.size())),
+                key, Cry_Round_Table(Cry_Substitution_Table));
+            QCOMPARE(data, expected);
+        }
+    }
+
     void key_schedule_data() {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QByteArray>("material"); // empty: no usable key
