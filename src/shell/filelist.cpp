@@ -164,7 +164,6 @@ void T_FileList::Show_List() {
     ListFileConfig->setFocus(Qt::OtherFocusReason);
     if (!m_items.empty()) ListFileConfig->selectRow(0);
     Show_Position();
-    Set_Label_Colour(Label_Open_Colour);
 }
 
 void T_FileList::OpenFileList() {
@@ -248,7 +247,7 @@ void T_FileList::ListFileConfigColumnClick(int column) {
     Show_Position();
 }
 
-// column -1: every header gets image.
+// The clicked column shows image, every other one the neutral image.
 void T_FileList::Set_Header_Images(int column, int image) {
     for (int c = 0; c < ListFileConfig->columnCount(); ++c) {
         QTableWidgetItem* header = ListFileConfig->horizontalHeaderItem(c);
@@ -258,7 +257,7 @@ void T_FileList::Set_Header_Images(int column, int image) {
         }
         const int shown = c == column ? image : Header_Neutral;
         header->setData(Image_Role, shown);
-        header->setIcon(Header_Icon(column < 0 ? image : shown));
+        header->setIcon(Header_Icon(shown));
     }
 }
 
