@@ -128,8 +128,9 @@ bool T_MainMenu::eventFilter(QObject* watched, QEvent* event) {
 
 void T_MainMenu::Create_Menu() {
     mni_Debug->menuAction()->setVisible(m_main.Settings().Debug != 0);
-    for (QAction* item : Model_Items->actions())
-        delete item;
+    // The model items go with their group submenus.
+    for (QAction* groupItem : mnu1_Device->actions())
+        delete groupItem->menu();
     mnu1_Device->clear();
     QMenu* group = nullptr;
     for (quint8 row = 0; row <= DeviceCurrent; ++row) {

@@ -135,7 +135,7 @@ private:
 
     static T_MainMenu& Menu(T_Program& program) { return *program.Main().findChild<T_MainMenu*>(); }
 
-    QString Settings_File() const { return m_dir.filePath(QStringLiteral("settings.ini")); }
+    QString Settings_File() const { return m_dir.filePath(m_settingsName); }
 
     int Stored_Device() const {
         return QSettings(Settings_File(), QSettings::IniFormat).value("Device").toInt();
@@ -151,6 +151,8 @@ private:
     QString m_home;
     QStringList m_log;
     TOneWireScript m_script;
+    // Qt keeps what a settings file held beyond its object: a test that breaks one uses its own.
+    QString m_settingsName;
 
 private Q_SLOTS:
     void initTestCase() {
@@ -161,6 +163,7 @@ private Q_SLOTS:
     void init() {
         m_log.clear();
         m_script = TOneWireScript{};
+        m_settingsName = QStringLiteral("settings.ini");
         Set_Current_Device(14);
     }
 
@@ -215,6 +218,10 @@ private Q_SLOTS:
         QCOMPARE(menu.Model_Items->exclusionPolicy(), QActionGroup::ExclusionPolicy::Exclusive);
         QCOMPARE(Checked(menu), QList<QAction*>{Model_Item(menu, 14)});
         QCOMPARE(menu.mnu1_Device->actions().at(2)->menu()->actions().first()->data().toInt(), 12);
+        menu.Create_Menu(); // built again, not added to
+        QCOMPARE(menu.mnu1_Device->actions().size(), 6);
+        QCOMPARE(menu.Model_Items->actions().size(), 25);
+        QCOMPARE(Checked(menu), QList<QAction*>{Model_Item(menu, 14)});
     }
 
     void debug_menu_data() {
@@ -278,6 +285,29 @@ private Q_SLOTS:
         QVERIFY(m_log.lastIndexOf(unload) <
                 m_log.indexOf(QRegularExpression(QStringLiteral("C:.*"))));
         QVERIFY(m_log.contains(QStringLiteral("R:Tab_Common")));
+    }
+
+    // The switch completes; then the user learns that the choice was not stored.
+    void unstored_model_is_reported_after_the_switch() {
+        m_settingsName = QStringLiteral("unstored.ini");
+        const auto program = Start(14);
+        QVERIFY(program);
+        QVERIFY(QFile::remove(Settings_File()));
+        QVERIFY(QDir(m_dir.path()).mkdir(m_settingsName)); // in the way
+        TUser user;
+        bool switchedFirst = false;
+        user.Answer = [&program, &switchedFirst](QDialog&) {
+            switchedFirst = program->Main().windowTitle().startsWith(Device_Images[29].Full_Name);
+            return Modal::mrFix;
+        };
+        const QStringList seen = Trigger(Model_Item(Menu(*program), 29), user);
+        QVERIFY(switchedFirst);
+        QDir(m_dir.path()).rmdir(m_settingsName);
+        QCOMPARE(seen.size(), 1);
+        QVERIFY2(seen.first().startsWith(QStringLiteral(
+                     "error: Ошибка записи настроек программы - настройки не сохранены")),
+                 qPrintable(seen.first()));
+        QCOMPARE(Get_Current_Device(), 29);
     }
 
     void current_model_changes_nothing() {
