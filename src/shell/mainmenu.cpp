@@ -81,7 +81,7 @@ T_MainMenu::T_MainMenu(TFormMain& main)
       mniN1(Item(mni_Debug, "mniN1", QStringLiteral("Текст"))),
       mniN2(Item(mni_Debug, "mniN2", QStringLiteral("Список ключей"))),
       mnu1_Help(Top_Item(mm_Main, "mnu1_Help", QStringLiteral("О программе"))),
-      Model_Items(new QActionGroup(this)), m_main(main) {
+      Model_Items(new QActionGroup(this)), m_main(main), m_toDevice(main.B_SaveToDevice) {
     setObjectName(QStringLiteral("MainMenu"));
     Build_File_Menu();
     Model_Items->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
@@ -90,7 +90,7 @@ T_MainMenu::T_MainMenu(TFormMain& main)
     connect(mnu1_Help, &QAction::triggered, this, &T_MainMenu::mnu1_HelpClick);
     connect(mniN1, &QAction::triggered, this, &T_MainMenu::mniN1Click);
     connect(mniN2, &QAction::triggered, this, &T_MainMenu::mniN2Click);
-    main.B_SaveToDevice->installEventFilter(this);
+    m_toDevice->installEventFilter(this);
     Follow_SaveToDevice();
 }
 
@@ -116,13 +116,15 @@ void T_MainMenu::Connect_Print(std::function<void()> B_PrintClick) {
 }
 
 // The menu writes to the device only where the button may: an armed device disables both.
+// The button's own switch counts, not its panel's: the panel hides with the file list.
 void T_MainMenu::Follow_SaveToDevice() {
-    mnu2_ToDevice->setEnabled(m_main.B_SaveToDevice->isEnabledTo(&m_main));
+    mnu2_ToDevice->setEnabled(!m_toDevice->testAttribute(Qt::WA_ForceDisabled));
 }
 
+// The button is watched through a pointer of its own: it may still send events while the
+// window around it is being taken down.
 bool T_MainMenu::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_main.B_SaveToDevice && event->type() == QEvent::EnabledChange)
-        Follow_SaveToDevice();
+    if (watched == m_toDevice && event->type() == QEvent::EnabledChange) Follow_SaveToDevice();
     return QObject::eventFilter(watched, event);
 }
 

@@ -68,6 +68,7 @@ private:
     void Add_Model_Item(QMenu& group, quint8 device);
 
     TFormMain& m_main;
+    QWidget* const m_toDevice;
 };
 
 // Connects the menu to the file commands, and names it in the start-up hooks (unless they

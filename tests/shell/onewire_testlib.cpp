@@ -13,7 +13,9 @@
 namespace {
 
 std::int16_t Last_Port = -1;
+#ifndef ONEWIRE_TEST_WITHOUT_ROM
 const std::int16_t Key_Rom[8] = {0x01, 0x12, 0x34, 0x56, 0x78, 0x9A, 0xBC, 0x5D};
+#endif
 
 } // namespace
 
