@@ -5,6 +5,7 @@
 #include "formmain.h"
 #include "formsetkeyconfig.h"
 #include "help.h"
+#include "mainmenu.h"
 #include "regdevice.h"
 #include "statusline.h"
 #include "unit_setcolor.h"
@@ -88,10 +89,11 @@ bool Is_Open_Key(const QEvent* event) {
 
 } // namespace
 
-T_FileList::T_FileList(TFormMain& main, T_ComDevice_Config& probe, T_FileOpen& opener)
+T_FileList::T_FileList(TFormMain& main, T_ComDevice_Config& probe, T_FileOpen& opener,
+                       T_MainMenu* menu)
     : QWidget(&main), ListFileConfig(new QTableWidget(0, 4, this)),
       LabelPozList(new QLabel(main.pnl_ButtonOpen)), TimerTestListConfig(new QTimer(this)),
-      m_main(main), m_probe(probe), m_opener(opener) {
+      m_main(main), m_probe(probe), m_opener(opener), m_menu(menu) {
     setObjectName(QStringLiteral("pnl_FileList"));
     LabelPozList->setObjectName(QStringLiteral("LabelPozList"));
     TimerTestListConfig->setObjectName(QStringLiteral("TimerTestListConfig"));
@@ -209,10 +211,10 @@ void T_FileList::Fill_Row(int row) {
 void T_FileList::ButtonVisible(bool show) {
     if (m_main.B_SaveToDevice->isEnabled()) m_main.B_SaveToDevice->setVisible(show);
     m_main.Param_Visible(show);
-    // The menus belong to the menu unit; they are found by the names it gives them.
-    for (const char* name : {"mnu1_File", "mnu1_Device", "mnu1_Config", "mnu1_Help"})
-        if (auto* menu = m_main.findChild<QMenu*>(QString::fromLatin1(name)))
-            menu->menuAction()->setVisible(show);
+    if (m_menu)
+        for (QAction* top : {m_menu->mnu1_File->menuAction(), m_menu->mnu1_Device->menuAction(),
+                             m_menu->mnu1_Config, m_menu->mnu1_Help})
+            top->setVisible(show);
     m_main.pnl_ButtonMain->setVisible(show);
     m_main.pnl_ButtonOpen->setVisible(!show);
     if (show)
@@ -313,11 +315,10 @@ void T_FileList::B_OpenDirectlyClick() {
     m_opener.OpenFileDirectly();
 }
 
-T_FileList& Install_File_List(TFormMain& main, T_ComDevice_Config& probe, T_FileOpen& opener) {
-    auto* list = new T_FileList(main, probe, opener);
+T_FileList& Install_File_List(TFormMain& main, T_ComDevice_Config& probe, T_FileOpen& opener,
+                              T_MainMenu* menu) {
+    auto* list = new T_FileList(main, probe, opener, menu);
     main.Add_Work_Panel(list);
-    T_FileOpen::THooks hooks = opener.Hooks();
-    hooks.OpenFileList = [list] { list->Show_List(); };
-    opener.Set_Hooks(std::move(hooks));
+    opener.Hooks().OpenFileList = [list] { list->Show_List(); };
     return *list;
 }

@@ -12,6 +12,7 @@ class QTimer;
 class TFormMain;
 class T_ComDevice_Config;
 class T_FileOpen;
+class T_MainMenu;
 
 // The configuration file list of the "список" open mode: the files of the current model's
 // folder in place of the pages, each with the alias and identifier read from the file; the
@@ -20,8 +21,10 @@ class T_FileList final : public QWidget {
     Q_OBJECT
 
 public:
-    // probe: the document files are parsed into while listed, never the edited one.
-    T_FileList(TFormMain& main, T_ComDevice_Config& probe, T_FileOpen& opener);
+    // probe: the document files are parsed into while listed, never the edited one. The
+    // menu's top items are hidden with the pages (none: no menu to hide).
+    T_FileList(TFormMain& main, T_ComDevice_Config& probe, T_FileOpen& opener,
+               T_MainMenu* menu = nullptr);
 
     // "Открыть" in list mode: the list of the folder in place of the pages.
     void Show_List();
@@ -62,8 +65,10 @@ private:
     TFormMain& m_main;
     T_ComDevice_Config& m_probe;
     T_FileOpen& m_opener;
+    T_MainMenu* m_menu;
     std::vector<FileList::TListItem> m_items;
 };
 
 // Creates the list in the main window's work area and makes it the open command's list.
-T_FileList& Install_File_List(TFormMain& main, T_ComDevice_Config& probe, T_FileOpen& opener);
+T_FileList& Install_File_List(TFormMain& main, T_ComDevice_Config& probe, T_FileOpen& opener,
+                              T_MainMenu* menu);

@@ -10,6 +10,7 @@
 #include "formerror.h"
 #include "forms.h"
 #include "formsetkeyconfig.h"
+#include "mainmenu.h"
 #include "parampage.h"
 #include "program.h"
 #include "regdevice.h"
@@ -20,6 +21,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -195,6 +197,11 @@ private Q_SLOTS:
         QVERIFY(!program->Main().pnl_PagesParam_MS->isVisible());
         QVERIFY(program->Main().pnl_ButtonOpen->isVisible());
         QVERIFY(!program->Main().pnl_ButtonMain->isVisible());
+        const T_MainMenu& menu = *program->Main().findChild<T_MainMenu*>();
+        const QList<QAction*> tops{menu.mnu1_File->menuAction(), menu.mnu1_Device->menuAction(),
+                                   menu.mnu1_Config, menu.mnu1_Help};
+        for (const QAction* top : tops)
+            QVERIFY(!top->isVisible());
         QCOMPARE(list.ListFileConfig->rowCount(), 14);
         QCOMPARE(Waiting(list), 3);
         QCOMPARE(list.LabelPozList->text(), QStringLiteral("1 из 14"));
@@ -236,6 +243,8 @@ private Q_SLOTS:
         QVERIFY(program->Main().pnl_PagesParam_MS->isVisible());
         QVERIFY(program->Main().pnl_ButtonMain->isVisible());
         QVERIFY(!list.TimerTestListConfig->isActive());
+        for (const QAction* top : tops)
+            QVERIFY(top->isVisible());
     }
 
     // The header "ЛКТ Вельмо ZAZ-ER", in any letter case, names the 6867.
