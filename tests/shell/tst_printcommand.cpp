@@ -2,6 +2,7 @@
 #include "devicecatalogue.h"
 #include "formerror.h"
 #include "formprintpreview.h"
+#include "mainmenu.h"
 #include "modal.h"
 #include "pagetable.h"
 #include "parampage.h"
@@ -9,6 +10,7 @@
 #include "printjob.h"
 #include "program.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -165,6 +167,17 @@ private Q_SLOTS:
             text.contains(u"Конфигурация устройства:(\"1a2b-3c4d-5e6f)(\"Склад\"/1a2b-3c4d-5e6f)"));
         QVERIFY(text.contains(u"Дата печати:"));
         QCOMPARE(Files(), (QStringList{u"form.pdf"_s, u"settings.ini"_s}));
+    }
+
+    // "Печать" of the main menu runs the command.
+    void menuItemPrints() {
+        const auto program = Start(14);
+        QAction* item = program->Main().findChild<T_MainMenu*>()->mnu2_Print;
+        QVERIFY(item->isEnabled());
+        TUser user;
+        Modal::THookScope scope(user.Hook());
+        item->trigger();
+        QCOMPARE(user.Seen.first(), u"print dialog"_s);
     }
 
     // Cancelled: nothing printed, but the identifier was normalised already.
