@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 using namespace u_Logs_Image;
@@ -42,6 +43,44 @@ private:
     qsizetype m_cr = -1;
 };
 
+// Most files hold no NUL at all: one fast search finds that out.
+void Blank_Nuls(QByteArray& bytes) {
+    char* data = bytes.data();
+    const char* const end = data + bytes.size();
+    for (char* p = data; p < end;) {
+        auto* nul = static_cast<char*>(std::memchr(p, '\0', std::size_t(end - p)));
+        if (nul == nullptr) break;
+        *nul = ' ';
+        p = nul + 1;
+    }
+}
+
+// Eight bytes at a time: a byte equal to c turns to zero, and only a zero byte keeps its top
+// bit clear after the sum (no carry crosses into the next byte).
+std::size_t Count_Byte(QByteArrayView bytes, char c) {
+    constexpr quint64 Ones = 0x0101010101010101ull;
+    constexpr quint64 Low7 = 0x7F7F7F7F7F7F7F7Full;
+    const quint64 pattern = Ones * static_cast<unsigned char>(c);
+    std::size_t count = 0;
+    qsizetype i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+        quint64 word;
+        std::memcpy(&word, bytes.data() + i, sizeof word);
+        const quint64 x = word ^ pattern;
+        const quint64 nonzero = ((x & Low7) + Low7) | x;
+        count += std::size_t(std::popcount(~nonzero & ~Low7));
+    }
+    for (; i < bytes.size(); ++i)
+        count += bytes[i] == c;
+    return count;
+}
+
+// Exact for files of CR LF or LF line ends, the device's and a copy's.
+std::size_t Line_Estimate(QByteArrayView bytes) {
+    if (bytes.isEmpty()) return 0;
+    return Count_Byte(bytes, '\n') + (bytes.back() == '\n' ? 0 : 1);
+}
+
 QString With_Number(const char* format, int n, const QString& text) {
     return QString::asprintf(format, n) + text;
 }
@@ -75,9 +114,10 @@ QString Log_Date_Text(QByteArrayView Line) {
 
 bool TLogRec_List::Split(QByteArray Bytes) {
     m_bytes = std::move(Bytes);
-    m_bytes.replace('\0', ' ');
+    Blank_Nuls(m_bytes);
     m_recs.clear();
     const QByteArrayView bytes(m_bytes);
+    m_recs.reserve(Line_Estimate(bytes));
     TBreak_Finder breaks(bytes);
     for (qsizetype pos = 0; pos < bytes.size();) {
         if (m_recs.size() >= static_cast<std::size_t>(Log_Max_File_Records)) {
@@ -89,7 +129,8 @@ bool TLogRec_List::Split(QByteArray Bytes) {
         const bool crlf = end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n';
         pos = end + (crlf ? 2 : 1);
     }
-    m_recs.shrink_to_fit();
+    // Lone CRs outgrow the estimate; the records then take only the room they need.
+    if (m_recs.capacity() > m_recs.size()) m_recs.shrink_to_fit();
     return true;
 }
 
