@@ -72,6 +72,8 @@ public:
     // Takes the column's offset from its bar and redraws the column.
     void Scroll_Column(int Column);
     QScrollBar* Scroll_Bar(int Column) const;
+    // Typing a letter searches nothing: a search would read every record's text.
+    void keyboardSearch(const QString&) override {}
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -90,6 +90,15 @@ private Q_SLOTS:
         QCOMPARE(m_table->verticalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
     }
 
+    // A typed letter does not go looking through the records.
+    void typing_searches_nothing() {
+        Load(u"alpha\r\nbeta\r\nbravo\r\n"_s);
+        m_table->setFocus();
+        m_table->setCurrentIndex(m_table->model()->index(0, Col_Text));
+        QTest::keyClicks(m_table, u"b"_s);
+        QCOMPARE(m_table->currentIndex().row(), 0);
+    }
+
     void mask_recolours() {
         Load(u"что-то\r\n"_s);
         QCOMPARE(Painted(0, Col_Text), QApplication::palette().color(QPalette::Base));

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -287,6 +288,34 @@ private Q_SLOTS:
         for (int column = 0; column < Col_Count; ++column)
             QCOMPARE(Cell(0, column), QString());
         QCOMPARE(m_page->scrlbr_Log_Main->maximum(), 0);
+    }
+
+    // The device writes upper-case names; the dialog's "log*.txt" offers them too.
+    void dialog_offers_upper_case_names() {
+        Write(m_logs->path(), u"notes.txt"_s, "x");
+        Build(m_logs->path());
+        QFileDialog& dialog = m_page->OpenDialog_Log();
+        dialog.setDirectory(m_logs->path());
+        auto* files = dialog.findChild<QFileSystemModel*>(u"qt_filesystem_model"_s);
+        QVERIFY(files != nullptr);
+        const QModelIndex folder = files->index(m_logs->path());
+        QTRY_COMPARE(files->rowCount(folder), 2);
+        QStringList shown;
+        for (int row = 0; row < files->rowCount(folder); ++row)
+            shown << files->index(row, 0, folder).data().toString();
+        shown.sort();
+        QCOMPARE(shown, (QStringList{u"LOG1.TXT"_s, u"LOG2.TXT"_s}));
+    }
+
+    // The filter list and the radio buttons turn yellow while they have the focus.
+    void focus_look() {
+        Build(m_logs->path());
+        const QColor yellow = Unit_SetColor::To_QColor(Unit_SetColor::Focus_Color);
+        m_page->chklst_LogsType->setFocus();
+        QTRY_COMPARE(m_page->chklst_LogsType->palette().color(QPalette::Base), yellow);
+        m_page->Files_Items[0]->setFocus();
+        QTRY_COMPARE(m_page->Files_Items[0]->palette().color(QPalette::Window), yellow);
+        QVERIFY(m_page->chklst_LogsType->palette().color(QPalette::Base) != yellow);
     }
 
     void cancelled_dialog_changes_nothing() {
