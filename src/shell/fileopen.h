@@ -61,6 +61,7 @@ public:
     explicit T_FileOpen(TFormMain& main);
 
     void Set_Hooks(THooks hooks) { m_hooks = std::move(hooks); }
+    THooks& Hooks() { return m_hooks; }
 
     void B_OpenClick();
     // The open dialog; true when a file was opened.
