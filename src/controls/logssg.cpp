@@ -210,15 +210,30 @@ QScrollBar* TLogsSG::Scroll_Bar(int Column) const {
     return Column == Col_Explanation ? m_scrollExpl.data() : nullptr;
 }
 
-// Section sizes hold the grid line after each column.
+namespace {
+
+// Placed by hand rather than by a layout: the bars follow the table's width and must never
+// hold the window at the width they had.
+void Place(QWidget* part, int x, int width) {
+    if (part == nullptr) return;
+    const int height = part->parentWidget() ? part->parentWidget()->height() : part->height();
+    part->setGeometry(x, 0, std::max(width, 0), height);
+}
+
+} // namespace
+
+// Section sizes hold the grid line after each column. The spacer takes the table's frame as
+// well, so the bars stand right under their columns.
 void TLogsSG::Resize_Columns() {
     const TColumns columns =
         Log_View::Resize_Columns(width(), fontMetrics().horizontalAdvance(u'Ж'), Grid_Width());
     for (int col = 0; col < Col_Count; ++col)
         setColumnWidth(col, columns.Width[static_cast<std::size_t>(col)] + Grid_Width());
-    if (m_spacer) m_spacer->setFixedWidth(columns.Spacer);
-    if (m_scrollText) m_scrollText->setFixedWidth(columns.Text_Bar);
-    if (m_scrollExpl) m_scrollExpl->setFixedWidth(columns.Explanation_Bar);
+    const int frame = frameWidth();
+    Place(m_spacer, 0, frame + columns.Spacer);
+    Place(m_scrollText, frame + columns.Spacer, columns.Text_Bar);
+    Place(m_scrollExpl, frame + columns.Spacer + columns.Text_Bar + Grid_Width(),
+          columns.Explanation_Bar);
 }
 
 void TLogsSG::Set_Scroll_Max(int Column, qsizetype Length) {

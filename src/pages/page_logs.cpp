@@ -127,14 +127,8 @@ void TPageLogs::Build_Layout() {
     view->setSpacing(0);
     view->addWidget(sg_Logs, 1);
     view->addWidget(pnl_Log_Scroll);
+    // The table places the spacer and the bars under its columns.
     pnl_Log_Scroll->setFixedHeight(Scroll_Panel_Height);
-    auto* scroll = new QHBoxLayout(pnl_Log_Scroll);
-    scroll->setContentsMargins(0, 0, 0, 0);
-    scroll->setSpacing(0);
-    for (QWidget* part : {pnl_Log_ScrollEmpty, static_cast<QWidget*>(scrlbr_Log_Main),
-                          static_cast<QWidget*>(scrlbr_Log_Desk)})
-        scroll->addWidget(part);
-    scroll->addStretch();
 }
 
 // The radio group and the filter list remember themselves as the page's last control; the

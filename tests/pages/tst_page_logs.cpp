@@ -6,6 +6,7 @@
 #include "logtypeclb.h"
 #include "modal.h"
 #include "page_logs.h"
+#include "programfixture.h"
 #include "unit_setcolor.h"
 
 #include <QDir>
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
@@ -228,9 +230,17 @@ private Q_SLOTS:
         Build(m_logs->path());
         const int zh = Table().fontMetrics().horizontalAdvance(u'Ж');
         QCOMPARE(Table().columnWidth(Col_Number), 7 * zh + 1);
+        // The bars stand right under their columns.
+        const auto column_x = [this](int column) {
+            return Table()
+                .viewport()
+                ->mapTo(m_page->pnl_Log_View, QPoint(Table().columnViewportPosition(column), 0))
+                .x();
+        };
         QCOMPARE(m_page->scrlbr_Log_Main->width(), Table().columnWidth(Col_Text) - 1);
-        QCOMPARE(m_page->pnl_Log_ScrollEmpty->width(),
-                 Table().columnWidth(0) + Table().columnWidth(1) + Table().columnWidth(2));
+        QCOMPARE(m_page->scrlbr_Log_Main->x(), column_x(Col_Text));
+        QCOMPARE(m_page->scrlbr_Log_Desk->x(), column_x(Col_Explanation));
+        QCOMPARE(m_page->pnl_Log_ScrollEmpty->width(), column_x(Col_Text));
         const int before = Table().columnWidth(Col_Explanation);
         m_window->resize(1200, 640);
         QTRY_COMPARE(Table().columnWidth(Col_Explanation), before + 200);
@@ -316,6 +326,34 @@ private Q_SLOTS:
         m_page->Files_Items[0]->setFocus();
         QTRY_COMPARE(m_page->Files_Items[0]->palette().color(QPalette::Window), yellow);
         QVERIFY(m_page->chklst_LogsType->palette().color(QPalette::Base) != yellow);
+    }
+
+    // The program reads the working folder's logs at start; the records outlive a rebuild
+    // of the pages, the filter does not.
+    void in_the_program() {
+        TProgramFixture fixture;
+        QVERIFY(fixture.IsValid());
+        Write_Logs(QDir::currentPath());
+        auto program = fixture.Start(14);
+        TFormMain& main = program->Main();
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        auto* page = qobject_cast<TPageLogs*>(main.Page(TPageId::Logs));
+        QVERIFY(page != nullptr);
+        QVERIFY(main.pgc_PagesParam_MS->isTabVisible(int(TPageId::Logs)));
+        QCOMPARE(page->Model()->rowCount(), 6);
+        main.pgc_PagesParam_MS->setCurrentIndex(int(TPageId::Logs));
+        page->chklst_LogsType->item(Errors_Item)->setCheckState(Qt::Unchecked);
+        QVERIFY(page->Log_Mask() != u_Logs_Image::TLog_Mask::Initial);
+        // Columns follow the window; the bars under them never hold it at its width.
+        main.resize(main.width() + 300, main.height());
+        QTRY_COMPARE(page->sg_Logs->width(), page->width());
+        QVERIFY(page->minimumSizeHint().width() < 600);
+        main.Create_All();
+        main.Redraw_All();
+        QCOMPARE(page->Model()->rowCount(), 6);
+        QCOMPARE(page->Log_Mask(), u_Logs_Image::TLog_Mask::Initial);
+        QCOMPARE(page->chklst_LogsType->item(Errors_Item)->checkState(), Qt::Checked);
     }
 
     void cancelled_dialog_changes_nothing() {
