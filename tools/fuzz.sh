@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang in their own build directory and runs them, one
-# after the other, for SECONDS in all over copies of their seed corpora. A crash, hang,
+# Builds the libFuzzer targets with clang in their own build directory and runs them one
+# after the other for SECONDS in all: the round trip half of it, the enciphered-file reader
+# and the log reader a quarter each, each over a copy of its seed corpus. A crash, hang,
 # out-of-memory or mismatch exits non-zero and leaves the failing input in <build>/findings/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,7 +17,7 @@ esac
 build=${VELMORA_FUZZ_BUILD:-build-fuzz}
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DVELMORA_BUILD_FUZZ=ON -DVELMORA_BUILD_TESTS=OFF -DVELMORA_BUILD_BENCH=OFF
-cmake --build "$build" --target fuzz_roundtrip fuzz_logs
+cmake --build "$build" --target fuzz_roundtrip fuzz_cryfile fuzz_logs
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -26,12 +27,14 @@ trap 'rm -rf "$work"' EXIT
 jobs=$(nproc 2>/dev/null || echo 1)
 [ "$jobs" -gt 4 ] && jobs=4
 
-# run TARGET CORPUS DICT SECONDS
+# run TARGET SECONDS CORPUS [OPTION...]; an empty CORPUS starts from nothing.
 run() {
-    local target=$1 corpus=$2 dict=$3 time=$4 status=0
-    mkdir -p "$work/$target/artifacts"
-    cp -r "$corpus" "$work/$target/corpus"
-    "$build/fuzz/$target" "$work/$target/corpus" -dict="$dict" \
+    local target=$1 time=$2 corpus=$3 status=0
+    shift 3
+    [ "$time" -gt 0 ] || return 0
+    mkdir -p "$work/$target/artifacts" "$work/$target/corpus"
+    if [ -n "$corpus" ]; then cp -r "$corpus"/. "$work/$target/corpus/"; fi
+    "$build/fuzz/$target" "$work/$target/corpus" "$@" \
         -fork="$jobs" -ignore_crashes=0 -ignore_timeouts=0 -ignore_ooms=0 \
         -max_total_time="$time" -timeout=10 -rss_limit_mb=2048 \
         -artifact_prefix="$work/$target/artifacts/" || status=$?
@@ -43,9 +46,9 @@ run() {
     return "$status"
 }
 
-# The time is shared: the configuration reader gets two thirds, the log reader the rest.
-logs_time=$((seconds / 3))
+quarter=$((seconds / 4))
 status=0
-run fuzz_roundtrip fuzz/corpus fuzz/roundtrip.dict $((seconds - logs_time)) || status=$?
-run fuzz_logs fuzz/corpus_logs fuzz/logs.dict "$logs_time" || status=$?
+run fuzz_roundtrip $((seconds - 2 * quarter)) fuzz/corpus -dict=fuzz/roundtrip.dict || status=$?
+run fuzz_cryfile "$quarter" "" -max_len=70000 || status=$?
+run fuzz_logs "$quarter" fuzz/corpus_logs -dict=fuzz/logs.dict || status=$?
 exit "$status"

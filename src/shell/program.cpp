@@ -1,6 +1,7 @@
 #include "program.h"
 
 #include "application.h"
+#include "filelist.h"
 #include "fileopen.h"
 #include "filesave.h"
 #include "forms.h"
@@ -35,6 +36,7 @@ T_Program::T_Program(TOptions options) : m_settings(Make_Settings(options.Settin
     T_FileOpen& fileOpen = Install_File_Open(*m_main, options.Hooks);
     T_FileSave& fileSave = Install_File_Save(*m_main, std::move(options.Check_All));
     Install_Main_Menu(*menu, fileOpen, fileSave, options.Hooks);
+    Install_File_List(*m_main, m_probe, fileOpen, menu);
     Install_Key_Reader(*m_main, fileSave.DialogConfig(),
                        options.Open_Reader ? std::move(options.Open_Reader) : Open_Vendor_Library);
     m_main->Set_Hooks(std::move(options.Hooks));
