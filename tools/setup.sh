@@ -42,6 +42,9 @@ test)
     if [ -x build-test/bench/velmora_bench_startup ]; then
         QT_QPA_PLATFORM=offscreen build-test/bench/velmora_bench_startup --benchmark_min_time=0.05
     fi
+    if [ -x build-test/bench/velmora_bench_logs ]; then
+        QT_QPA_PLATFORM=offscreen build-test/bench/velmora_bench_logs --benchmark_min_time=0.05
+    fi
     if [ -x build-test/bench/velmora_bench_crypto ]; then
         QT_QPA_PLATFORM=offscreen build-test/bench/velmora_bench_crypto --benchmark_min_time=0.05
     fi
