@@ -4,6 +4,7 @@
 #include "formmain.h"
 #include "page_common.h"
 #include "page_indic.h"
+#include "page_logs.h"
 #include "page_mode.h"
 #include "page_parts.h"
 #include "page_shleifs.h"
@@ -22,4 +23,5 @@ void Install_Pages(TFormMain& Main) {
     Main.Install_Page(TPageId::Indic, new TPageIndic(doc));
     Main.Install_Page(TPageId::Shleifs, new TPageShleifs(doc));
     Main.Install_Page(TPageId::Parts, new TPageParts(doc));
+    Main.Install_Page(TPageId::Logs, new TPageLogs(QString()));
 }
