@@ -103,14 +103,21 @@ void T_Page::Fit_Minimum() {
     setMinimumSize(m_minWidth, childrenRect().bottom() + 6);
 }
 
+void T_Page::Request_Lay_Out() {
+    m_laidOut = QSize();
+    if (!isVisible()) return;
+    m_laidOut = size();
+    Lay_Out();
+}
+
 void T_Page::resizeEvent(QResizeEvent* event) {
     T_ParamPage::resizeEvent(event);
-    Lay_Out();
+    if (isVisible() && size() != m_laidOut) Request_Lay_Out();
 }
 
 void T_Page::showEvent(QShowEvent* event) {
     T_ParamPage::showEvent(event);
-    Lay_Out();
+    if (size() != m_laidOut) Request_Lay_Out();
 }
 
 // Out of every parent and list first, so that nothing finds the old table by its name while

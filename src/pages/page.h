@@ -19,9 +19,11 @@ class T_ComDevice_Config;
 //   (placerow.h): captions, list items, hints, input classes. It reads nothing from the
 //   document.
 // - Create_() can run again at any time: it shows what the current model has, binds the
-//   fields (Fields().Clear(), then one Bind_ line per field) and calls Lay_Out().
-// - Lay_Out() places the groups for the page's width (Build_Group, TRowStack, Place_Row); it
-//   runs again when the page is shown or resized, since a hidden tab's width is stale.
+//   fields (Fields().Clear(), then one Bind_ line per field) and calls Request_Lay_Out().
+// - Lay_Out() places the groups for the page's width (Build_Group, TRowStack, Place_Row). It
+//   runs when a page on screen is rebuilt or resized, and when a page is shown after a
+//   rebuild or a resize it missed: a hidden tab's width is stale, and a page nobody looks at
+//   is not laid out.
 // - Redraw_() only draws; the default redraws the bound fields. UnLoad_() stores what a save
 //   needs even when no focus-out ran; the default unloads the bound fields.
 // - A failure of the validation reaches the page through Go_To; a page with controls the
@@ -83,6 +85,8 @@ protected:
     // --- Layout ---
     // Places the groups for the page's width; the default places nothing.
     virtual void Lay_Out() {}
+    // Lays the page out now when it is on screen, else when it is next shown.
+    void Request_Lay_Out();
     void Set_Minimum_Width(int Width) { m_minWidth = Width; }
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -99,6 +103,8 @@ private:
     TFields m_fields;
     Bind::TNoNumber m_noNumber = Bind::TNoNumber::Zero;
     int m_minWidth = 0;
+    // The size of the last layout; empty: a layout is due.
+    QSize m_laidOut;
 };
 
 template <class Grid> Grid* T_Page::Replace_Table(QTableWidget*& Old) {

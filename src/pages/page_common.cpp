@@ -112,7 +112,7 @@ TPageCommon::TPageCommon(T_ComDevice_Config& Config, QLabel* StaticTextStatus, Q
     Set_No_Number(Bind::TNoNumber::Default);
     // The frame's status line heads the password panel.
     StaticTextStatus->setParent(pnl_Common_Password);
-    StaticTextStatus->resize(StaticTextStatus->width(), StaticTextStatus->sizeHint().height());
+    StaticTextStatus->resize(StaticTextStatus->width(), Line_Height(StaticTextStatus) + 2);
     StaticTextStatus->show();
     L_Common_BalanceLine->setObjectName(u"L_Common_BalanceLine"_s);
     L_Common_ChanalControl_List_1->setObjectName(u"L_Common_ChanalControl_List_1"_s);
@@ -131,7 +131,7 @@ void TPageCommon::Create_() {
     Set_Password_Class();
     Enable_Channels();
     Bind_Fields();
-    Lay_Out();
+    Request_Lay_Out();
     Load_Key_Reader();
 }
 
@@ -258,7 +258,7 @@ void TPageCommon::Place_Balance_Line(int Bottom, int Width) {
     QLabel* line = L_Common_BalanceLine;
     const QFontMetrics metrics = line->fontMetrics();
     line->setText(QString(std::max(1, Width / metrics.horizontalAdvance(u'_')), u'_'));
-    line->resize(Width, line->sizeHint().height());
+    line->resize(Width, Line_Height(line));
     Place_Row(10, Bottom + 3 - metrics.ascent(), Width, line, nullptr, nullptr, nullptr, nullptr);
 }
 

@@ -189,7 +189,7 @@ void TPageIndic::Create_() {
     Fill_Parts_List();
     Set_Sirena_Hint();
     Bind_Fields();
-    Lay_Out();
+    Request_Lay_Out();
 }
 
 void TPageIndic::Fill_Parts_List() {

@@ -25,7 +25,7 @@ bool Device_In(int first, int last) {
 QRadioButton* Radio(QWidget* parent, const char* name, const QString& caption, int help) {
     auto* button = new QRadioButton(caption, parent);
     button->setObjectName(QString::fromLatin1(name));
-    button->resize(button->sizeHint());
+    Fit_Button(button);
     Help::Set_Hint(button, help);
     return button;
 }
@@ -52,7 +52,7 @@ QString Lock_Caption() {
 // A check box whose caption follows the model keeps its natural width.
 void Set_Caption(QCheckBox* box, const QString& caption) {
     box->setText(caption);
-    box->resize(box->sizeHint());
+    Fit_Button(box);
 }
 
 } // namespace
@@ -149,7 +149,7 @@ void TPageMode::Create_() {
     Set_Captions();
     Set_SMS_Items();
     Bind_Fields();
-    Lay_Out();
+    Request_Lay_Out();
     Place_On_Common();
 }
 

@@ -31,28 +31,30 @@ TPageParts::TPageParts(T_ComDevice_Config& Config, QWidget* parent)
 
 // --- building ---------------------------------------------------------------------------
 
+// The table is made at the first build; later builds only give it the model's rows, since its
+// one editor is the same for every model.
 void TPageParts::Create_() {
+    if (m_grid == nullptr) Make_Table();
+    m_grid->Set_RowCount(Get_Part_Count() + 1);
+    m_grid->Set_Cells(ColNumber, 0, u"№"_s);
+    for (int row = 1; row < m_grid->RowCount(); ++row)
+        m_grid->Set_Cells(ColNumber, row, QString::number(row));
+    for (int row = 1; row < m_grid->RowCount(); ++row)
+        m_grid->Set_Cell_Editor<TEditDigit>(ColDelay, row);
+    Request_Lay_Out();
+}
+
+void TPageParts::Make_Table() {
     m_grid = Replace_Table<TPartsSG>(m_table);
     m_grid->show();
     m_grid->setProperty("tag", 0);
     Tracker().Watch(m_grid);
     m_grid->Set_ColCount(2);
-    m_grid->Set_RowCount(Get_Part_Count() + 1);
-    m_grid->Set_Cells(ColNumber, 0, u"№"_s);
-    for (int row = 1; row < m_grid->RowCount(); ++row)
-        m_grid->Set_Cells(ColNumber, row, QString::number(row));
     m_grid->Set_Cells(ColDelay, 0, u"Задержка на выход (секунды)"_s);
     m_grid->Set_ColWidth(ColNumber, m_grid->fontMetrics().horizontalAdvance(u"Ж"_s) * 3 + 2);
-    Add_Editor();
-    Lay_Out();
-}
-
-void TPageParts::Add_Editor() {
     TPopupForm* delay = m_grid->Add_Digit_Editor(nullptr, ColDelay, 3);
     Help::Set_Hint(delay->Editor(), 410);
     delay->Set_Hide_Hook([this](TPopupForm& f) { ZONE_SG_ME_Delay_Exit(f); });
-    for (int row = 1; row < m_grid->RowCount(); ++row)
-        m_grid->Set_Cell_Editor<TEditDigit>(ColDelay, row);
 }
 
 // As high as its rows when they fit the page; otherwise down to the page's foot, scrolling.

@@ -30,7 +30,7 @@ protected:
     void Lay_Out() override;
 
 private:
-    void Add_Editor();
+    void Make_Table();
     // Stores on every close of the editor, Esc included; no number stores 0.
     void ZONE_SG_ME_Delay_Exit(TPopupForm& Sender);
 

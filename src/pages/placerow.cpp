@@ -6,6 +6,7 @@
 #include "unit_setcolor.h"
 
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLatin1StringView>
 
@@ -16,7 +17,7 @@ namespace {
 
 // Captions size themselves to their text; a label is centred on the row's height.
 void Place_Label(QLabel* label, int x, int rowTop, int rowHeight, int width) {
-    const int height = label->sizeHint().height();
+    const int height = Line_Height(label);
     label->setGeometry(x, rowTop + (rowHeight - height) / 2, width, height);
 }
 
@@ -38,8 +39,21 @@ int Before_Width(int Width, const QLabel* before, const QLabel* after, const QWi
 
 } // namespace
 
+// Captions are measured again at every layout; shaping a text is costly, so the widths of
+// texts in the program's own font are kept.
 int Caption_Width(const QLabel* Label) {
-    return std::max(Label->fontMetrics().horizontalAdvance(Label->text()), Label->minimumWidth());
+    const QString text = Label->text();
+    int width = 0;
+    if (Label->font().resolveMask() == 0) {
+        static QHash<QString, int> widths;
+        const auto known = widths.constFind(text);
+        width = known != widths.constEnd()
+                    ? *known
+                    : *widths.insert(text, Label->fontMetrics().horizontalAdvance(text));
+    } else {
+        width = Label->fontMetrics().horizontalAdvance(text);
+    }
+    return std::max(width, Label->minimumWidth());
 }
 
 int Place_Row(int Left, int Top, int Width, QLabel* Frame, QLabel* LabelBefore, QLabel* LabelAfter,
@@ -124,6 +138,28 @@ int Text_Width(const QWidget* widget, int chars) {
     return widget->fontMetrics().horizontalAdvance(u'0') * std::max(chars, 1) + 12;
 }
 
+// The sizes the style gives plain controls, measured once on one of each: asking every
+// control of the window for its size hint would polish them all while the window is made.
+template <class Control> const QSize& Standard_Size() {
+    static const QSize size = [] {
+        Control control;
+        return control.sizeHint();
+    }();
+    return size;
+}
+
+template <> const QSize& Standard_Size<QSlider>() {
+    static const QSize size = QSlider(Qt::Horizontal).sizeHint();
+    return size;
+}
+
+int Widest_Item(const QComboBox* combo, const QStringList& items) {
+    int widest = 0;
+    for (const QString& item : items)
+        widest = std::max(widest, combo->fontMetrics().horizontalAdvance(item));
+    return widest;
+}
+
 } // namespace
 
 // The caption, the unit and the frame of a row, all naming its control.
@@ -146,7 +182,7 @@ TEditRow Edit_Row(QWidget* Parent, const char* Stem, const TEditSpec& Spec) {
     row.Edit = Named(new QLineEdit(Parent), Name("E_", Stem), Spec.Help);
     row.Edit->setMaxLength(Spec.Max_Length);
     row.Edit->resize(Text_Width(row.Edit, Spec.Width > 0 ? Spec.Width : Spec.Max_Length),
-                     row.Edit->sizeHint().height());
+                     Standard_Size<QLineEdit>().height());
     TestLit::Set_Input_Class(row.Edit, Spec.Input);
     if (Spec.UpDown) {
         row.UpDown = Named(new TUpDown(Parent), Name("UD_", Stem), Spec.Help);
@@ -174,7 +210,7 @@ TTrackRow Track_Row(QWidget* Parent, const char* Stem, const TTrackSpec& Spec) {
     row.Edit->setRange(Spec.Min, Spec.Max);
     row.Edit->setPageStep(1);
     row.Edit->setTickPosition(QSlider::TicksBelow);
-    row.Edit->resize(Spec.Width, row.Edit->sizeHint().height());
+    row.Edit->resize(Spec.Width, Standard_Size<QSlider>().height());
     Add_Labels(row, Parent, Stem, Spec.Caption, QStringLiteral(" (выкл)"), Spec.Help);
     // As wide as the longest value text, so the row keeps its width as the value moves.
     row.Unit->setMinimumWidth(Caption_Width(row.Unit));
@@ -185,7 +221,7 @@ TCheckRow Check_Row(QWidget* Parent, const char* Stem, const TCheckSpec& Spec) {
     TCheckRow row;
     row.Edit = Named(new QCheckBox(Spec.Label ? QString() : Spec.Caption, Parent),
                      Name("CB_", Stem), Spec.Help);
-    row.Edit->resize(row.Edit->sizeHint());
+    Fit_Button(row.Edit);
     Unit_SetColor::Set_Control_Color(row.Edit, Unit_SetColor::TColorMode::Normal);
     if (Spec.Label) Add_Labels(row, Parent, Stem, Spec.Caption, {}, Spec.Help);
     return row;
@@ -197,6 +233,17 @@ QGroupBox* Make_Group(QWidget* Parent, const char* Name, const QString& Caption,
 
 QWidget* Make_Panel(QWidget* Parent, const char* Name, int Help) {
     return Named(new QWidget(Parent), QString::fromLatin1(Name), Help);
+}
+
+int Line_Height(const QLabel* Label) {
+    return Label->fontMetrics().height();
+}
+
+void Fit_Button(QAbstractButton* Button) {
+    const QSize& bare = Standard_Size<QCheckBox>();
+    const int text =
+        Button->text().isEmpty() ? 0 : Button->fontMetrics().horizontalAdvance(Button->text()) + 4;
+    Button->resize(bare.width() + text, bare.height());
 }
 
 namespace RowKit {

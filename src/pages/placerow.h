@@ -31,6 +31,12 @@ int Place_Row(int Left, int Top, int Width, QLabel* Frame, QLabel* LabelBefore, 
 // which a label whose text changes keeps for its longest text).
 int Caption_Width(const QLabel* Label);
 
+// The height of a label's line of text.
+int Line_Height(const QLabel* Label);
+// Sizes a check box or radio button to its caption, without asking its size hint (which
+// would polish it long before it is shown).
+void Fit_Button(QAbstractButton* Button);
+
 // The shape every group builder of a page shares. Hidden (Show false): the group is hidden
 // and the answer is 0. Shown: the group is made visible at Top, Width wide and centred in
 // its parent; Rows lays out its rows, gets the group's client width and answers the
