@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QLatin1StringView>
+#include <QRadioButton>
 
 #include <algorithm>
 #include <cstdlib>
@@ -197,9 +198,9 @@ TComboRow Combo_Row(QWidget* Parent, const char* Stem, const TComboSpec& Spec) {
     TComboRow row;
     row.Edit = Named(new QComboBox(Parent), Name("CB_", Stem), Spec.Help);
     Set_Items(row.Edit, Spec.Items);
-    const int width =
-        Spec.Width > 0 ? Text_Width(row.Edit, Spec.Width) + 20 : row.Edit->sizeHint().width();
-    row.Edit->resize(width, row.Edit->sizeHint().height());
+    const int width = Spec.Width > 0 ? Text_Width(row.Edit, Spec.Width) + 20
+                                     : Widest_Item(row.Edit, Spec.Items) + 40;
+    row.Edit->resize(width, Standard_Size<QComboBox>().height());
     Add_Labels(row, Parent, Stem, Spec.Caption, {}, Spec.Help);
     return row;
 }
@@ -239,11 +240,22 @@ int Line_Height(const QLabel* Label) {
     return Label->fontMetrics().height();
 }
 
+// What the style adds to a caption's width and height around a check box or radio button,
+// measured once on one with a caption of one digit.
+template <class Button> QSize Button_Frame() {
+    static const QSize frame = [] {
+        Button button(QStringLiteral("0"));
+        const QSize size = button.sizeHint();
+        return QSize(size.width() - button.fontMetrics().horizontalAdvance(u'0'), size.height());
+    }();
+    return frame;
+}
+
 void Fit_Button(QAbstractButton* Button) {
-    const QSize& bare = Standard_Size<QCheckBox>();
-    const int text =
-        Button->text().isEmpty() ? 0 : Button->fontMetrics().horizontalAdvance(Button->text()) + 4;
-    Button->resize(bare.width() + text, bare.height());
+    const QSize frame = qobject_cast<QRadioButton*>(Button) ? Button_Frame<QRadioButton>()
+                                                            : Button_Frame<QCheckBox>();
+    const int text = Button->fontMetrics().horizontalAdvance(Button->text());
+    Button->resize(frame.width() + text, frame.height());
 }
 
 namespace RowKit {
