@@ -28,6 +28,11 @@ class T_ComDevice_Config;
 //   needs even when no focus-out ran; the default unloads the bound fields.
 // - A failure of the validation reaches the page through Go_To; a page with controls the
 //   checks read adds them in Add_Facts.
+// - A table page puts its table in place of the designed grid with Replace_Table, writes each
+//   cell through a saver as its editor closes, and, when the table can hide the items of
+//   absent expanders, owns the TTableRows its table numbers rows by.
+// - A page that places groups on another page, or calls into it, is given that page at
+//   install (install.cpp); the mode page is the example.
 class T_Page : public T_ParamPage {
     Q_OBJECT
 
