@@ -1,11 +1,29 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
+// Reading the user's files: configurations, the start file, the device's log files and
+// enciphered configurations all come through here.
 namespace u_DevCommand_Base {
 
 // Larger files are no configuration and are refused rather than read.
 inline constexpr qint64 MaxTextFileSize = 16 * 1024 * 1024;
+
+// Whether fileName names a regular file once its links are resolved. A FIFO, a device, a
+// socket, a folder, a dangling link or a link loop is not: opening a FIFO waits for a
+// writer that may never come, and a device never ends. Ask before opening a user's file.
+bool Is_Regular_File(const QString& fileName);
+
+enum class TReadFault : quint8 {
+    None,
+    Open,      // missing, unreadable, or not a regular file
+    Too_Large, // over the size asked for
+};
+
+// Reads the whole of a user's file of at most maxSize bytes into bytes. What is not a
+// regular file is refused before it is opened, a larger file before it is read.
+TReadFault Read_File_Bytes(const QString& fileName, qint64 maxSize, QByteArray& bytes);
 
 // Reads a whole Windows-1251 text file; NUL bytes read as blanks. On failure returns
 // false and a short cause in error.

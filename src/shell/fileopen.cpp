@@ -16,7 +16,6 @@
 #include <QAbstractButton>
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -43,6 +42,7 @@ std::optional<TContent> Fail(TFault* fault, TFault reason) {
 } // namespace
 
 bool Is_Text(QByteArrayView bytes) {
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) return false;
     return std::none_of(bytes.begin(), bytes.end(), [](char c) {
         const auto b = static_cast<unsigned char>(c);
         return b < 0x20 && !Is_Text_Control(b);
@@ -50,19 +50,25 @@ bool Is_Text(QByteArrayView bytes) {
 }
 
 std::optional<TContent> Read(const QString& fileName, TFault* fault) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) return Fail(fault, TFault::Open);
-    if (file.size() > MaxTextFileSize) return Fail(fault, TFault::Too_Large);
-    QByteArray bytes = file.read(MaxTextFileSize + 1);
-    if (file.error() != QFileDevice::NoError) return Fail(fault, TFault::Open);
-    if (bytes.size() > MaxTextFileSize) return Fail(fault, TFault::Too_Large);
+    QByteArray bytes;
+    switch (Read_File_Bytes(fileName, MaxTextFileSize, bytes)) {
+    case TReadFault::None:
+        break;
+    case TReadFault::Too_Large:
+        return Fail(fault, TFault::Too_Large);
+    default:
+        return Fail(fault, TFault::Open);
+    }
     if (!Is_Text(bytes)) return Fail(fault, TFault::Not_Text);
     if (fault) *fault = TFault::None;
     TContent content;
     // Recognition reads NULs as blanks, as it does for any file; the raw text keeps
-    // them as line ends.
-    content.Device = Detect_Text_Device(Codec1251::Decode(QByteArray(bytes).replace('\0', ' ')));
-    content.Text = Codec1251::Decode(bytes.replace('\0', '\n'));
+    // them as line ends. Without NULs both read the same text.
+    content.Text = Codec1251::Decode(bytes);
+    const bool nuls = bytes.contains('\0');
+    content.Device =
+        Detect_Text_Device(nuls ? QString(content.Text).replace(QChar(0), u' ') : content.Text);
+    if (nuls) content.Text.replace(QChar(0), u'\n');
     return content;
 }
 
