@@ -571,6 +571,9 @@ private Q_SLOTS:
                                   << false;
         QTest::newRow("model without identifier: prefix only")
             << QByteArray() << 29 << u"TAVIR18_4.ini"_s << false;
+        QTest::newRow("damaged settings: cleaned and cut")
+            << "[VEL-6889]\nMaskPref=../../" + QByteArray(100'000, 'x') + "\nMaskDelim1=..\n"
+            << 14 << u"....xxxxxx.Объект №1_0123-4567-89AB.ini"_s << false;
         QTest::newRow("list mode starts in the model's folder")
             << QByteArray("[VEL-6889]\nListModeOpenSave=1\nListPathSave=@FOLDER@\n") << 14
             << u"V6889_Объект №1_0123-4567-89AB.ini"_s << true;
