@@ -1,9 +1,11 @@
 #include "textfile.h"
 
 #include "codec1251.h"
+#include "detect.h"
 
 #include <QFile>
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -56,3 +58,53 @@ bool Read_Text_File(const QString& fileName, QString& text, QString* error) {
 }
 
 } // namespace u_DevCommand_Base
+
+using namespace u_DevCommand_Base;
+
+namespace ConfigFile {
+
+namespace {
+
+constexpr bool Is_Text_Control(unsigned char b) {
+    return b == 0x00 || (b >= 0x09 && b <= 0x0D) || b == 0x1A; // 0x1A: old editors' end mark
+}
+
+std::optional<TContent> Fail(TFault* fault, TFault reason) {
+    if (fault) *fault = reason;
+    return std::nullopt;
+}
+
+} // namespace
+
+bool Is_Text(QByteArrayView bytes) {
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) return false;
+    return std::none_of(bytes.begin(), bytes.end(), [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b < 0x20 && !Is_Text_Control(b);
+    });
+}
+
+std::optional<TContent> Read(const QString& fileName, TFault* fault) {
+    QByteArray bytes;
+    switch (Read_File_Bytes(fileName, MaxTextFileSize, bytes)) {
+    case TReadFault::None:
+        break;
+    case TReadFault::Too_Large:
+        return Fail(fault, TFault::Too_Large);
+    default:
+        return Fail(fault, TFault::Open);
+    }
+    if (!Is_Text(bytes)) return Fail(fault, TFault::Not_Text);
+    if (fault) *fault = TFault::None;
+    TContent content;
+    // Recognition reads NULs as blanks, as it does for any file; the raw text keeps
+    // them as line ends. Without NULs both read the same text.
+    content.Text = Codec1251::Decode(bytes);
+    const bool nuls = bytes.contains('\0');
+    content.Device =
+        Detect_Text_Device(nuls ? QString(content.Text).replace(QChar(0), u' ') : content.Text);
+    if (nuls) content.Text.replace(QChar(0), u'\n');
+    return content;
+}
+
+} // namespace ConfigFile

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+
+#include <optional>
 
 // Reading the user's files: configurations, the start file, the device's log files and
 // enciphered configurations all come through here.
@@ -30,3 +33,28 @@ TReadFault Read_File_Bytes(const QString& fileName, qint64 maxSize, QByteArray& 
 bool Read_Text_File(const QString& fileName, QString& text, QString* error = nullptr);
 
 } // namespace u_DevCommand_Base
+
+// Reading a plain configuration file. The whole file is read (with a size cap) and its
+// model recognised before anything in the program changes.
+namespace ConfigFile {
+
+enum class TFault : quint8 {
+    None,
+    Open,      // missing, unreadable, or not a regular file
+    Too_Large, // over the size cap: no configuration is that big
+    Not_Text,  // control bytes that no configuration text holds
+};
+
+struct TContent {
+    QString Text;      // NUL bytes turned into line ends
+    quint8 Device = 0; // the model the text belongs to (the current one when it names none)
+};
+
+// Nothing, with the reason in fault, when the file cannot be used.
+std::optional<TContent> Read(const QString& fileName, TFault* fault = nullptr);
+// A configuration text holds printable characters, line ends, tabs and NULs (a device
+// pads its files with them); any other control byte means a binary file, and a UTF-16
+// byte-order mark a text the device cannot read.
+bool Is_Text(QByteArrayView bytes);
+
+} // namespace ConfigFile

@@ -1,3 +1,4 @@
+#include "devicecatalogue.h"
 #include "textfile.h"
 
 #include <QDir>
@@ -68,7 +69,47 @@ private Q_SLOTS:
         QCOMPARE(Read_Text_File(path, text), regular);
     }
 
-    // The cap is the largest size read; one byte more is refused before it is read.
+    void text_or_binary_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("text");
+        QTest::newRow("empty") << QByteArray() << true;
+        QTest::newRow("CR LF, tab, form feed, end mark") << QByteArray("oa-a\tb\r\n\f\x1A") << true;
+        QTest::newRow("Cyrillic") << QByteArray("oa-\xC4\xEE\xEC\xB8\x98") << true;
+        QTest::newRow("NUL padding") << QByteArray("oa-x\0\0\0", 7) << true;
+        QTest::newRow("start of heading") << QByteArray("oa-\x01") << false;
+        QTest::newRow("escape") << QByteArray("\x1B[0m") << false;
+        QTest::newRow("unit separator") << QByteArray("\x1F") << false;
+        QTest::newRow("UTF-16 LE") << QByteArray("\xFF\xFEo\0a\0-\0x\0", 10) << false;
+        QTest::newRow("UTF-16 BE") << QByteArray("\xFE\xFF\0o\0a\0-\0x", 10) << false;
+        QTest::newRow("not a mark past the start") << QByteArray("oa-\xFF\xFE") << true;
+    }
+
+    void text_or_binary() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, text);
+        QCOMPARE(ConfigFile::Is_Text(bytes), text);
+    }
+
+    // The cap is the largest file read; one byte more is refused before it is read.
+    void configuration_size_cap() {
+        Set_Current_Device(14);
+        QFile file(Path(u"big.ini"_s));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(MaxTextFileSize));
+        file.close();
+        ConfigFile::TFault fault = ConfigFile::TFault::Open;
+        const auto content = ConfigFile::Read(file.fileName(), &fault);
+        QVERIFY(content.has_value());
+        QCOMPARE(fault, ConfigFile::TFault::None);
+        QCOMPARE(content->Text.size(), MaxTextFileSize);
+        QCOMPARE(content->Device, quint8(14));
+        QVERIFY(file.resize(MaxTextFileSize + 1));
+        QVERIFY(!ConfigFile::Read(file.fileName(), &fault).has_value());
+        QCOMPARE(fault, ConfigFile::TFault::Too_Large);
+        file.remove();
+    }
+
+    // Any size may be asked for: a byte more is refused before it is read.
     void size_cap() {
         QVERIFY(Write(u"six.ini"_s, "123456"));
         QByteArray bytes;

@@ -209,45 +209,6 @@ private Q_SLOTS:
         Forms::FormDebug().Set_Text({});
     }
 
-    void text_or_binary_data() {
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<bool>("text");
-        QTest::newRow("empty") << QByteArray() << true;
-        QTest::newRow("CR LF, tab, form feed, end mark") << QByteArray("oa-a\tb\r\n\f\x1A") << true;
-        QTest::newRow("Cyrillic") << QByteArray("oa-\xC4\xEE\xEC\xB8\x98") << true;
-        QTest::newRow("NUL padding") << QByteArray("oa-x\0\0\0", 7) << true;
-        QTest::newRow("start of heading") << QByteArray("oa-\x01") << false;
-        QTest::newRow("escape") << QByteArray("\x1B[0m") << false;
-        QTest::newRow("unit separator") << QByteArray("\x1F") << false;
-        QTest::newRow("UTF-16 LE") << QByteArray("\xFF\xFEo\0a\0-\0x\0", 10) << false;
-        QTest::newRow("UTF-16 BE") << QByteArray("\xFE\xFF\0o\0a\0-\0x", 10) << false;
-        QTest::newRow("not a mark past the start") << QByteArray("oa-\xFF\xFE") << true;
-    }
-
-    void text_or_binary() {
-        QFETCH(QByteArray, bytes);
-        QFETCH(bool, text);
-        QCOMPARE(ConfigFile::Is_Text(bytes), text);
-    }
-
-    // The cap is the largest file read; one byte more is refused before it is read.
-    void size_cap() {
-        QFile file(m_dir.filePath(QStringLiteral("big.ini")));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QVERIFY(file.resize(MaxTextFileSize));
-        file.close();
-        ConfigFile::TFault fault = ConfigFile::TFault::Open;
-        const auto content = ConfigFile::Read(file.fileName(), &fault);
-        QVERIFY(content.has_value());
-        QCOMPARE(fault, ConfigFile::TFault::None);
-        QCOMPARE(content->Text.size(), MaxTextFileSize);
-        QCOMPARE(content->Device, quint8(14));
-        QVERIFY(file.resize(MaxTextFileSize + 1));
-        QVERIFY(!ConfigFile::Read(file.fileName(), &fault).has_value());
-        QCOMPARE(fault, ConfigFile::TFault::Too_Large);
-        file.remove();
-    }
-
     void open_three_models_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<int>("model");
