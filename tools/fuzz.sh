@@ -41,10 +41,12 @@ trap 'rm -rf "$work"' EXIT
 status=0
 for line in "${targets[@]}"; do
     read -r name dict corpus max_len <<< "$line"
-    mkdir -p "$work/$name/artifacts"
-    cp -r "fuzz/$corpus" "$work/$name/corpus"
+    mkdir -p "$work/$name/artifacts" "$work/$name/corpus"
+    if [ -d "fuzz/$corpus" ]; then cp -r "fuzz/$corpus/." "$work/$name/corpus/"; fi
+    options=(-max_len="$max_len")
+    if [ "$dict" != - ]; then options+=(-dict="fuzz/$dict"); fi
     result=0
-    "$build/fuzz/$name" "$work/$name/corpus" -dict="fuzz/$dict" -max_len="$max_len" \
+    "$build/fuzz/$name" "$work/$name/corpus" "${options[@]}" \
         -fork="$jobs" -ignore_crashes=0 -ignore_timeouts=0 -ignore_ooms=0 \
         -max_total_time="$share" -timeout=10 -rss_limit_mb=2048 \
         -artifact_prefix="$work/$name/artifacts/" || result=$?

@@ -69,7 +69,7 @@ constexpr bool Is_Text_Control(unsigned char b) {
     return b == 0x00 || (b >= 0x09 && b <= 0x0D) || b == 0x1A; // 0x1A: old editors' end mark
 }
 
-std::optional<TContent> Fail(TFault* fault, TFault reason) {
+std::nullopt_t Fail(TFault* fault, TFault reason) {
     if (fault) *fault = reason;
     return std::nullopt;
 }
@@ -84,7 +84,10 @@ bool Is_Text(QByteArrayView bytes) {
     });
 }
 
-std::optional<TContent> Read(const QString& fileName, TFault* fault) {
+namespace {
+
+// The bytes of a text file, NULs and all; nothing when the file is no configuration text.
+std::optional<QByteArray> Read_Bytes(const QString& fileName, TFault* fault) {
     QByteArray bytes;
     switch (Read_File_Bytes(fileName, MaxTextFileSize, bytes)) {
     case TReadFault::None:
@@ -96,11 +99,25 @@ std::optional<TContent> Read(const QString& fileName, TFault* fault) {
     }
     if (!Is_Text(bytes)) return Fail(fault, TFault::Not_Text);
     if (fault) *fault = TFault::None;
+    return bytes;
+}
+
+} // namespace
+
+std::optional<QString> Read_Text(const QString& fileName, TFault* fault) {
+    std::optional<QByteArray> bytes = Read_Bytes(fileName, fault);
+    if (!bytes) return std::nullopt;
+    return Codec1251::Decode(bytes->replace('\0', '\n'));
+}
+
+std::optional<TContent> Read(const QString& fileName, TFault* fault) {
+    const std::optional<QByteArray> bytes = Read_Bytes(fileName, fault);
+    if (!bytes) return std::nullopt;
     TContent content;
     // Recognition reads NULs as blanks, as it does for any file; the raw text keeps
     // them as line ends. Without NULs both read the same text.
-    content.Text = Codec1251::Decode(bytes);
-    const bool nuls = bytes.contains('\0');
+    content.Text = Codec1251::Decode(*bytes);
+    const bool nuls = bytes->contains('\0');
     content.Device =
         Detect_Text_Device(nuls ? QString(content.Text).replace(QChar(0), u' ') : content.Text);
     if (nuls) content.Text.replace(QChar(0), u'\n');

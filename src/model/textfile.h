@@ -52,6 +52,8 @@ struct TContent {
 
 // Nothing, with the reason in fault, when the file cannot be used.
 std::optional<TContent> Read(const QString& fileName, TFault* fault = nullptr);
+// The text alone, without recognising its model.
+std::optional<QString> Read_Text(const QString& fileName, TFault* fault = nullptr);
 // A configuration text holds printable characters, line ends, tabs and NULs (a device
 // pads its files with them); any other control byte means a binary file, and a UTF-16
 // byte-order mark a text the device cannot read.

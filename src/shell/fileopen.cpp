@@ -2,6 +2,7 @@
 
 #include "analyz.h"
 #include "comdeviceconfig.h"
+#include "cryptoload.h"
 #include "devicecatalogue.h"
 #include "formdebug.h"
 #include "forms.h"
@@ -140,26 +141,25 @@ QString T_FileOpen::Chosen_File() {
 bool T_FileOpen::OpenFileDirectly() {
     const QString fileName = Chosen_File();
     if (fileName.isEmpty()) return false;
-    QString key;
-    if (Is_Crypto_File(fileName)) {
-        key = Forms::FormDialogSetKeyConfig().Key_Text();
-        if (!Load_Crypto(fileName, key, false)) return false;
-    } else if (!OpenLoadFromFile(fileName)) {
+    return Open_File(fileName, Forms::FormDialogSetKeyConfig().Key_Text(), StatusLine::smSavedFile);
+}
+
+bool T_FileOpen::Open_File(const QString& fileName, QString key, int statusMode) {
+    if (!Is_Crypto_File(fileName)) {
+        key.clear();
+        if (!OpenLoadFromFile(fileName)) return false;
+    } else if (!Load_Crypto(fileName, key, false)) {
         return false;
     }
     LoadFormFromFile(m_main.Document(), key, true);
-    Show_Opened(fileName);
+    Show_Opened(fileName, statusMode);
     return true;
 }
 
 bool T_FileOpen::Load_Crypto(const QString& fileName, QString& key, bool startUp) {
     if (m_hooks.CryptoLoadFromFile) return m_hooks.CryptoLoadFromFile(fileName, key, startUp);
-    if (!startUp)
-        Forms::Show_Error(QStringLiteral("Ошибка открытия файла - шифрованные файлы конфигурации "
-                                         "не поддерживаются"),
-                          QStringLiteral("Выберите файл конфигурации *.ini или *.gsm"), false,
-                          true);
-    return false;
+    return CryptoLoadFromFile(m_main, fileName, key, startUp,
+                              [this](quint8 device) { Make_Current(device); });
 }
 
 bool T_FileOpen::OpenLoadFromFile(const QString& fileName) {
@@ -198,9 +198,6 @@ void T_FileOpen::LoadFormFromFile(T_ComDevice_Config& doc, const QString& key, b
 bool T_FileOpen::Open_Start_File(const QString& fileName) {
     QString key;
     if (Is_Crypto_File(fileName)) {
-        // Before the reader of enciphered files is installed a ".cry" start file is passed
-        // over and the defaults are shown.
-        if (!m_hooks.CryptoLoadFromFile) return false;
         if (!Load_Crypto(fileName, key, true)) {
             OpenLoadFromFile({});
             return false;
@@ -209,18 +206,18 @@ bool T_FileOpen::Open_Start_File(const QString& fileName) {
         return false;
     }
     LoadFormFromFile(m_main.Document(), key, true);
-    Show_Saved_Status(fileName);
+    Show_Status(fileName, StatusLine::smSavedFile);
     return true;
 }
 
-void T_FileOpen::Show_Saved_Status(const QString& fileName) {
-    m_main.FormatStaticTextStatus(fileName, StatusLine::smSavedFile, false,
-                                  File_Date_Text(fileName), m_main.Document().Get_Version());
+void T_FileOpen::Show_Status(const QString& fileName, int mode) {
+    m_main.FormatStaticTextStatus(fileName, mode, false, File_Date_Text(fileName),
+                                  m_main.Document().Get_Version());
 }
 
-void T_FileOpen::Show_Opened(const QString& fileName) {
+void T_FileOpen::Show_Opened(const QString& fileName, int mode) {
     const QString shown = QDir::toNativeSeparators(fileName);
-    Show_Saved_Status(shown);
+    Show_Status(shown, mode);
     m_main.setWindowTitle(TFormMain::Caption_For(shown));
     m_main.Create_All();
     m_main.Redraw_All();

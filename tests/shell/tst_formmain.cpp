@@ -355,8 +355,9 @@ private Q_SLOTS:
         QTest::newRow("fits") << QSize(600, 400) << QSize(0, 700);
         QTest::newRow("too wide") << QSize(1100, 400) << QSize(1150, 700);
         QTest::newRow("wider than the wide size") << QSize(1300, 400) << QSize(-1, 700);
-        QTest::newRow("too tall") << QSize(600, 760) << QSize(0, 840);
-        QTest::newRow("both") << QSize(1100, 760) << QSize(1150, 840);
+        // The menu bar, the tabs and the buttons share the 840 with the page.
+        QTest::newRow("too tall") << QSize(600, 740) << QSize(0, 840);
+        QTest::newRow("both") << QSize(1100, 740) << QSize(1150, 840);
     }
 
     // Grown once at start when the pages or their tabs do not fit, and never smaller
