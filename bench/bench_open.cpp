@@ -114,7 +114,7 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                m_times[run.benchmark_name()].push_back(run.GetAdjustedRealTime());
+                m_times[run.run_name.function_name].push_back(run.GetAdjustedRealTime());
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -124,7 +124,7 @@ public:
         for (auto [name, times] : m_times) {
             std::sort(times.begin(), times.end());
             const double median = times[times.size() / 2];
-            std::printf("%-44s median %8.1f ms (min %8.1f, max %8.1f)  goal <= %g ms%s\n",
+            std::printf("%-28s median %7.1f ms  (min %7.1f, max %7.1f)  goal <= %g ms%s\n",
                         name.c_str(), median, times.front(), times.back(), Goal_Ms,
                         median <= Goal_Ms ? "" : "  MISSED");
         }
