@@ -161,7 +161,8 @@ qint32 T_ComDevice_Config::Get_Shleif_Part(qint32 n) const {
 }
 
 bool T_ComDevice_Config::Set_Shleif_Part(qint32 n, qint32 part) {
-    if (n < 1 || n > Get_Shleif_Last()) return false;
+    // Partition 0 unbinds the loop; a partition the model lacks would be written or lost.
+    if (n < 1 || n > Get_Shleif_Last() || part < 0 || part > Get_Part_Count()) return false;
     bool changed = false;
     if (Row(46)) changed = SetInt(46, n, 1, part);
     if (Row(47)) changed = SetPartInLists(n, part);

@@ -120,9 +120,14 @@ void T_Page::showEvent(QShowEvent* event) {
     if (size() != m_laidOut) Request_Lay_Out();
 }
 
-// Out of every parent and list first, so that nothing finds the old table by its name while
-// the new one takes its place.
+// Out of every parent first, so that nothing finds the old table by its name while the new
+// one takes its place, and no longer watched: the events its destruction sends must not
+// reach the page's filters.
 void T_Page::Retire(QTableWidget* old) {
+    for (QObject* watched : {static_cast<QObject*>(old), static_cast<QObject*>(old->viewport())}) {
+        watched->removeEventFilter(this);
+        watched->removeEventFilter(m_focus);
+    }
     old->hide();
     old->setParent(nullptr);
     delete old;

@@ -97,11 +97,12 @@ protected:
     void showEvent(QShowEvent* event) override;
 
     // A table of class Grid in place of Old (the designed grid, or the table of the previous
-    // build), so that no editor or row of an earlier model survives; Old is deleted.
+    // build), so that no editor or row of an earlier model survives; Old is deleted. A page
+    // that keeps the old table in a field of its own clears it first.
     template <class Grid> Grid* Replace_Table(QTableWidget*& Old);
 
 private:
-    static void Retire(QTableWidget* old);
+    void Retire(QTableWidget* old);
 
     T_ComDevice_Config& m_config;
     TFocusTracker* m_focus;

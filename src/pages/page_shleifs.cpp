@@ -177,6 +177,9 @@ void TPageShleifs::Create_() {
 // A new table in place of the old one (or of the designed grid), so that no editor or
 // row of the previous model survives.
 void TPageShleifs::Replace_Grid() {
+    // Forgotten before it goes: its destruction sends events, and the page's filter must not
+    // take the half-destroyed table for its own.
+    m_grid = nullptr;
     m_grid = Replace_Table<TShleifSG>(m_table);
     m_grid->Set_Rows(m_rows);
     m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
