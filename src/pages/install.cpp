@@ -7,6 +7,7 @@
 #include "page_logs.h"
 #include "page_mode.h"
 #include "page_parts.h"
+#include "page_pk4.h"
 #include "page_shleifs.h"
 
 // Pages that place groups on another page, or call into it, get that page here.
@@ -23,5 +24,6 @@ void Install_Pages(TFormMain& Main) {
     Main.Install_Page(TPageId::Indic, new TPageIndic(doc));
     Main.Install_Page(TPageId::Shleifs, new TPageShleifs(doc));
     Main.Install_Page(TPageId::Parts, new TPageParts(doc));
+    Main.Install_Page(TPageId::PK4, new TPagePK4(doc));
     Main.Install_Page(TPageId::Logs, new TPageLogs(QString()));
 }
