@@ -3,6 +3,7 @@
 #include "focus.h"
 #include "formmain.h"
 #include "page_common.h"
+#include "page_gprs.h"
 #include "page_indic.h"
 #include "page_logs.h"
 #include "page_mode.h"
@@ -25,5 +26,6 @@ void Install_Pages(TFormMain& Main) {
     Main.Install_Page(TPageId::Shleifs, new TPageShleifs(doc));
     Main.Install_Page(TPageId::Parts, new TPageParts(doc));
     Main.Install_Page(TPageId::PK4, new TPagePK4(doc));
+    Main.Install_Page(TPageId::GPRS, new TPageGPRS(doc, *mode));
     Main.Install_Page(TPageId::Logs, new TPageLogs(QString()));
 }

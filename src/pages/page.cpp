@@ -21,6 +21,10 @@ QWidget* T_Page::Go_To(const Checks::TCheckFailure& Failure) {
 
 void T_Page::Add_Facts(Checks::TCheckFacts&) const {}
 
+void T_Page::Default_Stored(const Checks::TCheckFailure&) {
+    Redraw_();
+}
+
 // --- binding ---
 
 TIntField& T_Page::Bind_Int(const TEditRow& Row, qint32 (Doc::*Get)() const,

@@ -49,6 +49,9 @@ public:
     virtual QWidget* Go_To(const Checks::TCheckFailure& Failure);
     // Adds to Facts what the checks read from this page's controls rather than the document.
     virtual void Add_Facts(Checks::TCheckFacts& Facts) const;
+    // The validation has stored the failure's default: the page shows the document again.
+    // By default a redraw.
+    virtual void Default_Stored(const Checks::TCheckFailure& Failure);
 
     TFocusTracker& Tracker() const { return *m_focus; }
 
