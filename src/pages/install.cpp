@@ -5,11 +5,14 @@
 #include "page_common.h"
 #include "page_gprs.h"
 #include "page_indic.h"
+#include "page_lan.h"
 #include "page_logs.h"
 #include "page_mode.h"
 #include "page_parts.h"
 #include "page_pk4.h"
 #include "page_shleifs.h"
+
+#include <QTabWidget>
 
 // Pages that place groups on another page, or call into it, get that page here.
 void Install_Pages(TFormMain& Main) {
@@ -27,5 +30,10 @@ void Install_Pages(TFormMain& Main) {
     Main.Install_Page(TPageId::Parts, new TPageParts(doc));
     Main.Install_Page(TPageId::PK4, new TPagePK4(doc));
     Main.Install_Page(TPageId::GPRS, new TPageGPRS(doc, *mode));
+    auto* lan = new TPageLAN(doc, *mode);
+    lan->Set_Tab_Caption = [tabs = Main.pgc_PagesParam_MS](const QString& caption) {
+        tabs->setTabText(static_cast<int>(TPageId::LAN), caption);
+    };
+    Main.Install_Page(TPageId::LAN, lan);
     Main.Install_Page(TPageId::Logs, new TPageLogs(QString()));
 }

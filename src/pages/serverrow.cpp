@@ -34,12 +34,10 @@ QLineEdit* Edit(QWidget* parent, const QString& name, int help) {
     return edit;
 }
 
-// Qt's "0" is an optional digit; "_" marks a blank place, so a typed "0" is never one.
 QLineEdit* IP_Edit(QWidget* parent, const QString& name, int help) {
     QLineEdit* edit = Edit(parent, name, help);
-    edit->setInputMask(u"000.000.000.000;_"_s);
-    edit->resize(edit->fontMetrics().horizontalAdvance(Channels::Zero_IP_Display.toString()) + 16,
-                 edit->sizeHint().height());
+    edit->resize(edit->width(), edit->sizeHint().height());
+    Make_IP_Edit(edit);
     return edit;
 }
 
@@ -55,6 +53,7 @@ TEditRow Port_Row(QWidget* parent, const char* word, int number, int help) {
     TEditRow row = Edit_Row(parent, stem.constData(),
                             {.Caption = u"UDP-порт"_s, .Help = help, .Max_Length = Port_Digits});
     row.Caption->setObjectName(Name("L_", word, "_Port", number));
+    row.Caption->setMinimumWidth(Caption_Width(row.Caption) + 4); // a gap before the edit
     return row;
 }
 
@@ -66,6 +65,14 @@ QButtonGroup* Group_Of(QRadioButton* ip, QRadioButton* dns) {
 }
 
 } // namespace
+
+// Qt's "0" is an optional digit; "_" marks a blank place, so a typed "0" is never one.
+void Make_IP_Edit(QLineEdit* Edit) {
+    TestLit::Clear_Char_Filter(Edit);
+    Edit->setInputMask(u"000.000.000.000;_"_s);
+    const int text = Edit->fontMetrics().horizontalAdvance(Channels::Zero_IP_Display.toString());
+    Edit->resize(text + 16, Edit->height());
+}
 
 TServerRow::TServerRow(QWidget* Parent, const char* Word, int Number, int Help,
                        TServerAccess Access)

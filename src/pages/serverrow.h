@@ -8,6 +8,9 @@
 class QButtonGroup;
 class QRadioButton;
 
+// Makes Edit an edit of an IPv4 address in four groups of three digits joined by ".".
+void Make_IP_Edit(QLineEdit* Edit);
+
 // How a server row reaches its server in the document.
 struct TServerAccess {
     Bind::TGetText Get_Address;
