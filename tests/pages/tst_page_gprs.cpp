@@ -1,4 +1,5 @@
 #include "analyz.h"
+#include "analyz_write.h"
 #include "comdeviceconfig.h"
 #include "formerror.h"
 #include "formmain.h"
@@ -283,6 +284,9 @@ private Q_SLOTS:
         p.Redraw_();
         p.UnLoad_();
         QCOMPARE(Stored_Mode(*m_page.Doc), 3);
+        QByteArray saved;
+        QVERIFY(Analyz::Render_Config_File(*m_page.Doc, saved));
+        QVERIFY(saved.contains("\r\nsm-3 "));
         QTest::mouseClick(p.RB_GPRS_OFF, Qt::LeftButton); // the user's own choice
         p.UnLoad_();
         QCOMPARE(Stored_Mode(*m_page.Doc), 0);
