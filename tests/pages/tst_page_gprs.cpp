@@ -349,7 +349,7 @@ private Q_SLOTS:
     }
 
     // The whole program: a bad GPRS port stops "Сохранить"; the fix lands in the port edit,
-    // the default mends it and the save goes on.
+    // the default mends it, the page shows it and the save goes on.
     void badPortStopsTheSave() {
         TProgramFixture fixture;
         QVERIFY(fixture.IsValid());
@@ -362,9 +362,12 @@ private Q_SLOTS:
         doc.Set_Password(u"73915"_s);
         doc.Set_GPRS_On(true);
         doc.Set_GPRS_Server(1, 2, Address);
+        doc.Set_GPRS_Server(2, 2, Address);
         main.Redraw_All();
         auto* page = qobject_cast<TPageGPRS*>(main.Page(TPageId::GPRS));
         QVERIFY(page);
+        QVERIFY(page->CB_GPRS_Equal->isChecked());
+        page->CB_GPRS_Equal->click(); // SIM 2 on its own
         Retype(page->Server(2).Port.Edit, u"0"_s);
         main.pgc_PagesParam_MS->setCurrentIndex(static_cast<int>(TPageId::Common));
 
@@ -390,6 +393,11 @@ private Q_SLOTS:
         QCOMPARE(shown.size(), 2); // the error, then the save dialog (cancelled)
         QCOMPARE(doc.Get_GPRS_Port(1, 2), 10001);
         QCOMPARE(page->Server(2).Port.Edit->text(), u"10001"_s);
+        // The servers are equal again in the document, but the default went to SIM 1 alone:
+        // SIM 2 stays on its own.
+        QVERIFY(page->GPRS_Servers_Equal());
+        QVERIFY(!page->CB_GPRS_Equal->isChecked());
+        QVERIFY(page->GB_GPRS_Servers2->isEnabled());
     }
 };
 
