@@ -27,7 +27,8 @@ class T_ComDevice_Config;
 // - Redraw_() only draws; the default redraws the bound fields. UnLoad_() stores what a save
 //   needs even when no focus-out ran; the default unloads the bound fields.
 // - A failure of the validation reaches the page through Go_To; a page with controls the
-//   checks read adds them in Add_Facts.
+//   checks read adds them in Add_Facts; a page that does more than redraw after a stored
+//   default overrides Default_Stored.
 // - A table page puts its table in place of the designed grid with Replace_Table, writes each
 //   cell through a saver as its editor closes, and, when the table can hide the items of
 //   absent expanders, owns the TTableRows its table numbers rows by.
