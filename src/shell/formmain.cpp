@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -179,23 +180,34 @@ void TFormMain::Attach_Hints() {
     Help::Set_Hint(B_Default, 14);
 }
 
-TFormMain::TStartSize TFormMain::Start_Size(QSize need, QSize room) {
-    const auto grow = [](int needed, int design, int grown, int space) {
-        const int wanted = needed > design ? std::max(grown, needed) : design;
-        return std::max(needed, std::min(wanted, space));
+TFormMain::TStartSize TFormMain::Start_Size(QSize need, QSize want, QSize room) {
+    const auto grow = [](int needed, int wanted, int design, int grown, int space) {
+        const int start = wanted > design ? std::max(grown, wanted) : design;
+        return std::max(needed, std::min(start, space));
     };
-    return {QSize(grow(need.width(), Design_Width, Wide_Width, room.width()),
-                  grow(need.height(), Design_Height, Tall_Height, room.height())),
+    return {QSize(grow(need.width(), want.width(), Design_Width, Wide_Width, room.width()),
+                  grow(need.height(), want.height(), Design_Height, Tall_Height, room.height())),
             need};
 }
 
-// The design size, widened or heightened when the pages do not fit it, as far as the
-// screen allows; the window may shrink to what the pages need, never below.
+QSize TFormMain::Least_Size(bool scrollTabs) {
+    pgc_PagesParam_MS->setUsesScrollButtons(scrollTabs);
+    // Each layout keeps the sizes it was given last: they are asked again up to the window.
+    for (QWidget* w = pgc_PagesParam_MS->tabBar(); w != nullptr && w != this; w = w->parentWidget())
+        w->updateGeometry();
+    layout()->invalidate();
+    return minimumSizeHint();
+}
+
+// The design size, widened or heightened when the pages or the whole tab row do not fit
+// it, as far as the screen allows; the window may shrink to what the pages need.
 void TFormMain::Fit_Start_Size() {
     ensurePolished();
     resize(Design_Width, Design_Height);
+    const QSize want = Least_Size(false);
+    const QSize need = Least_Size(true);
     const QRect work = screen()->availableGeometry();
-    const TStartSize fit = Start_Size(minimumSizeHint(), work.size() - Frame_Allowance);
+    const TStartSize fit = Start_Size(need, want, work.size() - Frame_Allowance);
     setMinimumSize(fit.Minimum);
     resize(fit.Size);
     const QSize outer = fit.Size + Frame_Allowance;

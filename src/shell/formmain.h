@@ -70,14 +70,15 @@ public:
     // The caption for the current model and the opened file (empty: none).
     static QString Caption_For(const QString& fileName);
 
-    // The window's first size and its least size, for pages that need `need` and a screen
-    // with `room` for the client area: the design size, widened or heightened for pages that
-    // do not fit it, as far as the room allows; never less than the pages need.
+    // The window's first size and its least size, for pages that need `need`, a window that
+    // shows every page and the whole tab row at `want` and a screen with `room` for the
+    // client area: the design size, widened or heightened where `want` does not fit it, as
+    // far as the room allows; never less than the pages need.
     struct TStartSize {
         QSize Size;
         QSize Minimum;
     };
-    static TStartSize Start_Size(QSize need, QSize room);
+    static TStartSize Start_Size(QSize need, QSize want, QSize room);
 
     QWidget* const pnl_PagesParam_MS;
     QTabWidget* const pgc_PagesParam_MS;
@@ -104,6 +105,8 @@ private:
     void Build_Work_Area();
     void Attach_Hints();
     void Fit_Start_Size();
+    // The window's least size with a scrolling tab row, or with the whole row in sight.
+    QSize Least_Size(bool scrollTabs);
     void FormShow();
     bool Open_Start_File(const QString& fileName);
     void Show_Defaults();

@@ -393,28 +393,40 @@ private Q_SLOTS:
 
     void start_size_data() {
         QTest::addColumn<QSize>("need");
+        QTest::addColumn<QSize>("want"); // with the whole tab row
         QTest::addColumn<QSize>("room");
         QTest::addColumn<QSize>("size");
         const QSize wide(1904, 1000); // a 1920 x 1080 screen less frame and task bar
+        const QSize mid(1264, 720);   // 1280 x 800
         const QSize small(1008, 688); // 1024 x 768
-        QTest::newRow("fits") << QSize(600, 400) << wide << QSize(1000, 700);
-        QTest::newRow("too wide") << QSize(1100, 400) << wide << QSize(1150, 700);
-        QTest::newRow("wider than the wide size") << QSize(1300, 400) << wide << QSize(1300, 700);
-        QTest::newRow("too tall") << QSize(600, 760) << wide << QSize(1000, 840);
-        QTest::newRow("both") << QSize(1100, 760) << wide << QSize(1150, 840);
-        QTest::newRow("small screen, pages fit") << QSize(600, 400) << small << QSize(1000, 688);
-        QTest::newRow("small screen, too wide") << QSize(1004, 400) << small << QSize(1008, 688);
-        QTest::newRow("small screen, too tall") << QSize(600, 710) << small << QSize(1000, 710);
-        QTest::newRow("tiny screen") << QSize(600, 400) << QSize(784, 560) << QSize(784, 560);
+        const QSize pages(600, 400);
+        QTest::newRow("fits") << pages << pages << wide << QSize(1000, 700);
+        QTest::newRow("too wide") << QSize(1100, 400) << QSize(1100, 400) << wide
+                                  << QSize(1150, 700);
+        QTest::newRow("wider than the wide size")
+            << QSize(1300, 400) << QSize(1300, 400) << wide << QSize(1300, 700);
+        QTest::newRow("too tall") << QSize(600, 760) << QSize(600, 760) << wide << QSize(1000, 840);
+        QTest::newRow("both") << QSize(1100, 760) << QSize(1100, 760) << wide << QSize(1150, 840);
+        QTest::newRow("tab row wider than the design")
+            << pages << QSize(1090, 400) << mid << QSize(1150, 700);
+        QTest::newRow("tab row, small screen")
+            << pages << QSize(1090, 400) << small << QSize(1008, 688);
+        QTest::newRow("small screen, pages fit") << pages << pages << small << QSize(1000, 688);
+        QTest::newRow("small screen, too wide")
+            << QSize(1004, 400) << QSize(1004, 400) << small << QSize(1008, 688);
+        QTest::newRow("small screen, too tall")
+            << QSize(600, 710) << QSize(600, 710) << small << QSize(1000, 710);
+        QTest::newRow("tiny screen") << pages << pages << QSize(784, 560) << QSize(784, 560);
     }
 
-    // The design size, grown for pages that do not fit it as far as the screen has room;
-    // the window may shrink to what the pages need.
+    // The design size, grown for pages or a tab row that do not fit it as far as the screen
+    // has room; the window may shrink to what the pages need.
     void start_size() {
         QFETCH(QSize, need);
+        QFETCH(QSize, want);
         QFETCH(QSize, room);
         QFETCH(QSize, size);
-        const TFormMain::TStartSize fit = TFormMain::Start_Size(need, room);
+        const TFormMain::TStartSize fit = TFormMain::Start_Size(need, want, room);
         QCOMPARE(fit.Size, size);
         QCOMPARE(fit.Minimum, need);
     }
