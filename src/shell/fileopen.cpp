@@ -3,6 +3,7 @@
 #include "analyz.h"
 #include "codec1251.h"
 #include "comdeviceconfig.h"
+#include "cryptoload.h"
 #include "detect.h"
 #include "devicecatalogue.h"
 #include "formdebug.h"
@@ -35,9 +36,21 @@ constexpr bool Is_Text_Control(unsigned char b) {
     return b == 0x00 || (b >= 0x09 && b <= 0x0D) || b == 0x1A; // 0x1A: old editors' end mark
 }
 
-std::optional<TContent> Fail(TFault* fault, TFault reason) {
+std::nullopt_t Fail(TFault* fault, TFault reason) {
     if (fault) *fault = reason;
     return std::nullopt;
+}
+
+std::optional<QByteArray> Read_Bytes(const QString& fileName, TFault* fault) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) return Fail(fault, TFault::Open);
+    if (file.size() > MaxTextFileSize) return Fail(fault, TFault::Too_Large);
+    QByteArray bytes = file.read(MaxTextFileSize + 1);
+    if (file.error() != QFileDevice::NoError) return Fail(fault, TFault::Open);
+    if (bytes.size() > MaxTextFileSize) return Fail(fault, TFault::Too_Large);
+    if (!Is_Text(bytes)) return Fail(fault, TFault::Not_Text);
+    if (fault) *fault = TFault::None;
+    return bytes;
 }
 
 } // namespace
@@ -49,20 +62,20 @@ bool Is_Text(QByteArrayView bytes) {
     });
 }
 
+std::optional<QString> Read_Text(const QString& fileName, TFault* fault) {
+    std::optional<QByteArray> bytes = Read_Bytes(fileName, fault);
+    if (!bytes) return std::nullopt;
+    return Codec1251::Decode(bytes->replace('\0', '\n'));
+}
+
 std::optional<TContent> Read(const QString& fileName, TFault* fault) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) return Fail(fault, TFault::Open);
-    if (file.size() > MaxTextFileSize) return Fail(fault, TFault::Too_Large);
-    QByteArray bytes = file.read(MaxTextFileSize + 1);
-    if (file.error() != QFileDevice::NoError) return Fail(fault, TFault::Open);
-    if (bytes.size() > MaxTextFileSize) return Fail(fault, TFault::Too_Large);
-    if (!Is_Text(bytes)) return Fail(fault, TFault::Not_Text);
-    if (fault) *fault = TFault::None;
+    std::optional<QByteArray> bytes = Read_Bytes(fileName, fault);
+    if (!bytes) return std::nullopt;
     TContent content;
     // Recognition reads NULs as blanks, as it does for any file; the raw text keeps
     // them as line ends.
-    content.Device = Detect_Text_Device(Codec1251::Decode(QByteArray(bytes).replace('\0', ' ')));
-    content.Text = Codec1251::Decode(bytes.replace('\0', '\n'));
+    content.Device = Detect_Text_Device(Codec1251::Decode(QByteArray(*bytes).replace('\0', ' ')));
+    content.Text = Codec1251::Decode(bytes->replace('\0', '\n'));
     return content;
 }
 
@@ -182,26 +195,25 @@ QString T_FileOpen::Chosen_File() {
 bool T_FileOpen::OpenFileDirectly() {
     const QString fileName = Chosen_File();
     if (fileName.isEmpty()) return false;
-    QString key;
-    if (Is_Crypto_File(fileName)) {
-        key = Forms::FormDialogSetKeyConfig().Key_Text();
-        if (!Load_Crypto(fileName, key, false)) return false;
-    } else if (!OpenLoadFromFile(fileName)) {
+    return Open_File(fileName, Forms::FormDialogSetKeyConfig().Key_Text(), StatusLine::smSavedFile);
+}
+
+bool T_FileOpen::Open_File(const QString& fileName, QString key, int statusMode) {
+    if (!Is_Crypto_File(fileName)) {
+        key.clear();
+        if (!OpenLoadFromFile(fileName)) return false;
+    } else if (!Load_Crypto(fileName, key, false)) {
         return false;
     }
     LoadFormFromFile(m_main.Document(), key, true);
-    Show_Opened(fileName);
+    Show_Opened(fileName, statusMode);
     return true;
 }
 
 bool T_FileOpen::Load_Crypto(const QString& fileName, QString& key, bool startUp) {
     if (m_hooks.CryptoLoadFromFile) return m_hooks.CryptoLoadFromFile(fileName, key, startUp);
-    if (!startUp)
-        Forms::Show_Error(QStringLiteral("Ошибка открытия файла - шифрованные файлы конфигурации "
-                                         "не поддерживаются"),
-                          QStringLiteral("Выберите файл конфигурации *.ini или *.gsm"), false,
-                          true);
-    return false;
+    return CryptoLoadFromFile(m_main, fileName, key, startUp,
+                              [this](quint8 device) { Make_Current(device); });
 }
 
 bool T_FileOpen::OpenLoadFromFile(const QString& fileName) {
@@ -240,9 +252,6 @@ void T_FileOpen::LoadFormFromFile(T_ComDevice_Config& doc, const QString& key, b
 bool T_FileOpen::Open_Start_File(const QString& fileName) {
     QString key;
     if (Is_Crypto_File(fileName)) {
-        // Before the reader of enciphered files is installed a ".cry" start file is passed
-        // over and the defaults are shown.
-        if (!m_hooks.CryptoLoadFromFile) return false;
         if (!Load_Crypto(fileName, key, true)) {
             OpenLoadFromFile({});
             return false;
@@ -251,18 +260,18 @@ bool T_FileOpen::Open_Start_File(const QString& fileName) {
         return false;
     }
     LoadFormFromFile(m_main.Document(), key, true);
-    Show_Saved_Status(fileName);
+    Show_Status(fileName, StatusLine::smSavedFile);
     return true;
 }
 
-void T_FileOpen::Show_Saved_Status(const QString& fileName) {
-    m_main.FormatStaticTextStatus(fileName, StatusLine::smSavedFile, false,
-                                  File_Date_Text(fileName), m_main.Document().Get_Version());
+void T_FileOpen::Show_Status(const QString& fileName, int mode) {
+    m_main.FormatStaticTextStatus(fileName, mode, false, File_Date_Text(fileName),
+                                  m_main.Document().Get_Version());
 }
 
-void T_FileOpen::Show_Opened(const QString& fileName) {
+void T_FileOpen::Show_Opened(const QString& fileName, int mode) {
     const QString shown = QDir::toNativeSeparators(fileName);
-    Show_Saved_Status(shown);
+    Show_Status(shown, mode);
     m_main.setWindowTitle(TFormMain::Caption_For(shown));
     m_main.Create_All();
     m_main.Redraw_All();

@@ -448,7 +448,7 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("local"); // fixture copied into the working folder, by name
         QTest::addColumn<QString>("localName");
-        QTest::addColumn<bool>("reader"); // a reader of enciphered files is installed
+        QTest::addColumn<bool>("reader"); // a stand-in reader of enciphered files
         QTest::addColumn<int>("model");
         QTest::addColumn<QString>("shown"); // file part of the caption; empty: defaults
         QTest::addColumn<int>("errors");
@@ -467,9 +467,6 @@ private Q_SLOTS:
             << 25 << configIni << 0 << QStringLiteral("Дача25");
         QTest::newRow("binary start file") << QStringList{Fixture("garbage.bin")} << none << none
                                            << false << 14 << none << 1 << none;
-        QTest::newRow("config.cry before its reader exists")
-            << QStringList() << m31 << QStringLiteral("config.cry") << false << 14 << none << 0
-            << none;
         QTest::newRow("config.cry through its reader")
             << QStringList() << m31 << QStringLiteral("config.cry") << true << 31 << configCry << 0
             << QStringLiteral("Объект31");
@@ -558,7 +555,7 @@ private Q_SLOTS:
         QVERIFY(!popup->isVisible());
     }
 
-    // "Открыть" opens the dialog; in list mode the file list once it is installed.
+    // "Открыть" opens the dialog; in list mode the file list.
     void open_button() {
         const auto program = Start(14);
         TFormMain& main = program->Main();
@@ -569,14 +566,18 @@ private Q_SLOTS:
         QCOMPARE(user.File_Dialogs, 1);
         program->Settings().Save_Params[Get_Current_Device()].ListModeOpenSave = 1;
         QTest::mouseClick(main.B_Open, Qt::LeftButton);
-        QCOMPARE(user.File_Dialogs, 2); // no list yet: the dialog stands in
+        QCOMPARE(user.File_Dialogs, 1);
+        QVERIFY(main.pnl_ButtonOpen->isVisible());
+        QVERIFY(!main.pnl_ButtonMain->isVisible());
+        QTest::mouseClick(main.B_CancelOpenList, Qt::LeftButton);
+        QVERIFY(main.pnl_ButtonMain->isVisible());
         int lists = 0;
         T_FileOpen::THooks hooks;
         hooks.OpenFileList = [&lists] { ++lists; };
         Opener(*program).Set_Hooks(hooks);
         QTest::mouseClick(main.B_Open, Qt::LeftButton);
         QCOMPARE(lists, 1);
-        QCOMPARE(user.File_Dialogs, 2);
+        QCOMPARE(user.File_Dialogs, 1);
     }
 };
 
