@@ -180,14 +180,13 @@ void TFormMain::Attach_Hints() {
     Help::Set_Hint(B_Default, 14);
 }
 
-TFormMain::TStartSize TFormMain::Start_Size(QSize need, QSize want, QSize room) {
+QSize TFormMain::Start_Size(QSize need, QSize want, QSize room) {
     const auto grow = [](int needed, int wanted, int design, int grown, int space) {
         const int start = wanted > design ? std::max(grown, wanted) : design;
         return std::max(needed, std::min(start, space));
     };
-    return {QSize(grow(need.width(), want.width(), Design_Width, Wide_Width, room.width()),
-                  grow(need.height(), want.height(), Design_Height, Tall_Height, room.height())),
-            need};
+    return {grow(need.width(), want.width(), Design_Width, Wide_Width, room.width()),
+            grow(need.height(), want.height(), Design_Height, Tall_Height, room.height())};
 }
 
 QSize TFormMain::Least_Size(bool scrollTabs) {
@@ -207,10 +206,11 @@ void TFormMain::Fit_Start_Size() {
     const QSize want = Least_Size(false);
     const QSize need = Least_Size(true);
     const QRect work = screen()->availableGeometry();
-    const TStartSize fit = Start_Size(need, want, work.size() - Frame_Allowance);
-    setMinimumSize(fit.Minimum);
-    resize(fit.Size);
-    const QSize outer = fit.Size + Frame_Allowance;
+    const QSize size = Start_Size(need, want, work.size() - Frame_Allowance);
+    // The layout keeps the least size up to date as the menu bar and the pages come.
+    layout()->activate();
+    resize(size);
+    const QSize outer = size + Frame_Allowance;
     move(work.topLeft() + QPoint(std::max(0, (work.width() - outer.width()) / 2),
                                  std::max(0, (work.height() - outer.height()) / 2)));
 }

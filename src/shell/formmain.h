@@ -70,15 +70,11 @@ public:
     // The caption for the current model and the opened file (empty: none).
     static QString Caption_For(const QString& fileName);
 
-    // The window's first size and its least size, for pages that need `need`, a window that
-    // shows every page and the whole tab row at `want` and a screen with `room` for the
-    // client area: the design size, widened or heightened where `want` does not fit it, as
-    // far as the room allows; never less than the pages need.
-    struct TStartSize {
-        QSize Size;
-        QSize Minimum;
-    };
-    static TStartSize Start_Size(QSize need, QSize want, QSize room);
+    // The window's first size, for pages that need `need`, a window that shows every page
+    // and the whole tab row at `want` and a screen with `room` for the client area: the
+    // design size, widened or heightened where `want` does not fit it, as far as the room
+    // allows; never less than the pages need (the least size the window keeps).
+    static QSize Start_Size(QSize need, QSize want, QSize room);
 
     QWidget* const pnl_PagesParam_MS;
     QTabWidget* const pgc_PagesParam_MS;

@@ -426,9 +426,7 @@ private Q_SLOTS:
         QFETCH(QSize, want);
         QFETCH(QSize, room);
         QFETCH(QSize, size);
-        const TFormMain::TStartSize fit = TFormMain::Start_Size(need, want, room);
-        QCOMPARE(fit.Size, size);
-        QCOMPARE(fit.Minimum, need);
+        QCOMPARE(TFormMain::Start_Size(need, want, room), size);
     }
 
     // The tab row scrolls rather than widen the window: the least size is what the widest
@@ -443,6 +441,8 @@ private Q_SLOTS:
                  qPrintable(QString::number(main.minimumWidth())));
         QVERIFY(main.minimumHeight() < 500);
         QVERIFY(Show(main));
+        // The least size follows what the window holds, the menu bar included.
+        QTRY_COMPARE(main.minimumSize(), main.minimumSizeHint());
         const QRect work = main.screen()->availableGeometry();
         QVERIFY(main.width() <= work.width() && main.height() <= work.height());
         main.resize(main.minimumSize());
