@@ -131,10 +131,8 @@ void TEditSG::Init_Grid() {
     verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
     setItemDelegate(new TEditSGDelegate(*this));
     // Qt's corner button is the one header cell that draws no text of its own.
-    for (auto* corner : findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) {
-        m_corner = corner;
-        corner->installEventFilter(this);
-    }
+    m_corner = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+    if (m_corner != nullptr) m_corner->installEventFilter(this);
 }
 
 bool TEditSG::eventFilter(QObject* watched, QEvent* event) {
