@@ -6,8 +6,8 @@ cd "$(dirname "$0")/.."
 
 what=${1:-test}
 packages=(build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev
-          libbenchmark-dev xvfb xauth qt6-translations-l10n)
-if [ "$what" = test ]; then packages+=(clang libgcrypt20-dev pkg-config); fi
+          libbenchmark-dev xvfb xauth fonts-liberation qt6-translations-l10n)
+if [ "$what" = test ]; then packages+=(clang libgcrypt20-dev pkg-config poppler-utils); fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -42,8 +42,14 @@ test)
     if [ -x build-test/bench/velmora_bench_startup ]; then
         QT_QPA_PLATFORM=offscreen build-test/bench/velmora_bench_startup --benchmark_min_time=0.05
     fi
+    if [ -x build-test/bench/velmora_bench_logs ]; then
+        QT_QPA_PLATFORM=offscreen build-test/bench/velmora_bench_logs --benchmark_min_time=0.05
+    fi
     if [ -x build-test/bench/velmora_bench_crypto ]; then
         QT_QPA_PLATFORM=offscreen build-test/bench/velmora_bench_crypto --benchmark_min_time=0.05
+    fi
+    if [ -x build-test/bench/velmora_bench_print ]; then
+        QT_QPA_PLATFORM=offscreen build-test/bench/velmora_bench_print --benchmark_min_time=0.05
     fi
     if command -v clang++ >/dev/null && [ -f fuzz/CMakeLists.txt ]; then
         ./tools/fuzz.sh 60

@@ -2,6 +2,7 @@
 
 #include "focus.h"
 #include "formmain.h"
+#include "page_logs.h"
 #include "page_shleifs.h"
 
 void Install_Pages(TFormMain& Main) {
@@ -10,4 +11,5 @@ void Install_Pages(TFormMain& Main) {
     buttons->Watch_Children(Main.pnl_ButtonOpen);
     // One Install_Page per page, in tab order.
     Main.Install_Page(TPageId::Shleifs, new TPageShleifs(Main.Document()));
+    Main.Install_Page(TPageId::Logs, new TPageLogs(QString()));
 }

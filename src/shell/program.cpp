@@ -7,6 +7,7 @@
 #include "forms.h"
 #include "keyreader.h"
 #include "mainmenu.h"
+#include "printcommand.h"
 
 #include <QDir>
 
@@ -39,6 +40,8 @@ T_Program::T_Program(TOptions options) : m_settings(Make_Settings(options.Settin
     Install_File_List(*m_main, m_probe, fileOpen, menu);
     Install_Key_Reader(*m_main, fileSave.DialogConfig(),
                        options.Open_Reader ? std::move(options.Open_Reader) : Open_Vendor_Library);
+    T_PrintCommand& print = Install_Print(*m_main);
+    menu->Connect_Print([command = &print] { command->B_PrintClick(); });
     m_main->Set_Hooks(std::move(options.Hooks));
     Forms::Create_All();
 }

@@ -184,7 +184,7 @@ private Q_SLOTS:
                               QStringLiteral("Вы&ход")}));
         QCOMPARE(Captions(menu.mni_Debug->actions()),
                  (QStringList{QStringLiteral("Текст"), QStringLiteral("Список ключей")}));
-        QVERIFY(!menu.mnu2_Print->isEnabled()); // until there is a print command
+        QVERIFY(menu.mnu2_Print->isEnabled()); // the print command is connected
         QVERIFY(menu.mnu2_ToDevice->isEnabled());
         QVERIFY(menu.mm_Main->isVisible());
         QVERIFY(menu.mm_Main->geometry().bottom() < program->Main().centralWidget()->y());
