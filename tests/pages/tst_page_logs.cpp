@@ -323,8 +323,10 @@ private Q_SLOTS:
         const QColor yellow = Unit_SetColor::To_QColor(Unit_SetColor::Focus_Color);
         m_page->chklst_LogsType->setFocus();
         QTRY_COMPARE(m_page->chklst_LogsType->palette().color(QPalette::Base), yellow);
-        m_page->Files_Items[0]->setFocus();
-        QTRY_COMPARE(m_page->Files_Items[0]->palette().color(QPalette::Window), yellow);
+        QRadioButton* file = m_page->Files_Items[0];
+        file->setFocus();
+        // A radio button fills its face in its own background role.
+        QTRY_COMPARE(file->palette().color(file->backgroundRole()), yellow);
         QVERIFY(m_page->chklst_LogsType->palette().color(QPalette::Base) != yellow);
     }
 
