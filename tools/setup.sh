@@ -36,11 +36,20 @@ test)
     cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_BUILD_BENCH=ON
     cmake --build build-test -j "$jobs"
     (cd build-test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs")
+    # The tests again under AddressSanitizer and UndefinedBehaviorSanitizer, leaks included
+    # (the options and accepted leaks come with the tests: tests/CMakeLists.txt).
+    cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" \
+        -DVELMORA_SANITIZE=ON -DVELMORA_BUILD_BENCH=OFF
+    cmake --build build-asan -j "$jobs"
+    (cd build-asan && ctest --output-on-failure -j "$jobs")
     if [ -x build-test/bench/velmora_bench ]; then
         build-test/bench/velmora_bench --benchmark_min_time=0.05
     fi
     if [ -x build-test/bench/velmora_bench_startup ]; then
         QT_QPA_PLATFORM=offscreen build-test/bench/velmora_bench_startup --benchmark_min_time=0.05
+    fi
+    if [ -x build-test/bench/velmora_bench_open ]; then
+        QT_QPA_PLATFORM=offscreen build-test/bench/velmora_bench_open
     fi
     if [ -x build-test/bench/velmora_bench_logs ]; then
         QT_QPA_PLATFORM=offscreen build-test/bench/velmora_bench_logs --benchmark_min_time=0.05

@@ -171,7 +171,7 @@ void TEditSG::Copy_Template(QTableWidget& templ) {
     Set_ColCount(templ.columnCount() + m_fixedCols);
     Set_RowCount(templ.rowCount() + m_fixedRows);
     if (QWidget* parent = templ.parentWidget(); parent && parent->layout())
-        parent->layout()->replaceWidget(&templ, this);
+        delete parent->layout()->replaceWidget(&templ, this); // the template's item is ours
     // Right behind the template in the tab chain: its place once the template is gone.
     QWidget::setTabOrder(&templ, this);
     setVisible(!templ.isHidden());

@@ -2,6 +2,7 @@
 
 #include "codec1251.h"
 #include "log_image.h"
+#include "textfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -257,7 +258,8 @@ TRead Too_Large() {
 // Only a regular file is opened: a FIFO would block the program, a device never end.
 TRead Check_Target(const QFileInfo& target) {
     if (target.isDir()) return Problem(TOutcome::Failed, QStringLiteral("на месте файла папка"));
-    if (!target.isFile()) return Problem(TOutcome::Failed, QStringLiteral("это не обычный файл"));
+    if (!u_DevCommand_Base::Is_Regular_File(target.filePath()))
+        return Problem(TOutcome::Failed, QStringLiteral("это не обычный файл"));
     if (target.size() > Log_Max_File_Size) return Too_Large();
     return Problem(TOutcome::Read, {});
 }

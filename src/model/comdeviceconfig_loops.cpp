@@ -136,7 +136,8 @@ qint32 T_ComDevice_Config::Get_Shleif_Part(qint32 n) const {
 }
 
 bool T_ComDevice_Config::Set_Shleif_Part(qint32 n, qint32 part) {
-    if (n < 1 || n > Get_Shleif_Last()) return false;
+    // Partition 0 unbinds the loop; a partition the model lacks would be written or lost.
+    if (n < 1 || n > Get_Shleif_Last() || part < 0 || part > Get_Part_Count()) return false;
     bool changed = false;
     if (Row(46)) changed = SetInt(46, n, 1, part);
     if (Row(47)) changed = SetPartInLists(n, part);
@@ -157,7 +158,8 @@ bool T_ComDevice_Config::SetPartInLists(qint32 n, qint32 part) {
     // Compare whole lists: taking a loop out and putting it back in the same slot is
     // no change.
     std::vector<T_ComDevice::List> before;
-    for (const T_ComDevice& e : Params[47]) before.push_back(e.List1);
+    for (const T_ComDevice& e : Params[47])
+        before.push_back(e.List1);
     for (int p = 1; p <= Get_Part_Count(); ++p) {
         T_ComDevice* e = Entry(47, p);
         for (int k = 1; e && k <= T_ComDevice::ListSize; ++k) {

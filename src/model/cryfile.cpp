@@ -2,9 +2,7 @@
 
 #include "codec1251.h"
 #include "devicecatalogue.h"
-
-#include <QFile>
-#include <QFileInfo>
+#include "textfile.h"
 
 #include <algorithm>
 #include <bit>
@@ -101,11 +99,12 @@ TCryResult Decipher_Cry(QByteArrayView bytes, const QString& key, QString& text,
 }
 
 TCryResult LoadCryptoFile(const QString& fileName, const QString& key, QString& text) {
-    if (!QFileInfo(fileName).isFile()) return Cry_Size_Error; // never a folder or a pipe
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) return Cry_Size_Error;
-    const QByteArray bytes = file.read(Max_File_Size + 1);
-    if (file.error() != QFileDevice::NoError) return Cry_Size_Error;
+    // Never a folder, a pipe or a device; a file larger than any device writes is no
+    // enciphered configuration either.
+    QByteArray bytes;
+    if (u_DevCommand_Base::Read_File_Bytes(fileName, Max_File_Size, bytes) !=
+        u_DevCommand_Base::TReadFault::None)
+        return Cry_Size_Error;
     return Decipher_Cry(bytes, key, text);
 }
 

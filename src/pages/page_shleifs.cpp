@@ -178,8 +178,13 @@ void TPageShleifs::Replace_Grid() {
     QTableWidget* old = m_grid ? static_cast<QTableWidget*>(m_grid) : m_template;
     auto* grid = new TShleifSG(Config(), *old);
     grid->setObjectName(QStringLiteral("SG_Shleifs"));
-    delete old;
+    // Forgotten and no longer watched before it goes: its destruction sends events, and the
+    // filters must not take the half-destroyed table for the page's own.
+    m_grid = nullptr;
     m_template = nullptr;
+    old->viewport()->removeEventFilter(this);
+    old->removeEventFilter(&Tracker());
+    delete old;
     m_grid = grid;
     m_grid->Hide_Unbound = m_hideUnbound;
     m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);

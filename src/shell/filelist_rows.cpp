@@ -34,7 +34,7 @@ QString Model_Ident(const QString& ident) {
 
 // The file list's own reading: never a folder, pipe or device, never past the head.
 std::optional<QByteArray> Read_Head(const QString& path, qint64 size) {
-    if (!QFileInfo(path).isFile()) return std::nullopt;
+    if (!Is_Regular_File(path)) return std::nullopt;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
     QByteArray head = file.read(size);
@@ -92,7 +92,7 @@ std::vector<TListItem> FindFileList(const QString& folder, bool crypto) {
 }
 
 TFields TestNormalFile(const QString& path, T_ComDevice_Config& probe) {
-    if (!QFileInfo(path).isFile()) return {};
+    if (!Is_Regular_File(path)) return {};
     const std::optional<QString> text = ConfigFile::Read_Text(path);
     if (!text) return {};
     probe.Set_Device(Get_Current_Device());

@@ -1,10 +1,8 @@
 #include "fileopen.h"
 
 #include "analyz.h"
-#include "codec1251.h"
 #include "comdeviceconfig.h"
 #include "cryptoload.h"
-#include "detect.h"
 #include "devicecatalogue.h"
 #include "formdebug.h"
 #include "forms.h"
@@ -17,67 +15,15 @@
 #include <QAbstractButton>
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QLocale>
 #include <QPushButton>
 
-#include <algorithm>
-
 using namespace u_DevCommand_Base;
 
 namespace ConfigFile {
-
-namespace {
-
-constexpr bool Is_Text_Control(unsigned char b) {
-    return b == 0x00 || (b >= 0x09 && b <= 0x0D) || b == 0x1A; // 0x1A: old editors' end mark
-}
-
-std::nullopt_t Fail(TFault* fault, TFault reason) {
-    if (fault) *fault = reason;
-    return std::nullopt;
-}
-
-std::optional<QByteArray> Read_Bytes(const QString& fileName, TFault* fault) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) return Fail(fault, TFault::Open);
-    if (file.size() > MaxTextFileSize) return Fail(fault, TFault::Too_Large);
-    QByteArray bytes = file.read(MaxTextFileSize + 1);
-    if (file.error() != QFileDevice::NoError) return Fail(fault, TFault::Open);
-    if (bytes.size() > MaxTextFileSize) return Fail(fault, TFault::Too_Large);
-    if (!Is_Text(bytes)) return Fail(fault, TFault::Not_Text);
-    if (fault) *fault = TFault::None;
-    return bytes;
-}
-
-} // namespace
-
-bool Is_Text(QByteArrayView bytes) {
-    return std::none_of(bytes.begin(), bytes.end(), [](char c) {
-        const auto b = static_cast<unsigned char>(c);
-        return b < 0x20 && !Is_Text_Control(b);
-    });
-}
-
-std::optional<QString> Read_Text(const QString& fileName, TFault* fault) {
-    std::optional<QByteArray> bytes = Read_Bytes(fileName, fault);
-    if (!bytes) return std::nullopt;
-    return Codec1251::Decode(bytes->replace('\0', '\n'));
-}
-
-std::optional<TContent> Read(const QString& fileName, TFault* fault) {
-    std::optional<QByteArray> bytes = Read_Bytes(fileName, fault);
-    if (!bytes) return std::nullopt;
-    TContent content;
-    // Recognition reads NULs as blanks, as it does for any file; the raw text keeps
-    // them as line ends.
-    content.Device = Detect_Text_Device(Codec1251::Decode(QByteArray(*bytes).replace('\0', ' ')));
-    content.Text = Codec1251::Decode(bytes->replace('\0', '\n'));
-    return content;
-}
 
 std::pair<QString, QString> Fault_Messages(TFault fault) {
     switch (fault) {

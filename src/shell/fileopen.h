@@ -1,8 +1,8 @@
 #pragma once
 
 #include "formmain.h"
+#include "textfile.h"
 
-#include <QByteArrayView>
 #include <QObject>
 #include <QString>
 
@@ -13,29 +13,8 @@
 class QFileDialog;
 class T_ComDevice_Config;
 
-// Reading a plain configuration file. The whole file is read (with a size cap) and its
-// model recognised before anything in the program changes.
 namespace ConfigFile {
 
-enum class TFault : quint8 {
-    None,
-    Open,      // missing or unreadable
-    Too_Large, // over the size cap: no configuration is that big
-    Not_Text,  // control bytes that no configuration text holds
-};
-
-struct TContent {
-    QString Text;      // NUL bytes turned into line ends
-    quint8 Device = 0; // the model the text belongs to (the current one when it names none)
-};
-
-// Nothing, with the reason in fault, when the file cannot be used.
-std::optional<TContent> Read(const QString& fileName, TFault* fault = nullptr);
-// The text alone, without recognising its model.
-std::optional<QString> Read_Text(const QString& fileName, TFault* fault = nullptr);
-// A configuration text holds printable characters, line ends, tabs and NULs (a device
-// pads its files with them); any other control byte means a binary file.
-bool Is_Text(QByteArrayView bytes);
 // Error line and recommendation of the error window for a fault.
 std::pair<QString, QString> Fault_Messages(TFault fault);
 
