@@ -60,7 +60,7 @@ BENCHMARK(BM_Startup_To_Shown_Window)
     ->Repetitions(Repetitions);
 
 // A model switch as the user sees it, onto the largest model (128 loops): the document
-// reshaped, every page rebuilt and refilled. Goal: at most 50 ms.
+// reshaped, every page rebuilt and refilled. Goal: at most 15 ms.
 void BM_Model_Switch_Largest(benchmark::State& state) {
     T_Program program(Options());
     TFormMain& main = program.Main();
@@ -144,7 +144,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\n");
     reporter.Print_Goal("BM_Startup_To_Shown_Window", 500);
-    reporter.Print_Goal("BM_Model_Switch_Largest", 50);
+    reporter.Print_Goal("BM_Model_Switch_Largest", 15);
     reporter.Print_Goal("BM_Menu_Device_Change", 15);
     benchmark::Shutdown();
     return 0;

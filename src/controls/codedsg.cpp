@@ -13,10 +13,6 @@ const QString Code_Face = QStringLiteral("Courier New");
 
 } // namespace
 
-bool Model_Has(int id) {
-    return u_DevCommand_Base::Find_Param(id, u_DevCommand_Base::DeviceCurrent) != nullptr;
-}
-
 TCellLook TCodedSG::Cell_Look(int Col, int Row, bool Selected) const {
     TCellLook look;
     if (Selected)

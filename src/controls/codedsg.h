@@ -2,6 +2,7 @@
 
 #include "colors.h"
 #include "editsg.h"
+#include "modelfacts.h"
 
 #include <QString>
 
@@ -41,6 +42,3 @@ protected:
 private:
     QFont Look_Font(const TCellLook& look) const;
 };
-
-// Whether the current model has a parameter (the grids decide their numbering by it).
-bool Model_Has(int id);

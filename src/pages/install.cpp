@@ -2,14 +2,26 @@
 
 #include "focus.h"
 #include "formmain.h"
+#include "page_common.h"
+#include "page_indic.h"
 #include "page_logs.h"
+#include "page_mode.h"
+#include "page_parts.h"
 #include "page_shleifs.h"
 
+// Pages that place groups on another page, or call into it, get that page here.
 void Install_Pages(TFormMain& Main) {
     auto* buttons = new TFocusTracker(nullptr, TFocusTracker::TSlot::None, &Main);
     buttons->Watch_Children(Main.pnl_ButtonMain);
     buttons->Watch_Children(Main.pnl_ButtonOpen);
+    T_ComDevice_Config& doc = Main.Document();
     // One Install_Page per page, in tab order.
-    Main.Install_Page(TPageId::Shleifs, new TPageShleifs(Main.Document()));
+    auto* common = new TPageCommon(doc, Main.StaticTextStatus);
+    Main.Install_Page(TPageId::Common, common);
+    auto* mode = new TPageMode(doc, *common);
+    Main.Install_Page(TPageId::Mode, mode);
+    Main.Install_Page(TPageId::Indic, new TPageIndic(doc));
+    Main.Install_Page(TPageId::Shleifs, new TPageShleifs(doc));
+    Main.Install_Page(TPageId::Parts, new TPageParts(doc));
     Main.Install_Page(TPageId::Logs, new TPageLogs(QString()));
 }

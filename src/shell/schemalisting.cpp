@@ -2,6 +2,7 @@
 
 #include "codec1251.h"
 #include "devicecatalogue.h"
+#include "modelfacts.h"
 #include "paramschema.h"
 #include "rele.h"
 #include "shleif.h"
@@ -14,17 +15,13 @@ namespace SchemaListing {
 namespace {
 
 constexpr int Rule_Width = 110;
-constexpr int Id_Loop_Modes = 45;  // "lm"
-constexpr int Id_Relay_Modes = 56; // "rm"
-constexpr int Id_Gsm_Phones = 79;  // "dn"
-constexpr int Id_Sms_Phones = 72;  // "sn"
+constexpr int Id_Loop_Modes = ParamId::Shleif_Mode;
+constexpr int Id_Relay_Modes = ParamId::Rele;
+constexpr int Id_Gsm_Phones = ParamId::GSM;
+constexpr int Id_Sms_Phones = ParamId::SMS;
 
 QString Rule(char16_t c) {
     return QString(Rule_Width, QChar(c));
-}
-
-bool Model_Has(int id) {
-    return Find_Param(id, DeviceCurrent) != nullptr;
 }
 
 void Add_Gap(QStringList& lines) {

@@ -20,14 +20,8 @@ template <int Id> bool Has() {
     return Model_Has(Id);
 }
 
-// One exit delay per partition (rather than one common to all) makes the partitions page.
-bool Has_Part_Delays() {
-    const auto* row = u_DevCommand_Base::Find_Param(48, u_DevCommand_Base::DeviceCurrent);
-    return row != nullptr && row->First_Index != row->Last_Index;
-}
-
 bool Has_Outputs() {
-    return Model_Has(56) || Model_Has(65);
+    return Model_Has(ParamId::Rele) || Model_Has(ParamId::Rele_Ext);
 }
 
 // The channel pages' rules join here; until then their checks pass.
