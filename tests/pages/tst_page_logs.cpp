@@ -347,10 +347,13 @@ private Q_SLOTS:
         main.pgc_PagesParam_MS->setCurrentIndex(int(TPageId::Logs));
         page->chklst_LogsType->item(Errors_Item)->setCheckState(Qt::Unchecked);
         QVERIFY(page->Log_Mask() != u_Logs_Image::TLog_Mask::Initial);
-        // Columns follow the window; the bars under them never hold it at its width.
+        // Columns follow the window; the bars under them never hold it at its width: the
+        // page needs its fixed columns, whatever width it had.
+        const int least = page->minimumSizeHint().width();
         main.resize(main.width() + 300, main.height());
         QTRY_COMPARE(page->sg_Logs->width(), page->width());
-        QVERIFY(page->minimumSizeHint().width() < 600);
+        QCOMPARE(page->minimumSizeHint().width(), least);
+        QVERIFY(least < main.width() - 300);
         main.Create_All();
         main.Redraw_All();
         QCOMPARE(page->Model()->rowCount(), 6);

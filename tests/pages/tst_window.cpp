@@ -77,6 +77,34 @@ private Q_SLOTS:
         }
     }
 
+    void nothing_cut_at_the_least_size_data() { every_page_data(); }
+
+    // Once every page has been laid out, the window at its least size still shows every
+    // control of every page whole.
+    void nothing_cut_at_the_least_size() {
+        QFETCH(int, model);
+        const auto program = m_fixture->Start(model);
+        TFormMain& main = program->Main();
+        QVERIFY(Show(main));
+        QTabWidget* tabs = main.pgc_PagesParam_MS;
+        for (int i = 0; i < tabs->count(); ++i)
+            tabs->setCurrentIndex(i);
+        main.resize(1, 1);
+        QTRY_COMPARE(main.width(), main.minimumWidth());
+        QVERIFY(main.minimumWidth() <= Small_Screen_Width);
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (!tabs->isTabVisible(i)) continue;
+            tabs->setCurrentIndex(i);
+            const QWidget* sheet = tabs->currentWidget();
+            for (const QWidget* w : sheet->findChildren<QWidget*>()) {
+                if (!w->isVisible() || w->isWindow() || w->width() == 0) continue;
+                const QRect at(w->mapTo(sheet, QPoint(0, 0)), w->size());
+                QVERIFY2(sheet->rect().contains(at),
+                         qPrintable(tabs->tabText(i) + u' ' + w->objectName()));
+            }
+        }
+    }
+
     void every_page_data() {
         QTest::addColumn<int>("model");
         for (int device = 0; device < int(Device_Images.size()); ++device)
