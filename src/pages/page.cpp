@@ -1,5 +1,7 @@
 #include "page.h"
 
+#include <algorithm>
+
 #include "comdeviceconfig.h"
 
 #include <QTableWidget>
@@ -103,8 +105,14 @@ TTrackField& T_Page::Bind_Track(QSlider* Track, qint32 (Doc::*Get)() const,
 
 // --- layout ---
 
-void T_Page::Fit_Minimum() {
-    setMinimumSize(m_minWidth, childrenRect().bottom() + 6);
+void T_Page::Fit_Minimum(int Width) {
+    const QSize least(std::max(m_minWidth, Width), childrenRect().bottom() + 6);
+    if (least == minimumSize()) return;
+    setMinimumSize(least);
+    // The layouts above keep the sizes they were given; a tab sheet that was never shown
+    // passes nothing on by itself. They are all told, so the window's least size follows.
+    for (QWidget* w = parentWidget(); w != nullptr && !w->isWindow(); w = w->parentWidget())
+        w->updateGeometry();
 }
 
 void T_Page::Request_Lay_Out() {

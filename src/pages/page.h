@@ -57,9 +57,10 @@ public:
     TFocusTracker& Tracker() const { return *m_focus; }
 
     // The page never gets smaller than its content: the width of its widest row (see
-    // Set_Minimum_Width), the height down to its lowest visible widget, wherever it came from
-    // (a page that places groups on another page calls this on that page).
-    void Fit_Minimum();
+    // Set_Minimum_Width), at least Width, the height down to its lowest visible widget,
+    // wherever it came from (a page that places groups on another page calls this on that
+    // page).
+    void Fit_Minimum(int Width = 0);
 
 protected:
     using Doc = T_ComDevice_Config;
