@@ -190,7 +190,7 @@ void TPageGPRS::Lay_Out() {
     CB_GPRS_Equal->move(10 + column + 10, middle - CB_GPRS_Equal->height() / 2);
     L_GPRS_Equal1->move(CB_GPRS_Equal->geometry().right() + 1,
                         middle - L_GPRS_Equal1->height() / 2);
-    Fit_Minimum();
+    Fit_Minimum(right + column + 10);
 }
 
 int TPageGPRS::Place_SIM(QGroupBox* Group, const TEditRow& APN, const TEditRow& Login,

@@ -80,6 +80,15 @@ std::array<QLabel*, 3> Server_Labels(QWidget* parent) {
     return labels;
 }
 
+// What a group of the two columns needs: its rightmost control and a right margin as wide as
+// the left one, whether the group is shown for the current mode or not.
+int Content_Width(const QWidget* group) {
+    int right = 0;
+    for (const QWidget* w : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!w->isWindow()) right = std::max(right, w->geometry().right() + 1);
+    return right + 10;
+}
+
 bool Is_Zero(const QLineEdit* edit) {
     return edit->displayText() == Zero_IP_Display;
 }
@@ -204,7 +213,9 @@ void TPageLAN::Lay_Out() {
     Place_Off(10, top, column, std::max(ethernet, wifi));
     const int y = top + std::max({ethernet, wifi, dns}) + 5;
     Place_Servers(y, width() - 20);
-    Fit_Minimum();
+    const int least = std::max(
+        {Content_Width(GB_LAN_Ethernet), Content_Width(GB_LAN_WiFi), Content_Width(GB_LAN_DNS)});
+    Fit_Minimum(2 * least + 30);
 }
 
 int TPageLAN::Place_Ethernet(int Left, int Top, int Width) {

@@ -150,7 +150,7 @@ void TPagePK4::Lay_Out() {
     const int y = 5 + Build_Group(GB_PK4_Ident, true, 5, W,
                                   [this](int client) { return Place_Ident(client); });
     Build_Group(GB_PK4_Param, true, y + 5, W, [this](int) { return Place_Params(); });
-    Fit_Minimum();
+    Fit_Minimum(Fixed_Width({GB_PK4_Ident, GB_PK4_Param}));
 }
 
 // The identifier's and the first key part's edits line up after one caption column; the

@@ -108,6 +108,14 @@ private Q_SLOTS:
         m_page.Grab(u"gprs_%1.png"_s.arg(model));
     }
 
+    // At its least width the page still shows every control whole.
+    void nothingCutAtTheLeastWidth() {
+        QVERIFY(m_page.Open(7));
+        m_page.Window->resize(1, m_page.Window->height());
+        QTRY_COMPARE(m_page.P->width(), m_page.P->minimumWidth());
+        QCOMPARE(First_Cut(m_page.P), QString());
+    }
+
     // Addresses, names and empty texts as the rows show them; the port as its number.
     void serversShown() {
         QVERIFY(m_page.Open(7, [](T_ComDevice_Config& doc) {

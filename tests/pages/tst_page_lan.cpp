@@ -115,6 +115,18 @@ private Q_SLOTS:
         m_page.Grab(u"lan_%1_%2.png"_s.arg(model).arg(mode));
     }
 
+    // At its least width the page still shows every control whole, in every mode.
+    void nothingCutAtTheLeastWidth() {
+        QVERIFY(m_page.Open(16));
+        TPageLAN& p = *m_page.P;
+        m_page.Window->resize(1, m_page.Window->height());
+        QTRY_COMPARE(p.width(), p.minimumWidth());
+        for (QRadioButton* mode : {p.RB_LAN_OFF, p.RB_LAN_ETH, p.RB_LAN_WIFI}) {
+            QTest::mouseClick(mode, Qt::LeftButton);
+            QCOMPARE(First_Cut(&p), QString());
+        }
+    }
+
     void dhcpShown_data() {
         QTest::addColumn<QString>("ip");
         QTest::addColumn<QString>("gateway");

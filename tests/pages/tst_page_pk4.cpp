@@ -81,6 +81,14 @@ private Q_SLOTS:
         m_page.Grab(u"pk4_%1.png"_s.arg(model));
     }
 
+    // At its least width the page still shows every control whole.
+    void nothingCutAtTheLeastWidth() {
+        QVERIFY(m_page.Open(16));
+        m_page.Window->resize(1, m_page.Window->height());
+        QTRY_COMPARE(m_page.P->width(), m_page.P->minimumWidth());
+        QCOMPARE(First_Cut(m_page.P), QString());
+    }
+
     void identAndKeyShown_data() {
         QTest::addColumn<QString>("ident");
         QTest::addColumn<QString>("key");
