@@ -4,7 +4,7 @@
 #include "fileopen.h"
 #include "fulltext.h"
 #include "install.h"
-#include "medianreport.h"
+#include "mainmenu.h"
 #include "modal.h"
 #include "program.h"
 
@@ -13,6 +13,12 @@
 #include <QWindow>
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -28,6 +34,8 @@ T_Program::TOptions Options() {
     return options;
 }
 
+constexpr int Repetitions = 5;
+
 void Show(TFormMain& main) {
     main.show();
     while (main.windowHandle() == nullptr || !main.windowHandle()->isExposed())
@@ -35,28 +43,35 @@ void Show(TFormMain& main) {
 }
 
 // From nothing to the main window on screen with the current model's defaults: settings
-// read, windows made, documents shaped, first showing done.
+// read, windows and menu made, documents shaped, first showing done. Goal: at most 500 ms.
 void BM_Startup_To_Shown_Window(benchmark::State& state) {
     const T_Program::TOptions options = Options();
     for (auto _ : state) {
         auto program = std::make_unique<T_Program>(options);
-        Show(program->Main());
+        TFormMain& main = program->Main();
+        main.show();
+        while (main.windowHandle() == nullptr || !main.windowHandle()->isExposed())
+            QCoreApplication::processEvents();
         state.PauseTiming();
         program.reset();
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_Startup_To_Shown_Window)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Startup_To_Shown_Window)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(Repetitions);
 
-constexpr quint8 Largest = 18; // 128 loops
-
-// A model switch as the user sees it, onto the largest model: the document reshaped,
-// every page rebuilt and refilled.
+// A model switch as the user sees it, onto the largest model (128 loops): the document
+// reshaped, every page rebuilt and refilled. Goal: at most 15 ms.
 void BM_Model_Switch_Largest(benchmark::State& state) {
     T_Program program(Options());
     TFormMain& main = program.Main();
-    Show(main);
+    main.show();
+    while (main.windowHandle() == nullptr || !main.windowHandle()->isExposed())
+        QCoreApplication::processEvents();
+    constexpr quint8 Largest = 18;
     for (auto _ : state) {
         u_DevCommand_Base::Set_Current_Device(Largest);
         program.Document().Set_Device(Largest);
@@ -65,17 +80,41 @@ void BM_Model_Switch_Largest(benchmark::State& state) {
         QCoreApplication::processEvents();
     }
 }
-BENCHMARK(BM_Model_Switch_Largest)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Model_Switch_Largest)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(Repetitions);
 
-// The largest full configuration named on the command line, opened as the first showing
-// does while another model is current: the file read, its model recognised and made
-// current, the text parsed, every page rebuilt and refilled.
+// The user's model switch through the menu, back and forth between the largest model and a
+// small one (18 kHz, 4 relays): pages unloaded, the model stored, the document reshaped,
+// every page rebuilt and refilled. One switch per iteration. Goal: at most 15 ms.
+void BM_Menu_Device_Change(benchmark::State& state) {
+    T_Program program(Options());
+    TFormMain& main = program.Main();
+    Show(main);
+    T_MainMenu& menu = *main.findChild<T_MainMenu*>();
+    constexpr quint8 Largest = 18;
+    constexpr quint8 Small = 29;
+    for (auto _ : state) {
+        menu.MNU_DeviceChange(u_DevCommand_Base::Get_Current_Device() == Largest ? Small : Largest);
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_Menu_Device_Change)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(Repetitions);
+
+// The largest full configuration (every loop, key, phone and expander filled in) named on
+// the command line, opened as the first showing does while another model is current: the
+// file read, its model recognised and made current, the text parsed, every page rebuilt
+// and refilled. Goal: at most 15 ms.
 void BM_Open_Largest_Start_File(benchmark::State& state) {
     const quint8 other = 14;
     const QString file = Work_Dir->filePath(QStringLiteral("largest.ini"));
+    const QByteArray text = Full_Config_Text(Largest_Config_Model());
     QFile out(file);
-    if (!out.open(QIODevice::WriteOnly) ||
-        out.write(Full_Config_Text(Largest_Config_Model())) < 0 || !out.flush()) {
+    if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.flush()) {
         state.SkipWithError("cannot write the configuration file");
         return;
     }
@@ -106,7 +145,41 @@ void BM_Open_Largest_Start_File(benchmark::State& state) {
         QCoreApplication::processEvents();
     }
 }
-BENCHMARK(BM_Open_Largest_Start_File)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Open_Largest_Start_File)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(Repetitions);
+
+// The console report, then per benchmark the median of its repetitions with their range,
+// beside its goal.
+class GoalReporter final : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                m_times[run.run_name.function_name].push_back(run.GetAdjustedRealTime());
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void Print_Goal(const std::string& name, double goalMs) const {
+        const auto found = m_times.find(name);
+        if (found == m_times.end() || found->second.empty()) {
+            std::printf("%-30s not run (goal <= %g ms)\n", name.c_str(), goalMs);
+            return;
+        }
+        std::vector<double> t = found->second;
+        std::sort(t.begin(), t.end());
+        const std::size_t n = t.size();
+        const double median = n % 2 != 0 ? t[n / 2] : (t[n / 2 - 1] + t[n / 2]) / 2;
+        std::printf("%-30s median %8.2f ms  (min %.2f, max %.2f, %zu runs)  goal <= %g ms%s\n",
+                    name.c_str(), median, t.front(), t.back(), n, goalMs,
+                    median <= goalMs ? "" : "  MISSED");
+    }
+
+private:
+    std::map<std::string, std::vector<double>> m_times;
+};
 
 } // namespace
 
@@ -115,14 +188,14 @@ int main(int argc, char** argv) {
     TApplication app(argc, argv);
     QTemporaryDir dir;
     Work_Dir = &dir;
-    std::vector<char*> args = With_Default_Repetitions(argc, argv, 5);
-    int count = static_cast<int>(args.size()) - 1;
-    benchmark::Initialize(&count, args.data());
-    if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
-    TMedianReporter reporter(TMedianReporter::TClock::Real);
-    reporter.Set_Goal("BM_Model_Switch_Largest", 50);
-    reporter.Set_Goal("BM_Open_Largest_Start_File", 15);
+    benchmark::Initialize(&argc, argv);
+    GoalReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::printf("\n");
+    reporter.Print_Goal("BM_Startup_To_Shown_Window", 500);
+    reporter.Print_Goal("BM_Model_Switch_Largest", 15);
+    reporter.Print_Goal("BM_Menu_Device_Change", 15);
+    reporter.Print_Goal("BM_Open_Largest_Start_File", 15);
     benchmark::Shutdown();
     return 0;
 }

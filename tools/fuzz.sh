@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer target with clang in its own build directory and runs it for
-# SECONDS over a copy of the seed corpus. A crash, hang, out-of-memory or round-trip
-# mismatch exits non-zero and leaves the failing input in <build>/findings/.
+# Builds the libFuzzer targets with clang in their own build directory and runs each in
+# turn over a copy of its seed corpus, sharing SECONDS among them. The targets, with their
+# dictionaries, seeds and longest inputs, are those fuzz/CMakeLists.txt declares. A crash,
+# hang, out-of-memory or failed check exits non-zero and leaves the failing input in
+# <build>/findings/<target>/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,27 +18,43 @@ esac
 build=${VELMORA_FUZZ_BUILD:-build-fuzz}
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DVELMORA_BUILD_FUZZ=ON -DVELMORA_BUILD_TESTS=OFF -DVELMORA_BUILD_BENCH=OFF
-cmake --build "$build" --target fuzz_roundtrip
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cp -r fuzz/corpus "$work/corpus"
-mkdir -p "$work/artifacts"
+# One line per target: name, dictionary, seed corpus folder, longest input.
+mapfile -t targets < "$build/fuzz/targets.txt"
+names=()
+for line in "${targets[@]}"; do
+    read -r name _ <<< "$line"
+    names+=("$name")
+done
+cmake --build "$build" --target "${names[@]}"
 
 # One worker per core, at most four. Fork mode ignores hangs and out-of-memory runs
 # unless told otherwise.
 jobs=$(nproc 2>/dev/null || echo 1)
 [ "$jobs" -gt 4 ] && jobs=4
+share=$((seconds / ${#targets[@]}))
+[ "$share" -lt 1 ] && share=1
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 
 status=0
-"$build/fuzz/fuzz_roundtrip" "$work/corpus" -dict=fuzz/roundtrip.dict \
-    -fork="$jobs" -ignore_crashes=0 -ignore_timeouts=0 -ignore_ooms=0 \
-    -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-    -artifact_prefix="$work/artifacts/" || status=$?
-
-if [ "$status" -ne 0 ]; then
-    mkdir -p "$build/findings"
-    cp "$work"/artifacts/* "$build/findings/" 2>/dev/null || true
-    echo "fuzz_roundtrip failed (exit $status); failing inputs are in $build/findings/" >&2
-fi
+for line in "${targets[@]}"; do
+    read -r name dict corpus max_len <<< "$line"
+    mkdir -p "$work/$name/artifacts" "$work/$name/corpus"
+    if [ -d "fuzz/$corpus" ]; then cp -r "fuzz/$corpus/." "$work/$name/corpus/"; fi
+    options=(-max_len="$max_len")
+    if [ "$dict" != - ]; then options+=(-dict="fuzz/$dict"); fi
+    result=0
+    "$build/fuzz/$name" "$work/$name/corpus" "${options[@]}" \
+        -fork="$jobs" -ignore_crashes=0 -ignore_timeouts=0 -ignore_ooms=0 \
+        -max_total_time="$share" -timeout=10 -rss_limit_mb=2048 \
+        -artifact_prefix="$work/$name/artifacts/" || result=$?
+    if [ "$result" -ne 0 ]; then
+        status=$result
+        mkdir -p "$build/findings/$name"
+        cp "$work/$name"/artifacts/* "$build/findings/$name/" 2>/dev/null || true
+        echo "$name failed (exit $result); failing inputs are in $build/findings/$name/" >&2
+    fi
+done
 exit "$status"

@@ -6,8 +6,8 @@ cd "$(dirname "$0")/.."
 
 what=${1:-test}
 packages=(build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev
-          libbenchmark-dev xvfb xauth)
-if [ "$what" = test ]; then packages+=(clang); fi
+          libbenchmark-dev xvfb xauth fonts-liberation qt6-translations-l10n)
+if [ "$what" = test ]; then packages+=(clang libgcrypt20-dev pkg-config poppler-utils); fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -36,11 +36,29 @@ test)
     cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_BUILD_BENCH=ON
     cmake --build build-test -j "$jobs"
     (cd build-test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs")
+    # The tests again under AddressSanitizer and UndefinedBehaviorSanitizer, leaks included
+    # (the options and accepted leaks come with the tests: tests/CMakeLists.txt).
+    cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" \
+        -DVELMORA_SANITIZE=ON -DVELMORA_BUILD_BENCH=OFF
+    cmake --build build-asan -j "$jobs"
+    (cd build-asan && ctest --output-on-failure -j "$jobs")
     if [ -x build-test/bench/velmora_bench ]; then
         build-test/bench/velmora_bench --benchmark_min_time=0.05
     fi
     if [ -x build-test/bench/velmora_bench_startup ]; then
         QT_QPA_PLATFORM=offscreen build-test/bench/velmora_bench_startup --benchmark_min_time=0.05
+    fi
+    if [ -x build-test/bench/velmora_bench_open ]; then
+        QT_QPA_PLATFORM=offscreen build-test/bench/velmora_bench_open
+    fi
+    if [ -x build-test/bench/velmora_bench_logs ]; then
+        QT_QPA_PLATFORM=offscreen build-test/bench/velmora_bench_logs --benchmark_min_time=0.05
+    fi
+    if [ -x build-test/bench/velmora_bench_crypto ]; then
+        QT_QPA_PLATFORM=offscreen build-test/bench/velmora_bench_crypto --benchmark_min_time=0.05
+    fi
+    if [ -x build-test/bench/velmora_bench_print ]; then
+        QT_QPA_PLATFORM=offscreen build-test/bench/velmora_bench_print --benchmark_min_time=0.05
     fi
     if command -v clang++ >/dev/null && [ -f fuzz/CMakeLists.txt ]; then
         ./tools/fuzz.sh 60

@@ -16,9 +16,11 @@ int OK_Mode_Row(const T_ComDevice_Config& config, qint32 N) {
 
 } // namespace
 
-qint32 TReleSG::Rele_Of_Row(int Row) const {
-    return Rules_Empty && Model_Has(37) ? Config.Get_Rele_By_Row(Row) : Row;
-}
+TReleSG::TReleSG(T_ComDevice_Config& config, QTableWidget& Template)
+    : TCodedSG(config, Template), m_ownRows(TTableRows::Reles(config)) {}
+
+TReleSG::TReleSG(T_ComDevice_Config& config, int colCount, int rowCount, QWidget* parent)
+    : TCodedSG(config, colCount, rowCount, parent), m_ownRows(TTableRows::Reles(config)) {}
 
 TColor TReleSG::Row_Back(int Row) const {
     return Rele::Get_Back_Color(Rele_Mode_Row(Config, Rele_Of_Row(Row)));

@@ -10,30 +10,17 @@ using namespace u_DevCommand_Base;
 namespace {
 
 constexpr int ColType = 1;
-// Loop types by image row that the small transmitters offer.
-constexpr int RowAlarmKTS = 6;
-constexpr int RowUnused = 7;
-constexpr int RowPatrol = 13;
-
-bool Is_Small_Transmitter() {
-    const int device = Get_Current_Device();
-    return device >= 25 && device <= 27;
-}
 
 } // namespace
 
 TShleifSG::TShleifSG(T_ComDevice_Config& config, QTableWidget& Template)
-    : TCodedSG(config, Template) {
+    : TCodedSG(config, Template), m_ownRows(TTableRows::Loops(config)) {
     setProperty("tag", 2);
 }
 
 TShleifSG::TShleifSG(T_ComDevice_Config& config, int colCount, int rowCount, QWidget* parent)
-    : TCodedSG(config, colCount, rowCount, parent) {
+    : TCodedSG(config, colCount, rowCount, parent), m_ownRows(TTableRows::Loops(config)) {
     setProperty("tag", 2);
-}
-
-qint32 TShleifSG::Shleif_Of_Row(int Row) const {
-    return Hide_Unbound && Model_Has(37) ? Config.Get_Shleif_By_Row(Row) : Row;
 }
 
 TColor Shleif_Row_Color(const T_ComDevice_Config& config, qint32 N) {
@@ -47,8 +34,8 @@ TColor TShleifSG::Row_Back(int Row) const {
 
 bool Shleif_Type_Allowed_25_27(int ImageRow, int Row) {
     if (Row < 1 || Row > 4) return false;
-    if (ImageRow == RowPatrol) return Row == 4;
-    return ImageRow == RowAlarmKTS || ImageRow == RowUnused;
+    if (ImageRow == Shleif::Row_Patrol) return Row == 4;
+    return ImageRow == Shleif::Row_Alarm_KTS || ImageRow == Shleif::Row_Unused;
 }
 
 void TShleifSG::Prepare_Editor(int Flag, TPopupForm& EditorForm, int Row, int Col,

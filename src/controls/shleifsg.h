@@ -1,9 +1,10 @@
 #pragma once
 
 #include "codedsg.h"
+#include "tablerows.h"
 
-// Loops: each row on the colour of its loop's type. With expanders, rows beyond the board's
-// loops show the bound expander loops only while Hide_Unbound is set (the page's switch).
+// Loops: each row on the colour of its loop's type. With expanders, the row-to-loop map
+// decides which loops have rows: the page gives the table its own map, whose switch it owns.
 class TShleifSG final : public TCodedSG {
     Q_OBJECT
 
@@ -11,11 +12,13 @@ public:
     TShleifSG(T_ComDevice_Config& config, QTableWidget& Template);
     TShleifSG(T_ComDevice_Config& config, int colCount, int rowCount, QWidget* parent = nullptr);
 
-    // Mirrors the page's hide-unbound-loops switch; the page keeps the two in step.
-    bool Hide_Unbound = true;
+    // The map the table numbers its rows by; until one is given, its own (switch on). The
+    // map must outlive the table.
+    void Set_Rows(const TTableRows& Rows) { m_rows = &Rows; }
+    const TTableRows& Rows() const { return *m_rows; }
 
     // The loop shown in table row Row.
-    qint32 Shleif_Of_Row(int Row) const;
+    qint32 Shleif_Of_Row(int Row) const { return m_rows->Item_Of_Row(Row); }
 
     // Models 25 to 27 offer a few loop types, and only on their first rows.
     void Prepare_Editor(int Flag, TPopupForm& EditorForm, int Row, int Col,
@@ -24,6 +27,10 @@ public:
 protected:
     TColor Row_Back(int Row) const override;
     int Left_Col() const override { return 1; }
+
+private:
+    TTableRows m_ownRows;
+    const TTableRows* m_rows = &m_ownRows;
 };
 
 // Background of loop N: its type's colour; an expander loop bound to no expander keeps the

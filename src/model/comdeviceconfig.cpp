@@ -231,7 +231,11 @@ QString T_ComDevice_Config::GetText(int id, qint32 n, int column) const {
     return e ? e->Get_Text(column) : QString();
 }
 
+// A text the file could not hold is refused: written raw it would end its value early and
+// move the rest into the next key, or break the line.
 bool T_ComDevice_Config::SetText(int id, qint32 n, int column, const QString& s) {
+    const TParamImage* row = Row(id);
+    if (!row || !Text_Fits(column == 1 ? row->Type1 : row->Type2, s)) return false;
     T_ComDevice* e = Entry(id, n);
     return e && e->Set_Text(column, s);
 }

@@ -37,8 +37,10 @@ public:
         return id >= 0 && id < u_DevCommand_Base::ParamIdCount ? Params[id] : No_Entries();
     }
 
-    // Set to text: "1,3-5" for partitions, "1,4,7" for keys.
+    // Set to text: "1,3-5" for partitions, "1,4,7" for keys. Partitions past the current
+    // model's count are left out, or past last with it given.
     static QString Parts_To_Str(const TSet256& parts);
+    static QString Parts_To_Str(const TSet256& parts, qint32 last);
     static QString Keys_To_Str(const TSet256& keys);
 
     // --- Common page (ids 1..14) ---
@@ -126,6 +128,7 @@ public:
     bool Set_Indic_SirenaRadio(qint32 v);
     qint32 Get_Indic_DropKTS_Time() const;
     bool Set_Indic_DropKTS_Time(qint32 v);
+    qint32 Get_Indic_DropKTS_Time_Limit(int which) const;
     qint32 Get_Indic_ExtKbd_Mode() const;
     bool Set_Indic_ExtKbd_Mode(qint32 v);
     bool Has_ExtKbd_Mode() const;
@@ -144,6 +147,8 @@ public:
     qint32 Get_Shleif_By_Row(qint32 row) const;
     qint32 Get_Shleif_Row(qint32 n) const;
     qint32 Get_Shleif_Count_All() const;
+    // Recomputes the loop-to-expander binding (id 53) from the expander slots (id 38).
+    void Calk_Shleif_Extenders();
     qint32 Get_Shleif_Part(qint32 n) const;
     bool Set_Shleif_Part(qint32 n, qint32 part);
     bool Has_Loaded_Parts() const;

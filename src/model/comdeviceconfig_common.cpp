@@ -337,6 +337,10 @@ bool T_ComDevice_Config::Set_Indic_DropKTS_Time(qint32 v) {
     return SetScalarInt(34, v);
 }
 
+qint32 T_ComDevice_Config::Get_Indic_DropKTS_Time_Limit(int which) const {
+    return Limit(34, 1, which);
+}
+
 qint32 T_ComDevice_Config::Get_Indic_ExtKbd_Mode() const {
     return ScalarInt(35);
 }

@@ -87,6 +87,31 @@ qint32 T_ComDevice_Config::Get_Shleif_Row(qint32 n) const {
     return RowOf(53, Get_Shleif_Count(), n);
 }
 
+// Binds the expander loops anew from each expander slot's first loop and loop count; a slot
+// whose block starts among the board's loops binds nothing.
+void T_ComDevice_Config::Calk_Shleif_Extenders() {
+    const TParamImage* binding = Find_Param(53, DeviceCurrent);
+    if (!binding) return;
+    std::vector<T_ComDevice>& loops = Params[53];
+    for (T_ComDevice& e : loops) {
+        e.Value1 = 0;
+        e.Value2 = 0;
+    }
+    const std::vector<T_ComDevice>& slots = Params[38];
+    const auto size = static_cast<qint64>(loops.size());
+    for (std::size_t k = 0; k < slots.size(); ++k) {
+        const qint64 start = slots[k].Value2;
+        const qint64 count = slots[k].Value1;
+        if (start <= Get_Shleif_Count() || count <= 0) continue;
+        for (qint64 j = 0, pos = start - binding->First_Index; j < count && pos < size;
+             ++j, ++pos) {
+            if (pos < 0) continue;
+            loops[static_cast<std::size_t>(pos)].Value1 = static_cast<qint32>(k + 1);
+            loops[static_cast<std::size_t>(pos)].Value2 = static_cast<qint32>(j + 1);
+        }
+    }
+}
+
 // Grid row to number: the board items, then only the bound expander items.
 qint32 T_ComDevice_Config::ByRow(int bindingId, qint32 boardCount, qint32 row) const {
     const TParamImage* binding = Find_Param(bindingId, DeviceCurrent);
@@ -136,7 +161,8 @@ qint32 T_ComDevice_Config::Get_Shleif_Part(qint32 n) const {
 }
 
 bool T_ComDevice_Config::Set_Shleif_Part(qint32 n, qint32 part) {
-    if (n < 1 || n > Get_Shleif_Last()) return false;
+    // Partition 0 unbinds the loop; a partition the model lacks would be written or lost.
+    if (n < 1 || n > Get_Shleif_Last() || part < 0 || part > Get_Part_Count()) return false;
     bool changed = false;
     if (Row(46)) changed = SetInt(46, n, 1, part);
     if (Row(47)) changed = SetPartInLists(n, part);
@@ -157,7 +183,8 @@ bool T_ComDevice_Config::SetPartInLists(qint32 n, qint32 part) {
     // Compare whole lists: taking a loop out and putting it back in the same slot is
     // no change.
     std::vector<T_ComDevice::List> before;
-    for (const T_ComDevice& e : Params[47]) before.push_back(e.List1);
+    for (const T_ComDevice& e : Params[47])
+        before.push_back(e.List1);
     for (int p = 1; p <= Get_Part_Count(); ++p) {
         T_ComDevice* e = Entry(47, p);
         for (int k = 1; e && k <= T_ComDevice::ListSize; ++k) {
@@ -236,6 +263,10 @@ bool T_ComDevice_Config::Set_Shleif_EnterEnable(bool on) {
 // --- Partition-set text ---
 
 QString T_ComDevice_Config::Parts_To_Str(const TSet256& parts) {
+    return Parts_To_Str(parts, Get_Part_Count());
+}
+
+QString T_ComDevice_Config::Parts_To_Str(const TSet256& parts, qint32 last) {
     QString text;
     bool inRun = false;
     qint32 runEnd = 0; // 0: the run has no second member yet
@@ -243,7 +274,7 @@ QString T_ComDevice_Config::Parts_To_Str(const TSet256& parts) {
         if (runEnd > 0) text += u'-' + QString::number(runEnd);
         inRun = false;
     };
-    const qint32 count = std::min<qint32>(Get_Part_Count(), 255);
+    const qint32 count = std::clamp<qint32>(last, 0, 255);
     for (qint32 p = 1; p <= count; ++p) {
         const bool member = parts.test(static_cast<std::size_t>(p));
         if (member && !inRun) {

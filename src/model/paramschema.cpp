@@ -1,5 +1,7 @@
 #include "paramschema.h"
 
+#include <algorithm>
+
 namespace u_DevCommand_Base {
 
 namespace {
@@ -200,6 +202,16 @@ int Find_Param_Row(int id, int device) {
 const TParamImage* Find_Param(int id, int device) {
     const int row = Find_Param_Row(id, device);
     return row < 0 ? nullptr : &Param_Images[row];
+}
+
+bool Text_Fits(TParamType type, QStringView text) {
+    const auto ends = [type](QChar c) {
+        const char16_t u = c.unicode();
+        if (u == u'\r' || u == u'\n' || u == u'\0' || u == u'$') return true;
+        return type == ptStr && (u == u'.' || u == u';');
+    };
+    if (type != ptStr && type != ptStrPlus) return true;
+    return std::none_of(text.begin(), text.end(), ends);
 }
 
 qint32 Get_Param_Limit(int id, int column, int which) {

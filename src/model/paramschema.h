@@ -49,6 +49,10 @@ int Find_Param_Row(int id, int device);
 const TParamImage* Find_Param(int id, int device);
 // Minimum (which 0), default (1) or maximum (2) of a value column for the current model.
 qint32 Get_Param_Limit(int id, int column, int which);
+// Whether text, written as a value of this kind, reads back as it is: a word ends at ".",
+// ";" and "$", any value at "$" and a line end (a NUL reads as one). A kind that holds no
+// text takes any, since none of it is written.
+bool Text_Fits(TParamType type, QStringView text);
 
 // Derived counts of the current model.
 qint32 Calc_Shleif_Count();

@@ -7,6 +7,14 @@ namespace Shleif {
 
 using R_Shl_Image = CodeTable::R_Code_Image;
 
+// Image rows of the loop types that the program's rules name.
+inline constexpr quint8 Row_Delayed = 1; // "охранный с задержкой (вход/выход)"
+inline constexpr quint8 Row_Alarm_KTS = 6; // the small transmitters' first choice
+inline constexpr quint8 Row_Unused = 7;    // "не используется"
+inline constexpr quint8 Row_Patrol = 13;   // "ПАТРУЛЬ"
+inline constexpr quint8 Row_Control = 14;  // "УПРАВЛЕНИЕ"
+inline constexpr quint8 Row_Fixed_Delay = 15; // "охранный с фикс.задержкой (вход/выход)"
+
 // Rows offered to the current device type.
 int Get_Count();
 // Name and hint of an image row, joined by "|".

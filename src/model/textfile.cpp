@@ -1,30 +1,126 @@
 #include "textfile.h"
 
 #include "codec1251.h"
+#include "detect.h"
 
 #include <QFile>
 
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
 namespace u_DevCommand_Base {
 
-bool Read_Text_File(const QString& fileName, QString& text, QString* error) {
-    const auto fail = [error](const QString& cause) {
-        if (error)
-            *error = cause;
-        return false;
-    };
+bool Is_Regular_File(const QString& fileName) {
+    if (fileName.isEmpty()) return false;
+    std::error_code error;
+    // status() follows links; a dangling link or a loop is an error, not a file.
+    const std::filesystem::file_status status =
+        std::filesystem::status(std::filesystem::path(fileName.toStdU16String()), error);
+    return !error && std::filesystem::is_regular_file(status);
+}
+
+TReadFault Read_File_Bytes(const QString& fileName, qint64 maxSize, QByteArray& bytes) {
+    bytes.clear();
+    if (!Is_Regular_File(fileName)) return TReadFault::Open;
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(file.errorString());
-    if (file.size() > MaxTextFileSize)
-        return fail(QStringLiteral("Файл слишком велик для файла конфигурации"));
-    QByteArray bytes = file.read(MaxTextFileSize + 1);
-    if (file.error() != QFileDevice::NoError)
-        return fail(file.errorString());
-    if (bytes.size() > MaxTextFileSize)
-        return fail(QStringLiteral("Файл слишком велик для файла конфигурации"));
+    if (!file.open(QIODevice::ReadOnly)) return TReadFault::Open;
+    // The name may have been replaced since it was looked at; a stream has no end to read to.
+    if (file.isSequential()) return TReadFault::Open;
+    if (file.size() > maxSize) return TReadFault::Too_Large;
+    bytes = file.read(maxSize + 1);
+    if (file.error() != QFileDevice::NoError) {
+        bytes.clear();
+        return TReadFault::Open;
+    }
+    if (bytes.size() > maxSize) { // grew while it was read
+        bytes.clear();
+        return TReadFault::Too_Large;
+    }
+    return TReadFault::None;
+}
+
+bool Read_Text_File(const QString& fileName, QString& text, QString* error) {
+    QByteArray bytes;
+    switch (Read_File_Bytes(fileName, MaxTextFileSize, bytes)) {
+    case TReadFault::None:
+        break;
+    case TReadFault::Too_Large:
+        if (error) *error = QStringLiteral("Файл слишком велик для файла конфигурации");
+        return false;
+    default:
+        if (error) *error = QStringLiteral("Ошибка открытия файла");
+        return false;
+    }
     bytes.replace('\0', ' ');
     text = Codec1251::Decode(bytes);
     return true;
 }
 
 } // namespace u_DevCommand_Base
+
+using namespace u_DevCommand_Base;
+
+namespace ConfigFile {
+
+namespace {
+
+constexpr bool Is_Text_Control(unsigned char b) {
+    return b == 0x00 || (b >= 0x09 && b <= 0x0D) || b == 0x1A; // 0x1A: old editors' end mark
+}
+
+std::nullopt_t Fail(TFault* fault, TFault reason) {
+    if (fault) *fault = reason;
+    return std::nullopt;
+}
+
+} // namespace
+
+bool Is_Text(QByteArrayView bytes) {
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) return false;
+    return std::none_of(bytes.begin(), bytes.end(), [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b < 0x20 && !Is_Text_Control(b);
+    });
+}
+
+namespace {
+
+// The bytes of a text file, NULs and all; nothing when the file is no configuration text.
+std::optional<QByteArray> Read_Bytes(const QString& fileName, TFault* fault) {
+    QByteArray bytes;
+    switch (Read_File_Bytes(fileName, MaxTextFileSize, bytes)) {
+    case TReadFault::None:
+        break;
+    case TReadFault::Too_Large:
+        return Fail(fault, TFault::Too_Large);
+    default:
+        return Fail(fault, TFault::Open);
+    }
+    if (!Is_Text(bytes)) return Fail(fault, TFault::Not_Text);
+    if (fault) *fault = TFault::None;
+    return bytes;
+}
+
+} // namespace
+
+std::optional<QString> Read_Text(const QString& fileName, TFault* fault) {
+    std::optional<QByteArray> bytes = Read_Bytes(fileName, fault);
+    if (!bytes) return std::nullopt;
+    return Codec1251::Decode(bytes->replace('\0', '\n'));
+}
+
+std::optional<TContent> Read(const QString& fileName, TFault* fault) {
+    const std::optional<QByteArray> bytes = Read_Bytes(fileName, fault);
+    if (!bytes) return std::nullopt;
+    TContent content;
+    // Recognition reads NULs as blanks, as it does for any file, and reads the bytes as they
+    // are; the raw text keeps NULs as line ends.
+    content.Text = Codec1251::Decode(*bytes);
+    const bool nuls = bytes->contains('\0');
+    content.Device = Detect_Bytes_Device(nuls ? QByteArray(*bytes).replace('\0', ' ') : *bytes);
+    if (nuls) content.Text.replace(QChar(0), u'\n');
+    return content;
+}
+
+} // namespace ConfigFile

@@ -1,14 +1,62 @@
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
+#include <optional>
+
+// Reading the user's files: configurations, the start file, the device's log files and
+// enciphered configurations all come through here.
 namespace u_DevCommand_Base {
 
 // Larger files are no configuration and are refused rather than read.
 inline constexpr qint64 MaxTextFileSize = 16 * 1024 * 1024;
+
+// Whether fileName names a regular file once its links are resolved. A FIFO, a device, a
+// socket, a folder, a dangling link or a link loop is not: opening a FIFO waits for a
+// writer that may never come, and a device never ends. Ask before opening a user's file.
+bool Is_Regular_File(const QString& fileName);
+
+enum class TReadFault : quint8 {
+    None,
+    Open,      // missing, unreadable, or not a regular file
+    Too_Large, // over the size asked for
+};
+
+// Reads the whole of a user's file of at most maxSize bytes into bytes. What is not a
+// regular file is refused before it is opened, a larger file before it is read.
+TReadFault Read_File_Bytes(const QString& fileName, qint64 maxSize, QByteArray& bytes);
 
 // Reads a whole Windows-1251 text file; NUL bytes read as blanks. On failure returns
 // false and a short cause in error.
 bool Read_Text_File(const QString& fileName, QString& text, QString* error = nullptr);
 
 } // namespace u_DevCommand_Base
+
+// Reading a plain configuration file. The whole file is read (with a size cap) and its
+// model recognised before anything in the program changes.
+namespace ConfigFile {
+
+enum class TFault : quint8 {
+    None,
+    Open,      // missing, unreadable, or not a regular file
+    Too_Large, // over the size cap: no configuration is that big
+    Not_Text,  // control bytes that no configuration text holds
+};
+
+struct TContent {
+    QString Text;      // NUL bytes turned into line ends
+    quint8 Device = 0; // the model the text belongs to (the current one when it names none)
+};
+
+// Nothing, with the reason in fault, when the file cannot be used.
+std::optional<TContent> Read(const QString& fileName, TFault* fault = nullptr);
+// The text alone, without recognising its model.
+std::optional<QString> Read_Text(const QString& fileName, TFault* fault = nullptr);
+// A configuration text holds printable characters, line ends, tabs and NULs (a device
+// pads its files with them); any other control byte means a binary file, and a UTF-16
+// byte-order mark a text the device cannot read.
+bool Is_Text(QByteArrayView bytes);
+
+} // namespace ConfigFile

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QSlider>
 
 #include <algorithm>
 #include <limits>
@@ -134,6 +135,25 @@ void TRadioField::Write_At_Once() {
         QObject::connect(button, &QAbstractButton::clicked, &m_context, [this] { UnLoad(); });
 }
 
+// --- TTrackField ---
+
+TTrackField::TTrackField(QSlider* Track, Bind::TGetInt Get, Bind::TSetInt Set)
+    : m_track(Track), m_get(std::move(Get)), m_set(std::move(Set)) {}
+
+void TTrackField::Redraw() {
+    const QSignalBlocker blocker(m_track);
+    m_track->setValue(m_get());
+}
+
+// The position the user has reached, also while the value still follows.
+bool TTrackField::UnLoad() {
+    return m_set(m_track->sliderPosition());
+}
+
+void TTrackField::Write_At_Once() {
+    QObject::connect(m_track, &QAbstractSlider::actionTriggered, &m_context, [this] { UnLoad(); });
+}
+
 // --- TTextField ---
 
 TTextField::TTextField(QLineEdit* Edit, Bind::TGetText Get, Bind::TSetText Set)
@@ -189,6 +209,10 @@ TRadioField& TFields::Radio(QAbstractButton* First, qint32 FirstValue, QAbstract
 
 TTextField& TFields::Text(QLineEdit* Edit, Bind::TGetText Get, Bind::TSetText Set) {
     return Add(std::make_unique<TTextField>(Edit, std::move(Get), std::move(Set)));
+}
+
+TTrackField& TFields::Track(QSlider* Track, Bind::TGetInt Get, Bind::TSetInt Set) {
+    return Add(std::make_unique<TTrackField>(Track, std::move(Get), std::move(Set)));
 }
 
 void TFields::Redraw() const {

@@ -13,6 +13,7 @@
 class QAbstractButton;
 class QComboBox;
 class QLineEdit;
+class QSlider;
 class TUpDown;
 
 // A text of ASCII digits as a number; nothing for an empty text or any other character.
@@ -134,6 +135,20 @@ private:
     Bind::TSetInt m_set;
 };
 
+// A track bar: its position is the value.
+class TTrackField final : public TField {
+public:
+    TTrackField(QSlider* Track, Bind::TGetInt Get, Bind::TSetInt Set);
+    void Redraw() override;
+    bool UnLoad() override;
+    void Write_At_Once() override;
+
+private:
+    QSlider* m_track;
+    Bind::TGetInt m_get;
+    Bind::TSetInt m_set;
+};
+
 // A text edit showing the document's text as it is. The edit's maximum length is the one it
 // had when bound (or Set_Max_Length), raised while the document holds a longer text, so a
 // text is never cut short by being shown.
@@ -162,6 +177,7 @@ public:
     TRadioField& Radio(QAbstractButton* First, qint32 FirstValue, QAbstractButton* Second,
                        qint32 SecondValue, Bind::TGetInt Get, Bind::TSetInt Set);
     TTextField& Text(QLineEdit* Edit, Bind::TGetText Get, Bind::TSetText Set);
+    TTrackField& Track(QSlider* Track, Bind::TGetInt Get, Bind::TSetInt Set);
 
     void Redraw() const;
     bool UnLoad() const;

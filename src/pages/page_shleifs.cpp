@@ -6,6 +6,7 @@
 #include "help.h"
 #include "itemhint.h"
 #include "maskededits.h"
+#include "modelfacts.h"
 #include "paramschema.h"
 #include "shleif.h"
 #include "shleifs_rows.h"
@@ -34,7 +35,7 @@ using namespace Shleifs;
 namespace {
 
 bool Has(int id) {
-    return Find_Param(id, DeviceCurrent) != nullptr;
+    return Model_Has(id);
 }
 
 template <class Widget> Widget* Named(Widget* widget, const char* name) {
@@ -94,7 +95,8 @@ TPageShleifs::TPageShleifs(T_ComDevice_Config& Config, QWidget* parent)
       UD_Shleif_ExitDelay(Named(new TUpDown(pnl_Shleif_Param), "UD_Shleif_ExitDelay")),
       L_Shleif_ExitDelay2(
           Named(new QLabel(QStringLiteral("  сек."), pnl_Shleif_Param), "L_Shleif_ExitDelay2")),
-      m_template(Named(new QTableWidget(0, ColCount - 1, gb_Shleifs), "SG_Shleifs")) {
+      m_table(Named(new QTableWidget(0, ColCount - 1, gb_Shleifs), "SG_Shleifs")),
+      m_rows(TTableRows::Loops(Config)) {
     setObjectName(QStringLiteral("Page_Shleifs"));
     Set_Items(CB_Shleif_AlarmRepeat, Fix_Mode_Items());
     E_Shleif_ExitDelay->setMaxLength(3);
@@ -119,7 +121,7 @@ void TPageShleifs::Build_Layout() {
     page->addWidget(pnl_Shleif_Param);
     auto* list = new QVBoxLayout(gb_Shleifs);
     list->addWidget(cb_Shleifs_Empty);
-    list->addWidget(m_template, 1);
+    list->addWidget(m_table, 1);
     auto* fix = new QHBoxLayout(GB_Shleif_FixMode);
     fix->addWidget(L_Shleif_AlarmRepeat);
     fix->addWidget(CB_Shleif_AlarmRepeat, 1);
@@ -165,7 +167,7 @@ void TPageShleifs::Create_() {
     cb_Shleifs_Empty->setVisible(Has_Expanders());
     {
         const QSignalBlocker blocker(cb_Shleifs_Empty);
-        cb_Shleifs_Empty->setChecked(m_hideUnbound);
+        cb_Shleifs_Empty->setChecked(m_rows.Hide_Unbound);
     }
     pnl_Shleif_Param->setVisible(Has_Common_Exit());
     Bind_Fields();
@@ -175,13 +177,11 @@ void TPageShleifs::Create_() {
 // A new table in place of the old one (or of the designed grid), so that no editor or
 // row of the previous model survives.
 void TPageShleifs::Replace_Grid() {
-    QTableWidget* old = m_grid ? static_cast<QTableWidget*>(m_grid) : m_template;
-    auto* grid = new TShleifSG(Config(), *old);
-    grid->setObjectName(QStringLiteral("SG_Shleifs"));
-    delete old;
-    m_template = nullptr;
-    m_grid = grid;
-    m_grid->Hide_Unbound = m_hideUnbound;
+    // Forgotten before it goes: its destruction sends events, and the page's filter must not
+    // take the half-destroyed table for its own.
+    m_grid = nullptr;
+    m_grid = Replace_Table<TShleifSG>(m_table);
+    m_grid->Set_Rows(m_rows);
     m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_grid->viewport()->installEventFilter(this);
@@ -198,7 +198,7 @@ void TPageShleifs::Set_Up_Columns() {
     m_grid->Set_Cells(ColDelay, 0, Header_Delay());
     m_grid->Set_Cells(ColName, 0, QStringLiteral("Псевдоним"));
     m_grid->Set_Cells(ColPart, 0, Header_Part());
-    m_grid->setColumnHidden(ColPart - m_grid->FixedCols(), !Has_Part_Column());
+    m_grid->setColumnHidden(ColPart - m_grid->FixedCols(), !Has_Loop_Parts());
 }
 
 void TPageShleifs::Set_Up_Widths() {
@@ -206,7 +206,7 @@ void TPageShleifs::Set_Up_Widths() {
     const auto letters = [&metrics](qsizetype count) {
         return metrics.horizontalAdvance(u'Ж') * static_cast<int>(count);
     };
-    const int typeRow = No_Delays() ? 6 : 5;
+    const int typeRow = Is_Small_Transmitter() ? 6 : 5;
     // Column 1 then takes the rest of the width, but never less than a name column.
     m_typeMinWidth = letters(10);
     m_grid->Set_ColWidth(ColLabel, letters(Has_Expanders() ? 11 : 3) + 2);
@@ -234,7 +234,7 @@ void TPageShleifs::Add_Editors() {
     Help::Set_Hint(name->Editor(), Has(72) ? 514 : 513);
     name->Set_Hide_Hook([this](TPopupForm& f) { SHL_SG_ME_Name_Exit(f); });
 
-    if (!Has_Part_Column()) return;
+    if (!Has_Loop_Parts()) return;
     TPopupForm* part = m_grid->Add_List_Editor(nullptr, ColPart);
     auto* parts = static_cast<TEditLB*>(part->Editor());
     for (qint32 p = 1; p <= Get_Part_Count(); ++p)
@@ -244,22 +244,17 @@ void TPageShleifs::Add_Editors() {
 }
 
 void TPageShleifs::Bind_Fields() {
-    T_ComDevice_Config& doc = Config();
     Fields().Clear();
     if (Has_Common_Exit())
-        Fields().Int(
-            E_Shleif_ExitDelay, UD_Shleif_ExitDelay, [&doc] { return doc.Get_Shleif_ExitDelay(); },
-            [&doc](qint32 v) { return doc.Set_Shleif_ExitDelay(v); },
-            [&doc](int which) { return doc.Get_Shleif_ExitDelay_Limit(which); },
-            Bind::TNoNumber::Zero);
+        Bind_Int({.Edit = E_Shleif_ExitDelay, .UpDown = UD_Shleif_ExitDelay},
+                 &Doc::Get_Shleif_ExitDelay, &Doc::Set_Shleif_ExitDelay,
+                 &Doc::Get_Shleif_ExitDelay_Limit);
     if (Has(50))
-        Fields().Check(
-            CB_Shleif_EnterEnable, [&doc] { return doc.Get_Shleif_EnterEnable(); },
-            [&doc](bool on) { return doc.Set_Shleif_EnterEnable(on); });
+        Bind_Check(CB_Shleif_EnterEnable, &Doc::Get_Shleif_EnterEnable,
+                   &Doc::Set_Shleif_EnterEnable);
     if (Has(49))
-        Fields().Combo(
-            CB_Shleif_AlarmRepeat, [&doc] { return doc.Get_Shleif_AlarmRepeat(); },
-            [&doc](qint32 v) { return doc.Set_Shleif_AlarmRepeat(v); });
+        Bind_Combo(CB_Shleif_AlarmRepeat, &Doc::Get_Shleif_AlarmRepeat,
+                   &Doc::Set_Shleif_AlarmRepeat);
 }
 
 void TPageShleifs::Recalk_Shleifs() {
@@ -295,12 +290,12 @@ void TPageShleifs::Redraw_() {
 }
 
 void TPageShleifs::Redraw_Shleifs_Calk() {
-    Calk(Config());
+    Config().Calk_Shleif_Extenders();
 }
 
 void TPageShleifs::Redraw_Shleifs_Table() {
     if (m_grid == nullptr || !Has(45)) return;
-    if (Has_Expanders()) m_grid->Set_RowCount(Row_Count(Config(), m_hideUnbound) + 1);
+    if (Has_Expanders()) m_grid->Set_RowCount(m_rows.Row_Count() + 1);
     for (int row = 1; row < m_grid->RowCount(); ++row) {
         const qint32 N = Loop_Of_Row(row);
         if (Reset_Invalid_Type(Config(), N))
@@ -320,23 +315,14 @@ void TPageShleifs::Draw_Row(int Row, qint32 N) {
     put(ColType, cells.Type, &TShleifLB::staticMetaObject);
     put(ColDelay, cells.Delay, &TEditDigit::staticMetaObject);
     put(ColName, cells.Name, &TEditText::staticMetaObject);
-    if (Has_Part_Column()) put(ColPart, cells.Part, &TEditLB::staticMetaObject);
+    if (Has_Loop_Parts()) put(ColPart, cells.Part, &TEditLB::staticMetaObject);
     m_grid->viewport()->update();
-}
-
-qint32 TPageShleifs::Loop_Of_Row(int Row) const {
-    return Shleifs::Loop_Of_Row(Config(), Row, m_hideUnbound);
-}
-
-int TPageShleifs::Shleif_Row(qint32 N) const {
-    return Row_Of_Loop(Config(), N, m_hideUnbound);
 }
 
 // --- the hide switch and fixes ----------------------------------------------------------
 
 void TPageShleifs::Set_Hide_Unbound(bool hide) {
-    m_hideUnbound = hide;
-    if (m_grid != nullptr) m_grid->Hide_Unbound = hide;
+    m_rows.Hide_Unbound = hide;
     const QSignalBlocker blocker(cb_Shleifs_Empty);
     cb_Shleifs_Empty->setChecked(hide);
 }
@@ -358,6 +344,12 @@ bool TPageShleifs::Select_Shleif(qint32 N, int Col) {
     if (row < 1 || row >= m_grid->RowCount()) return false;
     m_grid->Set_Current(std::clamp(Col, ColType, ColCount - 1), row);
     return true;
+}
+
+QWidget* TPageShleifs::Go_To(const Checks::TCheckFailure& Failure) {
+    if (Failure.Control != QStringLiteral("SG_Shleifs")) return T_Page::Go_To(Failure);
+    Select_Shleif(Failure.Item, Failure.Col);
+    return m_grid;
 }
 
 // --- cell savers ------------------------------------------------------------------------

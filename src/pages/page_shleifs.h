@@ -1,6 +1,7 @@
 #pragma once
 
 #include "page.h"
+#include "tablerows.h"
 
 class QCheckBox;
 class QComboBox;
@@ -40,13 +41,15 @@ public:
     void Shleifs_SaveName(int Row, const QString& Text);
 
     // The hide-unbound-loops switch, initially on.
-    bool Hide_Unbound() const { return m_hideUnbound; }
+    bool Hide_Unbound() const { return m_rows.Hide_Unbound; }
     void Shleif_Empty_Click();
     // Selects column Col of loop N's row for a fix; a row the switch hides is brought back
     // first by turning the switch off. False when the table has no such loop.
     bool Select_Shleif(qint32 N, int Col);
     // The table row that shows loop N now; 0 when hidden.
-    int Shleif_Row(qint32 N) const;
+    int Shleif_Row(qint32 N) const { return m_rows.Row_Of_Item(N); }
+    // A failure on a loop lands on its row; the exit delay on its edit.
+    QWidget* Go_To(const Checks::TCheckFailure& Failure) override;
 
     TShleifSG* SG_Shleifs() const { return m_grid; }
 
@@ -74,7 +77,7 @@ private:
     void Add_Editors();
     void Bind_Fields();
     void Draw_Row(int Row, qint32 N);
-    qint32 Loop_Of_Row(int Row) const;
+    qint32 Loop_Of_Row(int Row) const { return m_rows.Item_Of_Row(Row); }
     void Set_Hide_Unbound(bool hide);
 
     void SHL_SG_LB_Type_Exit(TPopupForm& Sender);
@@ -82,8 +85,8 @@ private:
     void SHL_SG_LB_Part_Exit(TPopupForm& Sender);
     void SHL_SG_ME_Name_Exit(TPopupForm& Sender);
 
-    QTableWidget* m_template; // the designed grid until the first build replaces it
+    QTableWidget* m_table; // the designed grid until the first build replaces it
     TShleifSG* m_grid = nullptr;
-    bool m_hideUnbound = true;
+    TTableRows m_rows; // which loop each row shows; the table asks it too
     int m_typeMinWidth = 0;
 };

@@ -1,18 +1,26 @@
 #include "placerow.h"
 
+#include "binding.h"
 #include "focus.h"
+#include "help.h"
 #include "unit_setcolor.h"
 
+#include <QGroupBox>
+#include <QHash>
 #include <QLabel>
+#include <QLatin1StringView>
+#include <QRadioButton>
 
 #include <algorithm>
 #include <cstdlib>
 
 namespace {
 
+constexpr int Row_Margin = 10; // rows start this far inside their group
+
 // Captions size themselves to their text; a label is centred on the row's height.
 void Place_Label(QLabel* label, int x, int rowTop, int rowHeight, int width) {
-    const int height = label->sizeHint().height();
+    const int height = Line_Height(label);
     label->setGeometry(x, rowTop + (rowHeight - height) / 2, width, height);
 }
 
@@ -34,8 +42,21 @@ int Before_Width(int Width, const QLabel* before, const QLabel* after, const QWi
 
 } // namespace
 
+// Captions are measured again at every layout; shaping a text is costly, so the widths of
+// texts in the program's own font are kept.
 int Caption_Width(const QLabel* Label) {
-    return Label->fontMetrics().horizontalAdvance(Label->text());
+    const QString text = Label->text();
+    int width = 0;
+    if (Label->font().resolveMask() == 0) {
+        static QHash<QString, int> widths;
+        const auto known = widths.constFind(text);
+        width = known != widths.constEnd()
+                    ? *known
+                    : *widths.insert(text, Label->fontMetrics().horizontalAdvance(text));
+    } else {
+        width = Label->fontMetrics().horizontalAdvance(text);
+    }
+    return std::max(width, Label->minimumWidth());
 }
 
 int Place_Row(int Left, int Top, int Width, QLabel* Frame, QLabel* LabelBefore, QLabel* LabelAfter,
@@ -87,3 +108,184 @@ int Build_Group(QWidget* Group, bool Show, int Top, int Width,
     Group->resize(Width, height);
     return height;
 }
+
+int Fixed_Width(std::initializer_list<const QWidget*> Groups) {
+    int widest = 0;
+    for (const QWidget* group : Groups) {
+        if (group == nullptr || group->isHidden() || group->parentWidget() == nullptr) continue;
+        int right = 0;
+        for (const QWidget* w : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!w->isHidden() && !w->isWindow())
+                right = std::max(right, w->geometry().right() + 1);
+        const int around = group->parentWidget()->width() - group->width();
+        widest = std::max(widest, right + Row_Margin + around);
+    }
+    return widest;
+}
+
+// --- the field-row kit ---
+
+namespace {
+
+QString Name(const char* prefix, const char* stem, const char* suffix = "") {
+    return QLatin1StringView(prefix) + QLatin1StringView(stem) + QLatin1StringView(suffix);
+}
+
+template <class Widget> Widget* Named(Widget* widget, const QString& name, int help) {
+    widget->setObjectName(name);
+    if (help != 0) Help::Set_Hint(widget, help);
+    return widget;
+}
+
+QLabel* Label(QWidget* parent, const char* stem, const char* suffix, const QString& text,
+              int help) {
+    return Named(new QLabel(text, parent), Name("L_", stem, suffix), help);
+}
+
+template <class Control>
+void Add_Labels(TFieldRow<Control>& row, QWidget* parent, const char* stem, const QString& caption,
+                const QString& unit, int help) {
+    const TRowLabels labels = Row_Labels(parent, row.Edit, stem, caption, unit, help);
+    row.Frame = labels.Frame;
+    row.Caption = labels.Caption;
+    row.Unit = labels.Unit;
+}
+
+int Text_Width(const QWidget* widget, int chars) {
+    return widget->fontMetrics().horizontalAdvance(u'0') * std::max(chars, 1) + 12;
+}
+
+// The sizes the style gives plain controls, measured once on one of each: asking every
+// control of the window for its size hint would polish them all while the window is made.
+template <class Control> const QSize& Standard_Size() {
+    static const QSize size = [] {
+        Control control;
+        return control.sizeHint();
+    }();
+    return size;
+}
+
+template <> const QSize& Standard_Size<QSlider>() {
+    static const QSize size = QSlider(Qt::Horizontal).sizeHint();
+    return size;
+}
+
+int Widest_Item(const QComboBox* combo, const QStringList& items) {
+    int widest = 0;
+    for (const QString& item : items)
+        widest = std::max(widest, combo->fontMetrics().horizontalAdvance(item));
+    return widest;
+}
+
+} // namespace
+
+// The caption, the unit and the frame of a row, all naming its control.
+TRowLabels Row_Labels(QWidget* Parent, QWidget* Control, const char* Stem, const QString& Caption,
+                      const QString& Unit, int Help) {
+    TRowLabels labels;
+    labels.Frame = Label(Parent, Stem, "_0", {}, Help);
+    if (!Caption.isEmpty()) labels.Caption = Label(Parent, Stem, "_1", Caption, Help);
+    if (!Unit.isEmpty()) labels.Unit = Label(Parent, Stem, "_2", Unit, Help);
+    for (QLabel* label : {labels.Frame, labels.Caption, labels.Unit}) {
+        if (label == nullptr) continue;
+        Unit_SetColor::Set_Control_Color(label, Unit_SetColor::TColorMode::Normal);
+        Focus::Set_Focus_Control(label, Control);
+    }
+    return labels;
+}
+
+TEditRow Edit_Row(QWidget* Parent, const char* Stem, const TEditSpec& Spec) {
+    TEditRow row;
+    row.Edit = Named(new QLineEdit(Parent), Name("E_", Stem), Spec.Help);
+    row.Edit->setMaxLength(Spec.Max_Length);
+    row.Edit->resize(Text_Width(row.Edit, Spec.Width > 0 ? Spec.Width : Spec.Max_Length),
+                     Standard_Size<QLineEdit>().height());
+    TestLit::Set_Input_Class(row.Edit, Spec.Input);
+    if (Spec.UpDown) {
+        row.UpDown = Named(new TUpDown(Parent), Name("UD_", Stem), Spec.Help);
+        row.UpDown->Set_Associate(row.Edit);
+        row.UpDown->resize(row.UpDown->sizeHint().width(), row.Edit->height());
+    }
+    Add_Labels(row, Parent, Stem, Spec.Caption, Spec.Unit, Spec.Help);
+    return row;
+}
+
+TComboRow Combo_Row(QWidget* Parent, const char* Stem, const TComboSpec& Spec) {
+    TComboRow row;
+    row.Edit = Named(new QComboBox(Parent), Name("CB_", Stem), Spec.Help);
+    Set_Items(row.Edit, Spec.Items);
+    const int width = Spec.Width > 0 ? Text_Width(row.Edit, Spec.Width) + 20
+                                     : Widest_Item(row.Edit, Spec.Items) + 40;
+    row.Edit->resize(width, Standard_Size<QComboBox>().height());
+    Add_Labels(row, Parent, Stem, Spec.Caption, {}, Spec.Help);
+    return row;
+}
+
+TTrackRow Track_Row(QWidget* Parent, const char* Stem, const TTrackSpec& Spec) {
+    TTrackRow row;
+    row.Edit = Named(new QSlider(Qt::Horizontal, Parent), Name("TB_", Stem), Spec.Help);
+    row.Edit->setRange(Spec.Min, Spec.Max);
+    row.Edit->setPageStep(1);
+    row.Edit->setTickPosition(QSlider::TicksBelow);
+    row.Edit->resize(Spec.Width, Standard_Size<QSlider>().height());
+    Add_Labels(row, Parent, Stem, Spec.Caption, QStringLiteral(" (выкл)"), Spec.Help);
+    // As wide as the longest value text, so the row keeps its width as the value moves.
+    row.Unit->setMinimumWidth(Caption_Width(row.Unit));
+    return row;
+}
+
+TCheckRow Check_Row(QWidget* Parent, const char* Stem, const TCheckSpec& Spec) {
+    TCheckRow row;
+    row.Edit = Named(new QCheckBox(Spec.Label ? QString() : Spec.Caption, Parent),
+                     Name("CB_", Stem), Spec.Help);
+    Fit_Button(row.Edit);
+    Unit_SetColor::Set_Control_Color(row.Edit, Unit_SetColor::TColorMode::Normal);
+    if (Spec.Label) Add_Labels(row, Parent, Stem, Spec.Caption, {}, Spec.Help);
+    return row;
+}
+
+QGroupBox* Make_Group(QWidget* Parent, const char* Name, const QString& Caption, int Help) {
+    return Named(new QGroupBox(Caption, Parent), QString::fromLatin1(Name), Help);
+}
+
+QWidget* Make_Panel(QWidget* Parent, const char* Name, int Help) {
+    return Named(new QWidget(Parent), QString::fromLatin1(Name), Help);
+}
+
+int Line_Height(const QLabel* Label) {
+    return Label->fontMetrics().height();
+}
+
+// What the style adds to a caption's width and height around a check box or radio button,
+// measured once on one with a caption of one digit.
+template <class Button> QSize Button_Frame() {
+    static const QSize frame = [] {
+        Button button(QStringLiteral("0"));
+        const QSize size = button.sizeHint();
+        return QSize(size.width() - button.fontMetrics().horizontalAdvance(u'0'), size.height());
+    }();
+    return frame;
+}
+
+void Fit_Button(QAbstractButton* Button) {
+    const QSize frame = qobject_cast<QRadioButton*>(Button) ? Button_Frame<QRadioButton>()
+                                                            : Button_Frame<QCheckBox>();
+    const int text = Button->fontMetrics().horizontalAdvance(Button->text());
+    Button->resize(frame.width() + text, frame.height());
+}
+
+namespace RowKit {
+
+int Width_Of(const QWidget* widget) {
+    return widget != nullptr ? widget->width() : 0;
+}
+
+void Show(QWidget* widget, bool show) {
+    if (widget != nullptr) widget->setVisible(show);
+}
+
+void Enable(QWidget* widget, bool enable) {
+    if (widget != nullptr) widget->setEnabled(enable);
+}
+
+} // namespace RowKit

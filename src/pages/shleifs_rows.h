@@ -6,8 +6,8 @@
 class T_ComDevice_Config;
 
 // What the loop table shows and what its cells write, as functions over the document. Loops
-// are addressed by their number N; the table row that shows N depends on the hide-unbound
-// switch on models with expanders.
+// are addressed by their number N; which table row shows N is the page's row map
+// (TTableRows::Loops).
 namespace Shleifs {
 
 inline constexpr int ColLabel = 0;
@@ -17,34 +17,13 @@ inline constexpr int ColName = 3;
 inline constexpr int ColPart = 4;
 inline constexpr int ColCount = 5;
 
-// Loop types by image row that the rules name.
-inline constexpr int RowDelayed = 1;
-inline constexpr int RowUnused = 7;
-inline constexpr int RowPatrol = 13;
-inline constexpr int RowFixedDelay = 15;
-
-// Facts of the current model.
-bool Has_Expanders();   // expander slots: expander loops beyond the board's
-bool Has_Part_Column(); // loops bound to partitions
-bool Has_Common_Exit(); // one exit delay for all partitions
-bool No_Delays();       // the small transmitters (25 to 27) keep no loop delays
-
 // Whether a loop of the type at an image row carries a delay, and a partition.
 bool Type_Has_Delay(int imageRow);
 bool Type_Has_Part(int imageRow);
 
-// The loop in table row Row, and the row showing loop N (0 while the switch hides it).
-qint32 Loop_Of_Row(const T_ComDevice_Config& doc, int Row, bool hideUnbound);
-int Row_Of_Loop(const T_ComDevice_Config& doc, qint32 N, bool hideUnbound);
-// Data rows of the table.
-int Row_Count(const T_ComDevice_Config& doc, bool hideUnbound);
-
 // "17" for a board loop; "17(2-1)" for input 1 of the expander in slot 2; "17(---)" for an
 // expander loop bound to no expander.
 QString Label(const T_ComDevice_Config& doc, qint32 N);
-
-// Binds the expander loops to the expander slots from each slot's first loop and loop count.
-void Calk(T_ComDevice_Config& doc);
 
 struct TCell {
     QString Text;

@@ -1,16 +1,14 @@
 #pragma once
 
 #include "check_failure.h"
-#include "pagetable.h"
 
-class QWidget;
 class TFormMain;
 
 // The user's side of the validation before a save: the error window, the page redrawn
 // after a default, the jump to the faulty field.
 namespace Validation {
 
-// The controls the channel checks read; a control that is not there keeps its default.
+// What the checks read from controls, each page adding its own.
 Checks::TCheckFacts Read_Facts(const TFormMain& Main);
 
 // Validates the main window's document, each failure in the error window. True when the
@@ -27,15 +25,14 @@ public:
     // Fix is the default and Escape button; set-default only for a range failure; never
     // Continue.
     int Ask(const Checks::TCheckFailure& failure) override;
-    // Redraws the failure's page whether or not it is on screen, so no control keeps a
-    // stale value that a later unload would store back.
+    // Lets the failure's page show the stored default (a redraw, unless the page does more)
+    // whether or not it is on screen, so no control keeps a stale value that a later unload
+    // would store back.
     void Redraw(const Checks::TCheckFailure& failure) override;
-    // Selects the page and the faulty control; in a table also its row and column. A
-    // control whose page has not been built yet leaves the jump at the page.
+    // Makes the failure's page current and lets the page bring up its control (in a table,
+    // the row and column); a page the model does not show is never made current.
     void Go_To(const Checks::TCheckFailure& failure) override;
 
 private:
-    void Select_Cell(const QWidget& sheet, const Checks::TCheckFailure& failure);
-
     TFormMain& m_main;
 };

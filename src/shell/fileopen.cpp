@@ -1,9 +1,8 @@
 #include "fileopen.h"
 
 #include "analyz.h"
-#include "codec1251.h"
 #include "comdeviceconfig.h"
-#include "detect.h"
+#include "cryptoload.h"
 #include "devicecatalogue.h"
 #include "formdebug.h"
 #include "forms.h"
@@ -16,55 +15,15 @@
 #include <QAbstractButton>
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QLocale>
 #include <QPushButton>
 
-#include <algorithm>
-
 using namespace u_DevCommand_Base;
 
 namespace ConfigFile {
-
-namespace {
-
-constexpr bool Is_Text_Control(unsigned char b) {
-    return b == 0x00 || (b >= 0x09 && b <= 0x0D) || b == 0x1A; // 0x1A: old editors' end mark
-}
-
-std::optional<TContent> Fail(TFault* fault, TFault reason) {
-    if (fault) *fault = reason;
-    return std::nullopt;
-}
-
-} // namespace
-
-bool Is_Text(QByteArrayView bytes) {
-    return std::none_of(bytes.begin(), bytes.end(), [](char c) {
-        const auto b = static_cast<unsigned char>(c);
-        return b < 0x20 && !Is_Text_Control(b);
-    });
-}
-
-std::optional<TContent> Read(const QString& fileName, TFault* fault) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) return Fail(fault, TFault::Open);
-    if (file.size() > MaxTextFileSize) return Fail(fault, TFault::Too_Large);
-    QByteArray bytes = file.read(MaxTextFileSize + 1);
-    if (file.error() != QFileDevice::NoError) return Fail(fault, TFault::Open);
-    if (bytes.size() > MaxTextFileSize) return Fail(fault, TFault::Too_Large);
-    if (!Is_Text(bytes)) return Fail(fault, TFault::Not_Text);
-    if (fault) *fault = TFault::None;
-    TContent content;
-    // Recognition reads NULs as blanks, as it does for any file; the raw text keeps
-    // them as line ends.
-    content.Device = Detect_Bytes_Device(QByteArray(bytes).replace('\0', ' '));
-    content.Text = Codec1251::Decode(bytes.replace('\0', '\n'));
-    return content;
-}
 
 std::pair<QString, QString> Fault_Messages(TFault fault) {
     switch (fault) {
@@ -182,26 +141,25 @@ QString T_FileOpen::Chosen_File() {
 bool T_FileOpen::OpenFileDirectly() {
     const QString fileName = Chosen_File();
     if (fileName.isEmpty()) return false;
-    QString key;
-    if (Is_Crypto_File(fileName)) {
-        key = Forms::FormDialogSetKeyConfig().Key_Text();
-        if (!Load_Crypto(fileName, key, false)) return false;
-    } else if (!OpenLoadFromFile(fileName)) {
+    return Open_File(fileName, Forms::FormDialogSetKeyConfig().Key_Text(), StatusLine::smSavedFile);
+}
+
+bool T_FileOpen::Open_File(const QString& fileName, QString key, int statusMode) {
+    if (!Is_Crypto_File(fileName)) {
+        key.clear();
+        if (!OpenLoadFromFile(fileName)) return false;
+    } else if (!Load_Crypto(fileName, key, false)) {
         return false;
     }
     LoadFormFromFile(m_main.Document(), key, true);
-    Show_Opened(fileName);
+    Show_Opened(fileName, statusMode);
     return true;
 }
 
 bool T_FileOpen::Load_Crypto(const QString& fileName, QString& key, bool startUp) {
     if (m_hooks.CryptoLoadFromFile) return m_hooks.CryptoLoadFromFile(fileName, key, startUp);
-    if (!startUp)
-        Forms::Show_Error(QStringLiteral("Ошибка открытия файла - шифрованные файлы конфигурации "
-                                         "не поддерживаются"),
-                          QStringLiteral("Выберите файл конфигурации *.ini или *.gsm"), false,
-                          true);
-    return false;
+    return CryptoLoadFromFile(m_main, fileName, key, startUp,
+                              [this](quint8 device) { Make_Current(device); });
 }
 
 bool T_FileOpen::OpenLoadFromFile(const QString& fileName) {
@@ -240,9 +198,6 @@ void T_FileOpen::LoadFormFromFile(T_ComDevice_Config& doc, const QString& key, b
 bool T_FileOpen::Open_Start_File(const QString& fileName) {
     QString key;
     if (Is_Crypto_File(fileName)) {
-        // Before the reader of enciphered files is installed a ".cry" start file is passed
-        // over and the defaults are shown.
-        if (!m_hooks.CryptoLoadFromFile) return false;
         if (!Load_Crypto(fileName, key, true)) {
             OpenLoadFromFile({});
             return false;
@@ -251,18 +206,18 @@ bool T_FileOpen::Open_Start_File(const QString& fileName) {
         return false;
     }
     LoadFormFromFile(m_main.Document(), key, true);
-    Show_Saved_Status(fileName);
+    Show_Status(fileName, StatusLine::smSavedFile);
     return true;
 }
 
-void T_FileOpen::Show_Saved_Status(const QString& fileName) {
-    m_main.FormatStaticTextStatus(fileName, StatusLine::smSavedFile, false,
-                                  File_Date_Text(fileName), m_main.Document().Get_Version());
+void T_FileOpen::Show_Status(const QString& fileName, int mode) {
+    m_main.FormatStaticTextStatus(fileName, mode, false, File_Date_Text(fileName),
+                                  m_main.Document().Get_Version());
 }
 
-void T_FileOpen::Show_Opened(const QString& fileName) {
+void T_FileOpen::Show_Opened(const QString& fileName, int mode) {
     const QString shown = QDir::toNativeSeparators(fileName);
-    Show_Saved_Status(shown);
+    Show_Status(shown, mode);
     m_main.setWindowTitle(TFormMain::Caption_For(shown));
     m_main.Create_All();
     m_main.Redraw_All();

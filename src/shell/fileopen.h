@@ -1,8 +1,8 @@
 #pragma once
 
 #include "formmain.h"
+#include "textfile.h"
 
-#include <QByteArrayView>
 #include <QObject>
 #include <QString>
 
@@ -13,27 +13,8 @@
 class QFileDialog;
 class T_ComDevice_Config;
 
-// Reading a plain configuration file. The whole file is read (with a size cap) and its
-// model recognised before anything in the program changes.
 namespace ConfigFile {
 
-enum class TFault : quint8 {
-    None,
-    Open,      // missing or unreadable
-    Too_Large, // over the size cap: no configuration is that big
-    Not_Text,  // control bytes that no configuration text holds
-};
-
-struct TContent {
-    QString Text;      // NUL bytes turned into line ends
-    quint8 Device = 0; // the model the text belongs to (the current one when it names none)
-};
-
-// Nothing, with the reason in fault, when the file cannot be used.
-std::optional<TContent> Read(const QString& fileName, TFault* fault = nullptr);
-// A configuration text holds printable characters, line ends, tabs and NULs (a device
-// pads its files with them); any other control byte means a binary file.
-bool Is_Text(QByteArrayView bytes);
 // Error line and recommendation of the error window for a fault.
 std::pair<QString, QString> Fault_Messages(TFault fault);
 
@@ -50,9 +31,7 @@ public:
         // Shows the configuration file list of the model's folder ("список" open mode);
         // without it that mode opens through the dialog as well.
         std::function<void()> OpenFileList;
-        // Reads an enciphered file: key in and out (the key that opened it); on success the
-        // deciphered text has replaced the raw-text window's content and its model is
-        // current. Without it enciphered files are not opened.
+        // Stands in for the reader of enciphered files (CryptoLoadFromFile).
         std::function<bool(const QString& fileName, QString& key, bool startUp)> CryptoLoadFromFile;
         // Ticks the current model in the device-model menu.
         std::function<void()> Set_Menu;
@@ -61,6 +40,7 @@ public:
     explicit T_FileOpen(TFormMain& main);
 
     void Set_Hooks(THooks hooks) { m_hooks = std::move(hooks); }
+    THooks& Hooks() { return m_hooks; }
 
     void B_OpenClick();
     // The open dialog; true when a file was opened.
@@ -74,15 +54,20 @@ public:
     void LoadFormFromFile(T_ComDevice_Config& doc, const QString& key, bool redraw);
     // The start file chosen at the first showing; false leaves the defaults to the window.
     bool Open_Start_File(const QString& fileName);
+    // Opens a chosen file into the edited document (an enciphered one with key as the
+    // first key tried) and shows it, the status line in statusMode; true when opened.
+    bool Open_File(const QString& fileName, QString key, int statusMode);
+    // Makes device current, stores it and ticks it in the menu; nothing for a model that
+    // cannot be current.
+    void Make_Current(quint8 device);
 
     // Made on first use.
     QFileDialog& OpenDialog1();
 
 private:
     bool Load_Crypto(const QString& fileName, QString& key, bool startUp);
-    void Make_Current(quint8 device);
-    void Show_Saved_Status(const QString& fileName);
-    void Show_Opened(const QString& fileName);
+    void Show_Status(const QString& fileName, int mode);
+    void Show_Opened(const QString& fileName, int mode);
     QString Chosen_File();
 
     TFormMain& m_main;

@@ -32,15 +32,51 @@ bool Is_Write_Protected(const QString& fileName) {
     return !p.testFlag(QFileDevice::WriteOwner) || !p.testFlag(QFileDevice::WriteUser);
 }
 
+namespace {
+
+TFault_Hook& Test_Fault() {
+    static TFault_Hook hook;
+    return hook;
+}
+
+bool Fails(TStep step, const QString& fileName) {
+    return Test_Fault() && Test_Fault()(step, fileName);
+}
+
+// A failed write is left half done, as a disk that fills up midway leaves it.
+bool Write_All(QSaveFile& file, QByteArrayView bytes) {
+    if (Fails(TStep::Write, file.fileName())) {
+        file.write(bytes.data(), bytes.size() / 2);
+        return false;
+    }
+    return file.write(bytes.data(), bytes.size()) == bytes.size();
+}
+
+// Unbuffered, and flushed and measured before the commit: the commit flushes what is still
+// buffered without telling whether that worked, and would put a short file in place.
+bool Write_Complete(QSaveFile& file, QByteArrayView bytes) {
+    if (!Write_All(file, bytes)) return false;
+    if (!file.flush() || Fails(TStep::Flush, file.fileName())) return false;
+    return file.size() == bytes.size();
+}
+
+} // namespace
+
+void Set_Test_Fault(TFault_Hook hook) {
+    Test_Fault() = std::move(hook);
+}
+
 TFault Store(const QString& fileName, QByteArrayView bytes) {
     if (QFileInfo::exists(fileName) && Is_Write_Protected(fileName)) return TFault::Protected;
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) return TFault::Create;
-    if (file.write(bytes.data(), bytes.size()) != bytes.size()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return TFault::Create;
+    if (!Write_Complete(file, bytes) || Fails(TStep::Commit, fileName)) {
         file.cancelWriting(); // the temporary file goes with the object
         return TFault::Create;
     }
-    return file.commit() ? TFault::None : TFault::Create;
+    if (!file.commit()) return TFault::Create;
+    // What the system reports after the rename is what counts.
+    return QFileInfo(fileName).size() == bytes.size() ? TFault::None : TFault::Create;
 }
 
 std::pair<QString, QString> Fault_Messages(TFault fault) {

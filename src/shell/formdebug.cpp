@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 TFormDebug::TFormDebug(QWidget* parent)
     : TModalForm(parent), memo_Debug(new QPlainTextEdit(this)),
       B_Close(Make_Button(QStringLiteral("Закрыть"), Modal::mrCancel)) {
@@ -27,12 +29,13 @@ const QString& TFormDebug::Text() const {
     return m_text;
 }
 
-// The memo is filled when the window shows: laying out a whole configuration text costs
-// more than reading it, and every open sets the text while the window is seldom opened.
 void TFormDebug::Set_Text(const QString& text) {
     m_text = text;
     m_memoStale = true;
-    if (isVisible()) Fill_Memo();
+    if (isVisible())
+        Fill_Memo();
+    else
+        memo_Debug->clear();
 }
 
 void TFormDebug::showEvent(QShowEvent* event) {
@@ -41,6 +44,23 @@ void TFormDebug::showEvent(QShowEvent* event) {
 }
 
 void TFormDebug::Fill_Memo() {
-    memo_Debug->setPlainText(m_text);
     m_memoStale = false;
+    memo_Debug->setPlainText(Shown_Part(m_text));
+}
+
+QString TFormDebug::Shown_Part(QStringView text) {
+    QString shown;
+    qsizetype pos = 0;
+    for (int lines = 0; pos < text.size() && lines < Shown_Lines && shown.size() < Shown_Chars;
+         ++lines) {
+        qsizetype end = pos;
+        while (end < text.size() && text[end] != u'\r' && text[end] != u'\n')
+            ++end;
+        shown += text.mid(pos, std::min({end - pos, Shown_Line_Chars, Shown_Chars - shown.size()}));
+        if (end == text.size()) break;
+        shown += u'\n';
+        // CR LF is one line end; a CR or an LF alone is one too.
+        pos = end + (text[end] == u'\r' && end + 1 < text.size() && text[end + 1] == u'\n' ? 2 : 1);
+    }
+    return shown;
 }

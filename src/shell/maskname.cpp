@@ -47,15 +47,26 @@ QString Clean_Piece(const QString& piece) {
     return clean;
 }
 
+namespace {
+
+// The first length characters that are left once cleaned.
+QString Cut_Piece(const QString& piece, qsizetype length) {
+    return Clean_Piece(piece).left(length);
+}
+
+} // namespace
+
 QString Build_Mask_Name(quint8 kind1, const QString& prefix, const QString& delim1, quint8 kind2,
                         const QString& alias, const QString& delim2, quint8 kind3,
                         const QString& ident, const QString& delim3, quint8 kind4,
                         const QString& suffix) {
-    const std::array<QString, 5> pieces{QString(), Clean_Piece(prefix), Clean_Piece(alias),
-                                        Clean_Piece(ident), Clean_Piece(suffix)};
+    const std::array<QString, 5> pieces{
+        QString(), Cut_Piece(prefix, Piece_Chars), Cut_Piece(alias, Document_Piece_Chars),
+        Cut_Piece(ident, Document_Piece_Chars), Cut_Piece(suffix, Piece_Chars)};
     const std::array<quint8, 4> kinds{kind1, kind2, kind3, kind4};
-    const std::array<QString, 4> delims{Clean_Piece(delim1), Clean_Piece(delim2),
-                                        Clean_Piece(delim3), QString()};
+    const std::array<QString, 4> delims{Cut_Piece(delim1, Delimiter_Chars),
+                                        Cut_Piece(delim2, Delimiter_Chars),
+                                        Cut_Piece(delim3, Delimiter_Chars), QString()};
     QString result;
     QString pending;
     for (int k = 0; k < 4; ++k) {

@@ -20,6 +20,13 @@ enum TMaskKind : quint8 {
     mkSuff = 4,
 };
 
+// The most of each piece a name takes, whatever a damaged settings store holds: prefix,
+// suffix and delimiters as long as the settings dialog lets them be typed; the alias and
+// the identifier, which come from a file, within a file name's reach.
+inline constexpr qsizetype Piece_Chars = 10;
+inline constexpr qsizetype Delimiter_Chars = 1;
+inline constexpr qsizetype Document_Piece_Chars = 64;
+
 // The default kind of element k (1..4) stands for any stored kind outside 0..4.
 quint8 Valid_Kind(int element, int kind);
 
@@ -30,7 +37,7 @@ QString Clean_Piece(const QString& piece);
 
 // The file name of a mask, ".ini" ending it. A delimiter is written only between two
 // non-empty pieces: the one that follows the last piece written. Every piece and
-// delimiter is cleaned first.
+// delimiter is cleaned and cut to its length first.
 QString Build_Mask_Name(quint8 kind1, const QString& prefix, const QString& delim1, quint8 kind2,
                         const QString& alias, const QString& delim2, quint8 kind3,
                         const QString& ident, const QString& delim3, quint8 kind4,

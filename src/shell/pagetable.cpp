@@ -1,19 +1,11 @@
 #include "pagetable.h"
 
-#include "paramschema.h"
-
-using namespace u_DevCommand_Base;
+#include "modelfacts.h"
 
 namespace {
 
 bool Has(int id) {
-    return Find_Param_Row(id, DeviceCurrent) >= 0;
-}
-
-// One exit delay per partition, rather than one common to all.
-bool Has_Exit_Delay_Per_Part() {
-    const TParamImage* row = Find_Param(48, DeviceCurrent);
-    return row != nullptr && row->First_Index != row->Last_Index;
+    return Model_Has(id);
 }
 
 } // namespace
@@ -95,7 +87,7 @@ bool Is_Page_Shown(TPageId id) {
     case TPageId::Shleifs:
         return Has(45);
     case TPageId::Parts:
-        return Has_Exit_Delay_Per_Part();
+        return Has_Part_Delays();
     case TPageId::Rele:
         return Has(56) || Has(61);
     case TPageId::Keys:

@@ -3,6 +3,7 @@
 #include "comdevice.h"
 #include "comdeviceconfig.h"
 #include "formmain.h"
+#include "ibtmexpw.h"
 #include "lexems.h"
 #include "regdevice.h"
 
@@ -23,6 +24,8 @@ public:
         TFormMain::THooks Hooks;
         // Validates the document before "Сохранить" and "В устройство..."; none: all pass.
         std::function<bool(TFormMain&)> Check_All;
+        // The key reader's library; none: the vendor's.
+        TOneWireOpener Open_Reader;
     };
 
     explicit T_Program(TOptions options);

@@ -5,7 +5,17 @@
 
 namespace StatusLine {
 
-QString Text(int mode, const QString& dateText, const QString& version) {
+QString Shown_Version(const QString& version) {
+    qsizetype end = 0;
+    while (end < version.size() && end <= Shown_Version_Chars && version[end] != u'\r' &&
+           version[end] != u'\n')
+        ++end;
+    if (end <= Shown_Version_Chars) return version.left(end);
+    return version.left(Shown_Version_Chars - 1) + QChar(0x2026);
+}
+
+QString Text(int mode, const QString& dateText, const QString& fullVersion) {
+    const QString version = Shown_Version(fullVersion);
     switch (mode) {
     case smSavedFile:
         return QStringLiteral("Конфигурация сохраненная (") + version + QStringLiteral(") от ") +

@@ -49,7 +49,9 @@ private Q_SLOTS:
         TReleSG grid(*doc, 4, 17);
         QCOMPARE(grid.Rele_Of_Row(5), 9);
         QCOMPARE(grid.Cell_Look(1, 5, false).Back, TColor{0xAAAAFF});
-        grid.Rules_Empty = false;
+        TTableRows all = TTableRows::Reles(*doc);
+        all.Hide_Unbound = false;
+        grid.Set_Rows(all);
         QCOMPARE(grid.Rele_Of_Row(5), 5);
         QCOMPARE(grid.Cell_Look(1, 9, false).Back, TColor{0xAAAAFF});
     }

@@ -74,7 +74,9 @@ private Q_SLOTS:
         QCOMPARE(grid.Shleif_Of_Row(8), 8);
         QCOMPARE(grid.Shleif_Of_Row(9), 17);
         QCOMPARE(grid.Cell_Look(1, 9, false).Back, PaleRed);
-        grid.Hide_Unbound = false;
+        TTableRows all = TTableRows::Loops(*doc);
+        all.Hide_Unbound = false;
+        grid.Set_Rows(all);
         QCOMPARE(grid.Shleif_Of_Row(9), 9);
         QCOMPARE(grid.Cell_Look(1, 9, false).Back, clWindow);
         QCOMPARE(grid.Cell_Look(1, 17, false).Back, PaleRed);

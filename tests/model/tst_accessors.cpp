@@ -1,4 +1,6 @@
 #include "analyz.h"
+#include "analyz_write.h"
+#include "codec1251.h"
 #include "comdeviceconfig.h"
 #include "devicecatalogue.h"
 #include "paramschema.h"
@@ -37,6 +39,47 @@ void PutExtender(T_ComDevice_Config& doc, int slot, qint32 type, qint32 count, q
     const int id = type == 4 ? 41 : 38;
     doc.Entries(id)[slot - 1].Value1 = count;
     doc.Entries(id)[slot - 1].Value2 = start;
+}
+
+// Text fields of model 16, one of each kind of value.
+enum TTextField { tfName, tfKeyName, tfKeyCode, tfLoopName, tfWiFiName, tfVersion, tfFileKey };
+
+bool Set_Text_Field(T_ComDevice_Config& doc, int field, const QString& text) {
+    switch (field) {
+    case tfName:
+        return doc.Set_Name(text);
+    case tfKeyName:
+        return doc.Set_Key_Name(1, text);
+    case tfKeyCode:
+        return doc.Set_Key_Code(1, text);
+    case tfLoopName:
+        return doc.Set_Shleif_Name(1, text);
+    case tfWiFiName:
+        return doc.Set_LAN_WiFi_Name(text);
+    case tfVersion:
+        return doc.Set_Version(text);
+    default:
+        return doc.Set_File_Key(text);
+    }
+}
+
+QString Text_Field(const T_ComDevice_Config& doc, int field) {
+    switch (field) {
+    case tfName:
+        return doc.Get_Name();
+    case tfKeyName:
+        return doc.Get_Key_Name(1);
+    case tfKeyCode:
+        return doc.Get_Key_Code(1);
+    case tfLoopName:
+        return doc.Get_Shleif_Name(1);
+    case tfWiFiName:
+        return doc.Get_LAN_WiFi_Name();
+    case tfVersion:
+        return doc.Get_Version();
+    default:
+        return doc.Get_File_Key();
+    }
 }
 
 } // namespace
@@ -398,7 +441,7 @@ private Q_SLOTS:
 
     void loopPartitionLists() {
         T_ComDevice_Config doc = DocumentFor(7); // "zn": loops listed per partition
-        QVERIFY(!doc.Set_Shleif_Part(1, 1)); // already there: no change to report
+        QVERIFY(!doc.Set_Shleif_Part(1, 1));     // already there: no change to report
         QVERIFY(doc.Set_Shleif_Part(3, 2));
         QVERIFY(!doc.Set_Shleif_Part(3, 2));
         QCOMPARE(doc.Get_Shleif_Part(3), 2);
@@ -408,8 +451,51 @@ private Q_SLOTS:
         QCOMPARE(doc.Get_Shleif_Part(3), 0);
         QVERIFY(!doc.Set_Shleif_Part(17, 1));
         QVERIFY(!doc.Set_Shleif_Part(0, 1));
-        QVERIFY(doc.Set_Shleif_Part(5, 17)); // no partition 17: the loop ends unbound
-        QCOMPARE(doc.Get_Shleif_Part(5), 0);
+        // No partition 17, nor -1: refused, the loop keeps its partition.
+        QVERIFY(!doc.Set_Shleif_Part(5, 17));
+        QVERIFY(!doc.Set_Shleif_Part(5, -1));
+        QCOMPARE(doc.Get_Shleif_Part(5), 1);
+    }
+
+    // A text the file cannot hold is refused and changes nothing: written raw, a "." or
+    // ";" would end a word early and move the rest into the next value, a line end would
+    // start a line of its own. A text that is taken reads back whole.
+    void textsTheFileCannotHold_data() {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("name") << int(tfName) << u"Склад 1-2, корпус"_s << true;
+        QTest::newRow("name with a dot") << int(tfName) << u"Дом.1"_s << false;
+        QTest::newRow("name with a semicolon") << int(tfName) << u"Дом;1"_s << false;
+        QTest::newRow("name with CR") << int(tfName) << u"Дом\r1"_s << false;
+        QTest::newRow("name with LF") << int(tfName) << u"Дом\n1"_s << false;
+        QTest::newRow("name with a dollar") << int(tfName) << u"Дом$1"_s << false;
+        QTest::newRow("name with NUL") << int(tfName) << u"Дом"_s + QChar(0) << false;
+        QTest::newRow("key name") << int(tfKeyName) << u"Иван П"_s << true;
+        QTest::newRow("key name with a dot") << int(tfKeyName) << u"Иван.П"_s << false;
+        QTest::newRow("key code with a semicolon") << int(tfKeyCode) << u"ABC;DEF"_s << false;
+        QTest::newRow("loop name with a dot") << int(tfLoopName) << u"Окно.1"_s << false;
+        QTest::newRow("WiFi name with a dot and a semicolon")
+            << int(tfWiFiName) << u"my.net;5"_s << true;
+        QTest::newRow("WiFi name with LF") << int(tfWiFiName) << u"my\nnet"_s << false;
+        QTest::newRow("version with a line of its own")
+            << int(tfVersion) << u"v.1\r\nla1-x"_s << false;
+        QTest::newRow("file key with a dollar") << int(tfFileKey) << u"ab$c"_s << false;
+    }
+
+    void textsTheFileCannotHold() {
+        QFETCH(int, field);
+        QFETCH(QString, text);
+        QFETCH(bool, taken);
+        T_ComDevice_Config doc = DocumentFor(16);
+        const QString before = Text_Field(doc, field);
+        QCOMPARE(Set_Text_Field(doc, field, text), taken);
+        QCOMPARE(Text_Field(doc, field), taken ? text : before);
+        QByteArray bytes;
+        QVERIFY(Analyz::Render_Config_File(doc, bytes));
+        T_ComDevice_Config reread = DocumentFor(16);
+        Analyz::Parse_Config_Text(Codec1251::Decode(bytes), reread, 16);
+        QCOMPARE(Text_Field(reread, field), Text_Field(doc, field));
     }
 
     void loopPartitionBindingRow() {
@@ -418,6 +504,9 @@ private Q_SLOTS:
         QCOMPARE(doc.Get_Shleif_Part(100), 7);
         QCOMPARE(doc.Entries(46)[99].Value1, 7);
         QVERIFY(!doc.Set_Shleif_Part(129, 1));
+        QVERIFY(!doc.Set_Shleif_Part(100, Get_Part_Count() + 1)); // stored, it would be lost
+        QVERIFY(!doc.Set_Shleif_Part(100, -1));
+        QCOMPARE(doc.Get_Shleif_Part(100), 7);
         QVERIFY(!doc.Has_Loaded_Parts());
         Analyz::Parse_Config_Text(u"yz1-2\r\n"_s, doc, DeviceCurrent);
         QVERIFY(doc.Has_Loaded_Parts());

@@ -1,6 +1,7 @@
 #include "binding.h"
 #include "comdeviceconfig.h"
 #include "devicecatalogue.h"
+#include "page.h"
 #include "testlit.h"
 #include "updown.h"
 
@@ -83,12 +84,93 @@ std::unique_ptr<TFixture> Make(Bind::TNoNumber noNumber = Bind::TNoNumber::Defau
     return std::make_unique<TFixture>(noNumber);
 }
 
+// A page binding its fields in one line each, from the document's getters, setters and limits.
+class TOneLinePage final : public T_Page {
+public:
+    explicit TOneLinePage(T_ComDevice_Config& doc)
+        : T_Page(doc, TFocusTracker::TSlot::None),
+          Threshold(Edit_Row(this, "Common_BalanceVal2", {.Max_Length = 5, .UpDown = true})),
+          Period(Edit_Row(this, "Common_ChanalControl_Period", {.UpDown = true})),
+          Key(Edit_Row(this, "Common_KEY", {.Input = TestLit::TInputClass::TextSpace})),
+          Phone(Edit_Row(this, "Common_PhoneNumber2",
+                         {.Input = TestLit::TInputClass::PhoneNumber, .Max_Length = 16})),
+          Log(new QCheckBox(this)), WiFi(new QCheckBox(this)), Master(new QComboBox(this)),
+          Accel(new QSlider(Qt::Horizontal, this)) {
+        Set_Items(Master, {QStringLiteral("1"), QStringLiteral("2")});
+        Accel->setRange(0, 5);
+    }
+    void Create_() override {
+        Fields().Clear();
+        Set_No_Number(Bind::TNoNumber::Default);
+        Bind_Int(Threshold, 2, &Doc::Get_BalanceVal, &Doc::Set_BalanceVal,
+                 &Doc::Get_BalanceVal_Limit);
+        Bind_Int(Period, &Doc::Get_ChanalControl_Period, &Doc::Set_ChanalControl_Period,
+                 &Doc::Get_ChanalControl_Period_Limit);
+        Bind_Text(Key.Edit, &Doc::Get_File_Key, &Doc::Set_File_Key);
+        Bind_Text(Phone.Edit, 2, &Doc::Get_PhoneNumber, &Doc::Set_PhoneNumber);
+        Bind_Check(Log, &Doc::Get_Mode_LogEnable, &Doc::Set_Mode_LogEnable);
+        Bind_Bit(WiFi, 1, &Doc::Get_ChanalControl_List, &Doc::Set_ChanalControl_List);
+        Bind_Combo(Master, &Doc::Get_SIM_Master, &Doc::Set_SIM_Master, 1);
+        Bind_Track(Accel, &Doc::Get_Mode_Accel, &Doc::Set_Mode_Accel);
+    }
+
+    const TEditRow Threshold, Period, Key, Phone;
+    QCheckBox* const Log;
+    QCheckBox* const WiFi;
+    QComboBox* const Master;
+    QSlider* const Accel;
+};
+
 } // namespace
 
 class TstBinding final : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // Each one-line form draws its value with the model's limits and writes it back.
+    void one_line_forms() {
+        Set_Current_Device(14);
+        T_ComDevice_Config doc(14);
+        doc.Set_BalanceVal(2, 77);
+        doc.Set_ChanalControl_Period(12);
+        doc.Set_File_Key(QStringLiteral("ключ 1"));
+        doc.Set_PhoneNumber(2, QStringLiteral("+7912"));
+        doc.Set_ChanalControl_List(1, true);
+        doc.Set_SIM_Master(2);
+        doc.Set_Mode_Accel(4);
+        TOneLinePage page(doc);
+        page.Create_();
+        page.Redraw_();
+        QCOMPARE(page.Threshold.Edit->text(), QStringLiteral("77"));
+        QCOMPARE(page.Threshold.UpDown->Max(), 255);
+        QCOMPARE(page.Period.UpDown->Max(), 255);
+        QCOMPARE(page.Key.Edit->text(), QStringLiteral("ключ 1"));
+        QCOMPARE(page.Phone.Edit->text(), QStringLiteral("+7912"));
+        QVERIFY(page.WiFi->isChecked());
+        QCOMPARE(page.Master->currentIndex(), 1);
+        QCOMPARE(page.Accel->value(), 4);
+
+        page.Threshold.Edit->setText(QString()); // no number: the schema default
+        page.Period.Edit->setText(QStringLiteral("30"));
+        page.Key.Edit->setText(QStringLiteral("ключ 2"));
+        page.Phone.Edit->setText(QStringLiteral("#31#"));
+        page.Log->setChecked(!doc.Get_Mode_LogEnable());
+        page.WiFi->setChecked(false);
+        page.Master->setCurrentIndex(0);
+        page.Accel->setValue(0);
+        const bool log = page.Log->isChecked();
+        page.UnLoad_();
+        QCOMPARE(doc.Get_BalanceVal(2), 10);
+        QCOMPARE(doc.Get_BalanceVal(1), 10); // the other SIM untouched at its default
+        QCOMPARE(doc.Get_ChanalControl_Period(), 30);
+        QCOMPARE(doc.Get_File_Key(), QStringLiteral("ключ 2"));
+        QCOMPARE(doc.Get_PhoneNumber(2), QStringLiteral("#31#"));
+        QCOMPARE(doc.Get_Mode_LogEnable(), log);
+        QVERIFY(!doc.Get_ChanalControl_List(1));
+        QCOMPARE(doc.Get_SIM_Master(), 1);
+        QCOMPARE(doc.Get_Mode_Accel(), 0);
+    }
+
     void parse_digits_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("value"); // -1: no number

@@ -1,5 +1,4 @@
 #include "check_driver.h"
-#include "check_rows.h"
 #include "checkscript.h"
 #include "paramschema.h"
 
@@ -17,12 +16,6 @@ QStringList Running_Checks(quint8 model) {
     for (const TPageCheck& page : Page_Checks())
         if (page.Runs()) names << page.Name.toString();
     return names;
-}
-
-// Binds expander item n (a loop of id 53 or an output of id 67) to slot, or unbinds it.
-void Bind(Doc& doc, int id, qint32 n, qint32 slot) {
-    const auto* row = u_DevCommand_Base::Find_Param(id, u_DevCommand_Base::DeviceCurrent);
-    doc.Entries(id).at(static_cast<std::size_t>(n - row->First_Index)).Value1 = slot;
 }
 
 } // namespace
@@ -151,49 +144,6 @@ private Q_SLOTS:
         QVERIFY(user.Redrawn.isEmpty());
         QVERIFY(user.Went.empty());
         QCOMPARE(doc.Get_SMS_Type(1), 1);
-    }
-
-    // Loops of absent expanders hidden by the switch: a fix on one turns the switch off.
-    void Loop_Rows() {
-        Doc doc;
-        Make_Clean(doc, 10);
-        Bind(doc, 53, 17, 2);
-        Bind(doc, 53, 19, 2);
-        const auto row = [&doc](qint32 loop, bool hiding) {
-            const TTableRow r = Table_Row(doc, TRowMap::Loop, loop, hiding);
-            return std::pair{r.Row, r.Show_All};
-        };
-        QCOMPARE(row(5, true), std::pair(5, false));
-        QCOMPARE(row(17, true), std::pair(17, false));
-        QCOMPARE(row(19, true), std::pair(18, false));
-        QCOMPARE(row(18, true), std::pair(18, true));
-        QCOMPARE(row(18, false), std::pair(18, false));
-        QCOMPARE(row(40, true), std::pair(40, true));
-    }
-
-    void Rele_Rows() {
-        Doc doc;
-        Make_Clean(doc, 10);
-        Bind(doc, 67, 6, 1);
-        const auto row = [&doc](qint32 output, bool hiding) {
-            const TTableRow r = Table_Row(doc, TRowMap::Rele, output, hiding);
-            return std::pair{r.Row, r.Show_All};
-        };
-        QCOMPARE(row(2, true), std::pair(2, false));
-        QCOMPARE(row(5, true), std::pair(5, true));
-        QCOMPARE(row(6, true), std::pair(5, false));
-        QCOMPARE(row(5, false), std::pair(5, false));
-        // A table that hides nothing maps straight through.
-        QCOMPARE(Table_Row(doc, TRowMap::Plain, 7, true).Row, 7);
-    }
-
-    // A model without expanders never hides a loop.
-    void Rows_Without_Expanders() {
-        Doc doc;
-        Make_Clean(doc, 7);
-        const TTableRow r = Table_Row(doc, TRowMap::Loop, 16, true);
-        QCOMPARE(r.Row, 16);
-        QVERIFY(!r.Show_All);
     }
 };
 

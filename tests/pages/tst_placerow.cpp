@@ -1,3 +1,4 @@
+#include "help.h"
 #include "placerow.h"
 #include "unit_setcolor.h"
 #include "updown.h"
@@ -28,6 +29,8 @@ struct TRow {
 };
 
 } // namespace
+
+using namespace Qt::StringLiterals;
 
 class TstPlaceRow final : public QObject {
     Q_OBJECT
@@ -154,6 +157,105 @@ private Q_SLOTS:
         QCOMPARE(Build_Group(group, false, 25, width, [&laid](int) { return laid = true, 1; }), 0);
         QVERIFY(group->isHidden());
         QVERIFY(!laid);
+    }
+
+    // One call makes the widgets of a row with the design's names, input class, length and
+    // help; the kit's Place_Row lays them out as the plain one does.
+    void edit_row_names_its_widgets() {
+        QWidget parent;
+        const TEditRow row = Edit_Row(&parent, "Common_BalanceDelay1",
+                                      {.Caption = u"Период опроса (0..48) "_s,
+                                       .Unit = u"  час."_s,
+                                       .Help = 109,
+                                       .UpDown = true});
+        QCOMPARE(parent.findChild<QLineEdit*>(u"E_Common_BalanceDelay1"_s), row.Edit);
+        QCOMPARE(parent.findChild<TUpDown*>(u"UD_Common_BalanceDelay1"_s), row.UpDown);
+        QCOMPARE(parent.findChild<QLabel*>(u"L_Common_BalanceDelay1_0"_s), row.Frame);
+        QCOMPARE(parent.findChild<QLabel*>(u"L_Common_BalanceDelay1_1"_s), row.Caption);
+        QCOMPARE(parent.findChild<QLabel*>(u"L_Common_BalanceDelay1_2"_s), row.Unit);
+        QCOMPARE(row.Unit->text(), u"  час."_s);
+        QCOMPARE(row.Edit->maxLength(), 2);
+        QCOMPARE(row.UpDown->Associate(), row.Edit);
+        QCOMPARE(row.UpDown->height(), row.Edit->height());
+        for (const QWidget* w : std::initializer_list<const QWidget*>{
+                 row.Edit, row.UpDown, row.Frame, row.Caption, row.Unit})
+            QCOMPARE(Help::Help_Context(w), 109);
+        for (const QLabel* label : {row.Frame, row.Caption, row.Unit})
+            QCOMPARE(label->buddy(), row.Edit);
+        QTest::keyClicks(row.Edit, u"a1-2"_s);
+        QCOMPARE(row.Edit->text(), u"12"_s);
+        QCOMPARE(Place_Row(10, 20, -400, row), row.Edit->height());
+        QCOMPARE(row.Unit->geometry().right() + 1, 410);
+        QCOMPARE(row.Frame->geometry(), QRect(10, 20, 400, row.Edit->height()));
+        QCOMPARE(Natural_Width(row), Caption_Width(row.Caption) + Tail_Width(row));
+    }
+
+    void rows_without_caption_unit_or_updown() {
+        QWidget parent;
+        const TEditRow row =
+            Edit_Row(&parent, "Common_KEY",
+                     {.Input = TestLit::TInputClass::TextSpace, .Max_Length = 32, .Width = 10});
+        QVERIFY(row.Caption == nullptr);
+        QVERIFY(row.Unit == nullptr);
+        QVERIFY(row.UpDown == nullptr);
+        QVERIFY(row.Frame != nullptr);
+        QCOMPARE(row.Edit->maxLength(), 32);
+        QVERIFY(row.Edit->width() < row.Edit->fontMetrics().horizontalAdvance(u'0') * 32);
+        QTest::keyClicks(row.Edit, u"a b"_s);
+        QCOMPARE(row.Edit->text(), u"a b"_s);
+    }
+
+    void combo_track_and_check_rows() {
+        QWidget parent;
+        const TComboRow combo = Combo_Row(
+            &parent, "Mode_SIM_Master",
+            {.Caption = u"Основная SIM-карта:"_s, .Help = 214, .Items = {u"1"_s, u"2"_s}});
+        QCOMPARE(combo.Edit->objectName(), u"CB_Mode_SIM_Master"_s);
+        QCOMPARE(combo.Edit->count(), 2);
+        QCOMPARE(combo.Edit->currentIndex(), -1);
+        QCOMPARE(combo.Caption->objectName(), u"L_Mode_SIM_Master_1"_s);
+        const TTrackRow track =
+            Track_Row(&parent, "Mode_Accel", {.Caption = u"Датчик"_s, .Help = 232, .Max = 5});
+        QCOMPARE(track.Edit->objectName(), u"TB_Mode_Accel"_s);
+        QCOMPARE(track.Edit->maximum(), 5);
+        QCOMPARE(track.Unit->objectName(), u"L_Mode_Accel_2"_s);
+        const int widest = Caption_Width(track.Unit);
+        track.Unit->setText(u" (3)"_s); // the value label keeps the room of its longest text
+        QCOMPARE(Caption_Width(track.Unit), widest);
+        const TCheckRow labelled =
+            Check_Row(&parent, "Indic_DutyActive", {.Caption = u"Активна "_s, .Label = true});
+        QVERIFY(labelled.Edit->text().isEmpty());
+        QCOMPARE(labelled.Caption->text(), u"Активна "_s);
+        QCOMPARE(labelled.Caption->buddy(), labelled.Edit);
+        const TCheckRow plain = Check_Row(&parent, "Mode_LogEnable", {.Caption = u"LOG"_s});
+        QCOMPARE(plain.Edit->text(), u"LOG"_s);
+        QVERIFY(plain.Caption == nullptr && plain.Frame == nullptr);
+    }
+
+    // A hidden row takes no room; the group is the rows shown plus its margins.
+    void stack_skips_hidden_rows() {
+        QWidget parent;
+        parent.show();
+        const TEditRow a = Edit_Row(&parent, "A", {.Caption = u"Первый "_s});
+        const TEditRow b = Edit_Row(&parent, "B", {.Caption = u"Второй "_s});
+        const TEditRow c = Edit_Row(&parent, "C", {.Caption = u"Третий ряд "_s, .UpDown = true});
+        TRowStack stack(-300);
+        stack.Add(a);
+        stack.Add(b, false);
+        stack.Add(c);
+        QVERIFY(b.Edit->isHidden() && b.Caption->isHidden() && b.Frame->isHidden());
+        QCOMPARE(a.Edit->y(), 20);
+        QCOMPARE(c.Edit->y(), 20 + a.Edit->height());
+        QCOMPARE(stack.Height(), a.Edit->height() + c.Edit->height() + 30);
+        QCOMPARE(c.UpDown->geometry().right() + 1, 310);
+        // Lined up after a caption column instead of right-aligned.
+        const int column = Caption_Column(a, c);
+        TRowStack lined = TRowStack::Column(column);
+        lined.Add(a);
+        lined.Add(c);
+        QCOMPARE(a.Edit->x(), 10 + column);
+        QCOMPARE(c.Edit->x(), 10 + column);
+        QVERIFY(column > Caption_Width(c.Caption));
     }
 };
 

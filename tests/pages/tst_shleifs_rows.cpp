@@ -46,7 +46,7 @@ private Q_SLOTS:
         Slot(*doc, 2, 1, 4, 9);   // 4 loops from loop 9
         Slot(*doc, 3, 2, 8, 3);   // starts among the board loops: ignored
         Slot(*doc, 4, 3, 16, 60); // runs past loop 64: cut there
-        Calk(*doc);
+        doc->Calk_Shleif_Extenders();
         QCOMPARE(Label(*doc, 8), QStringLiteral("8"));
         QCOMPARE(Label(*doc, 9), QStringLiteral("9(2-1)"));
         QCOMPARE(Label(*doc, 12), QStringLiteral("12(2-4)"));
@@ -55,43 +55,22 @@ private Q_SLOTS:
         QCOMPARE(doc->Get_Shleif_Extender(3), 0);
         // Moving the slot rebinds: nothing of the old block stays bound.
         Slot(*doc, 2, 1, 4, 17);
-        Calk(*doc);
+        doc->Calk_Shleif_Extenders();
         QCOMPARE(Label(*doc, 9), QStringLiteral("9(---)"));
         QCOMPARE(Label(*doc, 17), QStringLiteral("17(2-1)"));
     }
 
-    void rowsFollowTheHideSwitch() {
-        auto doc = Document(9);
-        Slot(*doc, 2, 1, 4, 17);
-        Calk(*doc);
-        QCOMPARE(Row_Count(*doc, true), 12);
-        QCOMPARE(Row_Count(*doc, false), 64);
-        QCOMPARE(Loop_Of_Row(*doc, 8, true), 8);
-        QCOMPARE(Loop_Of_Row(*doc, 9, true), 17);
-        QCOMPARE(Loop_Of_Row(*doc, 12, true), 20);
-        QCOMPARE(Loop_Of_Row(*doc, 9, false), 9);
-        QCOMPARE(Row_Of_Loop(*doc, 18, true), 10);
-        QCOMPARE(Row_Of_Loop(*doc, 9, true), 0); // hidden
-        QCOMPARE(Row_Of_Loop(*doc, 9, false), 9);
-        QCOMPARE(Row_Of_Loop(*doc, 5, true), 5);
-    }
-
-    // Two expanders over one block: the rows are the bound loops, not the loops claimed.
-    void overlappingExpandersAddNoRows() {
+    // Two expanders over one block: the later slot's binding is the one the label shows.
+    void overlappingExpandersLabelByTheLaterSlot() {
         auto doc = Document(9);
         Slot(*doc, 1, 2, 8, 9);
         Slot(*doc, 2, 2, 8, 9);
-        Calk(*doc);
-        QCOMPARE(doc->Get_Shleif_Count_All(), 24);
-        QCOMPARE(Row_Count(*doc, true), 16);
-        QCOMPARE(Label(*doc, Loop_Of_Row(*doc, 16, true)), QStringLiteral("16(2-8)"));
+        doc->Calk_Shleif_Extenders();
+        QCOMPARE(Label(*doc, 16), QStringLiteral("16(2-8)"));
     }
 
-    void modelsWithoutExpandersNumberByLoop() {
+    void modelsWithoutExpandersLabelByLoop() {
         auto doc = Document(7);
-        QVERIFY(!Has_Expanders());
-        QCOMPARE(Row_Count(*doc, true), 16);
-        QCOMPARE(Loop_Of_Row(*doc, 16, true), 16);
         QCOMPARE(Label(*doc, 16), QStringLiteral("16"));
     }
 

@@ -1,15 +1,21 @@
 #include "binding.h"
-#include "check_rows.h"
+#include "check_driver.h"
 #include "checkscript.h"
 #include "editsg.h"
+#include "fakepage.h"
 #include "formerror.h"
 #include "formmain.h"
 #include "modal.h"
+#include "page_common.h"
+#include "page_indic.h"
+#include "page_mode.h"
+#include "page_parts.h"
 #include "page_shleifs.h"
-#include "parampage.h"
 #include "paramschema.h"
+#include "partssg.h"
 #include "regdevice.h"
 #include "shleifsg.h"
+#include "tablerows.h"
 #include "validation_ui.h"
 
 #include <QCheckBox>
@@ -21,39 +27,27 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 using namespace Checks;
 using Doc = T_ComDevice_Config;
+using TSetup = std::function<void(T_ComDevice_Config&)>;
+Q_DECLARE_METATYPE(TSetup)
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// A page holding the named controls of a real one; it counts its redraws.
-class TFakePage : public T_ParamPage {
-public:
-    explicit TFakePage(QStringList editNames) {
-        auto* layout = new QVBoxLayout(this);
-        for (const QString& name : editNames) {
-            auto* edit = new QLineEdit(this);
-            edit->setObjectName(name);
-            layout->addWidget(edit);
-        }
-    }
-    void Create_() override {}
-    void Redraw_() override { ++Redraws; }
-    QLineEdit* Edit(const QString& name) const { return findChild<QLineEdit*>(name); }
-
-    int Redraws = 0;
-};
-
 // A table page whose switch hides the items of absent expanders, as the loops and relays
-// pages do: a click on the switch redraws the table with the new row count.
+// pages do: a click on the switch redraws the table with the new row count, and a fix on a
+// hidden item turns the switch off the way the user would.
 class TFakeTablePage final : public TFakePage {
 public:
-    TFakeTablePage(Doc& doc, const QString& table, const QString& hideSwitch, TRowMap map)
-        : TFakePage({}), Table(new TEditSG(doc, 5, 2, this)), Switch(new QCheckBox(this)),
-          m_doc(doc), m_map(map) {
+    TFakeTablePage(Doc& doc, const QString& table, const QString& hideSwitch,
+                   std::optional<TTableRows> rows)
+        : TFakePage(doc, {}), Table(new TEditSG(doc, 5, 2, this)), Switch(new QCheckBox(this)),
+          m_rows(rows) {
         Table->setObjectName(table);
         Switch->setObjectName(hideSwitch);
         Switch->setChecked(true);
@@ -61,18 +55,19 @@ public:
         layout()->addWidget(Table);
         connect(Switch, &QCheckBox::clicked, this, [this] {
             ++Switch_Clicks;
+            if (m_rows) m_rows->Hide_Unbound = Switch->isChecked();
             Redraw_();
         });
     }
     void Redraw_() override {
         TFakePage::Redraw_();
-        const bool loops = m_map == TRowMap::Loop;
-        const qint32 all =
-            loops ? u_DevCommand_Base::Get_Shleif_Last() : u_DevCommand_Base::Get_Rele_Last();
-        qint32 shown = 0;
-        for (qint32 n = 1; n <= all; ++n)
-            shown += Table_Row(m_doc, m_map, n, true).Show_All ? 0 : 1;
-        Table->Set_RowCount((Switch->isChecked() ? shown : all) + 1);
+        Table->Set_RowCount((m_rows ? m_rows->Row_Count() : 16) + 1);
+    }
+    QWidget* Go_To(const TCheckFailure& failure) override {
+        if (failure.Control != Table->objectName()) return TFakePage::Go_To(failure);
+        if (Row(failure.Item) == 0) Switch->click();
+        Table->Set_Current(failure.Col, Row(failure.Item));
+        return Table;
     }
 
     TEditSG* const Table;
@@ -80,8 +75,9 @@ public:
     int Switch_Clicks = 0;
 
 private:
-    Doc& m_doc;
-    TRowMap m_map;
+    int Row(qint32 item) const { return m_rows ? m_rows->Row_Of_Item(item) : item; }
+
+    std::optional<TTableRows> m_rows;
 };
 
 void Bind_To_Slot(Doc& doc, int id, qint32 n, qint32 slot) {
@@ -99,10 +95,10 @@ private:
     std::unique_ptr<T_RegDevice> m_settings;
     Doc m_doc;
     std::unique_ptr<TFormMain> m_main;
-    TFakePage* m_mode = nullptr;
-    TFakePage* m_indic = nullptr;
-    TFakePage* m_parts = nullptr;
-    TFakePage* m_common = nullptr;
+    TPageMode* m_mode = nullptr;
+    TPageIndic* m_indic = nullptr;
+    TPageParts* m_parts = nullptr;
+    TPageCommon* m_common = nullptr;
     TFakeTablePage* m_loops = nullptr;
     TPageShleifs* m_realLoops = nullptr;
     TFakeTablePage* m_reles = nullptr;
@@ -117,18 +113,17 @@ private:
         m_main->show();
         QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
         Make_Clean(m_doc, model);
-        for (TFakePage* page : {m_common, m_mode, m_indic, m_parts})
-            page->Redraws = 0;
-        for (T_ParamPage* page : {m_main->Page(TPageId::Shleifs), m_main->Page(TPageId::Rele)})
-            page->Redraw_();
+        m_main->Redraw_All();
+        m_main->Page(TPageId::Rele)->Redraw_();
     }
 
     void Install(TFormMain& main, bool realLoops) {
-        m_common = new TFakePage({u"E_Common_BalanceVal2"_s});
-        m_mode = new TFakePage({u"E_Mode_SIM_CountConect"_s, u"E_Mode_SIMDelay"_s});
-        m_indic = new TFakePage({u"E_Indic_Sirena"_s});
-        m_parts = new TFakeTablePage(m_doc, u"SG_Parts"_s, u"unused"_s, TRowMap::Plain);
-        m_reles = new TFakeTablePage(m_doc, u"SG_Reles"_s, u"chk_Rules_Empty"_s, TRowMap::Rele);
+        m_common = new TPageCommon(m_doc, main.StaticTextStatus);
+        m_mode = new TPageMode(m_doc, *m_common);
+        m_indic = new TPageIndic(m_doc);
+        m_parts = new TPageParts(m_doc);
+        m_reles = new TFakeTablePage(m_doc, u"SG_Reles"_s, u"chk_Rules_Empty"_s,
+                                     TTableRows::Reles(m_doc));
         main.Install_Page(TPageId::Common, m_common);
         main.Install_Page(TPageId::Mode, m_mode);
         main.Install_Page(TPageId::Indic, m_indic);
@@ -140,8 +135,8 @@ private:
             m_realLoops = new TPageShleifs(m_doc);
             main.Install_Page(TPageId::Shleifs, m_realLoops);
         } else {
-            m_loops =
-                new TFakeTablePage(m_doc, u"SG_Shleifs"_s, u"cb_Shleifs_Empty"_s, TRowMap::Loop);
+            m_loops = new TFakeTablePage(m_doc, u"SG_Shleifs"_s, u"cb_Shleifs_Empty"_s,
+                                         TTableRows::Loops(m_doc));
             main.Install_Page(TPageId::Shleifs, m_loops);
         }
     }
@@ -184,7 +179,7 @@ private Q_SLOTS:
         m_doc.Set_CountConect(21);
         QVERIFY(!Validate({Modal::mrFix}));
         QCOMPARE(Current_Sheet(), m_main->Tab_Sheet(TPageId::Mode));
-        QTRY_COMPARE(QApplication::focusWidget(), m_mode->Edit(u"E_Mode_SIM_CountConect"_s));
+        QTRY_COMPARE(QApplication::focusWidget(), m_mode->Mode_SIM_CountConect.Edit);
     }
 
     // The close box stops the save and moves nothing.
@@ -225,7 +220,7 @@ private Q_SLOTS:
         QVERIFY(!Validate({Modal::mrOk, Modal::mrFix}, &asked));
         QCOMPARE(asked.size(), std::size_t{2});
         QCOMPARE(m_doc.Get_CountConect(), 3);
-        QCOMPARE(m_mode->Redraws, 1);
+        QCOMPARE(m_mode->Mode_SIM_CountConect.Edit->text(), u"3"_s); // the page redrawn
         QCOMPARE(m_doc.Get_Indic_Sirena(), 1000);
         QCOMPARE(Current_Sheet(), m_main->Tab_Sheet(TPageId::Indic));
     }
@@ -247,10 +242,12 @@ private Q_SLOTS:
     void Parts_Redrawn_Off_Screen() {
         Open(10);
         m_doc.Set_Part_Delay(3, 0);
+        m_parts->Redraw_();
+        QCOMPARE(m_parts->SG_Parts()->Cells(1, 3), u"0"_s);
         Show_Tab(TPageId::Common);
         QVERIFY(Validate({Modal::mrOk}));
         QCOMPARE(m_doc.Get_Part_Delay(3), 90);
-        QCOMPARE(m_parts->Redraws, 1);
+        QCOMPARE(m_parts->SG_Parts()->Cells(1, 3), u"90"_s); // redrawn
         QCOMPARE(Current_Sheet(), m_main->Tab_Sheet(TPageId::Common));
     }
 
@@ -319,7 +316,7 @@ private Q_SLOTS:
     void GotoItem_Guards() {
         Open(7); // one common exit delay: the partitions tab is hidden
         Show_Tab(TPageId::Common);
-        QLineEdit* sirena = m_indic->Edit(u"E_Indic_Sirena"_s);
+        QLineEdit* sirena = m_indic->Indic_Sirena.Edit;
         m_main->GotoItem(TPageId::Parts, sirena);
         QCOMPARE(Current_Sheet(), m_main->Tab_Sheet(TPageId::Common));
         QVERIFY(!sirena->hasFocus());
@@ -330,14 +327,102 @@ private Q_SLOTS:
         QVERIFY(!sirena->hasFocus());
 
         sirena->setEnabled(true);
-        sirena->hide();
+        QLineEdit* hidden = m_indic->Indic_DropKTS_Time.Edit; // the model has no panic time
         Show_Tab(TPageId::Common);
-        m_main->GotoItem(TPageId::Indic, sirena);
-        QVERIFY(!sirena->hasFocus());
+        m_main->GotoItem(TPageId::Indic, hidden);
+        QVERIFY(!hidden->hasFocus());
 
-        sirena->show();
         m_main->GotoItem(TPageId::Indic, sirena);
         QTRY_VERIFY(sirena->hasFocus());
+    }
+
+    // "Исправить" on each failure of the mode, indication, partitions and common checks
+    // lands on its page and control; on the partitions table, at the partition's row.
+    void Fix_Lands_On_The_Control_data() {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<TSetup>("setup");
+        QTest::addColumn<QString>("check");
+        QTest::addColumn<int>("sub");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("control");
+        const auto row = [](const char* name, int model, TSetup setup, const char* check, int sub,
+                            TPageId page, const char* control) {
+            QTest::newRow(name) << model << setup << QString::fromLatin1(check) << sub
+                                << static_cast<int>(page) << QString::fromLatin1(control);
+        };
+        row(
+            "attempts", 7, [](Doc& d) { d.Set_CountConect(21); }, "Check_Mode", 1, TPageId::Mode,
+            "E_Mode_SIM_CountConect");
+        row(
+            "return delay", 7,
+            [](Doc& d) {
+                d.Set_SIM_Mode(2);
+                d.Set_SIM_Delay(0);
+            },
+            "Check_Mode", 2, TPageId::Mode, "E_Mode_SIMDelay");
+        row(
+            "standby period", 7, [](Doc& d) { d.Set_Indic_DutyDelay(49); }, "Check_Indic", 1,
+            TPageId::Indic, "E_Indic_DutyDelay");
+        row(
+            "indicator reset", 7, [](Doc& d) { d.Set_Indic_ExtIndic(0); }, "Check_Indic", 2,
+            TPageId::Indic, "E_Indic_ExtIndic");
+        row(
+            "siren time", 7, [](Doc& d) { d.Set_Indic_Sirena(1000); }, "Check_Indic", 3,
+            TPageId::Indic, "E_Indic_Sirena");
+        row(
+            "exit delay of partition 3", 31, [](Doc& d) { d.Set_Part_Delay(3, 181); },
+            "Check_Parts", 3, TPageId::Parts, "SG_Parts");
+        row(
+            "balance period 1", 7, [](Doc& d) { d.Set_BalanceDelay(1, 49); }, "Check_Common", 1,
+            TPageId::Common, "E_Common_BalanceDelay1");
+        row(
+            "balance period 2", 7, [](Doc& d) { d.Set_BalanceDelay(2, 49); }, "Check_Common", 2,
+            TPageId::Common, "E_Common_BalanceDelay2");
+        row(
+            "balance code 1", 7, [](Doc& d) { d.Set_BalanceDelay(1, 5); }, "Check_Common", 3,
+            TPageId::Common, "E_Common_BalancePhone1");
+        row(
+            "balance code 2", 7, [](Doc& d) { d.Set_BalanceDelay(2, 5); }, "Check_Common", 4,
+            TPageId::Common, "E_Common_BalancePhone2");
+        row(
+            "threshold 1", 7, [](Doc& d) { d.Set_BalanceVal(1, 0); }, "Check_Common", 5,
+            TPageId::Common, "E_Common_BalanceVal1");
+        row(
+            "threshold 2", 7, [](Doc& d) { d.Set_BalanceVal(2, 256); }, "Check_Common", 6,
+            TPageId::Common, "E_Common_BalanceVal2");
+        row(
+            "channel period", 7, [](Doc& d) { d.Set_ChanalControl_Period(256); }, "Check_Common", 7,
+            TPageId::Common, "E_Common_ChanalControl_Period");
+        row(
+            "short password", 7, [](Doc& d) { d.Set_Password(u"123"_s); }, "Check_Common", 8,
+            TPageId::Common, "E_Common_Password");
+        row(
+            "no password", 12, [](Doc& d) { d.Set_Password({}); }, "Check_Common", 9,
+            TPageId::Common, "E_Common_Password");
+    }
+    void Fix_Lands_On_The_Control() {
+        QFETCH(int, model);
+        QFETCH(TSetup, setup);
+        QFETCH(QString, check);
+        QFETCH(int, sub);
+        QFETCH(int, page);
+        QFETCH(QString, control);
+        Open(static_cast<quint8>(model));
+        setup(m_doc);
+        m_main->Redraw_All();
+        Show_Tab(TPageId::Shleifs);
+        TCheckScript asked;
+        Checks::Check_All(m_doc, Validation::Read_Facts(*m_main), asked);
+        QCOMPARE(asked.Checks_Asked().value(0), check);
+        QCOMPARE(asked.Asked.front().Sub, sub);
+        QVERIFY(!Validate({Modal::mrFix}));
+        QCOMPARE(Current_Sheet(), m_main->Tab_Sheet(static_cast<TPageId>(page)));
+        QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+        QCOMPARE(QApplication::focusWidget()->objectName(), control);
+        if (control == u"SG_Parts"_s) {
+            QCOMPARE(m_parts->SG_Parts()->Row(), 3);
+            QCOMPARE(m_parts->SG_Parts()->Col(), 1);
+        }
     }
 
     // Absent channel controls read as IP addresses and unequal servers.

@@ -8,16 +8,23 @@
 #include "parampage.h"
 #include "program.h"
 #include "regdevice.h"
+#include "statusline.h"
 #include "textfile.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTabWidget>
@@ -167,6 +174,27 @@ private:
         return Opener(program).OpenFileDirectly();
     }
 
+    // Files that are no regular files, beside the usual ones in the test's folder.
+    void Make_Odd_Files() {
+        QFile utf16(m_dir.filePath(QStringLiteral("utf16.ini")));
+        QVERIFY(utf16.open(QIODevice::WriteOnly));
+        utf16.write(QByteArray("\xFF\xFE", 2) +
+                    QByteArray(reinterpret_cast<const char*>(u"oa-Дом\r\n"), 16));
+        utf16.close();
+#ifndef Q_OS_WIN
+        const QString fifo = m_dir.filePath(QStringLiteral("fifo.ini"));
+        if (!QFileInfo::exists(fifo))
+            QCOMPARE(QProcess::execute(QStringLiteral("mkfifo"), {fifo}), 0);
+        QFile::link(fifo, m_dir.filePath(QStringLiteral("to_fifo.ini")));
+        QFile::link(m_dir.filePath(QStringLiteral("nowhere.ini")),
+                    m_dir.filePath(QStringLiteral("dangling.ini")));
+        QFile::link(m_dir.filePath(QStringLiteral("loop2.ini")),
+                    m_dir.filePath(QStringLiteral("loop1.ini")));
+        QFile::link(m_dir.filePath(QStringLiteral("loop1.ini")),
+                    m_dir.filePath(QStringLiteral("loop2.ini")));
+#endif
+    }
+
     QTemporaryDir m_dir;
     QString m_home;
     QStringList m_log;
@@ -176,47 +204,13 @@ private Q_SLOTS:
         m_home = QDir::currentPath();
         QVERIFY(QDir::setCurrent(m_dir.path())); // no config.ini or config.cry here
     }
-    void cleanupTestCase() { QDir::setCurrent(m_home); }
+    void cleanupTestCase() {
+        QDir::setCurrent(m_home);
+    }
     void init() {
         m_log.clear();
         Set_Current_Device(14);
         Forms::FormDebug().Set_Text({});
-    }
-
-    void text_or_binary_data() {
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<bool>("text");
-        QTest::newRow("empty") << QByteArray() << true;
-        QTest::newRow("CR LF, tab, form feed, end mark") << QByteArray("oa-a\tb\r\n\f\x1A") << true;
-        QTest::newRow("Cyrillic") << QByteArray("oa-\xC4\xEE\xEC\xB8\x98") << true;
-        QTest::newRow("NUL padding") << QByteArray("oa-x\0\0\0", 7) << true;
-        QTest::newRow("start of heading") << QByteArray("oa-\x01") << false;
-        QTest::newRow("escape") << QByteArray("\x1B[0m") << false;
-        QTest::newRow("unit separator") << QByteArray("\x1F") << false;
-    }
-
-    void text_or_binary() {
-        QFETCH(QByteArray, bytes);
-        QFETCH(bool, text);
-        QCOMPARE(ConfigFile::Is_Text(bytes), text);
-    }
-
-    // The cap is the largest file read; one byte more is refused before it is read.
-    void size_cap() {
-        QFile file(m_dir.filePath(QStringLiteral("big.ini")));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QVERIFY(file.resize(MaxTextFileSize));
-        file.close();
-        ConfigFile::TFault fault = ConfigFile::TFault::Open;
-        const auto content = ConfigFile::Read(file.fileName(), &fault);
-        QVERIFY(content.has_value());
-        QCOMPARE(fault, ConfigFile::TFault::None);
-        QCOMPARE(content->Text.size(), MaxTextFileSize);
-        QCOMPARE(content->Device, quint8(14));
-        QVERIFY(file.resize(MaxTextFileSize + 1));
-        QVERIFY(!ConfigFile::Read(file.fileName(), &fault).has_value());
-        QCOMPARE(fault, ConfigFile::TFault::Too_Large);
-        file.remove();
     }
 
     void open_three_models_data() {
@@ -335,16 +329,26 @@ private Q_SLOTS:
             << m_dir.filePath(QStringLiteral("huge.ini"))
             << Names({"Ошибка размера файла конфигурации - файл слишком велик",
                       "Проверьте источник файла", "continue 0, fix 1"});
-        QTest::newRow("binary")
-            << Fixture("garbage.bin")
-            << Names({"Ошибка формата файла конфигурации - файл не является текстовым",
-                      "Проверьте источник файла", "continue 0, fix 1"});
+        const QStringList notText =
+            Names({"Ошибка формата файла конфигурации - файл не является текстовым",
+                   "Проверьте источник файла", "continue 0, fix 1"});
+        QTest::newRow("binary") << Fixture("garbage.bin") << notText;
+        QTest::newRow("UTF-16") << m_dir.filePath(QStringLiteral("utf16.ini")) << notText;
+#ifndef Q_OS_WIN
+        // Opening a FIFO waits for a writer: it must be refused before it is opened.
+        QTest::newRow("a FIFO") << m_dir.filePath(QStringLiteral("fifo.ini")) << open;
+        QTest::newRow("a device") << QStringLiteral("/dev/zero") << open;
+        QTest::newRow("a link to a FIFO") << m_dir.filePath(QStringLiteral("to_fifo.ini")) << open;
+        QTest::newRow("a dangling link") << m_dir.filePath(QStringLiteral("dangling.ini")) << open;
+        QTest::newRow("a link loop") << m_dir.filePath(QStringLiteral("loop1.ini")) << open;
+#endif
     }
 
     void bad_files() {
         QFETCH(QString, path);
         QFETCH(QStringList, errors);
         QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("folder.ini")));
+        Make_Odd_Files();
         QFile huge(m_dir.filePath(QStringLiteral("huge.ini")));
         QVERIFY(huge.open(QIODevice::WriteOnly));
         QVERIFY(huge.resize(MaxTextFileSize + 1));
@@ -365,6 +369,74 @@ private Q_SLOTS:
         QVERIFY(State_Of(*program) == before);
         QCOMPARE(m_log, QStringList());
         huge.remove();
+    }
+
+    // Texts under the size cap that are no configuration: they open, with the model's
+    // defaults; the raw text is kept whole for parsing, but the raw-text window shows only
+    // its beginning and the status line one short line of the version.
+    void large_texts_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("memoLines");   // blocks of the memo once shown
+        QTest::addColumn<QString>("version"); // as the status line shows it
+        QTest::newRow("16 MiB of CR") << QByteArray(MaxTextFileSize, '\r')
+                                      << TFormDebug::Shown_Lines + 1 << QStringLiteral("??????");
+        QTest::newRow("8 million short lines")
+            << QByteArray("x\n").repeated(8'000'000) << TFormDebug::Shown_Lines + 1
+            << QStringLiteral("x");
+        QTest::newRow("a 10 MB first line")
+            << QByteArray(10'000'000, 'A') + "\r\noa-Дом\r\n"
+            << 3 << QString(StatusLine::Shown_Version_Chars - 1, u'A') + QChar(0x2026);
+    }
+
+    void large_texts() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, memoLines);
+        QFETCH(QString, version);
+        const QString path = m_dir.filePath(QStringLiteral("large.ini"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
+        file.close();
+        const auto remove = qScopeGuard([&file] { file.remove(); });
+        const auto program = Start(14);
+        QVERIFY(Show(program->Main()));
+        TUser user;
+        user.File = path;
+        QVERIFY(Open(*program, user));
+        QCOMPARE(user.Errors, QStringList());
+        QCOMPARE(Forms::FormDebug().Text().size(), bytes.size());
+        QCOMPARE(program->Main().StaticTextStatus->text(), Saved_Status(path, version));
+        QCOMPARE(program->Document().Get_Version().size(),
+                 version.size() > 10 ? qsizetype(10'000'000) : version.size());
+
+        TFormDebug& raw = Forms::FormDebug();
+        QCOMPARE(raw.memo_Debug->document()->characterCount(), 1); // empty until shown
+        raw.show();
+        QCOMPARE(raw.memo_Debug->blockCount(), memoLines);
+        QVERIFY(raw.memo_Debug->document()->characterCount() <=
+                TFormDebug::Shown_Chars + memoLines);
+        raw.hide();
+    }
+
+    // What the raw-text window shows of a text: its first lines, each line cut.
+    void raw_text_shown_part_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("empty") << QString() << QString();
+        QTest::newRow("line ends of every kind")
+            << QStringLiteral("a\r\nb\rc\nd") << QStringLiteral("a\nb\nc\nd");
+        QTest::newRow("a last line end") << QStringLiteral("a\r\n") << QStringLiteral("a\n");
+        QTest::newRow("a long line cut")
+            << QString(TFormDebug::Shown_Line_Chars + 5, u'x') + QStringLiteral("\ny")
+            << QString(TFormDebug::Shown_Line_Chars, u'x') + QStringLiteral("\ny");
+        QTest::newRow("lines counted") << QStringLiteral("\n").repeated(TFormDebug::Shown_Lines + 5)
+                                       << QStringLiteral("\n").repeated(TFormDebug::Shown_Lines);
+    }
+
+    void raw_text_shown_part() {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QCOMPARE(TFormDebug::Shown_Part(text), shown);
     }
 
     void cancel_changes_nothing() {
@@ -444,7 +516,7 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("local"); // fixture copied into the working folder, by name
         QTest::addColumn<QString>("localName");
-        QTest::addColumn<bool>("reader"); // a reader of enciphered files is installed
+        QTest::addColumn<bool>("reader"); // a stand-in reader of enciphered files
         QTest::addColumn<int>("model");
         QTest::addColumn<QString>("shown"); // file part of the caption; empty: defaults
         QTest::addColumn<int>("errors");
@@ -463,9 +535,11 @@ private Q_SLOTS:
             << 25 << configIni << 0 << QStringLiteral("Дача25");
         QTest::newRow("binary start file") << QStringList{Fixture("garbage.bin")} << none << none
                                            << false << 14 << none << 1 << none;
-        QTest::newRow("config.cry before its reader exists")
-            << QStringList() << m31 << QStringLiteral("config.cry") << false << 14 << none << 0
-            << none;
+#ifndef Q_OS_WIN
+        QTest::newRow("a FIFO as start file")
+            << QStringList{m_dir.filePath(QStringLiteral("fifo.ini"))} << none << none << false
+            << 14 << none << 1 << none;
+#endif
         QTest::newRow("config.cry through its reader")
             << QStringList() << m31 << QStringLiteral("config.cry") << true << 31 << configCry << 0
             << QStringLiteral("Объект31");
@@ -480,6 +554,7 @@ private Q_SLOTS:
         QFETCH(QString, shown);
         QFETCH(int, errors);
         QFETCH(QString, name);
+        Make_Odd_Files();
         const auto removeLocal = qScopeGuard([&localName] {
             if (!localName.isEmpty()) QFile::remove(localName);
         });
@@ -521,7 +596,40 @@ private Q_SLOTS:
         }
     }
 
-    // "Открыть" opens the dialog; in list mode the file list once it is installed.
+    // A path typed into the dialog pops its completer up; once the dialog is closed the
+    // pop-up is gone and stays gone, even when the file model completes again late.
+    void completer_closes_with_the_dialog() {
+        QTemporaryDir folder;
+        for (const char* name : {"config1.ini", "config2.ini"}) {
+            QFile file(folder.filePath(QString::fromLatin1(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        const auto program = Start(14);
+        QVERIFY(Show(program->Main()));
+        QPointer<QWidget> popup;
+        QCompleter* completer = nullptr;
+        Modal::THookScope scope([&](QDialog& dialog) {
+            dialog.show();
+            auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            completer = name ? name->completer() : nullptr;
+            if (completer == nullptr || !QTest::qWaitForWindowActive(&dialog)) return 0;
+            name->setFocus();
+            QTest::keyClicks(name, folder.filePath(QStringLiteral("con")));
+            if (!QTest::qWaitFor([completer] { return completer->popup()->isVisible(); })) return 0;
+            popup = completer->popup();
+            dialog.reject();
+            return dialog.result();
+        });
+        QVERIFY(!Opener(*program).OpenFileDirectly());
+        QVERIFY(popup);
+        QVERIFY(!popup->isVisible());
+        completer->complete(); // what the file model does when a folder has been read
+        QTRY_VERIFY(!popup->isVisible());
+        QTest::qWait(50);
+        QVERIFY(!popup->isVisible());
+    }
+
+    // "Открыть" opens the dialog; in list mode the file list.
     void open_button() {
         const auto program = Start(14);
         TFormMain& main = program->Main();
@@ -532,14 +640,18 @@ private Q_SLOTS:
         QCOMPARE(user.File_Dialogs, 1);
         program->Settings().Save_Params[Get_Current_Device()].ListModeOpenSave = 1;
         QTest::mouseClick(main.B_Open, Qt::LeftButton);
-        QCOMPARE(user.File_Dialogs, 2); // no list yet: the dialog stands in
+        QCOMPARE(user.File_Dialogs, 1);
+        QVERIFY(main.pnl_ButtonOpen->isVisible());
+        QVERIFY(!main.pnl_ButtonMain->isVisible());
+        QTest::mouseClick(main.B_CancelOpenList, Qt::LeftButton);
+        QVERIFY(main.pnl_ButtonMain->isVisible());
         int lists = 0;
         T_FileOpen::THooks hooks;
         hooks.OpenFileList = [&lists] { ++lists; };
         Opener(*program).Set_Hooks(hooks);
         QTest::mouseClick(main.B_Open, Qt::LeftButton);
         QCOMPARE(lists, 1);
-        QCOMPARE(user.File_Dialogs, 2);
+        QCOMPARE(user.File_Dialogs, 1);
     }
 };
 

@@ -22,6 +22,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -164,6 +165,18 @@ private:
                                        return QList<Volumes::TVolume>{{u"E"_s, folder, u"SD"_s}};
                                    },
                                    {}});
+    }
+
+    // Fills the disk's folder with a file until no byte is free, then gives room back.
+    static void Fill_Disk(const QString& folder, qint64 room) {
+        QFile filler(QDir(folder).filePath(u"filler"_s));
+        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'f');
+        while (filler.write(block) == block.size()) {
+        }
+        QVERIFY(filler.resize(filler.size() - room));
+        filler.close();
+        QCOMPARE(QStorageInfo(folder).bytesAvailable(), room);
     }
 
     static void Fill_Document(T_ComDevice_Config& doc) {
@@ -341,12 +354,37 @@ private Q_SLOTS:
         QCOMPARE(Entries(disk.path()), QStringList({u"clock.txt"_s, u"config.ini"_s}));
     }
 
-    // A real full disk: the old configuration survives byte for byte, and no temporary
-    // file is left behind.
+    // A real full disk (root only: it mounts a small tmpfs). A configuration smaller than
+    // the write buffer failed only inside the commit, where the failure went unseen. The old
+    // configuration survives byte for byte, no temporary file is left behind, and a marker
+    // that finds no room is an error, not a 0-byte file and a success notice.
+    void full_disk_data() {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<bool>("toDevice"); // else "Сохранить" into the disk's folder
+        QTest::addColumn<bool>("oldConfig");
+        QTest::addColumn<int>("freePages"); // left free for the write; -1: none at all
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<bool>("newConfig"); // config.ini holds the new text
+        QTest::newRow("large configuration")
+            << 14 << true << true << -1 << QStringList({u"config.ini"_s, u"filler"_s}) << false;
+        QTest::newRow("small configuration")
+            << 29 << true << true << -1 << QStringList({u"config.ini"_s, u"filler"_s}) << false;
+        QTest::newRow("small configuration saved")
+            << 29 << false << true << -1 << QStringList({u"config.ini"_s, u"filler"_s}) << false;
+        QTest::newRow("room for config.ini only")
+            << 29 << true << false << 0 << QStringList({u"config.ini"_s, u"filler"_s}) << true;
+    }
+
     void full_disk() {
 #ifdef Q_OS_WIN
         QSKIP("a small tmpfs disk is made only on Linux");
 #else
+        QFETCH(int, model);
+        QFETCH(bool, toDevice);
+        QFETCH(bool, oldConfig);
+        QFETCH(int, freePages);
+        QFETCH(QStringList, entries);
+        QFETCH(bool, newConfig);
         QTemporaryDir place;
         const QString disk = place.filePath(u"tmpfs"_s);
         QVERIFY(QDir().mkpath(disk));
@@ -358,26 +396,93 @@ private Q_SLOTS:
                              QString::fromLocal8Bit(mount.readAllStandardError()).trimmed()));
         const auto unmount = qScopeGuard([&] { QProcess::execute(u"umount"_s, {disk}); });
 
-        const QByteArray good = File_Bytes(Fixture("model12.ini"));
-        QVERIFY(Write_File(QDir(disk).filePath(u"config.ini"_s), good));
-        QFile filler(QDir(disk).filePath(u"filler"_s));
-        QVERIFY(filler.open(QIODevice::WriteOnly));
-        const QByteArray block(4096, 'f');
-        while (filler.write(block) == block.size() && filler.flush()) {
-        }
-        filler.close();
-
-        Offer_Disk(disk);
-        const auto program = Start(14);
+        const auto program = Start(model);
         Fill_Document(program->Document());
+        const QByteArray fresh = Rendered(program->Document());
+        const QString config = QDir(disk).filePath(u"config.ini"_s);
+        const QByteArray good = File_Bytes(Fixture("model12.ini"));
+        if (oldConfig) QVERIFY(Write_File(config, good));
+        // Room for the configuration's own pages and not one byte more.
+        const qint64 page = 4096;
+        const qint64 room = freePages < 0 ? 0 : (fresh.size() + page - 1) / page * page;
+        Fill_Disk(disk, room);
+
         TUser user;
-        QCOMPARE(Write_To_Device(*program, user),
-                 QStringList({u"disks"_s, u"error: "_s + Created +
-                                              u" / Проверьте отсутствие запрета записи и "
-                                              "наличие свободного места [wait]"_s}));
-        QCOMPARE(File_Bytes(QDir(disk).filePath(u"config.ini"_s)), good);
-        QCOMPARE(Entries(disk), QStringList({u"config.ini"_s, u"filler"_s}));
+        QStringList seen;
+        if (toDevice) {
+            Offer_Disk(disk);
+            seen = Write_To_Device(*program, user);
+        } else {
+            user.File = config;
+            seen = Save(*program, user);
+        }
+        const QString failure =
+            u"error: "_s + Created +
+            u" / Проверьте отсутствие запрета записи и наличие свободного места"_s +
+            (toDevice ? u" [wait]"_s : QString());
+        QCOMPARE(seen, QStringList({toDevice ? u"disks"_s : u"save dialog"_s, failure}));
+        QCOMPARE(File_Bytes(config), newConfig ? fresh : good);
+        QCOMPARE(Entries(disk), entries);
 #endif
+    }
+
+    // Each step of the store made to fail, as a full or vanishing disk would, without root:
+    // the old files stay byte for byte, no temporary file is left, and the error window
+    // says why. A marker that fails is an error too, after the configuration was written.
+    void store_faults_data() {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QString>("failing");
+        QTest::addColumn<bool>("toDevice"); // else "Сохранить" onto config.ini
+        QTest::addColumn<bool>("newConfig");
+        const auto rows = [](const char* what, const QString& failing, bool toDevice,
+                             bool newConfig) {
+            for (const auto& [name, step] : {std::pair{"write", FileStore::TStep::Write},
+                                             std::pair{"flush", FileStore::TStep::Flush},
+                                             std::pair{"commit", FileStore::TStep::Commit}})
+                QTest::addRow("%s: %s", what, name)
+                    << int(step) << failing << toDevice << newConfig;
+        };
+        rows("config.ini to the device", u"config.ini"_s, true, false);
+        rows("clock.txt to the device", u"clock.txt"_s, true, true);
+        rows("saved file", u"config.ini"_s, false, false);
+    }
+
+    void store_faults() {
+        QFETCH(int, step);
+        QFETCH(QString, failing);
+        QFETCH(bool, toDevice);
+        QFETCH(bool, newConfig);
+        QTemporaryDir disk;
+        const QString config = disk.filePath(u"config.ini"_s);
+        const QString clock = disk.filePath(u"clock.txt"_s);
+        QVERIFY(Write_File(config, "old configuration\r\n"));
+        QVERIFY(Write_File(clock, "old marker"));
+        QStringList asked;
+        FileStore::Set_Test_Fault([&](FileStore::TStep s, const QString& file) {
+            asked << QFileInfo(file).fileName();
+            return int(s) == step && QFileInfo(file).fileName() == failing;
+        });
+        const auto clear = qScopeGuard([] { FileStore::Set_Test_Fault({}); });
+        const auto program = Start(14);
+        TUser user;
+        QStringList seen;
+        if (toDevice) {
+            Offer_Disk(disk.path());
+            seen = Write_To_Device(*program, user);
+        } else {
+            user.File = config;
+            seen = Save(*program, user);
+        }
+        QVERIFY(asked.contains(failing));
+        QCOMPARE(seen, QStringList({toDevice ? u"disks"_s : u"save dialog"_s,
+                                    u"error: "_s + Created +
+                                        u" / Проверьте отсутствие запрета записи и наличие "
+                                        "свободного места"_s +
+                                        (toDevice ? u" [wait]"_s : QString())}));
+        QCOMPARE(File_Bytes(config),
+                 newConfig ? Rendered(program->Document()) : QByteArray("old configuration\r\n"));
+        QCOMPARE(File_Bytes(clock), QByteArray("old marker"));
+        QCOMPARE(Entries(disk.path()), QStringList({u"clock.txt"_s, u"config.ini"_s}));
     }
 
     // A character the code page lacks: reported, and nothing is written.
@@ -466,6 +571,9 @@ private Q_SLOTS:
                                   << false;
         QTest::newRow("model without identifier: prefix only")
             << QByteArray() << 29 << u"TAVIR18_4.ini"_s << false;
+        QTest::newRow("damaged settings: cleaned and cut")
+            << "[VEL-6889]\nMaskPref=../../" + QByteArray(100'000, 'x') + "\nMaskDelim1=..\n"
+            << 14 << u"....xxxxxx.Объект №1_0123-4567-89AB.ini"_s << false;
         QTest::newRow("list mode starts in the model's folder")
             << QByteArray("[VEL-6889]\nListModeOpenSave=1\nListPathSave=@FOLDER@\n") << 14
             << u"V6889_Объект №1_0123-4567-89AB.ini"_s << true;

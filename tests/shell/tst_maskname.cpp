@@ -50,6 +50,18 @@ private Q_SLOTS:
         QTest::newRow("a forbidden delimiter is none")
             << QList<int>{1, 2, 0, 0}
             << QStringList{u"P"_s, u"\\"_s, u"-"_s, u"."_s, u"S"_s, u"A"_s, u"ID"_s} << u"PA.ini"_s;
+        // As a damaged settings store or a file may hold them: cut to what can be typed.
+        QTest::newRow("pieces cut to their lengths")
+            << QList<int>{1, 2, 3, 4}
+            << QStringList{QString(100'000, u'p'),
+                           u"_-"_s,
+                           QString(100'000, u'/') + u"-."_s,
+                           u"..\\.."_s,
+                           u"../../suffix/too/long"_s,
+                           QString(100'000, u'a'),
+                           QString(100, u'9')}
+            << QString(10, u'p') + u"_"_s + QString(64, u'a') + u"-"_s + QString(64, u'9') +
+                   u"."_s + u"....suffix.ini"_s;
         QTest::newRow("dots stay, slashes go")
             << QList<int>{1, 2, 4, 0}
             << QStringList{u"P"_s, u"_"_s, u"-"_s, u"."_s, u"S"_s, u"../"_s, u"ID"_s}

@@ -253,26 +253,6 @@ private Q_SLOTS:
         QVERIFY(debug.memo_Debug->isReadOnly());
         QCOMPARE(Modal::Has_Test_Hook(), false);
     }
-
-    // The memo shows the last text set, whether it came before the window was shown or
-    // while it was open.
-    void raw_text_shown_in_the_memo() {
-        TFormDebug& debug = Forms::FormDebug();
-        debug.Set_Text(QStringLiteral("first"));
-        debug.Set_Text(QStringLiteral("ca-5\r\nlm1-2.0"));
-        QString shown;
-        QString whileOpen;
-        Modal::THookScope hook([&](QDialog& d) {
-            return Drive(d, [&](QDialog&) {
-                shown = debug.memo_Debug->toPlainText();
-                debug.Set_Text(QStringLiteral("oa-x"));
-                whileOpen = debug.memo_Debug->toPlainText();
-            });
-        });
-        debug.ShowModal();
-        QCOMPARE(shown, QStringLiteral("ca-5\nlm1-2.0"));
-        QCOMPARE(whileOpen, QStringLiteral("oa-x"));
-    }
 };
 
 QTEST_MAIN(TstMessageWindows)

@@ -12,14 +12,13 @@ using Doc = T_ComDevice_Config;
 
 const QString Page = QStringLiteral("Tab_Common");
 constexpr qsizetype PasswordLength = 5;
-constexpr int RemoteControlId = 9; // SIM modes: the password controls the device remotely
 
 QString Indexed(const char* name, qint32 sim) {
     return QString::fromLatin1(name) + QString::number(sim);
 }
 
 // Tested from min, shown from min + 1: 0 means the balance is not checked.
-TCheckResult BalanceDelay(const Doc& doc, qint32 sim) {
+TCheckResult Check_Common_BalanceDelay(const Doc& doc, qint32 sim) {
     const TLimits l = Limits_Of(doc, &Doc::Get_BalanceDelay_Limit);
     if (!l.Outside(doc.Get_BalanceDelay(sim))) return std::nullopt;
     return With_Default(
@@ -69,7 +68,8 @@ TCheckResult ChanalControl(const Doc& doc) {
 TCheckResult PasswordLengthRule(const Doc& doc) {
     const QString password = doc.Get_Password();
     if (password.isEmpty() || password.size() >= PasswordLength) return std::nullopt;
-    const bool remote = Model_Has(RemoteControlId);
+    // With the SIM modes the password controls the device remotely.
+    const bool remote = Model_Has(ParamId::SIM_Mode);
     return Failure(Page, QStringLiteral("E_Common_Password"),
                    remote ? QStringLiteral("Пароль удаленного управления должен иметь длину 5 "
                                            "символов")
@@ -81,7 +81,8 @@ TCheckResult PasswordLengthRule(const Doc& doc) {
 TCheckResult PasswordFactory(const Doc& doc) {
     const QString password = doc.Get_Password();
     if (!password.isEmpty() && password != QStringLiteral("48152")) return std::nullopt;
-    const bool remote = Model_Has(RemoteControlId);
+    // With the SIM modes the password controls the device remotely.
+    const bool remote = Model_Has(ParamId::SIM_Mode);
     const QString first = remote ? QStringLiteral("Не установлен пароль удаленного управления или")
                                  : QStringLiteral("Не установлен пароль администратора или");
     return Failure(Page, QStringLiteral("E_Common_Password"),
@@ -100,7 +101,7 @@ TCheckResult Check_Common(const Doc& doc, const TCheckFacts&, int k) {
     switch (k) {
     case 1:
     case 2:
-        return BalanceDelay(doc, k);
+        return Check_Common_BalanceDelay(doc, k);
     case 3:
     case 4:
         return BalancePhone(doc, k - 2);

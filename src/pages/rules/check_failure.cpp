@@ -1,7 +1,6 @@
 #include "check_failure.h"
 
 #include "comdeviceconfig.h"
-#include "paramschema.h"
 
 namespace Checks {
 
@@ -30,8 +29,7 @@ TCheckFailure Failure(const QString& page, const QString& control, const QString
     return failure;
 }
 
-TCheckFailure At_Cell(TCheckFailure failure, TRowMap map, qint32 item, int col) {
-    failure.Row_Map = map;
+TCheckFailure At_Cell(TCheckFailure failure, qint32 item, int col) {
     failure.Item = item;
     failure.Col = col;
     return failure;
@@ -42,10 +40,6 @@ TCheckFailure With_Default(TCheckFailure failure, qint32 def,
     failure.Default = def;
     failure.Store = std::move(store);
     return failure;
-}
-
-bool Model_Has(int id) {
-    return u_DevCommand_Base::Find_Param_Row(id, u_DevCommand_Base::DeviceCurrent) >= 0;
 }
 
 } // namespace Checks

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "modelfacts.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -18,14 +20,6 @@ inline constexpr int mrSetDefault = 1;
 inline constexpr int mrClosed = 2;
 inline constexpr int mrFix = 4;
 
-// How the fix finds the table row of a failure.
-enum class TRowMap : quint8 {
-    None,  // a plain control, no row
-    Plain, // the row is the item number
-    Loop,  // the loop table, which may hide the loops of absent expanders
-    Rele,  // the relay table, which may hide the outputs of absent expanders
-};
-
 // One failed sub-check: what the error window says and where "Исправить" leads.
 struct TCheckFailure {
     QString Check; // the page check, such as "Check_Mode"
@@ -34,8 +28,9 @@ struct TCheckFailure {
     QString Recommendation;
     QString Page;    // object name of the tab sheet
     QString Control; // object name of the control to focus
-    TRowMap Row_Map = TRowMap::None;
-    qint32 Item = 0; // partition, loop, output, key or phone number of a table target
+    // A table target: the partition, loop, output, key or phone number (0: a plain control)
+    // and the column; the page that owns the table finds the row that shows the item.
+    qint32 Item = 0;
     int Col = 0;
     // Range failures only: the schema default, taken at the moment of the check, and
     // the setter that stores it.
@@ -49,8 +44,9 @@ struct TCheckFailure {
 
 using TCheckResult = std::optional<TCheckFailure>;
 
-// The controls of the channel pages that the checks read: whether each server row is
-// meant as an IP address, and whether the SIM 2 servers equal those of SIM 1.
+// What the checks read from controls rather than from the document, each added by the page
+// that owns the controls: whether each server row of the channel pages is meant as an IP
+// address, and whether the SIM 2 servers equal those of SIM 1.
 struct TCheckFacts {
     std::array<bool, 6> GPRS_Server_IsIP{true, true, true, true, true, true};
     std::array<bool, 3> LAN_Server_IsIP{true, true, true};
@@ -90,13 +86,10 @@ QString Range_Text(const QString& prefix, qint64 min, qint64 max, const QString&
 // A failure of a plain control.
 TCheckFailure Failure(const QString& page, const QString& control, const QString& message,
                       const QString& recommendation);
-// The same failure aimed at a table cell.
-TCheckFailure At_Cell(TCheckFailure failure, TRowMap map, qint32 item, int col);
+// The same failure aimed at the cell of item in column col of a table.
+TCheckFailure At_Cell(TCheckFailure failure, qint32 item, int col);
 // The same failure offering the set-default button.
 TCheckFailure With_Default(TCheckFailure failure, qint32 def,
                            std::function<bool(T_ComDevice_Config&, qint32)> store);
-
-// Whether the current model has parameter id.
-bool Model_Has(int id);
 
 } // namespace Checks

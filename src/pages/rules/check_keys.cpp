@@ -42,7 +42,7 @@ TCheckResult Code_Double(const Doc& doc, qint32 key) {
                            QStringLiteral("Для двух или более пользователей заданы одинаковые коды "
                                           "управления"),
                            QStringLiteral("Следует удалить дублирующиеся коды управления")),
-                   TRowMap::Plain, key, CodeCol);
+                   key, CodeCol);
 }
 
 QString Pulse_Advice() {
@@ -51,7 +51,7 @@ QString Pulse_Advice() {
                           "необходимо одному из реле установить режим \"Импульс\")");
 }
 
-TCheckResult Code_NoPart(const Doc& doc, qint32 key) {
+TCheckResult Check_Code_NoPart(const Doc& doc, qint32 key) {
     const qint32 type = doc.Get_Key_Type(key);
     const QString code = doc.Get_Key_Code(key);
     if (type == PatrolType || Is_Blank_Code(code) || Is_Open_Code(code) || Key_Is_Bound(doc, key))
@@ -65,10 +65,10 @@ TCheckResult Code_NoPart(const Doc& doc, qint32 key) {
                 pulse ? Pulse_Advice()
                       : QStringLiteral(" Следует удалить код управления или указать управляемые "
                                        "разделы")),
-        TRowMap::Plain, key, CodeCol);
+        key, CodeCol);
 }
 
-TCheckResult CryCode(const Doc& doc) {
+TCheckResult Check_CryCode(const Doc& doc) {
     if (doc.Get_Key_CryMode() <= 0 || !Is_Factory_CryCode(doc.Get_Key_CryCode(1)))
         return std::nullopt;
     return Failure(KeyPage, QStringLiteral("ME_KEY_CryCode"),
@@ -117,9 +117,9 @@ int Check_Keys_Count(const Doc&) {
 TCheckResult Check_Keys(const Doc& doc, const TCheckFacts&, int k) {
     if (k < 1) return std::nullopt;
     const qint32 key = (k - 1) / KeySubChecks + 1;
-    if (key > u_DevCommand_Base::Get_Key_Count()) return CryCode(doc);
+    if (key > u_DevCommand_Base::Get_Key_Count()) return Check_CryCode(doc);
     if ((k - 1) % KeySubChecks == 0) return Code_Double(doc, key);
-    return Model_Has(69) ? Code_NoPart(doc, key) : std::nullopt;
+    return Model_Has(ParamId::Key_Parts) ? Check_Code_NoPart(doc, key) : std::nullopt;
 }
 
 } // namespace Checks

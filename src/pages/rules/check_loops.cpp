@@ -13,10 +13,6 @@ namespace {
 using Doc = T_ComDevice_Config;
 using namespace u_DevCommand_Base;
 
-// Image rows of the loop-type table.
-constexpr quint8 DelayedGuardRow = 1; // "охранный с задержкой (вход/выход)"
-constexpr quint8 ControlRow = 14;     // "УПРАВЛЕНИЕ"
-constexpr quint8 FixedDelayGuardRow = 15; // "охранный с фикс.задержкой (вход/выход)"
 constexpr int LoopSubChecks = 3;
 
 const QString LoopPage = QStringLiteral("Tab_Shleifs");
@@ -27,12 +23,12 @@ quint8 Type_Row(const Doc& doc, qint32 loop) {
 }
 
 bool Is_Control_Loop(const Doc& doc, qint32 loop) {
-    return Type_Row(doc, loop) == ControlRow;
+    return Type_Row(doc, loop) == Shleif::Row_Control;
 }
 
-TCheckResult Shleif_Delay(const Doc& doc, qint32 loop) {
+TCheckResult Check_Shleif_Delay(const Doc& doc, qint32 loop) {
     const quint8 row = Type_Row(doc, loop);
-    if (row != DelayedGuardRow && row != FixedDelayGuardRow) return std::nullopt;
+    if (row != Shleif::Row_Delayed && row != Shleif::Row_Fixed_Delay) return std::nullopt;
     const TLimits l = Limits_Of(doc, &Doc::Get_Shleif_Delay_Limit);
     const qint64 shownMin = qint64{l.Min} + 1;
     if (!l.Outside(doc.Get_Shleif_Delay(loop), shownMin)) return std::nullopt;
@@ -43,12 +39,12 @@ TCheckResult Shleif_Delay(const Doc& doc, qint32 loop) {
                     Range_Text(QStringLiteral("Задержка сработки по шлейфу может быть задана в "
                                               "диапазоне "),
                                shownMin, l.Max, QStringLiteral(" секунд"))),
-            TRowMap::Loop, loop, 2),
+            loop, 2),
         l.Def, [loop](Doc& d, qint32 v) { return d.Set_Shleif_Delay(loop, v); });
 }
 
 // The first control loop of a partition that has more than one is reported.
-TCheckResult Shleif_Rule(const Doc& doc, qint32 loop) {
+TCheckResult Check_Shleif_Rule(const Doc& doc, qint32 loop) {
     if (!Is_Control_Loop(doc, loop)) return std::nullopt;
     const qint32 part = doc.Get_Shleif_Part(loop);
     const qint32 last = Get_Shleif_Last();
@@ -56,14 +52,14 @@ TCheckResult Shleif_Rule(const Doc& doc, qint32 loop) {
     for (qint32 j = loop + 1; j <= last && !twice; ++j)
         twice = Is_Control_Loop(doc, j) && doc.Get_Shleif_Part(j) == part;
     if (!twice) return std::nullopt;
-    const bool withParts = Model_Has(46) || Model_Has(47);
+    const bool withParts = Has_Loop_Parts();
     return At_Cell(
         Failure(LoopPage, LoopTable,
                 withParts ? QStringLiteral("Для раздела задано больше одного управляющего шлейфа.")
                           : QStringLiteral("Задано больше одного управляющего шлейфа."),
                 withParts ? QStringLiteral("Измените тип шлейфа или номер закрепленного раздела")
                           : QStringLiteral("Измените тип шлейфа")),
-        TRowMap::Loop, loop, 1);
+        loop, 1);
 }
 
 // Arming keys, duress and alarm reset keys (type codes 0 and 1) control their partitions.
@@ -77,7 +73,7 @@ bool Key_Controls_Part(const Doc& doc, qint32 part) {
     return false;
 }
 
-TCheckResult Shleif_Key(const Doc& doc, qint32 loop) {
+TCheckResult Check_Shleif_Key(const Doc& doc, qint32 loop) {
     if (!Is_Control_Loop(doc, loop) || !Key_Controls_Part(doc, doc.Get_Shleif_Part(loop)))
         return std::nullopt;
     return At_Cell(
@@ -85,11 +81,11 @@ TCheckResult Shleif_Key(const Doc& doc, qint32 loop) {
                 QStringLiteral("Для управления разделом задан ключ и управляющий шлейф."),
                 QStringLiteral("Одновременное управление разделом при помощи шлейфа и ключа "
                                "недопустимо")),
-        TRowMap::Loop, loop, 1);
+        loop, 1);
 }
 
 // Both limits read 0 when the model keeps one exit delay per partition: then it passes.
-TCheckResult Shleif_ExitDelay(const Doc& doc) {
+TCheckResult Check_Shleif_ExitDelay(const Doc& doc) {
     const TLimits l = Limits_Of(doc, &Doc::Get_Shleif_ExitDelay_Limit);
     if (!l.Outside(doc.Get_Shleif_ExitDelay())) return std::nullopt;
     return With_Default(
@@ -115,7 +111,7 @@ TCheckResult Check_Parts(const Doc& doc, const TCheckFacts&, int part) {
                         Range_Text(QStringLiteral("Задержка времени выхода может быть задана в "
                                                   "диапазоне "),
                                    l.Min, l.Max, QStringLiteral(" секунд"))),
-                TRowMap::Plain, part, 1),
+                part, 1),
         l.Def, [part](Doc& d, qint32 v) { return d.Set_Part_Delay(part, v); });
 }
 
@@ -126,14 +122,14 @@ int Check_Shleifs_Count(const Doc&) {
 TCheckResult Check_Shleifs(const Doc& doc, const TCheckFacts&, int k) {
     if (k < 1) return std::nullopt;
     const qint32 loop = (k - 1) / LoopSubChecks + 1;
-    if (loop > Get_Shleif_Last()) return Shleif_ExitDelay(doc);
+    if (loop > Get_Shleif_Last()) return Check_Shleif_ExitDelay(doc);
     switch ((k - 1) % LoopSubChecks) {
     case 0:
-        return Shleif_Delay(doc, loop);
+        return Check_Shleif_Delay(doc, loop);
     case 1:
-        return Shleif_Rule(doc, loop);
+        return Check_Shleif_Rule(doc, loop);
     default:
-        return Shleif_Key(doc, loop);
+        return Check_Shleif_Key(doc, loop);
     }
 }
 

@@ -23,7 +23,7 @@ TCheckFailure No_Number(const QString& page, const QString& table, qint32 phone)
     return At_Cell(Failure(page, table,
                            QStringLiteral("Не заданы номера для задействованных телефонов."),
                            QStringLiteral("Необходимо задать номера для используемых телефонов")),
-                   TRowMap::Plain, phone, 1);
+                   phone, 1);
 }
 
 bool In_Range(int k) {
@@ -39,12 +39,6 @@ quint8 Gsm_Row(const Doc& doc, qint32 phone) {
     return GSM::Get_Row_By_Value(Gsm_Mode(doc), doc.Get_GSM_Type(phone));
 }
 
-// Voice-only phone types are allowed on their own only on device types 25 to 27.
-bool Voice_Only_Allowed() {
-    const quint8 device = u_DevCommand_Base::Get_Current_Device();
-    return device >= 25 && device <= 27;
-}
-
 struct TCover {
     bool Alarms = false;
     bool Arming = false;
@@ -57,7 +51,7 @@ struct TCover {
         Duty = Duty || row == 3 || row == 5 || row == 8;
         Arming = Arming || row == 4 || row == 5 || row == 6;
         Disarming = Disarming || row == 4 || row == 5 || row == 7;
-        if (row >= 6 && row <= 8 && !Voice_Only_Allowed()) Result = false;
+        if (row >= 6 && row <= 8 && !Is_Small_Transmitter()) Result = false;
     }
     bool Full() const { return Alarms && Arming && Disarming && Duty; }
 };
@@ -108,7 +102,7 @@ TCheckResult Check_GSM(const Doc& doc, const TCheckFacts&, int k) {
                     QStringLiteral("Необходимо задать не менее одного телефона для каждого "
                                    "основного типа сообщений (Взятия, Снятия, Дежурные режимы, "
                                    "Тревоги)")),
-            TRowMap::Plain, 1, 2);
+            1, 2);
     }
     if (!In_Range(k) || Gsm_Row(doc, k) == GsmUnusedRow || !doc.Get_GSM_Phone(k).isEmpty())
         return std::nullopt;

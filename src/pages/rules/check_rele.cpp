@@ -37,7 +37,7 @@ TCheckResult Check_Rele(const Doc& doc, const TCheckFacts&, int output) {
                         QStringLiteral("Недопустимая величина времени работы реле."),
                         Range_Text(QStringLiteral("Время работы может быть задано в диапазоне "),
                                    shown.Min, shown.Max, QStringLiteral(" секунд"))),
-                TRowMap::Rele, output, 2),
+                output, 2),
         l.Def, [output](Doc& d, qint32 v) { return d.Set_Rele_Delay_All(output, v); });
 }
 

@@ -21,8 +21,7 @@ public:
 
     bool IsValid() const { return m_dir.isValid() && QDir::currentPath() == m_dir.path(); }
 
-    std::unique_ptr<T_Program> Start(int model,
-                                     std::function<bool(TFormMain&)> checkAll = {}) {
+    std::unique_ptr<T_Program> Start(int model, std::function<bool(TFormMain&)> checkAll = {}) {
         QFile ini(m_dir.filePath(QStringLiteral("settings.ini")));
         if (!ini.open(QIODevice::WriteOnly | QIODevice::Truncate)) return nullptr;
         ini.write("Device=" + QByteArray::number(model) + "\nHideHint=0\n");

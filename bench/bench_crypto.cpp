@@ -1,0 +1,223 @@
+// Enciphered files and the file list: deciphering a payload at the file-size limit against a
+// memcpy of the same bytes, the whole read of such a file from disk (goal: under 2 ms), and
+// the file list of a folder of 1,000 files shown with its first examinations (goal: within
+// 100 ms). Each figure is the median of repetitions, with min and max.
+#include "../tests/support/cryencoder.h"
+#include "analyz_write.h"
+#include "application.h"
+#include "comdeviceconfig.h"
+#include "cryfile.h"
+#include "devicecatalogue.h"
+#include "filelist.h"
+#include "program.h"
+#include "regdevice.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QWindow>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int Repetitions = 9;
+constexpr int List_Files = 1000;
+constexpr int List_Crypto_Files = 50;
+const QString Key = QStringLiteral("Ключ-бенчмарка");
+
+QTemporaryDir* Work_Dir = nullptr;
+
+// The largest file a device may write: its payload fills the file-size limit.
+QByteArray Largest_File() {
+    CryEncoder::TCryFile f;
+    f.Header = QStringLiteral("ЛКТ Вельмо 4 IP/GPRS 1234"); // 25 bytes: whole blocks fill it
+    f.Key = Key;
+    const int payload = static_cast<int>(CryFile::Max_File_Size) - 25 - 2 - CryFile::Clear_Size;
+    QByteArray text;
+    while (text.size() < payload - 3 - f.Filler)
+        text += "oa-Объект, корпус Б, этаж 2\r\n";
+    text.truncate(payload - 3 - f.Filler);
+    f.Text = text;
+    return CryEncoder::Make(f);
+}
+
+qsizetype Payload_Size(const QByteArray& file) {
+    return file.size() - (file.indexOf('\n') + 1) - CryFile::Clear_Size;
+}
+
+void BM_Memcpy_Payload(benchmark::State& state) {
+    const QByteArray file = Largest_File();
+    const QByteArray payload = file.right(Payload_Size(file));
+    QByteArray copy(payload.size(), '\0');
+    for (auto _ : state) {
+        std::memcpy(copy.data(), payload.constData(), payload.size());
+        benchmark::DoNotOptimize(copy.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * payload.size());
+}
+
+void BM_Decipher_Payload(benchmark::State& state) {
+    const QByteArray file = Largest_File();
+    QString text;
+    for (auto _ : state) {
+        if (CryFile::Decipher_Cry(file, Key, text) != CryFile::Cry_Ok)
+            state.SkipWithError("the file did not read");
+        benchmark::DoNotOptimize(text.data());
+    }
+    state.SetBytesProcessed(state.iterations() * Payload_Size(file));
+}
+
+// From the file name to the text: opening, reading, deciphering, the checksum.
+void BM_Read_Largest_File(benchmark::State& state) {
+    const QString path = Work_Dir->filePath(QStringLiteral("largest.cry"));
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(Largest_File()) != CryFile::Max_File_Size) {
+        state.SkipWithError("cannot write the file");
+        return;
+    }
+    out.close();
+    QString text;
+    for (auto _ : state) {
+        if (CryFile::LoadCryptoFile(path, Key, text) != CryFile::Cry_Ok)
+            state.SkipWithError("the file did not read");
+        benchmark::DoNotOptimize(text.data());
+    }
+}
+
+QByteArray Plain_Config(int n) {
+    T_ComDevice_Config doc(14);
+    doc.Set_Name(QStringLiteral("Объект%1").arg(n));
+    doc.Set_PK4_Ident(QStringLiteral("%1").arg(n, 12, 16, QChar(u'0')));
+    QByteArray bytes;
+    Analyz::Render_Config_File(doc, bytes, nullptr, 14);
+    return bytes;
+}
+
+bool Make_Folder(const QString& folder) {
+    if (!QDir().mkpath(folder)) return false;
+    const QByteArray cry = Largest_File().left(200);
+    for (int n = 0; n < List_Files; ++n) {
+        const bool crypto = n < List_Crypto_Files;
+        QFile file(QDir(folder).filePath(
+            QStringLiteral("config_%1.%2")
+                .arg(n)
+                .arg(crypto ? QStringLiteral("cry") : QStringLiteral("ini"))));
+        const QByteArray bytes = crypto ? cry : Plain_Config(n);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) return false;
+    }
+    return true;
+}
+
+// "Открыть" in list mode to the list on screen: the folder read, nine files of each kind
+// examined, the rows filled and painted.
+void BM_File_List_1000(benchmark::State& state) {
+    u_DevCommand_Base::Set_Current_Device(14);
+    const QString folder = Work_Dir->filePath(QStringLiteral("list"));
+    if (!QFileInfo::exists(folder) && !Make_Folder(folder)) {
+        state.SkipWithError("cannot make the folder");
+        return;
+    }
+    T_Program::TOptions options;
+    options.Settings_File = Work_Dir->filePath(QStringLiteral("settings.ini"));
+    options.Arguments = {Work_Dir->filePath(QStringLiteral("absent.ini"))};
+    T_Program program(options);
+    TSaveParam& p = program.Settings().Save_Params[14];
+    p.ListModeOpenSave = 1;
+    p.ListPathSave = folder;
+    TFormMain& main = program.Main();
+    main.show();
+    while (main.windowHandle() == nullptr || !main.windowHandle()->isExposed())
+        QCoreApplication::processEvents();
+    T_FileList& list = *main.findChild<T_FileList*>();
+    for (auto _ : state) {
+        list.Show_List();
+        list.ListFileConfig->repaint();
+        state.PauseTiming();
+        if (list.ListFileConfig->rowCount() != List_Files) state.SkipWithError("files missing");
+        list.B_CancelOpenListClick();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
+// The console as usual; then per benchmark the median, min and max of its repetitions.
+class TSummaryReporter final : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                m_ms[run.run_name.function_name].push_back(run.GetAdjustedRealTime() /
+                                                           Unit_Ms(run.time_unit));
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    // Median (min..max) in ms; 0 when the benchmark did not run.
+    double Print(const char* what, const std::string& name, double goalMs) {
+        std::vector<double>& t = m_ms[name];
+        if (t.empty()) {
+            std::printf("%-40s did not run\n", what);
+            return 0;
+        }
+        std::sort(t.begin(), t.end());
+        const double median = t[t.size() / 2];
+        std::printf("%-40s median %8.3f ms  (min %.3f, max %.3f)", what, median, t.front(),
+                    t.back());
+        if (goalMs > 0) std::printf("  goal < %g ms%s", goalMs, median < goalMs ? "" : "  MISSED");
+        std::printf("\n");
+        return median;
+    }
+
+private:
+    static double Unit_Ms(benchmark::TimeUnit unit) {
+        switch (unit) {
+        case benchmark::kNanosecond:
+            return 1e6;
+        case benchmark::kMicrosecond:
+            return 1e3;
+        case benchmark::kSecond:
+            return 1e-3;
+        default:
+            return 1;
+        }
+    }
+
+    std::map<std::string, std::vector<double>> m_ms;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    TApplication app(argc, argv);
+    QTemporaryDir dir;
+    Work_Dir = &dir;
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    for (auto* b : {benchmark::RegisterBenchmark("Memcpy_Payload", BM_Memcpy_Payload),
+                    benchmark::RegisterBenchmark("Decipher_Payload", BM_Decipher_Payload),
+                    benchmark::RegisterBenchmark("Read_Largest_File", BM_Read_Largest_File),
+                    benchmark::RegisterBenchmark("File_List_1000", BM_File_List_1000)})
+        b->Repetitions(Repetitions)->Unit(benchmark::kMicrosecond)->UseRealTime();
+    TSummaryReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::printf("\nEnciphered files and the file list, %d repetitions each:\n", Repetitions);
+    const double copy = reporter.Print("memcpy of the payload (63952 B)", "Memcpy_Payload", 0);
+    const double decipher =
+        reporter.Print("deciphering the payload, checksum", "Decipher_Payload", 2);
+    if (copy > 0 && decipher > 0)
+        std::printf("%-40s %.0fx memcpy\n", "deciphering / memcpy", decipher / copy);
+    reporter.Print("whole read of a 64001-byte file", "Read_Largest_File", 2);
+    reporter.Print("file list of 1,000 files shown", "File_List_1000", 100);
+    benchmark::Shutdown();
+    return 0;
+}

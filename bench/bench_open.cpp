@@ -1,0 +1,165 @@
+// Opening texts under the size cap through the open command, as the user does: the file
+// picked in the dialog, read, its model recognised, parsed, the pages rebuilt and the
+// status line painted; then the raw-text window shown once. Each figure is the median of
+// the repetitions with their min and max, beside its goal.
+#include "application.h"
+#include "fileopen.h"
+#include "formdebug.h"
+#include "forms.h"
+#include "install.h"
+#include "modal.h"
+#include "program.h"
+#include "textfile.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QWindow>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double Goal_Ms = 500; // "well under a second"
+constexpr int Repetitions = 3;
+
+QTemporaryDir* Work_Dir = nullptr;
+
+QString Write_Case(const char* name, const QByteArray& bytes) {
+    const QString path = Work_Dir->filePath(QString::fromLatin1(name) + QStringLiteral(".ini"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) return {};
+    return path;
+}
+
+QByteArray Real_Config() {
+    QByteArray text = "Velmora-Config GSM4 soft v.3.0\r\nvc-10\r\n";
+    for (int n = 1; n <= 16; ++n)
+        text += "lm" + QByteArray::number(n) + "-2.0\r\nla" + QByteArray::number(n) + "-Zone\r\n";
+    return text;
+}
+
+QByteArray Line_Ends() {
+    return QByteArray(u_DevCommand_Base::MaxTextFileSize, '\r');
+}
+
+QByteArray Short_Lines() {
+    return QByteArray("x\n").repeated(8'000'000);
+}
+
+QByteArray Long_First_Line() {
+    return QByteArray(10'000'000, 'A') + "\r\n" + Real_Config();
+}
+
+struct TProgramOnScreen {
+    TProgramOnScreen() {
+        T_Program::TOptions options;
+        options.Settings_File = Work_Dir->filePath(QStringLiteral("settings.ini"));
+        options.Install_Pages = Install_Pages;
+        options.Arguments = {Work_Dir->filePath(QStringLiteral("absent.ini"))};
+        Program = std::make_unique<T_Program>(std::move(options));
+        Program->Main().show();
+        while (Program->Main().windowHandle() == nullptr ||
+               !Program->Main().windowHandle()->isExposed())
+            QCoreApplication::processEvents();
+    }
+    T_FileOpen& Opener() { return *Program->Main().findChild<T_FileOpen*>(); }
+
+    std::unique_ptr<T_Program> Program;
+};
+
+// The dialog answers with the file; any error window with "Исправить".
+Modal::THook Pick(const QString& file) {
+    return [file](QDialog& dialog) {
+        if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
+            files->selectFile(file);
+            return int(QDialog::Accepted);
+        }
+        return Modal::mrFix;
+    };
+}
+
+void BM_Open(benchmark::State& state, const QString& file) {
+    TProgramOnScreen screen;
+    const Modal::THookScope scope(Pick(file));
+    for (auto _ : state) {
+        if (!screen.Opener().OpenFileDirectly()) state.SkipWithError("not opened");
+        screen.Program->Main().StaticTextStatus->repaint();
+        QCoreApplication::processEvents();
+    }
+}
+
+void BM_Open_And_Show_Raw_Text(benchmark::State& state, const QString& file) {
+    TProgramOnScreen screen;
+    const Modal::THookScope scope(Pick(file));
+    TFormDebug& raw = Forms::FormDebug();
+    for (auto _ : state) {
+        if (!screen.Opener().OpenFileDirectly()) state.SkipWithError("not opened");
+        raw.show();
+        raw.repaint();
+        raw.hide();
+    }
+}
+
+// The console lines as usual, plus the real time of every repetition kept by name.
+class TGoalReporter final : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                m_times[run.run_name.function_name].push_back(run.GetAdjustedRealTime());
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void Print_Goals() const {
+        std::printf("\n");
+        for (auto [name, times] : m_times) {
+            std::sort(times.begin(), times.end());
+            const double median = times[times.size() / 2];
+            std::printf("%-28s median %7.1f ms  (min %7.1f, max %7.1f)  goal <= %g ms%s\n",
+                        name.c_str(), median, times.front(), times.back(), Goal_Ms,
+                        median <= Goal_Ms ? "" : "  MISSED");
+        }
+    }
+
+private:
+    std::map<std::string, std::vector<double>> m_times;
+};
+
+void Register(const char* name, const QByteArray& bytes) {
+    const QString file = Write_Case(name, bytes);
+    if (file.isEmpty()) return;
+    for (auto* b :
+         {benchmark::RegisterBenchmark((std::string("Open/") + name).c_str(), BM_Open, file),
+          benchmark::RegisterBenchmark((std::string("OpenShowRaw/") + name).c_str(),
+                                       BM_Open_And_Show_Raw_Text, file)})
+        b->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(Repetitions);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    TApplication app(argc, argv);
+    QTemporaryDir dir;
+    Work_Dir = &dir;
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    Register("real_config", Real_Config());
+    Register("16MiB_of_CR", Line_Ends());
+    Register("8M_short_lines", Short_Lines());
+    Register("10MB_first_line", Long_First_Line());
+    TGoalReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.Print_Goals();
+    benchmark::Shutdown();
+    return 0;
+}

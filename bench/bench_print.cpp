@@ -1,0 +1,110 @@
+// The printed form of the largest configuration, every key, loop and phone set: drawn
+// whole into a PDF, and laid out alone (every section measured and placed, nothing drawn).
+#include "printconfig.h"
+#include "printengine.h"
+#include "printfixture.h"
+#include "printjob.h"
+#include "recordcanvas.h"
+
+#include <QGuiApplication>
+#include <QPageLayout>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace {
+
+constexpr int Resolution = 1200; // what "print to file" gives
+
+const T_ComDevice_Config* Full_Document = nullptr;
+int Pdf_Pages = 0;
+int Layout_Pages = 0;
+
+QPageLayout A4() {
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10));
+}
+
+void BM_Print_Form_To_Pdf(benchmark::State& state) {
+    for (auto _ : state) {
+        const QByteArray pdf = PrintForm::Form_Pdf(*Full_Document, A4(), Resolution,
+                                                   QStringLiteral("bench"), &Pdf_Pages);
+        benchmark::DoNotOptimize(pdf.data());
+    }
+    state.counters["pages"] = Pdf_Pages;
+}
+
+void BM_Print_Form_Layout(benchmark::State& state) {
+    T_RecordCanvas::TMetrics metrics;
+    metrics.Dpi = Resolution;
+    metrics.Page = {9921, 14031};
+    metrics.Char_Width = 110;
+    metrics.Text_Height = 204;
+    for (auto _ : state) {
+        T_RecordCanvas canvas(metrics);
+        canvas.Set_Keep(false);
+        T_PrintPage page;
+        page.Print_Setup(0, 0, 0, 0, false, canvas);
+        PrintForm::Print_Configuration(page, *Full_Document);
+        Layout_Pages = canvas.Pages();
+    }
+    state.counters["pages"] = Layout_Pages;
+}
+
+double Min_Of(const std::vector<double>& v) {
+    return v.empty() ? 0 : *std::min_element(v.begin(), v.end());
+}
+
+double Max_Of(const std::vector<double>& v) {
+    return v.empty() ? 0 : *std::max_element(v.begin(), v.end());
+}
+
+// The usual console lines, then one summary line per benchmark: the median of the
+// repetitions with their min and max, the page count and the goal.
+class TGoalReporter final : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Aggregate)
+                m_times[run.run_name.function_name][run.aggregate_name] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void Summary(const char* name, const char* what, int pages, double goalMs) {
+        auto& t = m_times[name];
+        const double median = t["median"];
+        std::printf("%-46s median %7.2f ms (min %7.2f, max %7.2f), %d pages  (goal <= %g ms)%s\n",
+                    what, median, t["min"], t["max"], pages, goalMs,
+                    median <= goalMs ? "" : "  MISSED");
+    }
+
+private:
+    std::map<std::string, std::map<std::string, double>> m_times;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    const auto doc = PrintFixture::Full_Config(PrintFixture::Largest_Model);
+    Full_Document = doc.get();
+    for (auto* b : {benchmark::RegisterBenchmark("BM_Print_Form_To_Pdf", BM_Print_Form_To_Pdf),
+                    benchmark::RegisterBenchmark("BM_Print_Form_Layout", BM_Print_Form_Layout)})
+        b->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->Repetitions(7)
+            ->ReportAggregatesOnly(true)
+            ->ComputeStatistics("min", Min_Of)
+            ->ComputeStatistics("max", Max_Of);
+    TGoalReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.Summary("BM_Print_Form_To_Pdf", "Whole form of model 18 to a PDF", Pdf_Pages, 250);
+    reporter.Summary("BM_Print_Form_Layout", "Layout alone (measure pass)", Layout_Pages, 20);
+    benchmark::Shutdown();
+    return 0;
+}

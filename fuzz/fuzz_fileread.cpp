@@ -1,0 +1,72 @@
+// Any bytes may be a file the user opens. Reading one as a configuration refuses what no
+// configuration text is and takes the rest as a text of one character per byte, NULs
+// turned into line ends, with a model; that text then reads and writes like any other. The
+// same file grown past the size cap is refused before it is read.
+#include "analyz.h"
+#include "analyz_write.h"
+#include "comdeviceconfig.h"
+#include "devicecatalogue.h"
+#include "textfile.h"
+
+#include <QTemporaryFile>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+using namespace u_DevCommand_Base;
+
+namespace {
+
+[[noreturn]] void Fail(const char* what) {
+    std::fprintf(stderr, "%s\n", what);
+    std::abort();
+}
+
+// One file per process, rewritten for every input.
+QTemporaryFile& File() {
+    static QTemporaryFile file;
+    if (!file.isOpen() && !file.open()) Fail("no temporary file");
+    return file;
+}
+
+void Put(QTemporaryFile& file, const uint8_t* data, size_t size) {
+    if (!file.resize(0) || !file.seek(0)) Fail("the temporary file cannot be emptied");
+    const auto length = static_cast<qint64>(size);
+    if (file.write(reinterpret_cast<const char*>(data), length) != length || !file.flush())
+        Fail("the temporary file cannot be written");
+}
+
+void Check_Taken(const ConfigFile::TContent& content, size_t size) {
+    if (content.Text.size() != static_cast<qsizetype>(size)) Fail("a byte was not one character");
+    if (content.Text.contains(QChar(0))) Fail("a NUL was left in the text");
+    if (!Is_Selectable_Device(content.Device)) Fail("the text was given no model");
+    Set_Current_Device(content.Device);
+    T_ComDevice_Config doc(content.Device);
+    Analyz::Parse_Config_Text(content.Text, doc, content.Device);
+    QByteArray bytes;
+    if (!Analyz::Render_Config_File(doc, bytes))
+        Fail("a text read from bytes could not be written");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // The first byte chooses the model that is current when the file is opened.
+    const auto model = static_cast<quint8>(size > 0 ? data[0] % 32 : 14);
+    Set_Current_Device(Is_Selectable_Device(model) ? model : 14);
+    QTemporaryFile& file = File();
+    Put(file, data, size);
+    ConfigFile::TFault fault = ConfigFile::TFault::None;
+    const auto content = ConfigFile::Read(file.fileName(), &fault);
+    const bool text = ConfigFile::Is_Text(QByteArrayView(data, static_cast<qsizetype>(size)));
+    if (content.has_value() != text) Fail("taken or refused against the binary check");
+    if (content)
+        Check_Taken(*content, size);
+    else if (fault != ConfigFile::TFault::Not_Text)
+        Fail("refused for another reason than its bytes");
+    if (!file.resize(MaxTextFileSize + 1)) Fail("the temporary file cannot grow");
+    if (ConfigFile::Read(file.fileName(), &fault) || fault != ConfigFile::TFault::Too_Large)
+        Fail("a file over the size cap was not refused as too large");
+    return 0;
+}

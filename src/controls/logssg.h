@@ -1,0 +1,102 @@
+#pragma once
+
+#include "log_image.h"
+#include "log_view.h"
+
+#include <QAbstractTableModel>
+#include <QPointer>
+#include <QTableView>
+
+#include <array>
+
+class QScrollBar;
+class TLogFile_List;
+class TLogsDelegate;
+
+// The log table's cells, made when they are drawn: the five texts of a record and the
+// colours its catalogue row takes under the filter mask. The header row is the view's
+// header; with no records one blank row stands.
+class TLogsModel final : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    TLogsModel(const TLogFile_List& Files, const u_Logs_Image::TLog_Mask& Mask,
+               QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+
+    // The list was loaded or renumbered.
+    void Refill();
+    // Global record number of a table row (from 0); 0 for the blank row.
+    int Global(int row) const;
+    // The bytes a column-3 or -4 cell scrolls over.
+    QByteArrayView Scrolled_Bytes(int row, int column) const;
+    // Text and background of a row under the mask ($BBGGRR or system colours).
+    TColor Font_Color(int row) const;
+    TColor Back_Color(int row) const;
+
+private:
+    int Category(int row) const;
+
+    const TLogFile_List& m_files;
+    const u_Logs_Image::TLog_Mask& m_mask;
+};
+
+// The log table: five columns (number, file, date, text, explanation), the first three
+// fixed in width, rows of one fixed height. The text and explanation columns scroll their
+// texts sideways character by character, by their scroll bars under them or by Shift or
+// Ctrl with Home, Left and Right.
+class TLogsSG final : public QTableView {
+    Q_OBJECT
+
+public:
+    // The bars and the spacer stand under the columns; each may be null.
+    TLogsSG(TLogsModel* Model, QScrollBar* ScrollExpl, QScrollBar* ScrollText, QWidget* Spacer,
+            QWidget* parent = nullptr);
+
+    TLogsModel* Model() const { return m_model; }
+    int Offset(int Column) const { return m_offset[Slot(Column)]; }
+    bool More(int Column) const { return m_more[Slot(Column)]; }
+    // Set while a cell is drawn that keeps characters hidden to its right.
+    void Set_More(int Column) const { m_more[Slot(Column)] = true; }
+    int Grid_Width() const { return 1; }
+
+    // Column widths for the table's width; the bars and the spacer follow their columns.
+    void Resize_Columns();
+    // n < 0 brings the bar's maximum to 0; otherwise it only ever grows to n.
+    void Set_Scroll_Max(int Column, qsizetype Length);
+    // Takes the column's offset from its bar and redraws the column.
+    void Scroll_Column(int Column);
+    QScrollBar* Scroll_Bar(int Column) const;
+    // Typing a letter searches nothing: a search would read every record's text.
+    void keyboardSearch(const QString&) override {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    static std::size_t Slot(int Column) { return Column == Log_View::Col_Text ? 0 : 1; }
+    static bool Scrolls(int Column) {
+        return Column == Log_View::Col_Text || Column == Log_View::Col_Explanation;
+    }
+    bool Scroll_By_Key(int key);
+    void Fit_Minimum_Width();
+    void Redraw_Column();
+    int Row_Height() const;
+
+    TLogsModel* m_model;
+    TLogsDelegate* m_delegate = nullptr;
+    QPointer<QScrollBar> m_scrollText;
+    QPointer<QScrollBar> m_scrollExpl;
+    QPointer<QWidget> m_spacer;
+    std::array<int, 2> m_offset{};
+    mutable std::array<bool, 2> m_more{};
+};

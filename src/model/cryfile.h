@@ -1,0 +1,47 @@
+#pragma once
+
+#include "crycipher.h"
+
+#include <QByteArrayView>
+#include <QString>
+#include <QtGlobal>
+
+// Reading an enciphered configuration file (".cry"): a header line with the model's
+// device name, the device's alias and identifier in clear, then the enciphered payload
+// (filler, the text with NULs for line feeds, its checksum high byte first, and the
+// position of the text). Read only: the program never writes such files.
+namespace CryFile {
+
+inline constexpr qint64 Max_File_Size = 64001; // no device writes a larger file
+inline constexpr int Alias_Size = 10;
+inline constexpr int Ident_Size = 12;
+inline constexpr int Clear_Size = Alias_Size + Ident_Size;
+inline constexpr int List_Head_Size = 100; // what the file list reads of a file
+
+enum TCryResult : quint8 {
+    Cry_Ok = 0,
+    Cry_Size_Error = 2, // not whole cipher blocks, too large, or unreadable
+    Cry_No_Key = 3,     // nothing left of the key once trimmed
+    Cry_Wrong_Key = 4,  // the checksum does not match
+};
+
+// The text of a whole file's bytes, NULs turned into line feeds. Nothing changes text
+// unless the result is Cry_Ok.
+TCryResult Decipher_Cry(QByteArrayView bytes, const QString& key, QString& text,
+                        const CryCipher::TCrySubstTable& table = CryCipher::Cry_Substitution_Table);
+// The same over a file; only a regular file is read, and at most one byte past the limit.
+TCryResult LoadCryptoFile(const QString& fileName, const QString& key, QString& text);
+
+// The clear part at the head of a file, for the file list.
+struct TCryClear {
+    QString Header; // up to the first CR or LF, as it stands
+    bool Has_Fields = false;
+    QString Alias;
+    QString Ident;
+};
+TCryClear Cry_Clear_Part(QByteArrayView head);
+// True when a header names the device model, compared trimmed and in any letter case;
+// "ЛКТ Вельмо ZAZ-ER" names the 6867.
+bool Header_Names_Device(const QString& header, quint8 device);
+
+} // namespace CryFile

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "printsection.h"
+
+class T_ComDevice_Config;
+
+// The sections of the printed form. Each section is built from the document as plain
+// tables and text (Section_...), then drawn or measured by its printer (Print_...), which
+// answers its size in print units. Both read the document through its get operations and
+// ask the schema of the current model which parameters exist.
+namespace PrintForm {
+
+inline constexpr int Form_Width = 78; // characters
+
+// Whether the current model has the parameter.
+bool Has(int id);
+// The part of a code-table text before "|".
+QString Name_Part(const QString& text);
+// An identifier as XXXX-XXXX-XXXX: hexadecimal digits, filled with "0" on the left; an
+// empty one is all zeros.
+QString Ident_Text(const QString& ident);
+
+TSection Section_Header(const T_ComDevice_Config& doc);
+TSection Section_FileKey(const T_ComDevice_Config& doc);
+TSection Section_Device(const T_ComDevice_Config& doc);
+TSection Section_Phones(const T_ComDevice_Config& doc);
+TSection Section_Indication(const T_ComDevice_Config& doc);
+TSection Section_Common(const T_ComDevice_Config& doc);
+TSection Section_PartDelays(const T_ComDevice_Config& doc);
+TSection Section_AlarmRepeat(const T_ComDevice_Config& doc);
+TSection Section_Rele(const T_ComDevice_Config& doc);
+TSection Section_SMSK(const T_ComDevice_Config& doc);
+TSection Section_SMS(const T_ComDevice_Config& doc);
+TSection Section_SMS_Events(const T_ComDevice_Config& doc);
+TSection Section_GSM(const T_ComDevice_Config& doc);
+TSection Section_PK4(const T_ComDevice_Config& doc);
+TSection Section_PK4_Sessions(const T_ComDevice_Config& doc);
+TSection Section_GPRS(const T_ComDevice_Config& doc);
+TSection Section_LAN(const T_ComDevice_Config& doc);
+TSection Section_Ethernet(const T_ComDevice_Config& doc);
+TSection Section_WiFi(const T_ComDevice_Config& doc);
+TSection Section_Extenders(const T_ComDevice_Config& doc);
+TSection Section_UpdateSW(const T_ComDevice_Config& doc);
+
+// A list printed in chunks (loops, keys): the rows of one chunk and how many list items it
+// used. The chunk stops at the item whose row brings the table to rowLimit rows; that item
+// is left for the next chunk. At the top of a page a chunk takes at least one item.
+struct TChunk {
+    RTable Table;
+    int Used = 0;
+};
+TChunk Chunk_Shleifs(const T_ComDevice_Config& doc, int start, int rest, int rowLimit, bool atTop);
+// Runs of equal keys print as their first key, one "..." row and their last key; the keys
+// just outside the chunk count as different from everything.
+TChunk Chunk_Keys(const T_ComDevice_Config& doc, int start, int rest, int rowLimit, bool atTop);
+// The fewest table rows that reach the bottom of the page from y.
+int Row_Limit(const T_PrintPage& page, int y);
+
+// The printers: draw when draw is true, and answer the size.
+TPrintSize Print_Header(T_PrintPage& page, const T_ComDevice_Config& doc, int x, int y, bool draw);
+TPrintSize Print_FileKey(T_PrintPage& page, const T_ComDevice_Config& doc, int x, int y, bool draw);
+TPrintSize Print_Device(T_PrintPage& page, const T_ComDevice_Config& doc, int x, int y, bool draw);
+TPrintSize Print_Phones(T_PrintPage& page, const T_ComDevice_Config& doc, int x, int y, bool draw);
+TPrintSize Print_Indication(T_PrintPage& page, const T_ComDevice_Config& doc, int x, int y,
+                            bool draw);
+TPrintSize Print_Common(T_PrintPage& page, const T_ComDevice_Config& doc, int x, int y, bool draw);
+TPrintSize Print_PartDelays(T_PrintPage& page, const T_ComDevice_Config& doc, int x, int y,
+                            bool draw);
+TPrintSize Print_AlarmRepeat(T_PrintPage& page, const T_ComDevice_Config& doc, int x, int y,
+                             bool draw);
+TPrintSize Print_Rele(T_PrintPage& page, const T_ComDevice_Config& doc, int x, int y, bool draw);
+TPrintSize Print_SMSK(T_PrintPage& page, const T_ComDevice_Config& doc, int x, int y, bool draw);
+TPrintSize Print_SMS(T_PrintPage& page, const T_ComDevice_Config& doc, int x, int y, bool draw);
+TPrintSize Print_SMS_Events(T_PrintPage& page, const T_ComDevice_Config& doc, int x, int y,
+                            bool draw);
+TPrintSize Print_GSM(T_PrintPage& page, const T_ComDevice_Config& doc, int x, int y, bool draw);
+TPrintSize Print_PK4(T_PrintPage& page, const T_ComDevice_Config& doc, int x, int y, bool draw);
+TPrintSize Print_PK4_Sessions(T_PrintPage& page, const T_ComDevice_Config& doc, int x, int y,
+                              bool draw);
+TPrintSize Print_GPRS(T_PrintPage& page, const T_ComDevice_Config& doc, int x, int y, bool draw);
+TPrintSize Print_LAN(T_PrintPage& page, const T_ComDevice_Config& doc, int x, int y, bool draw);
+TPrintSize Print_Ethernet(T_PrintPage& page, const T_ComDevice_Config& doc, int x, int y,
+                          bool draw);
+TPrintSize Print_WiFi(T_PrintPage& page, const T_ComDevice_Config& doc, int x, int y, bool draw);
+TPrintSize Print_Extenders(T_PrintPage& page, const T_ComDevice_Config& doc, int x, int y,
+                           bool draw);
+TPrintSize Print_UpdateSW(T_PrintPage& page, const T_ComDevice_Config& doc, int x, int y,
+                          bool draw);
+
+// The chunked lists answer the number of items used in place of the width.
+TPrintSize Print_Shleifs(T_PrintPage& page, const T_ComDevice_Config& doc, int x, int y, int start,
+                         int rest, bool draw);
+TPrintSize Print_Keys(T_PrintPage& page, const T_ComDevice_Config& doc, int x, int y, int start,
+                      int rest, bool draw);
+
+// The print date (the system's short date format) and the signature line.
+TPrintSize Print_Footer(T_PrintPage& page, int x, int y, bool draw);
+QString Footer_Date();
+QString Footer_Signature();
+
+} // namespace PrintForm

@@ -1,0 +1,141 @@
+#include "filelist_rows.h"
+
+#include "analyz.h"
+#include "analyz_write.h"
+#include "codec1251.h"
+#include "comdeviceconfig.h"
+#include "cryfile.h"
+#include "devicecatalogue.h"
+#include "fileopen.h"
+#include "paramschema.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+using namespace u_DevCommand_Base;
+
+namespace FileList {
+
+namespace {
+
+constexpr int Param_Name = 7;   // "oa"
+constexpr int Param_Ident = 82; // "gi"
+
+bool Current_Has(int id) {
+    return Find_Param_Row(id, DeviceCurrent) >= 0;
+}
+
+QString Model_Ident(const QString& ident) {
+    return Current_Has(Param_Ident) ? Format_Ident(ident) : QString();
+}
+
+// The file list's own reading: never a folder, pipe or device, never past the head.
+std::optional<QByteArray> Read_Head(const QString& path, qint64 size) {
+    if (!Is_Regular_File(path)) return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    QByteArray head = file.read(size);
+    if (file.error() != QFileDevice::NoError) return std::nullopt;
+    return head;
+}
+
+// Upper-cased, character by character in the file's code page; a character it lacks
+// sorts after all of it.
+std::vector<int> Sort_Key(const QString& text) {
+    const QString upper = text.toUpper();
+    std::vector<int> key;
+    key.reserve(upper.size());
+    for (const QChar c : upper) {
+        const std::optional<char> b = Codec1251::FromUnicode(c);
+        key.push_back(b ? static_cast<unsigned char>(*b) : 0x100 + c.unicode());
+    }
+    return key;
+}
+
+int Three_Way(const auto& a, const auto& b) {
+    return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+int Compare_Column(const TListItem& a, const TListItem& b, int column) {
+    switch (column) {
+    case 0:
+        return Three_Way(a.Image, b.Image);
+    case 1:
+        return Three_Way(Sort_Key(a.Alias), Sort_Key(b.Alias));
+    case 2:
+        return Three_Way(Sort_Key(a.Ident), Sort_Key(b.Ident));
+    default:
+        return Three_Way(Sort_Key(a.File), Sort_Key(b.File));
+    }
+}
+
+} // namespace
+
+std::vector<TListItem> FindFileList(const QString& folder, bool crypto) {
+    const QDir dir(folder);
+    const QStringList pattern{crypto ? QStringLiteral("*.cry") : QStringLiteral("*.ini")};
+    std::vector<TListItem> items;
+    if (folder.isEmpty()) return items;
+    for (const QFileInfo& info :
+         dir.entryInfoList(pattern, QDir::Files | QDir::Hidden, QDir::Unsorted)) {
+        if (!info.isFile()) continue;
+        TListItem item;
+        item.Image = crypto ? Image_Crypto : Image_Plain;
+        item.File = info.fileName();
+        item.Path = info.filePath();
+        items.push_back(std::move(item));
+    }
+    return items;
+}
+
+TFields TestNormalFile(const QString& path, T_ComDevice_Config& probe) {
+    if (!Is_Regular_File(path)) return {};
+    const std::optional<QString> text = ConfigFile::Read_Text(path);
+    if (!text) return {};
+    probe.Set_Device(Get_Current_Device());
+    Analyz::Parse_Config_Text(*text, probe, Get_Current_Device());
+    return {Current_Has(Param_Name) ? probe.Get_Name() : QString(),
+            Model_Ident(probe.Get_PK4_Ident())};
+}
+
+TFields TestCryptoFile(const QString& path) {
+    const std::optional<QByteArray> head = Read_Head(path, CryFile::List_Head_Size);
+    if (!head) return {};
+    const CryFile::TCryClear clear = CryFile::Cry_Clear_Part(*head);
+    if (!CryFile::Header_Names_Device(clear.Header, Get_Current_Device()))
+        return {QString(), Model_Ident({})};
+    return {clear.Alias, Model_Ident(clear.Ident)};
+}
+
+void Examine(TListItem& item, T_ComDevice_Config& probe) {
+    const TFields fields =
+        item.Image == Image_Crypto ? TestCryptoFile(item.Path) : TestNormalFile(item.Path, probe);
+    item.Alias = fields.Alias;
+    item.Ident = fields.Ident;
+    item.State = State_Examined;
+}
+
+QString Format_Ident(const QString& ident) {
+    QString s = ident;
+    Analyz::Format_By_CharSet(s, Analyz::CharSet_Hex, u'-', true, 12, 4, u'0');
+    return s;
+}
+
+int Compare_Items(const TListItem& a, const TListItem& b, int column, int direction) {
+    return Compare_Column(a, b, column) * direction;
+}
+
+void Sort_Items(std::vector<TListItem>& items, int column, int direction) {
+    std::stable_sort(items.begin(), items.end(), [=](const TListItem& a, const TListItem& b) {
+        return Compare_Items(a, b, column, direction) < 0;
+    });
+}
+
+QString Position_Text(int selected, int count) {
+    return QString::number(selected) + QStringLiteral(" из ") + QString::number(count);
+}
+
+} // namespace FileList

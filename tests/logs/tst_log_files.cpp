@@ -1,0 +1,372 @@
+#include "codec1251.h"
+#include "log_files.h"
+#include "log_image.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray Bytes(const QString& text) {
+    return *Codec1251::Encode(text);
+}
+
+// A log folder of handmade files.
+class TFolder final {
+public:
+    QString Path() const { return m_dir.path(); }
+    QString File(const QString& name) const { return m_dir.filePath(name); }
+
+    void Write(const QString& name, const QByteArray& bytes, qint64 msecs = 0) const {
+        QFile file(File(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
+        file.close();
+        if (msecs != 0) Set_Time(name, msecs);
+    }
+    void Write(int n, const QString& text, qint64 msecs = 0) const {
+        Write(QStringLiteral("LOG%1.TXT").arg(n), Bytes(text), msecs);
+    }
+    void Set_Time(const QString& name, qint64 msecs) const {
+        QFile file(File(name));
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::fromMSecsSinceEpoch(msecs),
+                                 QFileDevice::FileModificationTime));
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+QStringList Lines(const TLogRec_List& list) {
+    QStringList lines;
+    for (int i = 0; i < list.Count(); ++i)
+        lines << list.Line(i);
+    return lines;
+}
+
+QStringList All_Texts(const TLogFile_List& files) {
+    QStringList texts;
+    for (int g = 1; g <= files.Record_Count(); ++g)
+        texts << files.Text_At(g);
+    return texts;
+}
+
+} // namespace
+
+class TestLogFiles final : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void parse_line_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("message");
+        QTest::newRow("dated") << u"05/03/24,13:45:07 GSM: power on"_s << u"24/03/05,13:45:07"_s
+                               << u"GSM: power on"_s << 34;
+        QTest::newRow("date only")
+            << u"05/03/24,13:45:07"_s << u"24/03/05,13:45:07"_s << u""_s << 50;
+        QTest::newRow("separator missing") << u"05/03/24 13:45:07 GSM: power on"_s << u""_s
+                                           << u"05/03/24 13:45:07 GSM: power on"_s << 34;
+        QTest::newRow("separator moved")
+            << u"5/03/24,13:45:07 x"_s << u""_s << u"5/03/24,13:45:07 x"_s << 0;
+        QTest::newRow("short") << u"05/03/24,13:45"_s << u""_s << u"05/03/24,13:45"_s << 0;
+        QTest::newRow("digits unchecked")
+            << u"ab/cd/ef,gh:ij:klвзятие"_s << u"ef/cd/ab,gh:ij:kl"_s << u"взятие"_s << 146;
+        QTest::newRow("blanks and controls")
+            << u" \t\x01 взятие \t "_s << u""_s << u"взятие"_s << 146;
+        QTest::newRow("blanks after date")
+            << u"01/02/03,04:05:06    "_s << u"03/02/01,04:05:06"_s << u""_s << 0;
+        QTest::newRow("empty") << u""_s << u""_s << u""_s << 50;
+    }
+
+    void parse_line() {
+        QFETCH(QString, line);
+        QFETCH(QString, date);
+        QFETCH(QString, text);
+        QFETCH(int, message);
+        TLogRec_List list;
+        QVERIFY(list.Split(Bytes(line)));
+        QCOMPARE(list.Count(), line.isEmpty() ? 0 : 1);
+        if (line.isEmpty()) {
+            QCOMPARE(Parse_Log_Line({}).Message, message);
+            return;
+        }
+        QCOMPARE(list.Line(0), line);
+        QCOMPARE(list.Date(0), date);
+        QCOMPARE(list.Text(0), text);
+        QCOMPARE(list.Message(0), message);
+        QCOMPARE(list.Explanation(0), u_Logs_Image::Log_Row_Explanation(message).toString());
+    }
+
+    void split_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("crlf") << QByteArray("a\r\nb\r\n") << QStringList{u"a"_s, u"b"_s};
+        QTest::newRow("lf, no final break") << QByteArray("a\nb") << QStringList{u"a"_s, u"b"_s};
+        QTest::newRow("cr") << QByteArray("a\rb\r") << QStringList{u"a"_s, u"b"_s};
+        QTest::newRow("empty line")
+            << QByteArray("a\r\n\r\nb") << QStringList{u"a"_s, u""_s, u"b"_s};
+        QTest::newRow("lf then cr") << QByteArray("a\n\rb") << QStringList{u"a"_s, u""_s, u"b"_s};
+        QTest::newRow("cr then crlf") << QByteArray("\r\r\n") << QStringList{u""_s, u""_s};
+        QTest::newRow("one break") << QByteArray("\n") << QStringList{u""_s};
+        QTest::newRow("nothing") << QByteArray() << QStringList{};
+        QTest::newRow("nul") << QByteArray("a\0b\n\0", 5) << QStringList{u"a b"_s, u" "_s};
+    }
+
+    void split() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, lines);
+        TLogRec_List list;
+        QVERIFY(list.Split(bytes));
+        QCOMPARE(Lines(list), lines);
+        QCOMPARE(list.Record_Bytes(), qsizetype(lines.size() * 16));
+        QVERIFY(list.Rec(lines.size()) == nullptr);
+        QCOMPARE(list.Line(lines.size()), QString());
+        QCOMPARE(list.Message(-1), 0);
+    }
+
+    void numbered_getters() {
+        TLog_File file(1, QStringLiteral("LOG1.TXT"));
+        QVERIFY(file.Records.Split("01/02/03,04:05:06 reboot\r\n"));
+        QCOMPARE(file.Line(1, true), QStringLiteral("     1 01/02/03,04:05:06 reboot"));
+        QCOMPARE(file.Date(1, true), QStringLiteral("<     1> 03/02/01,04:05:06"));
+        QCOMPARE(file.Text(1), QStringLiteral("reboot"));
+        QCOMPARE(file.Explanation(1), QStringLiteral("Перезапуск прибора."));
+        QCOMPARE(file.Text(2), QString());
+    }
+
+    void empty_list() {
+        TLogFile_List files;
+        QCOMPARE(files.Record_Count(), 0);
+        QCOMPARE(int(files.First()), 1);
+        QCOMPARE(int(files.Current()), 1);
+        QCOMPARE(files.File_Count(), 8);
+        QVERIFY(files.File_By_Number(0) == nullptr);
+        QVERIFY(files.File_By_Number(9) == nullptr);
+        QCOMPARE(files.File_By_Number(8)->FileName, QStringLiteral("LOG8.TXT"));
+    }
+
+    void load_folder_without_logs() {
+        TFolder folder;
+        TLogFile_List files;
+        const TLog_Load_Result result = files.Load(folder.Path());
+        QVERIFY(!result.Failed);
+        QVERIFY(result.Refused.isEmpty());
+        QCOMPARE(files.Record_Count(), 0);
+        QCOMPARE(int(files.Current()), 1);
+        QCOMPARE(int(files.First()), 1);
+        QVERIFY(!files.Load(folder.File(QStringLiteral("absent"))).Failed);
+    }
+
+    // Three files with every kind of line break: file 3 is the small one being written, the
+    // ring starts with file 1.
+    void load_ring() {
+        TFolder folder;
+        folder.Write(
+            1, QStringLiteral("01/01/24,10:00:00 старт лог файла\r\nGSM: power on\r\nтретья"));
+        folder.Write(2, QStringLiteral("a\nbb\n"));
+        folder.Write(QStringLiteral("LOG3.TXT"), QByteArray("c\0d\r", 4));
+        TLogFile_List files;
+        QVERIFY(!files.Load(folder.Path()).Failed);
+        QCOMPARE(int(files.Current()), 3);
+        QCOMPARE(int(files.First()), 1);
+        QCOMPARE(files.Record_Count(), 6);
+        QCOMPARE(All_Texts(files), (QStringList{u"старт лог файла"_s, u"GSM: power on"_s,
+                                                u"третья"_s, u"a"_s, u"bb"_s, u"c d"_s}));
+        QCOMPARE(files.Date_At(1), QStringLiteral("24/01/01,10:00:00"));
+        QCOMPARE(files.Message_At(2), 34);
+        QCOMPARE(files.Explanation_At(1), QStringLiteral("Включение питания прибора"));
+        QCOMPARE(files.Line_At(1), QStringLiteral("01/01/24,10:00:00 старт лог файла"));
+        QCOMPARE(files.File_Name_At(4), QDir(folder.Path()).filePath(QStringLiteral("LOG2.TXT")));
+        QCOMPARE(files.File_By_Number(3)->Size, 4);
+        QVERIFY(files.File_By_Number(3)->FileDate.isValid());
+        QVERIFY(!files.File_By_Number(4)->FileDate.isValid());
+        QCOMPARE(files.Max_Text_Length(), 15);
+        QCOMPARE(files.Record_Bytes(), 6 * 16);
+    }
+
+    void locate() {
+        TFolder folder;
+        folder.Write(1, QStringLiteral("1a\n1b\n1c\n"));
+        folder.Write(2, QStringLiteral("2a\n2b\n"));
+        folder.Write(3, QStringLiteral("3a\n"));
+        TLogFile_List files;
+        QVERIFY(!files.Load(folder.Path()).Failed);
+        quint8 file = 77;
+        int local = 77;
+        QCOMPARE(int(files.Locate(4, file, local)), 2);
+        QCOMPARE(int(file), 2);
+        QCOMPARE(local, 1);
+        file = 77;
+        QCOMPARE(int(files.Locate(7, file, local)), 0);
+        QCOMPARE(int(files.Locate(0, file, local)), 0);
+        QCOMPARE(int(file), 77);
+        QCOMPARE(int(files.File_Of(6)), 3);
+        QCOMPARE(files.Text_At(99), QString());
+        QCOMPARE(files.Message_At(99), 0);
+        QCOMPARE(files.Text_At(0, 2, 2), QStringLiteral("2b"));
+        QCOMPARE(int(files.Next_File(0)), 1);
+        QCOMPARE(int(files.Next_File(3)), 0);
+        QCOMPARE(int(files.Next_File(2)), 3);
+        QCOMPARE(int(files.Next_File(8)), 1);
+    }
+
+    void set_first() {
+        TFolder folder;
+        folder.Write(1, QStringLiteral("1a\n1b\n1c\n"));
+        folder.Write(2, QStringLiteral("2a\n2b\n"));
+        folder.Write(3, QStringLiteral("3a\n"));
+        TLogFile_List files;
+        QVERIFY(!files.Load(folder.Path()).Failed);
+        files.Set_First(2);
+        QCOMPARE(int(files.First()), 2);
+        QCOMPARE(int(files.Current()), 1);
+        QCOMPARE(All_Texts(files),
+                 (QStringList{u"2a"_s, u"2b"_s, u"3a"_s, u"1a"_s, u"1b"_s, u"1c"_s}));
+        files.Set_First(1);
+        QCOMPARE(int(files.Current()), 8);
+        QCOMPARE(All_Texts(files).first(), QStringLiteral("1a"));
+        files.Set_First(0);
+        files.Set_First(9);
+        QCOMPARE(int(files.First()), 1);
+        QCOMPARE(int(files.Current()), 8);
+        QCOMPARE(files.Record_Count(), 6);
+    }
+
+    // All eight non-empty, file 5 the small one: the ring runs 6, 7, 8, 1, 2, 3, 4, 5.
+    void full_ring() {
+        TFolder folder;
+        for (int n = 1; n <= 8; ++n)
+            folder.Write(n, n == 5 ? QStringLiteral("5\n") : QStringLiteral("%1\n%1\n").arg(n));
+        TLogFile_List files;
+        QVERIFY(!files.Load(folder.Path()).Failed);
+        QCOMPARE(int(files.Current()), 5);
+        QCOMPARE(int(files.First()), 6);
+        QCOMPARE(All_Texts(files),
+                 (QStringList{u"6"_s, u"6"_s, u"7"_s, u"7"_s, u"8"_s, u"8"_s, u"1"_s, u"1"_s,
+                              u"2"_s, u"2"_s, u"3"_s, u"3"_s, u"4"_s, u"4"_s, u"5"_s}));
+    }
+
+    // Every file full: the one written last is the newest, whatever its number.
+    void all_full_by_date() {
+        TFolder folder;
+        const QByteArray full(65000, 'x');
+        const qint64 base = QDateTime(QDate(2024, 3, 5), QTime(12, 0)).toMSecsSinceEpoch();
+        folder.Write(QStringLiteral("LOG1.TXT"), full + "\n1", base + 1000);
+        folder.Write(QStringLiteral("LOG2.TXT"), full + "\n2", base + 3000);
+        folder.Write(QStringLiteral("LOG3.TXT"), full + "\n3", base + 2000);
+        TLogFile_List files;
+        QVERIFY(!files.Load(folder.Path()).Failed);
+        QCOMPARE(int(files.Current()), 2);
+        QCOMPARE(int(files.First()), 3);
+        QCOMPARE(int(files.Smallest()), 1);
+        QCOMPARE(int(files.Newest()), 2);
+    }
+
+    // A copy of the device's disk may carry the names in any case.
+    void names_in_any_case() {
+        TFolder folder;
+        folder.Write(QStringLiteral("log1.txt"), "lower\n");
+        folder.Write(QStringLiteral("Log2.Txt"), "mixed\n");
+        TLogFile_List files;
+        QVERIFY(!files.Load(folder.Path()).Failed);
+        QCOMPARE(files.Record_Count(), 2);
+        QCOMPARE(files.File_By_Number(1)->FileName, folder.File(QStringLiteral("log1.txt")));
+        QCOMPARE(files.File_By_Number(2)->Count(), 1);
+        // Where both spellings stand (a case-sensitive disk), the device's own wins.
+        folder.Write(QStringLiteral("LOG1.TXT"), "upper\n");
+        if (QDir(folder.Path()).entryList(QDir::Files).size() == 3) {
+            QVERIFY(!files.Load(folder.Path()).Failed);
+            QCOMPARE(files.Text_At(0, 1, 1), QStringLiteral("upper"));
+        }
+    }
+
+    void unreadable_keeps_old_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("folder") << u"folder"_s;
+        QTest::newRow("fifo") << u"fifo"_s;
+        QTest::newRow("no permission") << u"permission"_s;
+    }
+
+    void unreadable_keeps_old() {
+        QFETCH(QString, kind);
+        TFolder old;
+        old.Write(1, QStringLiteral("old line\n"));
+        TLogFile_List files;
+        QVERIFY(!files.Load(old.Path()).Failed);
+        TFolder folder;
+        folder.Write(1, QStringLiteral("new line\n"));
+        const QString bad = folder.File(QStringLiteral("LOG2.TXT"));
+        if (kind == u"folder") {
+            QVERIFY(QDir(folder.Path()).mkdir(QStringLiteral("LOG2.TXT")));
+        } else if (kind == u"fifo") {
+            if (QStandardPaths::findExecutable(QStringLiteral("mkfifo")).isEmpty())
+                QSKIP("no mkfifo here");
+            QCOMPARE(QProcess::execute(QStringLiteral("mkfifo"), {bad}), 0);
+        } else {
+            folder.Write(2, QStringLiteral("secret\n"));
+            QVERIFY(QFile::setPermissions(bad, QFileDevice::WriteOwner));
+            QFile probe(bad);
+            if (probe.open(QIODevice::ReadOnly)) QSKIP("permissions are not enforced here");
+        }
+        const TLog_Load_Result result = files.Load(folder.Path());
+        QVERIFY(result.Failed);
+        QCOMPARE(result.Failed->FileName, QDir::toNativeSeparators(bad));
+        QVERIFY(!result.Failed->Cause.isEmpty());
+        QCOMPARE(All_Texts(files), QStringList{u"old line"_s});
+        QFile::setPermissions(bad, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+
+    // A file over 64 MiB is left out with its name; the others load. Exactly 64 MiB is a
+    // (strange) log still.
+    void too_large() {
+        TFolder folder;
+        folder.Write(1, QStringLiteral("one\n"));
+        {
+            QFile big(folder.File(QStringLiteral("LOG2.TXT")));
+            QVERIFY(big.open(QIODevice::WriteOnly));
+            QVERIFY(big.resize(Log_Max_File_Size + 1));
+        }
+        QFile exact(folder.File(QStringLiteral("LOG3.TXT")));
+        QVERIFY(exact.open(QIODevice::WriteOnly));
+        QCOMPARE(exact.write(QByteArray(Log_Max_File_Size - 4, 'x') + " sim"), Log_Max_File_Size);
+        exact.close();
+        TLogFile_List files;
+        const TLog_Load_Result result = files.Load(folder.Path());
+        QVERIFY(!result.Failed);
+        QCOMPARE(result.Refused.size(), 1);
+        QCOMPARE(result.Refused[0].FileName,
+                 QDir::toNativeSeparators(folder.File(QStringLiteral("LOG2.TXT"))));
+        QCOMPARE(files.Record_Count(), 2);
+        QCOMPARE(files.File_By_Number(2)->Size, 0);
+        QCOMPARE(int(files.Current()), 1);
+        QCOMPARE(int(files.First()), 3);
+        QCOMPARE(files.Text_Bytes_At(1).size(), Log_Max_File_Size);
+        QCOMPARE(files.Message_At(1), 189);
+        QCOMPARE(files.Text_At(2), QStringLiteral("one"));
+    }
+
+    // A file of nothing but line ends would cost 16 bytes a byte; past the limit it is left out.
+    void too_many_lines() {
+        TFolder folder;
+        folder.Write(QStringLiteral("LOG1.TXT"), QByteArray(Log_Max_File_Records + 1, '\n'));
+        folder.Write(2, QStringLiteral("two\n"));
+        TLogFile_List files;
+        const TLog_Load_Result result = files.Load(folder.Path());
+        QCOMPARE(result.Refused.size(), 1);
+        QCOMPARE(files.Record_Count(), 1);
+        QCOMPARE(files.Text_At(1), QStringLiteral("two"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLogFiles)
+#include "tst_log_files.moc"

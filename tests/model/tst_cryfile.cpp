@@ -1,0 +1,220 @@
+// Reading enciphered files made by the test encoder: sizes, keys, checksums, the clear
+// part the file list shows.
+#include "../support/cryencoder.h"
+#include "cryfile.h"
+#include "devicecatalogue.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
+using namespace CryFile;
+using CryEncoder::TCryFile;
+
+Q_DECLARE_METATYPE(CryEncoder::TCryFile)
+
+namespace {
+
+const QByteArray Config_Text =
+    CryEncoder::Text_Bytes(QStringLiteral("ЛКТ Вельмо v.2\r\noa-Склад\r\ngi-00AB12CD34EF\r\n"));
+
+TCryFile File_With(const QByteArray& text) {
+    TCryFile f;
+    f.Text = text;
+    return f;
+}
+
+} // namespace
+
+class TstCryFile final : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    QString Write(const QString& name, const QByteArray& bytes) {
+        QFile file(m_dir.filePath(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) return {};
+        return file.fileName();
+    }
+
+private Q_SLOTS:
+    void read_data() {
+        QTest::addColumn<TCryFile>("file");
+        QTest::addColumn<QString>("key"); // the key the reader is given
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("text"); // when read
+        const QString plain = QStringLiteral("ЛКТ Вельмо v.2\r\noa-Склад\r\ngi-00AB12CD34EF\r\n");
+        const QString key = QStringLiteral("Ключ1");
+        QTest::newRow("read") << File_With(Config_Text) << key << int(Cry_Ok) << plain;
+        QTest::newRow("key with blanks around")
+            << File_With(Config_Text) << u"  " + key + u"\t" << int(Cry_Ok) << plain;
+        QTest::newRow("NUL is a line feed") << File_With(QByteArray("oa-A\0ks1-B\0", 11)) << key
+                                            << int(Cry_Ok) << QStringLiteral("oa-A\nks1-B\n");
+        TCryFile lf = File_With(Config_Text);
+        lf.Line_End = "\n\n\r";
+        QTest::newRow("any run of line ends") << lf << key << int(Cry_Ok) << plain;
+        TCryFile start0 = File_With("oa-Z");
+        start0.Filler = 0;
+        start0.Text = QByteArray("oa-Zx"); // 5 + 3 fills one block: the text starts at 0
+        QTest::newRow("text at the first byte")
+            << start0 << key << int(Cry_Ok) << QStringLiteral("oa-Zx");
+        QTest::newRow("wrong key")
+            << File_With(Config_Text) << QStringLiteral("Ключ2") << int(Cry_Wrong_Key) << QString();
+        QTest::newRow("blank key")
+            << File_With(Config_Text) << QStringLiteral("   ") << int(Cry_No_Key) << QString();
+        TCryFile extra = File_With(Config_Text);
+        extra.Tail = "x";
+        QTest::newRow("one extra byte") << extra << key << int(Cry_Size_Error) << QString();
+        TCryFile beyond = File_With(Config_Text);
+        beyond.Start = 250;
+        beyond.Checksum = 0xFFFF;
+        QTest::newRow("text position beyond the end, empty range")
+            << beyond << key << int(Cry_Ok) << QString();
+        beyond.Checksum = CryCipher::CryChecksum(Config_Text);
+        QTest::newRow("text position beyond the end, stored checksum of the text")
+            << beyond << key << int(Cry_Wrong_Key) << QString();
+        TCryFile bad = File_With(Config_Text);
+        bad.Checksum = CryCipher::CryChecksum(Config_Text) ^ 1;
+        QTest::newRow("checksum off by one bit") << bad << key << int(Cry_Wrong_Key) << QString();
+    }
+
+    // A failed read leaves the text as it was.
+    void read() {
+        QFETCH(TCryFile, file);
+        QFETCH(QString, key);
+        QFETCH(int, result);
+        QFETCH(QString, text);
+        QString out = QStringLiteral("before");
+        QCOMPARE(int(Decipher_Cry(CryEncoder::Make(file), key, out)), result);
+        QCOMPARE(out, result == Cry_Ok ? text : QStringLiteral("before"));
+    }
+
+    // Whatever is not whole blocks after the clear part is a size error, never a read
+    // from before the payload.
+    void short_files_data() {
+        QTest::addColumn<int>("cut"); // bytes kept after the header line and its CR LF
+        QTest::newRow("nothing after the header") << 0;
+        QTest::newRow("inside the clear part") << 21;
+        QTest::newRow("exactly the clear part") << 22;
+        QTest::newRow("part of a block") << 29;
+    }
+
+    void short_files() {
+        QFETCH(int, cut);
+        const TCryFile f = File_With(Config_Text);
+        const QByteArray whole = CryEncoder::Make(f);
+        const QByteArray bytes = whole.left(whole.indexOf('\n') + 1 + cut);
+        QString out;
+        QCOMPARE(int(Decipher_Cry(bytes, f.Key, out)), int(Cry_Size_Error));
+        QCOMPARE(int(Decipher_Cry(QByteArray("no line end at all"), f.Key, out)),
+                 int(Cry_Size_Error));
+    }
+
+    // The largest file read is 64001 bytes; a longer one of whole blocks is a size error.
+    void size_limit() {
+        TCryFile f;
+        f.Header = QStringLiteral("ЛКТ Вельмо 4 IP/GPRS 1234"); // 25 bytes + CR LF + 22
+        const int blocks = (Max_File_Size - 49) / 8;
+        f.Text = QByteArray(blocks * 8 - 3 - f.Filler, 'a');
+        const QByteArray largest = CryEncoder::Make(f);
+        QCOMPARE(largest.size(), Max_File_Size);
+        QString out;
+        QCOMPARE(int(Decipher_Cry(largest, f.Key, out)), int(Cry_Ok));
+        QCOMPARE(out.size(), f.Text.size());
+        f.Text += QByteArray(8, 'b');
+        QCOMPARE(int(Decipher_Cry(CryEncoder::Make(f), f.Key, out)), int(Cry_Size_Error));
+        const QString path = Write(QStringLiteral("large.cry"), CryEncoder::Make(f));
+        QCOMPARE(int(LoadCryptoFile(path, f.Key, out)), int(Cry_Size_Error));
+    }
+
+    // A device with another table: its files read only once that table is put in.
+    void another_table() {
+        CryCipher::TCrySubstTable other = CryCipher::Cry_Substitution_Table;
+        std::swap(other[0], other[7]);
+        TCryFile f = File_With(Config_Text);
+        QByteArray payload = CryEncoder::Plain_Payload(f);
+        CryEncoder::Chain(payload);
+        const QByteArray bytes =
+            QByteArray("x\r\n") + f.Alias + f.Ident + CryEncoder::Encipher(payload, f.Key, other);
+        QString out;
+        QCOMPARE(int(Decipher_Cry(bytes, f.Key, out)), int(Cry_Wrong_Key));
+        QCOMPARE(int(Decipher_Cry(bytes, f.Key, out, other)), int(Cry_Ok));
+    }
+
+    void files() {
+        const TCryFile f = File_With(Config_Text);
+        QString out;
+        const QString good = Write(QStringLiteral("good.cry"), CryEncoder::Make(f));
+        QCOMPARE(int(LoadCryptoFile(good, f.Key, out)), int(Cry_Ok));
+        QVERIFY(out.startsWith(u"ЛКТ Вельмо v.2\r\n"));
+        QCOMPARE(int(LoadCryptoFile(m_dir.filePath(QStringLiteral("gone.cry")), f.Key, out)),
+                 int(Cry_Size_Error));
+        QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("folder.cry")));
+        QCOMPARE(int(LoadCryptoFile(m_dir.filePath(QStringLiteral("folder.cry")), f.Key, out)),
+                 int(Cry_Size_Error));
+#ifdef Q_OS_UNIX
+        // A pipe with no writer would block a reader for good.
+        const QString fifo = m_dir.filePath(QStringLiteral("pipe.cry"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QCOMPARE(int(LoadCryptoFile(fifo, f.Key, out)), int(Cry_Size_Error));
+#endif
+    }
+
+    void clear_part_data() {
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<bool>("fields");
+        QTest::addColumn<QString>("alias");
+        QTest::addColumn<QString>("ident");
+        QTest::newRow("fields") << QByteArray("H\r\nAlias 12345689ABCDEF01x") << true
+                                << QStringLiteral("Alias 1234") << QStringLiteral("5689ABCDEF01");
+        QTest::newRow("22 bytes are too few")
+            << QByteArray("H\nAlias 12345689ABCDEF01") << false << QString() << QString();
+        QTest::newRow("NUL ends a field")
+            << QByteArray("H\nAli") + QByteArray(7, '\0') + "01" + QByteArray(10, '\0') + "x"
+            << true << QStringLiteral("Ali") << QStringLiteral("01");
+        QTest::newRow("Cyrillic alias")
+            << QByteArray("H\n\xD1\xEA\xEB\xE0\xE4") + QByteArray(5, ' ') + "000000000001x" << true
+            << QStringLiteral("Склад     ") << QStringLiteral("000000000001");
+    }
+
+    void clear_part() {
+        QFETCH(QByteArray, head);
+        QFETCH(bool, fields);
+        QFETCH(QString, alias);
+        QFETCH(QString, ident);
+        const TCryClear clear = Cry_Clear_Part(head);
+        QCOMPARE(clear.Header, QStringLiteral("H"));
+        QCOMPARE(clear.Has_Fields, fields);
+        QCOMPARE(clear.Alias, alias);
+        QCOMPARE(clear.Ident, ident);
+    }
+
+    void header_names_device_data() {
+        QTest::addColumn<QString>("header");
+        QTest::addColumn<int>("device");
+        QTest::addColumn<bool>("names");
+        QTest::newRow("own name") << QStringLiteral("ЛКТ Вельмо 4 IP/GPRS") << 14 << true;
+        QTest::newRow("any case, blanks around")
+            << QStringLiteral("  лкт вЕЛЬМО 4 ip/gprs \t") << 12 << true;
+        QTest::newRow("another model") << QStringLiteral("Вельмо-6867") << 14 << false;
+        QTest::newRow("ZAZ-ER for the 6867") << QStringLiteral("лкт ВЕЛЬМО zaz-er") << 21 << true;
+        QTest::newRow("ZAZ-ER names only that name")
+            << QStringLiteral("ЛКТ Вельмо ZAZ-ER") << 23 << false;
+        QTest::newRow("a group row names nothing") << QString() << 1 << false;
+    }
+
+    void header_names_device() {
+        QFETCH(QString, header);
+        QFETCH(int, device);
+        QFETCH(bool, names);
+        QCOMPARE(Header_Names_Device(header, quint8(device)), names);
+    }
+};
+
+QTEST_APPLESS_MAIN(TstCryFile)
+#include "tst_cryfile.moc"

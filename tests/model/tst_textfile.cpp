@@ -1,0 +1,127 @@
+#include "devicecatalogue.h"
+#include "textfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace u_DevCommand_Base;
+using namespace Qt::StringLiterals;
+
+// Reading a user's file: only a regular file is opened, and only up to the size asked.
+class TstTextFile final : public QObject {
+    Q_OBJECT
+
+private:
+    QString Path(const QString& name) const { return m_dir.filePath(name); }
+
+    bool Write(const QString& name, const QByteArray& bytes) const {
+        QFile file(Path(name));
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    }
+
+    QTemporaryDir m_dir;
+
+private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(Write(u"file.ini"_s, "oa-x\r\n"));
+        QVERIFY(QDir(m_dir.path()).mkdir(u"folder.ini"_s));
+#ifndef Q_OS_WIN
+        QCOMPARE(QProcess::execute(u"mkfifo"_s, {Path(u"fifo.ini"_s)}), 0);
+        QVERIFY(QFile::link(Path(u"file.ini"_s), Path(u"to_file.ini"_s)));
+        QVERIFY(QFile::link(Path(u"fifo.ini"_s), Path(u"to_fifo.ini"_s)));
+        QVERIFY(QFile::link(Path(u"nowhere.ini"_s), Path(u"dangling.ini"_s)));
+        QVERIFY(QFile::link(Path(u"loop2.ini"_s), Path(u"loop1.ini"_s)));
+        QVERIFY(QFile::link(Path(u"loop1.ini"_s), Path(u"loop2.ini"_s)));
+#endif
+    }
+
+    void regular_file_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("regular");
+        QTest::newRow("a file") << u"file.ini"_s << true;
+        QTest::newRow("a folder") << u"folder.ini"_s << false;
+        QTest::newRow("missing") << u"missing.ini"_s << false;
+        QTest::newRow("no name") << QString() << false;
+#ifndef Q_OS_WIN
+        QTest::newRow("a FIFO") << u"fifo.ini"_s << false;
+        QTest::newRow("a link to a file") << u"to_file.ini"_s << true;
+        QTest::newRow("a link to a FIFO") << u"to_fifo.ini"_s << false;
+        QTest::newRow("a dangling link") << u"dangling.ini"_s << false;
+        QTest::newRow("a link loop") << u"loop1.ini"_s << false;
+        QTest::newRow("a device") << u"/dev/null"_s << false;
+#endif
+    }
+
+    // Whatever is refused is refused by reading too, before anything waits on it.
+    void regular_file() {
+        QFETCH(QString, name);
+        QFETCH(bool, regular);
+        const QString path = name.isEmpty() || QDir::isAbsolutePath(name) ? name : Path(name);
+        QCOMPARE(Is_Regular_File(path), regular);
+        QByteArray bytes("stale");
+        QCOMPARE(Read_File_Bytes(path, MaxTextFileSize, bytes),
+                 regular ? TReadFault::None : TReadFault::Open);
+        QCOMPARE(bytes, regular ? QByteArray("oa-x\r\n") : QByteArray());
+        QString text;
+        QCOMPARE(Read_Text_File(path, text), regular);
+    }
+
+    void text_or_binary_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("text");
+        QTest::newRow("empty") << QByteArray() << true;
+        QTest::newRow("CR LF, tab, form feed, end mark") << QByteArray("oa-a\tb\r\n\f\x1A") << true;
+        QTest::newRow("Cyrillic") << QByteArray("oa-\xC4\xEE\xEC\xB8\x98") << true;
+        QTest::newRow("NUL padding") << QByteArray("oa-x\0\0\0", 7) << true;
+        QTest::newRow("start of heading") << QByteArray("oa-\x01") << false;
+        QTest::newRow("escape") << QByteArray("\x1B[0m") << false;
+        QTest::newRow("unit separator") << QByteArray("\x1F") << false;
+        QTest::newRow("UTF-16 LE") << QByteArray("\xFF\xFEo\0a\0-\0x\0", 10) << false;
+        QTest::newRow("UTF-16 BE") << QByteArray("\xFE\xFF\0o\0a\0-\0x", 10) << false;
+        QTest::newRow("not a mark past the start") << QByteArray("oa-\xFF\xFE") << true;
+    }
+
+    void text_or_binary() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, text);
+        QCOMPARE(ConfigFile::Is_Text(bytes), text);
+    }
+
+    // The cap is the largest file read; one byte more is refused before it is read.
+    void configuration_size_cap() {
+        Set_Current_Device(14);
+        QFile file(Path(u"big.ini"_s));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(MaxTextFileSize));
+        file.close();
+        ConfigFile::TFault fault = ConfigFile::TFault::Open;
+        const auto content = ConfigFile::Read(file.fileName(), &fault);
+        QVERIFY(content.has_value());
+        QCOMPARE(fault, ConfigFile::TFault::None);
+        QCOMPARE(content->Text.size(), MaxTextFileSize);
+        QCOMPARE(content->Device, quint8(14));
+        QVERIFY(file.resize(MaxTextFileSize + 1));
+        QVERIFY(!ConfigFile::Read(file.fileName(), &fault).has_value());
+        QCOMPARE(fault, ConfigFile::TFault::Too_Large);
+        file.remove();
+    }
+
+    // Any size may be asked for: a byte more is refused before it is read.
+    void size_cap() {
+        QVERIFY(Write(u"six.ini"_s, "123456"));
+        QByteArray bytes;
+        QCOMPARE(Read_File_Bytes(Path(u"six.ini"_s), 6, bytes), TReadFault::None);
+        QCOMPARE(bytes, QByteArray("123456"));
+        QCOMPARE(Read_File_Bytes(Path(u"six.ini"_s), 5, bytes), TReadFault::Too_Large);
+        QCOMPARE(bytes, QByteArray());
+        QCOMPARE(Read_File_Bytes(Path(u"six.ini"_s), 0, bytes), TReadFault::Too_Large);
+        QVERIFY(Write(u"empty.ini"_s, {}));
+        QCOMPARE(Read_File_Bytes(Path(u"empty.ini"_s), 0, bytes), TReadFault::None);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstTextFile)
+#include "tst_textfile.moc"

@@ -1,0 +1,398 @@
+// The configuration file list over a temporary folder: what is examined when, what each
+// file shows, sorting, opening, and that listing leaves the program as it was.
+#include "../support/cryencoder.h"
+#include "analyz_write.h"
+#include "codec1251.h"
+#include "devicecatalogue.h"
+#include "filelist.h"
+#include "fileopen.h"
+#include "formdebug.h"
+#include "formerror.h"
+#include "forms.h"
+#include "formsetkeyconfig.h"
+#include "mainmenu.h"
+#include "parampage.h"
+#include "program.h"
+#include "regdevice.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
+using namespace u_DevCommand_Base;
+using namespace FileList;
+
+namespace {
+
+const QString Key = QStringLiteral("Ключ7");
+
+// A page that only tells what was asked of it.
+class TFakePage final : public T_ParamPage {
+public:
+    explicit TFakePage(QStringList& log) : m_log(log) {}
+    void Create_() override { m_log << QStringLiteral("Create"); }
+    void Redraw_() override { m_log << QStringLiteral("Redraw"); }
+
+private:
+    QStringList& m_log;
+};
+
+bool Write(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray Plain(int n) {
+    return *Codec1251::Encode(QStringLiteral("Velmora v.%1\r\nvc-0\r\noa-Объект%1\r\ngi-%2\r\n")
+                                  .arg(n)
+                                  .arg(QStringLiteral("%1").arg(n, 12, 16, QChar(u'0'))));
+}
+
+QByteArray Cry(const QString& header, const QString& alias, const QByteArray& ident) {
+    CryEncoder::TCryFile f;
+    f.Header = header;
+    f.Alias = *Codec1251::Encode(alias);
+    f.Ident = ident;
+    f.Text = "oa-x\r\n";
+    f.Key = Key;
+    return CryEncoder::Make(f);
+}
+
+struct TUser {
+    int Errors = 0;
+    int Key_Dialogs = 0;
+    int File_Dialogs = 0;
+    Modal::THook Hook() {
+        return [this](QDialog& dialog) {
+            if (qobject_cast<QFileDialog*>(&dialog)) {
+                ++File_Dialogs;
+                return int(QDialog::Rejected);
+            }
+            if (auto* key = qobject_cast<TFormDialogSetKeyConfig*>(&dialog)) {
+                ++Key_Dialogs;
+                key->EditKEYConfig->setText(Key);
+                key->BtnOK->click();
+                return Modal::mrOk;
+            }
+            if (qobject_cast<TFormErrorMessage*>(&dialog)) ++Errors;
+            return Modal::mrFix;
+        };
+    }
+};
+
+} // namespace
+
+class TstFileList final : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_settings;
+    QStringList m_log;
+
+    std::unique_ptr<T_Program> Start(quint8 model, const QString& folder) {
+        const QString path = m_settings.filePath(QStringLiteral("settings.ini"));
+        QFile::remove(path);
+        T_Program::TOptions options;
+        options.Settings_File = path;
+        options.Install_Pages = [this](TFormMain& main) {
+            main.Install_Page(TPageId::Common, new TFakePage(m_log));
+        };
+        auto program = std::make_unique<T_Program>(std::move(options));
+        Set_Current_Device(model);
+        TSaveParam& p = program->Settings().Save_Params[model];
+        p.ListModeOpenSave = 1;
+        p.ListPathSave = folder;
+        return program;
+    }
+
+    static T_FileList& List(T_Program& program) { return *program.Main().findChild<T_FileList*>(); }
+
+    static bool Show(TFormMain& main) {
+        main.show();
+        return QTest::qWaitForWindowExposed(&main);
+    }
+
+    // alias and identifier of each row by file name, "?" for a row not yet examined.
+    static QMap<QString, QString> Shown(const T_FileList& list) {
+        QMap<QString, QString> shown;
+        const QTableWidget* t = list.ListFileConfig;
+        for (int r = 0; r < t->rowCount(); ++r) {
+            const bool examined = t->item(r, 0)->data(Qt::UserRole + 1).toInt() == 0;
+            shown[t->item(r, 3)->text()] =
+                examined ? t->item(r, 1)->text() + u'|' + t->item(r, 2)->text()
+                         : QStringLiteral("?");
+        }
+        return shown;
+    }
+
+    static int Waiting(const T_FileList& list) {
+        return static_cast<int>(std::count_if(list.Items().begin(), list.Items().end(),
+                                              [](const TListItem& i) { return i.State != 0; }));
+    }
+
+private Q_SLOTS:
+    void init() {
+        m_log.clear();
+        Forms::FormDebug().Set_Text({});
+    }
+
+    void format_ident_data() {
+        QTest::addColumn<QString>("ident");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("empty") << QString() << QStringLiteral("0000-0000-0000");
+        QTest::newRow("twelve digits")
+            << QStringLiteral("00AB12CD34EF") << QStringLiteral("00AB-12CD-34EF");
+        QTest::newRow("short: filled on the right")
+            << QStringLiteral("12") << QStringLiteral("1200-0000-0000");
+    }
+
+    void format_ident() {
+        QFETCH(QString, ident);
+        QFETCH(QString, shown);
+        QCOMPARE(Format_Ident(ident), shown);
+    }
+
+    // Twelve plain files: nine examined at once, the rest two a tick; the timer stops after
+    // a tick that found fewer than two. Listing touches neither the raw text, the model,
+    // the settings nor the pages.
+    void twelve_plain_files() {
+        QTemporaryDir folder;
+        for (int n = 1; n <= 12; ++n)
+            QVERIFY(Write(folder.filePath(QStringLiteral("f%1.ini").arg(n)), Plain(n)));
+        QVERIFY(Write(folder.filePath(QStringLiteral("own.cry")),
+                      Cry(QStringLiteral("ЛКТ Вельмо 4 IP/GPRS"), QStringLiteral("Склад-1   "),
+                          "00AB12CD34EF")));
+        QVERIFY(Write(
+            folder.filePath(QStringLiteral("other.cry")),
+            Cry(QStringLiteral("Вельмо-6967"), QStringLiteral("Дача      "), "000000000025")));
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("folder.ini")));
+        QVERIFY(Write(folder.filePath(QStringLiteral("notes.txt")), "x"));
+        const auto program = Start(14, folder.path());
+        QVERIFY(Show(program->Main()));
+        Forms::FormDebug().Set_Text(QStringLiteral("raw"));
+        const auto settingsFile = [this] {
+            QFile f(m_settings.filePath(QStringLiteral("settings.ini")));
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(none)");
+        };
+        const QByteArray settings = settingsFile();
+        m_log.clear();
+        TUser user;
+        Modal::THookScope scope(user.Hook());
+        QTest::mouseClick(program->Main().B_Open, Qt::LeftButton);
+
+        T_FileList& list = List(*program);
+        QVERIFY(list.isVisible());
+        QVERIFY(!program->Main().pnl_PagesParam_MS->isVisible());
+        QVERIFY(program->Main().pnl_ButtonOpen->isVisible());
+        QVERIFY(!program->Main().pnl_ButtonMain->isVisible());
+        const T_MainMenu& menu = *program->Main().findChild<T_MainMenu*>();
+        const QList<QAction*> tops{menu.mnu1_File->menuAction(), menu.mnu1_Device->menuAction(),
+                                   menu.mnu1_Config, menu.mnu1_Help};
+        for (const QAction* top : tops)
+            QVERIFY(!top->isVisible());
+        QCOMPARE(list.ListFileConfig->rowCount(), 14);
+        QCOMPARE(Waiting(list), 3);
+        QCOMPARE(list.LabelPozList->text(), QStringLiteral("1 из 14"));
+        QVERIFY(program->Main().B_OpenLIst->isEnabled());
+        QVERIFY(list.TimerTestListConfig->isActive());
+        QCOMPARE(list.TimerTestListConfig->interval(), 50);
+        const QMap<QString, QString> first = Shown(list);
+        QCOMPARE(first[QStringLiteral("own.cry")], QStringLiteral("Склад-1   |00AB-12CD-34EF"));
+        QCOMPARE(first[QStringLiteral("other.cry")], QStringLiteral("|0000-0000-0000"));
+        QCOMPARE(first.values().count(QStringLiteral("?")), 3);
+        for (int r = 0; r < 14; ++r)
+            if (list.Items()[r].State != 0) {
+                QCOMPARE(list.ListFileConfig->item(r, 1)->text(), QStringLiteral("??????????"));
+                QCOMPARE(list.ListFileConfig->item(r, 2)->text(), Ident_Placeholder);
+            }
+
+        list.TimerTestListConfigTimer();
+        QCOMPARE(Waiting(list), 1);
+        QVERIFY(list.TimerTestListConfig->isActive());
+        list.TimerTestListConfigTimer();
+        QCOMPARE(Waiting(list), 0);
+        QVERIFY(!list.TimerTestListConfig->isActive());
+        QCOMPARE(list.LabelPozList->palette().color(QPalette::WindowText), QColor(0, 102, 204));
+        const QMap<QString, QString> all = Shown(list);
+        for (int n = 1; n <= 12; ++n)
+            QCOMPARE(all[QStringLiteral("f%1.ini").arg(n)],
+                     QStringLiteral("Объект%1|0000-0000-%2")
+                         .arg(n)
+                         .arg(QStringLiteral("%1").arg(n, 4, 16, QChar(u'0'))));
+
+        QCOMPARE(Forms::FormDebug().Text(), QStringLiteral("raw"));
+        QCOMPARE(Get_Current_Device(), quint8(14));
+        QCOMPARE(settingsFile(), settings);
+        QCOMPARE(m_log, QStringList());
+        QCOMPARE(user.Errors, 0);
+
+        QTest::mouseClick(program->Main().B_CancelOpenList, Qt::LeftButton);
+        QVERIFY(!list.isVisible());
+        QVERIFY(program->Main().pnl_PagesParam_MS->isVisible());
+        QVERIFY(program->Main().pnl_ButtonMain->isVisible());
+        QVERIFY(!list.TimerTestListConfig->isActive());
+        for (const QAction* top : tops)
+            QVERIFY(top->isVisible());
+    }
+
+    // The header "ЛКТ Вельмо ZAZ-ER", in any letter case, names the 6867.
+    void zaz_er_header() {
+        QTemporaryDir folder;
+        QVERIFY(Write(folder.filePath(QStringLiteral("zaz.cry")),
+                      Cry(QStringLiteral("лкт вельмо ZAZ-er"), QStringLiteral("Гараж     "),
+                          "000000006867")));
+        const auto program = Start(21, folder.path());
+        QVERIFY(Show(program->Main()));
+        List(*program).Show_List();
+        QCOMPARE(Shown(List(*program))[QStringLiteral("zaz.cry")],
+                 QStringLiteral("Гараж     |0000-0000-6867"));
+    }
+
+    // A file that cannot be read is examined with empty fields, and no window is raised,
+    // neither when the list opens nor at any tick.
+    void unreadable_files() {
+        QTemporaryDir folder;
+        QVERIFY(
+            Write(folder.filePath(QStringLiteral("binary.ini")), QByteArray("\x01\x02\x1B", 3)));
+        QVERIFY(Write(folder.filePath(QStringLiteral("short.cry")), "ЛКТ"));
+        for (int n = 1; n <= 10; ++n)
+            QVERIFY(Write(folder.filePath(QStringLiteral("b%1.ini").arg(n)), "\x01"));
+#ifdef Q_OS_UNIX
+        // A pipe is never opened: it would block the list for good.
+        QCOMPARE(::mkfifo(QFile::encodeName(folder.filePath(QStringLiteral("pipe.ini"))), 0600), 0);
+#endif
+        const auto program = Start(14, folder.path());
+        QVERIFY(Show(program->Main()));
+        TUser user;
+        Modal::THookScope scope(user.Hook());
+        T_FileList& list = List(*program);
+        list.Show_List();
+        QTRY_VERIFY(!list.TimerTestListConfig->isActive());
+        QCOMPARE(list.ListFileConfig->rowCount(), 12);
+        const QMap<QString, QString> shown = Shown(list);
+        QCOMPARE(shown[QStringLiteral("binary.ini")], QStringLiteral("|"));
+        QCOMPARE(shown[QStringLiteral("short.cry")], QStringLiteral("|0000-0000-0000"));
+        QVERIFY(!shown.contains(QStringLiteral("pipe.ini")));
+        QCOMPARE(user.Errors, 0);
+    }
+
+    void empty_folder() {
+        QTemporaryDir folder;
+        const auto program = Start(14, folder.path());
+        QVERIFY(Show(program->Main()));
+        T_FileList& list = List(*program);
+        list.Show_List();
+        QCOMPARE(list.ListFileConfig->rowCount(), 0);
+        QCOMPARE(list.LabelPozList->text(), QStringLiteral("0 из 0"));
+        QVERIFY(!program->Main().B_OpenLIst->isEnabled());
+    }
+
+    // Every click turns the process-wide direction round; the clicked header shows it.
+    void sorting_twice_by_one_column() {
+        QTemporaryDir folder;
+        for (const char* name : {"b.ini", "a.ini", "C.ini"})
+            QVERIFY(Write(folder.filePath(QString::fromLatin1(name)), "oa-x\r\n"));
+        const auto program = Start(14, folder.path());
+        QVERIFY(Show(program->Main()));
+        T_FileList& list = List(*program);
+        list.Show_List();
+        auto names = [&list] {
+            QStringList n;
+            for (int r = 0; r < list.ListFileConfig->rowCount(); ++r)
+                n << list.ListFileConfig->item(r, 3)->text();
+            return n;
+        };
+        auto images = [&list] {
+            QList<int> i;
+            for (int c = 0; c < 4; ++c)
+                i << list.ListFileConfig->horizontalHeaderItem(c)->data(Qt::UserRole).toInt();
+            return i;
+        };
+        QCOMPARE(images(), QList<int>({2, 2, 2, 2}));
+        const int before = T_FileList::Sort_Direction();
+        QTest::mouseClick(list.ListFileConfig->horizontalHeader()->viewport(), Qt::LeftButton, {},
+                          QPoint(25 + 140 + 185 + 100, 5));
+        QCOMPARE(T_FileList::Sort_Direction(), -before);
+        const QStringList ascending{QStringLiteral("a.ini"), QStringLiteral("b.ini"),
+                                    QStringLiteral("C.ini")};
+        QStringList descending = ascending;
+        std::reverse(descending.begin(), descending.end());
+        QCOMPARE(names(), before == 1 ? descending : ascending);
+        QCOMPARE(images(), QList<int>({2, 2, 2, before == 1 ? 4 : 3}));
+        list.ListFileConfigColumnClick(3);
+        QCOMPARE(names(), before == 1 ? ascending : descending);
+        QCOMPARE(images(), QList<int>({2, 2, 2, before == 1 ? 3 : 4}));
+    }
+
+    // A double click or Enter opens; a single click only selects. An enciphered file is
+    // tried with the key confirmed last and shows as read from the device.
+    void opening_from_the_list() {
+        QTemporaryDir folder;
+        QVERIFY(Write(folder.filePath(QStringLiteral("a.ini")), Plain(5)));
+        CryEncoder::TCryFile f;
+        f.Text = Plain(9);
+        f.Key = Key;
+        QVERIFY(Write(folder.filePath(QStringLiteral("b.cry")), CryEncoder::Make(f)));
+        const auto program = Start(14, folder.path());
+        QVERIFY(Show(program->Main()));
+        TUser user;
+        Modal::THookScope scope(user.Hook());
+        T_FileList& list = List(*program);
+        list.Show_List();
+        QTableWidget* t = list.ListFileConfig;
+        const int plainRow = t->item(0, 3)->text() == u"a.ini" ? 0 : 1;
+        const QRect plainCell = t->visualItemRect(t->item(plainRow, 3));
+        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, plainCell.center());
+        QVERIFY(list.isVisible());
+        QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, plainCell.center());
+        QVERIFY(!list.isVisible());
+        QVERIFY(program->Main().pnl_ButtonMain->isVisible());
+        QCOMPARE(program->Document().Get_Name(), QStringLiteral("Объект5"));
+        QVERIFY(program->Main().StaticTextStatus->text().startsWith(u"Конфигурация сохраненная"));
+
+        list.Show_List();
+        t->selectRow(1 - plainRow);
+        QTest::keyClick(t, Qt::Key_Return);
+        QCOMPARE(user.Key_Dialogs, 1); // nothing confirmed before: the key is asked for
+        QVERIFY(!list.isVisible());
+        QCOMPARE(program->Document().Get_Name(), QStringLiteral("Объект9"));
+        QCOMPARE(program->Document().Get_File_Key(), Key);
+        QVERIFY(program->Main().StaticTextStatus->text().startsWith(u"Конфигурация прибора"));
+        QCOMPARE(user.Errors, 0);
+
+        list.Show_List();
+        t->selectRow(1 - plainRow);
+        QTest::mouseClick(program->Main().B_OpenLIst, Qt::LeftButton);
+        QCOMPARE(user.Key_Dialogs, 1); // the key confirmed last opened it
+        QVERIFY(!list.isVisible());
+    }
+
+    void open_directly_leaves_the_list() {
+        QTemporaryDir folder;
+        const auto program = Start(14, folder.path());
+        QVERIFY(Show(program->Main()));
+        TUser user;
+        Modal::THookScope scope(user.Hook());
+        T_FileList& list = List(*program);
+        list.Show_List();
+        QTest::mouseClick(program->Main().B_OpenDirectly, Qt::LeftButton);
+        QCOMPARE(user.File_Dialogs, 1);
+        QVERIFY(!list.isVisible());
+        QVERIFY(program->Main().pnl_ButtonMain->isVisible());
+    }
+};
+
+QTEST_MAIN(TstFileList)
+#include "tst_filelist.moc"

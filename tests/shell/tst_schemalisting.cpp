@@ -1,0 +1,154 @@
+#include "codec1251.h"
+#include "devicecatalogue.h"
+#include "paramschema.h"
+#include "schemalisting.h"
+
+#include <QFile>
+#include <QTest>
+
+using namespace u_DevCommand_Base;
+
+namespace {
+
+QByteArray Golden(const QString& name) {
+    QFile file(QStringLiteral(VELMORA_TEST_DATA "/golden/") + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The first line that differs, for a readable failure.
+QString First_Difference(const QByteArray& actual, const QByteArray& expected) {
+    const QList<QByteArray> a = actual.split('\n');
+    const QList<QByteArray> e = expected.split('\n');
+    for (qsizetype i = 0; i < std::max(a.size(), e.size()); ++i) {
+        const QByteArray x = a.value(i);
+        const QByteArray y = e.value(i);
+        if (x != y)
+            return QStringLiteral("line %1:\n  got  [%2]\n  want [%3]")
+                .arg(i + 1)
+                .arg(Codec1251::Decode(x), Codec1251::Decode(y));
+    }
+    return {};
+}
+
+} // namespace
+
+class TstSchemaListing final : public QObject {
+    Q_OBJECT
+
+    quint8 m_saved = 0;
+
+private Q_SLOTS:
+    void initTestCase() { m_saved = Get_Current_Device(); }
+    void cleanupTestCase() { Set_Current_Device(m_saved); }
+
+    void param_type_names_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("none") << 0 << QStringLiteral(" --- ");
+        QTest::newRow("integer") << 1 << QStringLiteral(" DIG ");
+        QTest::newRow("word") << 2 << QStringLiteral(" STR ");
+        QTest::newRow("rest of line") << 3 << QStringLiteral(" STR+");
+        QTest::newRow("list") << 4 << QStringLiteral(" DIG+");
+        QTest::newRow("unknown") << 5 << QStringLiteral(" ??? ");
+        QTest::newRow("negative") << -1 << QStringLiteral(" ??? ");
+    }
+    void param_type_names() {
+        QFETCH(int, kind);
+        QFETCH(QString, name);
+        QCOMPARE(SchemaListing::ParamTypeName(kind), name);
+    }
+
+    void file_names_data() {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("slash in the middle")
+            << 5 << QStringLiteral("Вельмо-589x  (ТАВИР ВЕЛЬМО IPGPRS 4).txt");
+        QTest::newRow("three slashes") << 22 << QStringLiteral("Вельмо-6865686668686862.txt");
+        QTest::newRow("none") << 21 << QStringLiteral("Вельмо-6867.txt");
+    }
+    void file_names() {
+        QFETCH(int, model);
+        QFETCH(QString, name);
+        QCOMPARE(SchemaListing::File_Name(static_cast<quint8>(model)), name);
+    }
+
+    // Worked out from the tables by hand: padding by characters, Windows-1251, CR LF.
+    void golden_data() {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QString>("golden");
+        QTest::newRow("5860: every section") << 2 << QStringLiteral("listing_model02.txt");
+        QTest::newRow("18 kHz 4: relays only, one empty name")
+            << 29 << QStringLiteral("listing_model29.txt");
+    }
+    void golden() {
+        QFETCH(int, model);
+        QFETCH(QString, golden);
+        Set_Current_Device(static_cast<quint8>(model));
+        const QByteArray expected = Golden(golden);
+        QVERIFY(!expected.isEmpty());
+        const QByteArray actual = SchemaListing::Bytes();
+        QVERIFY2(actual == expected, qPrintable(First_Difference(actual, expected)));
+    }
+
+    void sections_by_model_data() {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<bool>("loops");
+        QTest::addColumn<bool>("relays");
+        QTest::addColumn<bool>("gsm");
+        QTest::addColumn<bool>("sms");
+        QTest::newRow("6867: no relays") << 21 << true << false << true << true;
+        QTest::newRow("6879: no phones") << 12 << true << true << false << false;
+        QTest::newRow("6882: SMS, no data calls") << 19 << true << true << false << true;
+    }
+    void sections_by_model() {
+        QFETCH(int, model);
+        QFETCH(bool, loops);
+        QFETCH(bool, relays);
+        QFETCH(bool, gsm);
+        QFETCH(bool, sms);
+        Set_Current_Device(static_cast<quint8>(model));
+        const QStringList lines = SchemaListing::Lines();
+        QCOMPARE(lines.contains(QStringLiteral("Описание типов шлейфов:")), loops);
+        QCOMPARE(lines.contains(QStringLiteral("Описание типов реле:")), relays);
+        QCOMPARE(lines.contains(QStringLiteral("Описание типов GSM-телефонов:")), gsm);
+        QCOMPARE(lines.contains(QStringLiteral("Описание типов SMS-телефонов:")), sms);
+        QCOMPARE(lines.first(),
+                 QStringLiteral("Таблица ключей устройства:") +
+                     Device_Images[model].Menu_Name.toString() + QStringLiteral("(CRY:=\"") +
+                     Device_Images[model].Cry_Name.toString() + QStringLiteral("\")"));
+    }
+
+    void param_line_prints_what_the_row_holds() {
+        const TParamImage row{DS("2"), 44, u"la",     1,  -1,    ptStr, 0,
+                              0,       0,  ptDigPlus, -5, 12345, 99999, u"; short"};
+        QCOMPARE(SchemaListing::Param_Line(row),
+                 QStringLiteral("la,   1,  -1, STR ,    0,    0,    0, DIG+,   -5,12345,99999"
+                                "; short               "));
+    }
+
+    // One line per parameter the model has under a key; the comment is never cut.
+    void one_line_per_keyed_parameter() {
+        Set_Current_Device(18);
+        const QStringList lines = SchemaListing::Lines();
+        const qsizetype head = lines.indexOf(
+            QStringLiteral("КЛ|  индекс |        параметр 1     |       параметр 2      | Текст"));
+        QVERIFY(head > 0);
+        int keyed = 0;
+        for (int id = 0; id < ParamIdCount; ++id) {
+            const TParamImage* p = Find_Param(id, DeviceCurrent);
+            keyed += p != nullptr && !p->Key.isEmpty() ? 1 : 0;
+        }
+        QCOMPARE(lines.at(head + 3 + keyed), QString(110, u'='));
+        QCOMPARE(lines.at(head + 3),
+                 QStringLiteral("Velmora,   0,   0, STR+,    0,    0,    0, --- ,    0,    0,    0"
+                                "; Версия устройства                          "));
+        const QStringList expanders =
+            lines.filter(QStringLiteral("ru,   1,  31, DIG ,    0,    0,    2, DIG ,    0,    0,"
+                                        "   61; режим работы расширителя клавиатур: 0-шлейфы "
+                                        "раздела, 1-разделы, 2-шлейфы подряд"));
+        QCOMPARE(expanders.size(), 1);
+    }
+};
+
+QTEST_MAIN(TstSchemaListing)
+#include "tst_schemalisting.moc"
