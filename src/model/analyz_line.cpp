@@ -108,9 +108,11 @@ enum class TEnd : quint8 { Dot, Line_End, Line_End_Unread, Other };
 class TLine {
 public:
     // Blanks before the first word are passed, as the lexemes pass them.
+    // Empty lines and blanks before the first word are passed, as the lexemes pass them
+    // (they only give line ends).
     explicit TLine(const TLexPipe& lexer)
         : m_lexer(lexer), m_bytes(lexer.Bytes()), m_size(lexer.Size()),
-          m_start(Skip_Blanks(m_bytes, lexer.Position(), m_size)) {}
+          m_start(Skip_Empty(lexer.Position())) {}
 
     qsizetype Start() const { return m_start; }
     const char* Bytes() const { return m_bytes; }
@@ -179,6 +181,12 @@ public:
     qsizetype End = -1;
 
 private:
+    qsizetype Skip_Empty(qsizetype from) const {
+        while (from < m_size && (m_bytes[from] == ' ' || (ClassOf(m_bytes[from]) & LineEnd)))
+            from = m_bytes[from] == ' ' ? Skip_Blanks(m_bytes, from, m_size) : from + 1;
+        return from;
+    }
+
     const TLexPipe& m_lexer;
     const char* m_bytes;
     qsizetype m_size;
@@ -308,13 +316,15 @@ int KeyRowOf(TChars<unsigned char> word, qsizetype prefix, int device, TKeyMemo&
     return memo.Row;
 }
 
-} // namespace
-
-TLineRead Read_Ordinary_Line(TLexPipe& lexer, T_ComDevice& scratch, T_ComDevice_Config& doc,
-                             quint8 device, TKeyMemo& memo, T_ComDevice*& entry) {
-    if (lexer.Handing_Back()) return TLineRead::Left;
+// One line at the lexer's position.
+TLineRead ReadLine(TLexPipe& lexer, T_ComDevice& scratch, T_ComDevice_Config& doc, quint8 device,
+                   TKeyMemo& memo, T_ComDevice*& entry) {
     TLine line(lexer);
     const qsizetype start = line.Start();
+    if (start == lexer.Size()) {
+        lexer.Continue_At(start); // nothing but empty lines to the end, which the lexemes read
+        return TLineRead::Left;
+    }
     const qsizetype keyEnd = line.Key_End();
     const TChars<unsigned char> word = CharsOf(line.Bytes(), start, keyEnd - start);
     qsizetype prefix = 0;
@@ -337,6 +347,23 @@ TLineRead Read_Ordinary_Line(TLexPipe& lexer, T_ComDevice& scratch, T_ComDevice_
     lexer.Continue_At(line.Next_Line());
     entry = &e;
     return TLineRead::Entry;
+}
+
+} // namespace
+
+TLineRead Read_Ordinary_Line(TLexPipe& lexer, T_ComDevice& scratch, T_ComDevice_Config& doc,
+                             quint8 device, TKeyMemo& memo, T_ComDevice*& entry) {
+    if (lexer.Handing_Back()) return TLineRead::Left;
+    // Lines without a parameter come in runs (in a foreign file, all of them): they are
+    // passed here one after another.
+    for (;;) {
+        const TLineRead read = ReadLine(lexer, scratch, doc, device, memo, entry);
+        if (read != TLineRead::Passed_Over) return read;
+    }
+}
+
+void Pass_Empty_Lines(TLexPipe& lexer) {
+    if (!lexer.Handing_Back()) lexer.Continue_At(TLine(lexer).Start());
 }
 
 } // namespace Analyz::Detail

@@ -19,14 +19,19 @@ enum class TLineRead : quint8 {
     Left,        // for the lexemes to read
 };
 
+// Passes blanks and line ends at the lexer's position, which give the lexemes nothing but
+// line ends: for the header, as long as it is empty.
+void Pass_Empty_Lines(TLexPipe& lexer);
+
 // Reads the line at the lexer's position (which starts a line, with the header closed)
 // when it is an ordinary parameter line of the device: its key and index, "-", value 1,
 // optionally "." and value 2, and nothing else but blanks before its line end; entry is
-// then the entry it filled. A line without a parameter key (or with an index out of
-// range) is passed over when the lexemes would skip it whole. Either leaves the lexer at
-// the next line. Any other line is left to the lexemes, with the lexer where it was; its
-// entry may then hold part of the line, which the lexemes overwrite, since they start on
-// the same entry. memo keeps the last key between the lines of one parse.
+// then the entry it filled, and the lexer is left at the next line. Lines before it
+// without a parameter key (or with an index out of range) are passed over, as long as the
+// lexemes would skip them whole. The first other line is left to the lexemes, with the
+// lexer at its start; its entry may then hold part of the line, which the lexemes
+// overwrite, since they start on the same entry. memo keeps the last key between the
+// lines of one parse. Answers Entry or Left.
 TLineRead Read_Ordinary_Line(TLexPipe& lexer, T_ComDevice& scratch, T_ComDevice_Config& doc,
                              quint8 device, TKeyMemo& memo, T_ComDevice*& entry);
 

@@ -98,6 +98,7 @@ int ParamKeyRow(const TLexPipe& lexer, const TLexView& l, int device) {
 class Header {
 public:
     bool IsOpen() const { return m_open; }
+    bool Empty() const { return m_text.isEmpty(); }
     void Close() { m_open = false; }
     QString Text() const { return m_text; }
 
@@ -329,10 +330,13 @@ void Parse_Config_Text(T_ComDevice& scratch, TLexPipe& lexer, T_ComDevice_Config
     for (;;) {
         if (lineStart && !header.IsOpen() && reading == TLineReading::Direct) {
             T_ComDevice* e = nullptr;
-            const TLineRead read = Read_Ordinary_Line(lexer, scratch, doc, device, memo, e);
-            if (read == TLineRead::Entry) last = e;
-            if (read != TLineRead::Left) continue;
+            if (Read_Ordinary_Line(lexer, scratch, doc, device, memo, e) == TLineRead::Entry) {
+                last = e;
+                continue;
+            }
         }
+        if (header.IsOpen() && header.Empty() && reading == TLineReading::Direct)
+            Pass_Empty_Lines(lexer);
         const TLexView& l = lexer.Next(lmNormal);
         lineStart = l.Kind == lkEol;
         if (header.IsOpen() && header.Take(lexer, l, device)) {

@@ -335,6 +335,8 @@ private Q_SLOTS:
         row("rest of line", u"ws-my.net;1  \r\nks1-a b.c;d  \r\nks2-\r\nhs-a я я \r\n"_s);
         row("header after a key", u"ca-5\r\nLater words\r\nlm1-2.3\r\n"_s);
         row("blank lines", u"\r\n\r\nca-5\r\n\r\n  \r\n\nlm1-2.3\r\n"_s);
+        row("comments and dollars first", u";c\r\n\r\n  ;d\r\n$\r\n $ca-5\r\nlm1-2.3\r\n"_s);
+        row("only blanks and line ends", QString(u" \r\n\r\r\n\0\n  "_s));
         row("characters above the code page", u"oa-x\u4E2D\r\nla1-\u4E2D.\r\n"_s);
     }
     void directReadingMatchesLexemes() {
