@@ -121,22 +121,17 @@ int main(int argc, char** argv) {
                 largest, static_cast<long long>(biggest.size()),
                 static_cast<long long>(biggest.count('\n')));
 
-    benchmark::RegisterBenchmark(("LineSplit" + l).c_str(), LineSplit, large)
-        ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark(("Parse" + l).c_str(), Parse, large, LargeModel)
-        ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark(("ParseText" + l).c_str(), ParseText, large, LargeModel)
-        ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark(("Detect" + l).c_str(), Detect, large, LargeModel)
-        ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark(("Shape" + l).c_str(), Shape, LargeModel)
-        ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark(("LineSplit" + b).c_str(), LineSplit, biggest)
-        ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark(("Write" + b).c_str(), Write, biggest, largest)
-        ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark(("ParseWrite" + b).c_str(), ParseWrite, biggest, largest)
-        ->Unit(benchmark::kMicrosecond);
+    const auto add = [](const std::string& name, auto&&... args) {
+        benchmark::RegisterBenchmark(name.c_str(), args...)->Unit(benchmark::kMicrosecond);
+    };
+    add("LineSplit" + l, LineSplit, large);
+    add("Parse" + l, Parse, large, LargeModel);
+    add("ParseText" + l, ParseText, large, LargeModel);
+    add("Detect" + l, Detect, large, LargeModel);
+    add("Shape" + l, Shape, LargeModel);
+    add("LineSplit" + b, LineSplit, biggest);
+    add("Write" + b, Write, biggest, largest);
+    add("ParseWrite" + b, ParseWrite, biggest, largest);
 
     // CPU time: other work on the machine disturbs it least.
     TMedianReporter reporter(TMedianReporter::TClock::Cpu);

@@ -4,11 +4,7 @@
 #include "analyz_line.h"
 #include "paramschema.h"
 
-#include <algorithm>
-#include <array>
-#include <limits>
 #include <utility>
-#include <vector>
 
 using namespace u_DevCommand_Base;
 using namespace Analyz::Detail;
@@ -297,15 +293,71 @@ T_ComDevice* ParseEntryLine(TLexPipe& lexer, T_ComDevice& scratch, T_ComDevice_C
     return &e;
 }
 
-// The scratch entry ends a parse as if every line had passed through it: made for the
-// last line's parameter and index, with nothing of its own.
-void EndScratch(T_ComDevice& scratch, const T_ComDevice* last) {
-    if (!last) return;
-    scratch.Device = last->Device;
-    scratch.Id = last->Id;
-    scratch.Index = last->Index;
-    scratch.Reset();
-}
+// One parse of a whole text: ordinary lines straight into their entries (when direct),
+// every other line lexeme by lexeme.
+class TTextParse {
+public:
+    TTextParse(T_ComDevice& scratch, TLexPipe& lexer, T_ComDevice_Config& doc, quint8 device,
+               bool direct)
+        : m_scratch(scratch), m_lexer(lexer), m_doc(doc), m_device(device), m_direct(direct) {}
+
+    // Reads a line, or a lexeme; false at the end of the text.
+    bool Step() {
+        if (m_direct && m_lineStart && !m_header.IsOpen() && Ordinary_Line()) return true;
+        if (m_direct && m_header.IsOpen() && m_header.Empty()) Pass_Empty_Lines(m_lexer);
+        const TLexView& l = m_lexer.Next(lmNormal);
+        m_lineStart = l.Kind == lkEol;
+        if (m_header.IsOpen() && m_header.Take(m_lexer, l, m_device)) return l.Kind != lkEof;
+        if (l.Kind == lkEol) return true;
+        if (l.Kind == lkEof) return false;
+        Lexeme_Line(l);
+        return true;
+    }
+
+    // The version text, and the scratch entry as if every line had passed through it: made
+    // for the last line's parameter and index, with nothing of its own.
+    void Finish() {
+        const QString header =
+            m_header.Text().isEmpty() ? QStringLiteral("??????") : m_header.Text();
+        if (m_doc.Get_Version().isEmpty()) m_doc.Set_Version(header);
+        if (!m_last) return;
+        m_scratch.Device = m_last->Device;
+        m_scratch.Id = m_last->Id;
+        m_scratch.Index = m_last->Index;
+        m_scratch.Reset();
+    }
+
+private:
+    bool Ordinary_Line() {
+        T_ComDevice* e = nullptr;
+        if (Read_Ordinary_Line(m_lexer, m_scratch, m_doc, m_device, m_memo, e) != TLineRead::Entry)
+            return false;
+        m_last = e;
+        return true;
+    }
+
+    // A line that starts with the lexeme l.
+    void Lexeme_Line(const TLexView& l) {
+        const int row = ParamKeyRow(m_lexer, l, m_device);
+        if (row < 0) {
+            SkipRestOfLine(m_lexer);
+            return;
+        }
+        m_header.Close();
+        if (const T_ComDevice* e = ParseEntryLine(m_lexer, m_scratch, m_doc, l, row, m_device))
+            m_last = e;
+    }
+
+    T_ComDevice& m_scratch;
+    TLexPipe& m_lexer;
+    T_ComDevice_Config& m_doc;
+    const quint8 m_device;
+    const bool m_direct;
+    Header m_header;
+    const T_ComDevice* m_last = nullptr; // the entry of the last line stored
+    bool m_lineStart = true;
+    TKeyMemo m_memo;
+};
 
 // The lexeme a public column reader ends on, for its caller.
 bool Reported(const TLexPipe& lexer, TLexema& out, bool result) {
@@ -321,41 +373,12 @@ bool Reported(const TLexPipe& lexer, TLexema& out, bool result) {
 void Parse_Config_Text(T_ComDevice& scratch, TLexPipe& lexer, T_ComDevice_Config& doc,
                        quint8 device, TLineReading reading) {
     if (device == DeviceCurrent) device = Get_Current_Device();
-    Header header;
     doc.Clear_Loaded_SMS_Events_2();
     doc.Set_Version(QString());
-    const T_ComDevice* last = nullptr;
-    bool lineStart = true;
-    TKeyMemo memo;
-    for (;;) {
-        if (lineStart && !header.IsOpen() && reading == TLineReading::Direct) {
-            T_ComDevice* e = nullptr;
-            if (Read_Ordinary_Line(lexer, scratch, doc, device, memo, e) == TLineRead::Entry) {
-                last = e;
-                continue;
-            }
-        }
-        if (header.IsOpen() && header.Empty() && reading == TLineReading::Direct)
-            Pass_Empty_Lines(lexer);
-        const TLexView& l = lexer.Next(lmNormal);
-        lineStart = l.Kind == lkEol;
-        if (header.IsOpen() && header.Take(lexer, l, device)) {
-            if (l.Kind == lkEof) break;
-            continue;
-        }
-        if (l.Kind == lkEol) continue;
-        if (l.Kind == lkEof) break;
-        const int row = ParamKeyRow(lexer, l, device);
-        if (row < 0) {
-            SkipRestOfLine(lexer);
-            continue;
-        }
-        header.Close();
-        if (const T_ComDevice* e = ParseEntryLine(lexer, scratch, doc, l, row, device)) last = e;
+    TTextParse parse(scratch, lexer, doc, device, reading == TLineReading::Direct);
+    while (parse.Step()) {
     }
-    EndScratch(scratch, last);
-    const QString headerText = header.Text().isEmpty() ? QStringLiteral("??????") : header.Text();
-    if (doc.Get_Version().isEmpty()) doc.Set_Version(headerText);
+    parse.Finish();
     Reset_Count_Caches();
 }
 
