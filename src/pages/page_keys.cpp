@@ -40,6 +40,8 @@ constexpr int Cry_Code = 71;
 constexpr int Hint_Ms = 2000;
 constexpr int Clear_Tag = 13;
 constexpr int Clear_Now_Tag = 14;
+// The right column may narrow to this many letters before the table scrolls.
+constexpr int Right_Min_Letters = 12;
 
 bool Has(int id) {
     return Model_Has(id);
@@ -192,14 +194,16 @@ void TPageKeys::Set_Up_Columns() {
         m_grid->Set_Cells(ColLabel, row, QString::number(row));
     const QFontMetrics metrics(m_grid->font());
     m_grid->Set_ColWidth(ColLabel, TableKit::Letters(*m_grid, 3) + 2);
-    m_grid->Set_ColWidth(ColName, TableKit::Letters(*m_grid, u"Пользователь"_s.size()));
-    m_rightMinWidth = TableKit::Letters(*m_grid, Item_Hint::Item_Name(Keys::Get_Text(0)).size());
-    m_grid->Set_ColWidth(ColRight, m_rightMinWidth);
-    m_grid->Set_ColWidth(
-        ColCode, metrics.horizontalAdvance(QString(u" Код управления "_s.size() + 14, u'8')));
+    m_nameWidth = TableKit::Letters(*m_grid, u"Пользователь"_s.size());
+    m_rightWidth = TableKit::Letters(*m_grid, Item_Hint::Item_Name(Keys::Get_Text(0)).size());
+    m_codeWidth = metrics.horizontalAdvance(QString(u" Код управления "_s.size() + 14, u'8'));
+    m_grid->Set_ColWidth(ColName, m_nameWidth);
+    m_grid->Set_ColWidth(ColRight, m_rightWidth);
+    m_grid->Set_ColWidth(ColCode, m_codeWidth);
     m_grid->Set_ColWidth(ColParts, TableKit::Letters(*m_grid, 22));
     m_grid->setColumnHidden(ColParts - m_grid->FixedCols(), !parts);
-    m_splitDue = !parts;
+    // Without partitions the name and the code share the width the column leaves.
+    m_share = {.Due = !parts};
     B_KeyPartClear->setVisible(parts);
     B_KeyPartClearNow->hide();
     Fill_Right_List();
@@ -246,15 +250,9 @@ void TPageKeys::Lay_Out() {
 
 void TPageKeys::Recalk_Keys() {
     if (m_grid == nullptr || !Has(ParamId::Keys)) return;
-    if (m_splitDue && m_grid->isVisible()) {
-        m_splitDue = false;
-        int spare = m_grid->viewport()->width() - m_rightMinWidth;
-        for (const int col : {ColName, ColCode})
-            spare -= TableKit::Col_Width(*m_grid, col);
-        for (const int col : {ColName, ColCode})
-            if (spare > 0) m_grid->Set_ColWidth(col, TableKit::Col_Width(*m_grid, col) + spare / 2);
-    }
-    TableKit::Fill_Column(*m_grid, ColRight, m_rightMinWidth);
+    TableKit::Fill_With_Share(*m_grid, m_share, {{ColName, m_nameWidth}, {ColCode, m_codeWidth}},
+                              ColRight, m_rightWidth,
+                              TableKit::Letters(*m_grid, Right_Min_Letters));
     Place_Under_Columns();
 }
 
@@ -424,8 +422,9 @@ void TPageKeys::B_KeyPartClearNowMouseDown() {
 
 void TPageKeys::Place_Clear_List() {
     const QPoint button = B_KeyPartClear->mapTo(this, QPoint(0, 0));
-    const int rows =
-        m_clearList->count() * (m_grid->verticalHeader()->defaultSectionSize() - 2) + 4;
+    // As high as its items, in the list's own font.
+    const int item = std::max(1, m_clearList->sizeHintForRow(0));
+    const int rows = m_clearList->count() * item + 2 * m_clearList->frameWidth() + 4;
     const int height = std::min(rows, std::max(40, button.y() - 1));
     m_clearList->setGeometry(button.x(), button.y() - 1 - height, B_KeyPartClear->width(), height);
 }

@@ -2,6 +2,7 @@
 
 #include "comdeviceconfig.h"
 #include "page.h"
+#include "tablekit.h"
 
 #include <QTimer>
 
@@ -103,7 +104,8 @@ private:
     TKeySG* m_grid = nullptr;
     TClearPartsCLB* m_clearList = nullptr;
     std::vector<int> m_rightRows; // image row of each item of the right list
-    int m_rightMinWidth = 0;
-    // Without a partition column the spare width is shared once, at the first layout.
-    bool m_splitDue = false;
+    int m_nameWidth = 0;
+    int m_rightWidth = 0;
+    int m_codeWidth = 0;
+    TableKit::TShare m_share;
 };

@@ -216,14 +216,15 @@ void TPageRele::Create_Rele_Set_SG_Rele_TYPE() {
 void TPageRele::Create_Rele_Set_SG_Rele_TIME() {
     const QString header = Header_Time();
     m_grid->Set_Cells(ColTime, 0, header);
-    m_grid->Set_ColWidth(ColTime, TableKit::Letters(*m_grid, header.size()));
+    m_timeWidth = TableKit::Letters(*m_grid, header.size());
+    m_grid->Set_ColWidth(ColTime, m_timeWidth);
 }
 
 // Without the partition lists the column is gone and columns 1 and 2 share its width.
 void TPageRele::Create_Rele_Set_SG_Rele_PART() {
     const bool parts = Has(Rele_Parts);
     m_grid->setColumnHidden(ColParts - m_grid->FixedCols(), !parts);
-    m_splitDue = !parts;
+    m_share = {.Due = !parts};
     if (!parts) return;
     m_grid->Set_Cells(ColParts, 0, u"Разделы"_s);
     // Room beside the column for the scroll bar, and for the output table's when it is there.
@@ -246,14 +247,8 @@ void TPageRele::Fill_Part_Lists(TEditSG& grid) {
 
 void TPageRele::Create_Rele_Set_SG_Rele_Calk() {
     if (m_grid == nullptr || !Has(ParamId::Rele)) return;
-    if (m_splitDue && m_grid->isVisible()) {
-        m_splitDue = false;
-        const int spare =
-            m_grid->viewport()->width() - m_typeMinWidth - TableKit::Col_Width(*m_grid, ColTime);
-        if (spare > 0)
-            m_grid->Set_ColWidth(ColTime, TableKit::Col_Width(*m_grid, ColTime) + spare / 2);
-    }
-    TableKit::Fill_Column(*m_grid, ColType, m_typeMinWidth);
+    TableKit::Fill_With_Share(*m_grid, m_share, {{ColTime, m_timeWidth}}, ColType, m_typeMinWidth,
+                              m_typeMinWidth);
 }
 
 void TPageRele::Create_Rele_Set_SG_OK_Columns() {

@@ -2,6 +2,7 @@
 
 #include "page.h"
 #include "rele_rows.h"
+#include "tablekit.h"
 #include "tablerows.h"
 
 class QCheckBox;
@@ -131,6 +132,7 @@ private:
     TTableRows m_rows; // which output each row shows; the table asks it too
     int m_typeMinWidth = 0;
     int m_okTypeMinWidth = 0;
-    // Without a partition column the spare width is shared once, at the first layout.
-    bool m_splitDue = false;
+    int m_timeWidth = 0;
+    // Without a partition column the time shares the width the mode column leaves.
+    TableKit::TShare m_share;
 };

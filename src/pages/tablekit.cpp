@@ -29,6 +29,28 @@ void Fill_Column(TEditSG& Grid, int Col, int MinWidth) {
     Grid.Set_ColWidth(Col, std::max(MinWidth, Grid.viewport()->width() - others));
 }
 
+void Fill_With_Share(TEditSG& Grid, TShare& Share, std::initializer_list<TShared> Shared,
+                     int FillCol, int FillBase, int FillMin) {
+    int taken = 0;
+    for (int c = Grid.FixedCols(); c < Grid.ColCount(); ++c) {
+        const bool shared =
+            std::any_of(Shared.begin(), Shared.end(), [c](const TShared& s) { return s.Col == c; });
+        if (!shared && c != FillCol) taken += Col_Width(Grid, c);
+    }
+    for (const TShared& s : Shared)
+        taken += s.Base;
+    const int count = std::max<int>(1, static_cast<int>(Shared.size()));
+    const int width = Grid.viewport()->width() - taken;
+    if (Share.Due && Grid.isVisible()) {
+        Share.Due = false;
+        Share.Width = std::max(0, (width - FillBase) / count);
+    }
+    const int share = std::clamp(Share.Width, 0, std::max(0, (width - FillMin) / count));
+    for (const TShared& s : Shared)
+        Grid.Set_ColWidth(s.Col, s.Base + share);
+    Fill_Column(Grid, FillCol, FillMin);
+}
+
 void Fit_Rows_Height(TEditSG& Grid) {
     const int lines = Grid.showGrid() ? 1 : 0;
     const int header = Grid.horizontalHeader()->isHidden() ? 0 : Grid.horizontalHeader()->height();

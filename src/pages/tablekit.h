@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -23,6 +24,19 @@ int Letters(const TEditSG& Grid, qsizetype Count);
 int Col_Width(const TEditSG& Grid, int Col);
 // Column Col takes the width the other data columns leave, but never less than MinWidth.
 void Fill_Column(TEditSG& Grid, int Col, int MinWidth);
+// Columns that take, besides their own width, an equal share of what the fill column leaves
+// at the table's first layout. Later the fill column alone follows the table's width, until it
+// is down to its least width and the share gives way.
+struct TShare {
+    bool Due = false; // the first layout is still to come
+    int Width = 0;
+};
+struct TShared {
+    int Col;
+    int Base; // the column's own width
+};
+void Fill_With_Share(TEditSG& Grid, TShare& Share, std::initializer_list<TShared> Shared,
+                     int FillCol, int FillBase, int FillMin);
 // A table without scroll bars as high as its rows.
 void Fit_Rows_Height(TEditSG& Grid);
 // Text in cell (Col, Row), edited by the column's editor of class Editor; none: read-only.
