@@ -11,6 +11,8 @@
 #include "tablekit.h"
 
 #include <QEvent>
+#include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 
 using namespace u_DevCommand_Base;
@@ -72,6 +74,18 @@ void TPageSMSK::Fill_Keys() {
         delete m_keys->takeItem(m_keys->count() - 1);
     while (m_keys->count() < count)
         m_keys->addItem(u"Ключ "_s + QString::number(m_keys->count() + 1));
+    Size_Key_Items();
+}
+
+// Each item a quarter of the list's width: four keys to a line. The list lays its lines out
+// with room for its scroll bar, shown or not.
+void TPageSMSK::Size_Key_Items() {
+    const int bar = m_keys->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
+                                                 m_keys->verticalScrollBar());
+    const int width = std::max(1, (m_keys->contentsRect().width() - bar - 1) / Key_Columns);
+    if (m_keys->count() == 0 || m_keys->item(0)->sizeHint().width() == width) return;
+    for (int i = 0; i < m_keys->count(); ++i)
+        m_keys->item(i)->setSizeHint(QSize(width, 1));
 }
 
 void TPageSMSK::Set_Up_Columns() {
@@ -97,10 +111,8 @@ void TPageSMSK::Recalk_SMSK() {
 bool TPageSMSK::eventFilter(QObject* watched, QEvent* event) {
     const bool sized = event->type() == QEvent::Resize || event->type() == QEvent::Show;
     if (sized && m_grid != nullptr && watched == m_grid->viewport()) Recalk_SMSK();
-    if (event->type() == QEvent::Resize && m_keys != nullptr && watched == m_keys->viewport()) {
-        const int height = static_cast<TEditCLB*>(m_keys)->Item_Height();
-        m_keys->setGridSize(QSize(std::max(1, m_keys->viewport()->width() / Key_Columns), height));
-    }
+    if (event->type() == QEvent::Resize && m_keys != nullptr && watched == m_keys->viewport())
+        Size_Key_Items();
     return T_Page::eventFilter(watched, event);
 }
 

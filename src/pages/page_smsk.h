@@ -37,6 +37,7 @@ protected:
 private:
     void Make_Table();
     void Fill_Keys();
+    void Size_Key_Items();
     void Set_Up_Columns();
     void Draw_Row(int Row);
 

@@ -52,10 +52,9 @@ void Fill_With_Share(TEditSG& Grid, TShare& Share, std::initializer_list<TShared
 }
 
 void Fit_Rows_Height(TEditSG& Grid) {
-    const int lines = Grid.showGrid() ? 1 : 0;
+    // The grid lines are drawn inside the cells.
     const int header = Grid.horizontalHeader()->isHidden() ? 0 : Grid.horizontalHeader()->height();
-    Grid.setFixedHeight(header + Grid.verticalHeader()->length() + (Grid.RowCount() + 1) * lines +
-                        2 * Grid.frameWidth());
+    Grid.setFixedHeight(header + Grid.verticalHeader()->length() + 2 * Grid.frameWidth());
 }
 
 void Put(TEditSG& Grid, int Col, int Row, const QString& Text, const QMetaObject* Editor) {

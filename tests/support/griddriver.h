@@ -66,6 +66,20 @@ public:
         return Grid()->Open_Editor() == nullptr;
     }
 
+    // Space on each of the items Indexes once (a preset ticks its groups), then Key.
+    bool Toggle(int Col, int Row, const std::vector<int>& Indexes,
+                Qt::Key Key = Qt::Key_Return) const {
+        if (!Open(Col, Row)) return false;
+        auto* list = qobject_cast<TEditCLB*>(Grid()->Open_Editor()->Editor());
+        if (list == nullptr) return false;
+        for (const int i : Indexes) {
+            list->setCurrentRow(i);
+            QTest::keyClick(list, Qt::Key_Space);
+        }
+        QTest::keyClick(list, Key);
+        return Grid()->Open_Editor() == nullptr;
+    }
+
     bool Type(int Col, int Row, const QString& Text, Qt::Key Key = Qt::Key_Return) const {
         if (!Open(Col, Row)) return false;
         auto* edit = qobject_cast<TMaskEdit*>(Grid()->Open_Editor()->Editor());
