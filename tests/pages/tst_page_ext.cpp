@@ -146,6 +146,18 @@ private Q_SLOTS:
         QVERIFY(!Doc().Get_EXT_UpdateSW_Auto());
     }
 
+    // The page remembers its last control but gives it no focus when shown again.
+    void remembersWithoutRestoring() {
+        QVERIFY(m_driver.Open(9));
+        m_driver.P->E_EXT_UpdateSW_Site->setFocus();
+        QCOMPARE(m_driver.P->Tracker().Last(), m_driver.P->E_EXT_UpdateSW_Site);
+        m_driver.P->E_EXT_UpdateSW_Site->clearFocus();
+        m_driver.P->hide();
+        m_driver.P->show();
+        QVERIFY(!m_driver.P->E_EXT_UpdateSW_Site->hasFocus());
+        QCOMPARE(m_driver.P->Tracker().Last(), m_driver.P->E_EXT_UpdateSW_Site);
+    }
+
     void siteStartsEmpty() {
         T_ComDevice_Config doc;
         TPageShleifs shleifs(doc);

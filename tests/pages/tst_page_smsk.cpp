@@ -54,6 +54,14 @@ private Q_SLOTS:
         m_driver.Grab(u"smsk.png"_s);
     }
 
+    // The page remembers no control: showing it again focuses nothing of its own.
+    void remembersNothing() {
+        QVERIFY(m_driver.Open(14));
+        Grid()->setFocus();
+        QVERIFY(Grid()->hasFocus());
+        QVERIFY(m_driver.P->Tracker().Last() == nullptr);
+    }
+
     // The key list opens with four keys to a line.
     void keysFourToALine() {
         QVERIFY(m_driver.Open(14));
