@@ -220,7 +220,7 @@ void TPageEXT::Recalk_EXT() {
 
 bool TPageEXT::eventFilter(QObject* watched, QEvent* event) {
     const bool sized = event->type() == QEvent::Resize || event->type() == QEvent::Show;
-    if (sized && m_grid != nullptr && watched == m_grid->viewport()) Recalk_EXT();
+    if (sized && m_grid != nullptr && watched == m_grid->viewport()) Tab_EXTResize();
     return T_Page::eventFilter(watched, event);
 }
 

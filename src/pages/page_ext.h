@@ -26,6 +26,10 @@ public:
 
     void Recalk_EXT();
 
+    // The page was resized or shown: the table fits its columns to the width.
+
+    void Tab_EXTResize() { Recalk_EXT(); }
+
     // Cell savers by table row.
     void Extender_SavePart(int Row, qint32 Partition);
     void Extender_SaveKbdMode(int Row, qint32 Mode);

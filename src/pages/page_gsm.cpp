@@ -132,7 +132,7 @@ void TPageGSM::Recalk_GSM() {
 
 bool TPageGSM::eventFilter(QObject* watched, QEvent* event) {
     const bool sized = event->type() == QEvent::Resize || event->type() == QEvent::Show;
-    if (sized && m_grid != nullptr && watched == m_grid->viewport()) Recalk_GSM();
+    if (sized && m_grid != nullptr && watched == m_grid->viewport()) Tab_GSMResize();
     return T_Page::eventFilter(watched, event);
 }
 

@@ -275,7 +275,7 @@ bool TPageKeys::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (m_grid != nullptr && watched == m_grid->viewport() &&
         (type == QEvent::Resize || type == QEvent::Show))
-        Recalk_Keys();
+        Tab_KeysResize();
     else if (watched == ME_KEY_CryCode && type == QEvent::FocusOut)
         E_KEY_CryCodeExit();
     else if (watched == m_clearList && type == QEvent::FocusOut)

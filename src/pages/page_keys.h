@@ -41,6 +41,10 @@ public:
     QWidget* Go_To(const Checks::TCheckFailure& Failure) override;
 
     void Recalk_Keys();
+
+    // The page was resized or shown: the table fits its columns to the width.
+
+    void Tab_KeysResize() { Recalk_Keys(); }
     void Redraw_Keys();
 
     // Cell savers; Row is the key number.

@@ -347,7 +347,7 @@ bool TPageRele::eventFilter(QObject* watched, QEvent* event) {
     const bool sized = event->type() == QEvent::Resize || event->type() == QEvent::Show;
     if (sized && ((m_grid != nullptr && watched == m_grid->viewport()) ||
                   (m_okGrid != nullptr && watched == m_okGrid->viewport())))
-        Recalk_Rele();
+        Tab_ReleResize();
     return T_Page::eventFilter(watched, event);
 }
 

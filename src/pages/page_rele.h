@@ -53,6 +53,8 @@ public:
     void Create_Rele_Set_SG_OK_Columns();
     void Create_Rele_Set_SG_OK_Calk();
     void Recalk_Rele();
+    // The page was resized or shown: the table fits its columns to the width.
+    void Tab_ReleResize() { Recalk_Rele(); }
 
     // --- document to tables ---
     void Redraw_Rele();

@@ -210,7 +210,7 @@ void TPageSMS::Recalk_SMS() {
 
 bool TPageSMS::eventFilter(QObject* watched, QEvent* event) {
     const bool sized = event->type() == QEvent::Resize || event->type() == QEvent::Show;
-    if (sized && m_grid != nullptr && watched == m_grid->viewport()) Recalk_SMS();
+    if (sized && m_grid != nullptr && watched == m_grid->viewport()) Tab_SMSResize();
     return T_Page::eventFilter(watched, event);
 }
 

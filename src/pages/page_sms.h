@@ -28,6 +28,10 @@ public:
 
     void Recalk_SMS();
 
+    // The page was resized or shown: the table fits its columns to the width.
+
+    void Tab_SMSResize() { Recalk_SMS(); }
+
     // Cell savers; Row is the phone number.
     void SMS_SavePhone(int Row, const QString& Text);
     void SMS_SaveType(int Row, qint32 Value);

@@ -110,7 +110,7 @@ void TPageSMSK::Recalk_SMSK() {
 
 bool TPageSMSK::eventFilter(QObject* watched, QEvent* event) {
     const bool sized = event->type() == QEvent::Resize || event->type() == QEvent::Show;
-    if (sized && m_grid != nullptr && watched == m_grid->viewport()) Recalk_SMSK();
+    if (sized && m_grid != nullptr && watched == m_grid->viewport()) Tab_SMSKResize();
     if (event->type() == QEvent::Resize && m_keys != nullptr && watched == m_keys->viewport())
         Size_Key_Items();
     return T_Page::eventFilter(watched, event);

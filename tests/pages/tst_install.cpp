@@ -4,7 +4,13 @@
 #include "griddriver.h"
 #include "keyreader.h"
 #include "keysg.h"
+#include "keys.h"
 #include "page_keys.h"
+#include "page_rele.h"
+#include "page_smsk.h"
+#include "phonesg.h"
+#include "rele.h"
+#include "relesg.h"
 #include "programfixture.h"
 #include "regdevice.h"
 #include "unit_setcolor.h"
@@ -73,6 +79,38 @@ private Q_SLOTS:
         QCOMPARE(script.Opened, 1);
         program.reset();
         QCOMPARE(script.Alive, 0);
+    }
+
+    // Pages that call each other: a relay leaving pulse mode leaves the pulse keys' lists on
+    // the key page; a key renamed is renamed in the SMS-by-key list.
+    void pagesReachEachOther() {
+        const auto program = m_fixture->Start(5);
+        QVERIFY(program);
+        TFormMain& main = program->Main();
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        T_ComDevice_Config& doc = program->Document();
+        TSet256 relays;
+        relays.set(2);
+        relays.set(3);
+        doc.Set_Rele_Type(2, Rele::Get_Value(13));
+        doc.Set_Key_Type(1, Keys::Get_Value(5));
+        doc.Set_Key_Parts(1, relays);
+        main.Redraw_All();
+        auto* keys = qobject_cast<TPageKeys*>(main.Page(TPageId::Keys));
+        auto* rele = qobject_cast<TPageRele*>(main.Page(TPageId::Rele));
+        QCOMPARE(keys->SG_Keys()->Cells(4, 1), QStringLiteral("2-3"));
+        main.pgc_PagesParam_MS->setCurrentIndex(static_cast<int>(TPageId::Rele));
+        TGridDriver reles([rele]() -> TEditSG* { return rele->SG_Reles(); });
+        QVERIFY(reles.Choose(1, 2, Rele::Get_Text(3).section(u'|', 0, 0)));
+        QCOMPARE(keys->SG_Keys()->Cells(4, 1), QStringLiteral("3"));
+
+        main.pgc_PagesParam_MS->setCurrentIndex(static_cast<int>(TPageId::Keys));
+        TGridDriver table([keys]() -> TEditSG* { return keys->SG_Keys(); });
+        QVERIFY(table.Type(1, 3, QStringLiteral("Склад")));
+        auto* smsk = qobject_cast<TPageSMSK*>(main.Page(TPageId::SMSK));
+        auto* list = smsk->SG_SMSK()->Find_Column_Control<TEditCLB>(2);
+        QCOMPARE(list->item(2)->text(), QStringLiteral("Ключ №003(\"Склад\")"));
     }
 
     // The key page's code editor, opened, has the reader polled until it closes.
