@@ -157,7 +157,8 @@ private Q_SLOTS:
         };
 
         open_with_2();
-        m_driver.P->CB_HideKeyCodes->setFocus(); // a click elsewhere
+        const QRect cell = Grid()->Cell_Rect(ColName, 2);
+        QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, {}, cell.center()); // elsewhere
         QTRY_VERIFY(!Clear_List()->isVisible());
         QVERIFY(clear->isVisible());
         QCOMPARE(Doc().Get_Key_Parts(1), Set({1, 2, 3}));
