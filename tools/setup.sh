@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 what=${1:-test}
 packages=(build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev
-          libbenchmark-dev xvfb xauth fonts-liberation)
+          libbenchmark-dev xvfb xauth fonts-liberation qt6-translations-l10n)
 if [ "$what" = test ]; then packages+=(clang libgcrypt20-dev pkg-config poppler-utils); fi
 
 missing=()

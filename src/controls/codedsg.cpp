@@ -55,8 +55,8 @@ void TCodedSG::Draw_Cell(QPainter& painter, const QRect& rect, int Col, int Row,
     painter.setFont(face);
     const QFontMetrics metrics(face);
     const int width = metrics.horizontalAdvance(look.Text + look.Tail);
-    const int left = look.Left ? metrics.horizontalAdvance(u'8') / 2 : (rect.width() - width) / 2;
-    QPoint at(rect.left() + left, rect.top() + 2 + metrics.ascent());
+    const int left = look.Left ? Left_Indent() : (rect.width() - width) / 2;
+    QPoint at(rect.left() + left, Baseline(rect, metrics));
     painter.setPen(Unit_SetColor::To_QColor(look.Font, palette()));
     painter.drawText(at, look.Text);
     if (look.Tail.isEmpty()) return;

@@ -33,8 +33,6 @@ protected:
     // Colours of data row Row; clWindow keeps the grid's own background.
     virtual TColor Row_Back(int Row) const;
     virtual TColor Row_Font(int Row) const;
-    // The column whose text starts at the left; 0: every column is centred.
-    virtual int Left_Col() const { return 0; }
     // Last say on a cell's look (the key codes).
     virtual void Finish_Look(TCellLook& look, int Col, int Row, bool Selected) const;
 

@@ -69,6 +69,14 @@ void TEditCLB::Draw_Item(QPainter& painter, const QRect& rect, int index) const 
                Item_Hint::Item_Name(item(index)->text()).toString());
 }
 
+int TEditCLB::Item_Width(int index) const {
+    const QListWidgetItem* it = item(index);
+    if (it == nullptr) return 0;
+    QFont face = font();
+    face.setBold(Item_Look(index, false).Bold);
+    return m_itemHeight + Name_Width(face, Item_Hint::Item_Name(it->text()).toString());
+}
+
 TEditCLB::TItemLook TEditCLB::Item_Look(int, bool focused) const {
     if (focused) return {Highlight(), White()};
     return {Yellow(), Window_Text()};

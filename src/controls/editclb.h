@@ -33,6 +33,7 @@ public:
     void Set_Item_Height(int height);
     int Item_Height() const override { return m_itemHeight; }
     int Hint_Inset() const override { return m_itemHeight; }
+    int Item_Width(int index) const override;
     void Draw_Item(QPainter& painter, const QRect& rect, int index) const override;
 
 protected:

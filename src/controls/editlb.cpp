@@ -40,6 +40,11 @@ void TEditLB::Draw_Item(QPainter& painter, const QRect& rect, int index) const {
     Paint_Item(painter, rect, back, text, Item_Hint::Item_Name(item(index)->text()).toString());
 }
 
+int TEditLB::Item_Width(int index) const {
+    const QListWidgetItem* it = item(index);
+    return it ? Name_Width(font(), Item_Hint::Item_Name(it->text()).toString()) : 0;
+}
+
 QColor TEditLB::Item_Back_Color(int) const {
     return Yellow();
 }

@@ -5,8 +5,10 @@
 #include "itemhint.h"
 #include "maskededits.h"
 #include "parselist.h"
+#include "screenfit.h"
 #include "unit_setcolor.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCursor>
 #include <QHeaderView>
@@ -14,6 +16,7 @@
 #include <QLayout>
 #include <QPainter>
 #include <QScreen>
+#include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
@@ -125,7 +128,35 @@ void TEditSG::Init_Grid() {
     setFrameStyle(QFrame::Box | QFrame::Plain);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
     setItemDelegate(new TEditSGDelegate(*this));
+    // Qt's corner button is the one header cell that draws no text of its own.
+    m_corner = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+    if (m_corner != nullptr) m_corner->installEventFilter(this);
+}
+
+bool TEditSG::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_corner && event->type() == QEvent::Paint) {
+        Paint_Corner(*m_corner);
+        return true;
+    }
+    return QTableWidget::eventFilter(watched, event);
+}
+
+void TEditSG::Paint_Corner(QWidget& corner) const {
+    // Qt's corner button is disabled (it would select the whole table); the header is not,
+    // and its look is the one to copy.
+    QStyleOptionHeader option;
+    option.initFrom(horizontalHeader());
+    option.state |= QStyle::State_Raised;
+    option.rect = corner.rect();
+    option.position = QStyleOptionHeader::OnlyOneSection;
+    option.text = m_cornerText;
+    option.textAlignment = Qt::AlignCenter;
+    QPainter painter(&corner);
+    painter.setFont(horizontalHeader()->font());
+    option.fontMetrics = painter.fontMetrics();
+    corner.style()->drawControl(QStyle::CE_Header, &option, &painter, &corner);
 }
 
 void TEditSG::Copy_Template(QTableWidget& templ) {
@@ -191,9 +222,10 @@ QString TEditSG::Cells(int Col, int Row) const {
 }
 
 void TEditSG::Set_Cells(int Col, int Row, const QString& text) {
-    if (Is_Corner(Col, Row))
+    if (Is_Corner(Col, Row)) {
         m_cornerText = text;
-    else if (QTableWidgetItem* cell = Make_Item(Col, Row))
+        if (m_corner != nullptr) m_corner->update();
+    } else if (QTableWidgetItem* cell = Make_Item(Col, Row))
         cell->setText(text);
 }
 
@@ -387,23 +419,23 @@ int TEditSG::List_Item_Height() const {
     return Cell_Rect(Col(), Row()).height() + 1;
 }
 
-QRect TEditSG::List_Geometry(int count) const {
+QRect TEditSG::List_Geometry(const QListWidget& list, const PopupList::TOwnerDraw& owner) const {
     const QRect cell = Cell_Rect(Col(), Row());
-    int height = count * List_Item_Height() + 4;
-    const QScreen* where = screen();
-    if (where->geometry().height() / 2 < height) height = where->geometry().height() / 2;
-    QPoint topLeft = viewport()->mapToGlobal(cell.topLeft());
-    // Near the bottom of the work area the list opens upwards, ending with the cell.
-    const QRect work = where->availableGeometry();
-    if (work.top() + work.height() < topLeft.y() + height) topLeft.ry() -= height - cell.height();
-    return {topLeft, QSize(cell.width(), height)};
+    const int item = List_Item_Height();
+    const int full = list.count() * item + 4;
+    int height = std::min(full, screen()->geometry().height() / 2);
+    // Cut to whole items: a list that scrolls shows no half item at its foot.
+    if (height < full) height -= (height - 4) % item;
+    const int width = std::max(cell.width(), PopupList::Needed_Width(list, owner, height < full));
+    const QRect global(viewport()->mapToGlobal(cell.topLeft()), cell.size());
+    return Screen_Fit::Drop_Down(global, QSize(width, height), screen()->availableGeometry());
 }
 
 void TEditSG::Drop_List(TPopupForm& form, TEditLB& list) {
     if (list.count() == 0) return;
     Accepted = false;
     list.Set_Item_Height(List_Item_Height());
-    const QRect geometry = List_Geometry(list.count());
+    const QRect geometry = List_Geometry(list, list);
     const QString text = Cells(Col(), Row());
     int current = 0;
     for (int i = 0; i < list.count(); ++i) {
@@ -425,7 +457,7 @@ void TEditSG::Drop_CheckList(TPopupForm& form, TEditCLB& checkList) {
     if (checkList.count() == 0) return;
     Accepted = true;
     checkList.Set_Item_Height(List_Item_Height());
-    const QRect geometry = List_Geometry(checkList.count());
+    const QRect geometry = List_Geometry(checkList, checkList);
     Set_Checks_From_Cell(Col(), Row(), checkList);
     checkList.Remember_Checks();
     checkList.setCurrentRow(0, QItemSelectionModel::NoUpdate);
@@ -442,10 +474,22 @@ void TEditSG::Show_MaskEdit(TPopupForm& form, TMaskEdit& edit, const QString& Pr
     // Over the cell and the grid line before it.
     const QRect geometry(viewport()->mapToGlobal(cell.topLeft() - QPoint(1, 1)),
                          cell.size() + QSize(1, 1));
+    Align_Like_Cell(edit, Col());
     edit.setText(PresetText.isEmpty() ? Cells(Col(), Row()) : PresetText);
     edit.selectAll();
     m_openForm = &form;
     form.Open(Col(), Row(), geometry);
+}
+
+// The text stays where the cell showed it: the edit starts on the grid line before the
+// cell and keeps a margin of its own before the text; centred, it also leaves room for
+// its caret after the text. Both are taken off here.
+void TEditSG::Align_Like_Cell(TMaskEdit& edit, int Col) const {
+    constexpr int Edit_Margin = 2; // QLineEdit's own space before the text
+    const int caret = 1 + edit.style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, &edit);
+    const bool left = Col == Left_Col();
+    edit.setAlignment((left ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter);
+    edit.setTextMargins(left ? std::max(0, 1 + Left_Indent() - Edit_Margin) : 1 + caret, 1, 0, 0);
 }
 
 void TEditSG::Close_Editor() {
@@ -482,15 +526,25 @@ void TEditSG::Prepare_Editor(int, TPopupForm&, int, int, QString& PresetText) {
 
 // --- painting and input --------------------------------------------------------------
 
+int TEditSG::Left_Indent() const {
+    return fontMetrics().horizontalAdvance(u'8') / 2;
+}
+
+int TEditSG::Baseline(const QRect& rect, const QFontMetrics& metrics) {
+    return rect.top() + (rect.height() - metrics.height()) / 2 + metrics.ascent();
+}
+
 void TEditSG::Draw_Cell(QPainter& painter, const QRect& rect, int Col, int Row,
                         bool focusedCurrent) const {
     const QColor back = focusedCurrent ? Unit_SetColor::To_QColor(Unit_SetColor::Focus_Cell_Color)
                                        : palette().color(QPalette::Base);
     painter.fillRect(rect, back);
     painter.setPen(Unit_SetColor::To_QColor(clWindowText));
-    painter.drawText(rect.adjusted(0, 2, 0, 0),
-                     Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine,
-                     Item_Hint::Item_Name(Cells(Col, Row)).toString());
+    const QString text = Item_Hint::Item_Name(Cells(Col, Row)).toString();
+    const QFontMetrics metrics(painter.font());
+    const int left =
+        Col == Left_Col() ? Left_Indent() : (rect.width() - metrics.horizontalAdvance(text)) / 2;
+    painter.drawText(QPoint(rect.left() + left, Baseline(rect, metrics)), text);
 }
 
 void TEditSG::keyPressEvent(QKeyEvent* event) {

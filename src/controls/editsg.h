@@ -10,6 +10,10 @@
 #include <memory>
 #include <vector>
 
+namespace PopupList {
+class TOwnerDraw;
+}
+class QListWidget;
 class T_ComDevice_Config;
 class TEditCLB;
 class TEditLB;
@@ -156,15 +160,24 @@ public:
                                 QString& PresetText);
 
 protected:
+    // The column whose text starts half an "8" inside the cell; 0: every column is centred.
+    virtual int Left_Col() const { return 0; }
+    int Left_Indent() const;
+    // Cell texts, row numbers and headers share one vertical place: the middle of the row.
+    static int Baseline(const QRect& rect, const QFontMetrics& metrics);
+
     // Paints one data cell; the per-table classes colour rows by their coded values.
     virtual void Draw_Cell(QPainter& painter, const QRect& rect, int Col, int Row,
                            bool focusedCurrent) const;
 
     void keyPressEvent(QKeyEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Init_Grid();
+    // The corner cell above the row labels shows its text like every header cell.
+    void Paint_Corner(QWidget& corner) const;
     void Copy_Template(QTableWidget& templ);
     bool Is_Corner(int Col, int Row) const;
     // The item of a cell (a header item for a fixed cell); none for the corner or outside.
@@ -182,8 +195,10 @@ private:
     void Drop_List(TPopupForm& form, TEditLB& list);
     void Drop_CheckList(TPopupForm& form, TEditCLB& checkList);
     void Show_MaskEdit(TPopupForm& form, TMaskEdit& edit, const QString& PresetText);
+    void Align_Like_Cell(TMaskEdit& edit, int Col) const;
     int List_Item_Height() const;
-    QRect List_Geometry(int count) const;
+    // Over the current cell, wide enough for the widest item, inside the work area.
+    QRect List_Geometry(const QListWidget& list, const PopupList::TOwnerDraw& owner) const;
     void Popup_Hidden(TPopupForm& form);
 
     struct TColumnEditors {
@@ -197,6 +212,7 @@ private:
     int m_fixedCols = 1;
     int m_fixedRows = 1;
     QString m_cornerText;
+    QWidget* m_corner = nullptr;
 
     friend class TPopupForm;
     friend class TEditSGDelegate;

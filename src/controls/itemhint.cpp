@@ -1,9 +1,15 @@
 #include "itemhint.h"
 
+#include "screenfit.h"
+
 #include <QApplication>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace Item_Hint {
 
@@ -31,6 +37,28 @@ QLabel* Window(bool create) {
     return window;
 }
 
+// Hint lines are separated by CR alone.
+QString Shown_Text(const QString& hint) {
+    QString text = hint;
+    text.replace(u'\r', u'\n');
+    return text;
+}
+
+// The window's size for the text wrapped at Width.
+QSize Needed(const QLabel& window, const QString& text, int width) {
+    const QRect needed =
+        QFontMetrics(window.font())
+            .boundingRect(QRect(0, 0, std::max(1, width), 0x7FFF), Qt::TextWordWrap, text);
+    const int frame = 2 * (window.frameWidth() + window.margin());
+    return needed.size() + QSize(6 + frame, 2 + frame);
+}
+
+QRect Work_Area(const QRect& anchor) {
+    const QScreen* screen = QGuiApplication::screenAt(anchor.center());
+    if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
 } // namespace
 
 void Set_HideHint(bool hide) {
@@ -52,19 +80,27 @@ QStringView Item_Hint_Text(QStringView text) {
     return bar < 0 ? QStringView() : text.mid(bar + 1);
 }
 
-void Show(const QPoint& Origin, int MaxWidth, const QString& Hint) {
+QRect Geometry(const QRect& Anchor, int Y, int MaxWidth, const QString& Hint, const QRect& Work) {
+    const QLabel& window = *Window(true);
+    const QString text = Shown_Text(Hint);
+    const int padding = Needed(window, QString(), 1).width();
+    QSize size = Needed(window, text, std::min(MaxWidth, Work.width() - padding));
+    const int room =
+        std::max(Screen_Fit::Room_Right(Anchor, Work), Screen_Fit::Room_Left(Anchor, Work));
+    // Too wide for either side: wrapped narrower to fit the roomier one.
+    if (size.width() > room && room > padding) size = Needed(window, text, room - padding);
+    return Screen_Fit::Beside(Anchor, Y, size, Work);
+}
+
+void Show(const QRect& Anchor, int Y, int MaxWidth, const QString& Hint) {
     if (g_hideHint || Hint.isEmpty() || MaxWidth <= 0) {
         Hide();
         return;
     }
     QLabel* window = Window(true);
-    QString text = Hint;
-    text.replace(u'\r', u'\n'); // hint lines are separated by CR alone
-    const QRect needed = QFontMetrics(window->font())
-                             .boundingRect(QRect(0, 0, MaxWidth, 0x7FFF), Qt::TextWordWrap, text);
-    window->setText(text);
-    const int frame = 2 * (window->frameWidth() + window->margin());
-    window->setGeometry(QRect(Origin, needed.size() + QSize(6 + frame, 2 + frame)));
+    const QRect where = Geometry(Anchor, Y, MaxWidth, Hint, Work_Area(Anchor));
+    window->setText(Shown_Text(Hint));
+    window->setGeometry(where);
     window->show();
 }
 

@@ -18,9 +18,13 @@ bool HideHint();
 QStringView Item_Name(QStringView text);
 QStringView Item_Hint_Text(QStringView text);
 
-// Shows Hint word-wrapped, its top-left corner at Origin (screen coordinates), at most
-// MaxWidth wide. An empty hint, or HideHint set, hides the window instead.
-void Show(const QPoint& Origin, int MaxWidth, const QString& Hint);
+// Where Hint shows beside Anchor (a list's rectangle, screen coordinates) with its top at
+// Y: word-wrapped at most MaxWidth wide, right of Anchor, or left of it when the work
+// area Work has no room on the right; narrower when neither side holds it.
+QRect Geometry(const QRect& Anchor, int Y, int MaxWidth, const QString& Hint, const QRect& Work);
+// Shows Hint there, inside the work area of the screen that holds Anchor. An empty hint,
+// or HideHint set, hides the window instead.
+void Show(const QRect& Anchor, int Y, int MaxWidth, const QString& Hint);
 void Hide();
 // The window while it is on screen, else nothing (for tests and grabs).
 QWidget* Visible_Window();

@@ -225,6 +225,7 @@ void Place(QWidget* part, int x, int width) {
 // Section sizes hold the grid line after each column. The spacer takes the table's frame as
 // well, so the bars stand right under their columns.
 void TLogsSG::Resize_Columns() {
+    Fit_Minimum_Width();
     const TColumns columns =
         Log_View::Resize_Columns(width(), fontMetrics().horizontalAdvance(u'Ж'), Grid_Width());
     for (int col = 0; col < Col_Count; ++col)
@@ -234,6 +235,15 @@ void TLogsSG::Resize_Columns() {
     Place(m_scrollText, frame + columns.Spacer, columns.Text_Bar);
     Place(m_scrollExpl, frame + columns.Spacer + columns.Text_Bar + Grid_Width(),
           columns.Explanation_Bar);
+}
+
+// The columns of fixed width and the text bar under them always show whole; the
+// explanation takes what is left, nothing at the least.
+void TLogsSG::Fit_Minimum_Width() {
+    constexpr int Wide = 1 << 20;
+    const TColumns columns =
+        Log_View::Resize_Columns(Wide, fontMetrics().horizontalAdvance(u'Ж'), Grid_Width());
+    setMinimumWidth(Wide - columns.Width[Log_View::Col_Explanation]);
 }
 
 void TLogsSG::Set_Scroll_Max(int Column, qsizetype Length) {

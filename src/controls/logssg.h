@@ -88,6 +88,7 @@ private:
         return Column == Log_View::Col_Text || Column == Log_View::Col_Explanation;
     }
     bool Scroll_By_Key(int key);
+    void Fit_Minimum_Width();
     void Redraw_Column();
     int Row_Height() const;
 

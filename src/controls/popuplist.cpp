@@ -4,9 +4,13 @@
 #include "itemhint.h"
 #include "unit_setcolor.h"
 
+#include <QFontMetrics>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace PopupList {
 
@@ -15,6 +19,7 @@ namespace {
 constexpr TColor SkyBlue = 0xF0CAA6;
 constexpr TColor InactiveCaptionText = SystemColorFlag | 19;
 constexpr TColor White_Color = 0xFFFFFF;
+constexpr int Text_Inset = 2; // the name starts this far right of the item's edge
 
 } // namespace
 
@@ -82,18 +87,35 @@ void Show_Item_Hint(const QListWidget& list, int inset) {
         return;
     }
     const QRect rect = list.visualItemRect(item);
-    const QPoint itemMiddle(rect.left(), rect.top() + rect.height() / 2);
-    const QPoint origin =
-        list.viewport()->mapToGlobal(itemMiddle) + QPoint(list.width() - inset, 0);
-    Item_Hint::Show(origin, 4 * list.width(), Item_Hint::Item_Hint_Text(item->text()).toString());
+    const int middle = list.viewport()->mapToGlobal(rect.topLeft()).y() + rect.height() / 2;
+    // Right of the list (over a check list's boxes by inset), or left of it near the edge.
+    const QPoint left = list.mapToGlobal(QPoint(0, 0));
+    const int right = list.viewport()->mapToGlobal(QPoint(0, 0)).x() + list.width() - inset;
+    const QRect anchor(left, QPoint(right - 1, left.y() + list.height() - 1));
+    Item_Hint::Show(anchor, middle, 4 * list.width(),
+                    Item_Hint::Item_Hint_Text(item->text()).toString());
+}
+
+int Needed_Width(const QListWidget& list, const TOwnerDraw& owner, bool scrolls) {
+    int widest = 0;
+    for (int i = 0; i < list.count(); ++i)
+        widest = std::max(widest, owner.Item_Width(i));
+    const int bar =
+        scrolls ? list.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &list) : 0;
+    return widest + 2 * list.frameWidth() + bar;
+}
+
+int Name_Width(const QFont& font, const QString& name) {
+    return Text_Inset + QFontMetrics(font).horizontalAdvance(name) + Text_Inset;
 }
 
 void Paint_Item(QPainter& painter, const QRect& rect, const QColor& back, const QColor& text,
                 const QString& name) {
     painter.fillRect(rect, back);
     painter.setPen(text);
-    painter.drawText(rect.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                     name);
+    // In the middle of the item, as the table shows its cells.
+    painter.drawText(rect.adjusted(Text_Inset, 0, 0, 0),
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, name);
 }
 
 QColor Yellow() {

@@ -33,6 +33,8 @@ public:
     virtual int Item_Height() const = 0;
     // How far the item hint overlaps the list's right part (a check list's box width).
     virtual int Hint_Inset() const = 0;
+    // The width item index needs to show its whole name (check box included).
+    virtual int Item_Width(int index) const = 0;
 
 protected:
     ~TOwnerDraw() = default;
@@ -69,7 +71,14 @@ void Hot_Track(QListWidget& list, TEditSG& table, const QMouseEvent& event);
 // box width, which the hint overlaps.
 void Show_Item_Hint(const QListWidget& list, int inset);
 
-// Fills the rectangle and draws the name 2 pixels right of and below its corner.
+// The width that shows every item's name whole: the widest item, the frame and, when the
+// list scrolls, its scroll bar.
+int Needed_Width(const QListWidget& list, const TOwnerDraw& owner, bool scrolls);
+// The width a name needs in a font, from the item's left edge (see Paint_Item).
+int Name_Width(const QFont& font, const QString& name);
+
+// Fills the rectangle and draws the name 2 pixels right of its left edge, in the middle of
+// its height like the table's cells.
 void Paint_Item(QPainter& painter, const QRect& rect, const QColor& back, const QColor& text,
                 const QString& name);
 

@@ -81,7 +81,7 @@ void Apply_Color(QWidget* control, QPalette::ColorRole role, const QColor& color
     if (qobject_cast<const QComboBox*>(control) != nullptr)
         palette.setColor(QPalette::Button, color);
     control->setPalette(palette);
-    if (role == QPalette::Window) control->setAutoFillBackground(true);
+    if (Fills_Background(control)) control->setAutoFillBackground(true);
 }
 
 } // namespace
@@ -98,7 +98,9 @@ QColor To_QColor(TColor colour) {
 
 std::optional<QPalette::ColorRole> Color_Role(const QWidget* control) {
     if (control == nullptr) return std::nullopt;
-    if (Fills_Background(control)) return QPalette::Window;
+    // Each class fills its background in its own role: labels the window colour, check
+    // boxes and radio buttons the button colour.
+    if (Fills_Background(control)) return control->backgroundRole();
     if (qobject_cast<const QLineEdit*>(control) != nullptr || Is_List(control))
         return QPalette::Base;
     return std::nullopt;

@@ -5,18 +5,23 @@
 #include "keyreader.h"
 #include "page_common.h"
 #include "page_ext.h"
+#include "page_gprs.h"
 #include "page_gsm.h"
 #include "page_indic.h"
 #include "page_keys.h"
+#include "page_lan.h"
 #include "page_logs.h"
 #include "page_mode.h"
 #include "page_parts.h"
+#include "page_pk4.h"
 #include "page_rele.h"
 #include "page_shleifs.h"
 #include "page_sms.h"
 #include "page_smsk.h"
 #include "regdevice.h"
 #include "showhint.h"
+
+#include <QTabWidget>
 
 namespace {
 
@@ -58,6 +63,13 @@ void Install_Pages(TFormMain& Main) {
     auto* smsk = new TPageSMSK(doc);
     Main.Install_Page(TPageId::SMSK, smsk);
     Main.Install_Page(TPageId::GSM, new TPageGSM(doc));
+    Main.Install_Page(TPageId::PK4, new TPagePK4(doc));
+    Main.Install_Page(TPageId::GPRS, new TPageGPRS(doc, *mode));
+    auto* lan = new TPageLAN(doc, *mode);
+    lan->Set_Tab_Caption = [tabs = Main.pgc_PagesParam_MS](const QString& caption) {
+        tabs->setTabText(static_cast<int>(TPageId::LAN), caption);
+    };
+    Main.Install_Page(TPageId::LAN, lan);
     Main.Install_Page(TPageId::EXT, new TPageEXT(doc, *shleifs, *rele));
     Main.Install_Page(TPageId::Logs, new TPageLogs(QString()));
     rele->Set_Keys_Page(keys);

@@ -1,5 +1,7 @@
 #include "page.h"
 
+#include <algorithm>
+
 #include "comdeviceconfig.h"
 
 #include <QTableWidget>
@@ -20,6 +22,10 @@ QWidget* T_Page::Go_To(const Checks::TCheckFailure& Failure) {
 }
 
 void T_Page::Add_Facts(Checks::TCheckFacts&) const {}
+
+void T_Page::Default_Stored(const Checks::TCheckFailure&) {
+    Redraw_();
+}
 
 // --- binding ---
 
@@ -99,8 +105,14 @@ TTrackField& T_Page::Bind_Track(QSlider* Track, qint32 (Doc::*Get)() const,
 
 // --- layout ---
 
-void T_Page::Fit_Minimum() {
-    setMinimumSize(m_minWidth, childrenRect().bottom() + 6);
+void T_Page::Fit_Minimum(int Width) {
+    const QSize least(std::max(m_minWidth, Width), childrenRect().bottom() + 6);
+    if (least == minimumSize()) return;
+    setMinimumSize(least);
+    // The layouts above keep the sizes they were given; a tab sheet that was never shown
+    // passes nothing on by itself. They are all told, so the window's least size follows.
+    for (QWidget* w = parentWidget(); w != nullptr && !w->isWindow(); w = w->parentWidget())
+        w->updateGeometry();
 }
 
 void T_Page::Request_Lay_Out() {

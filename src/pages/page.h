@@ -27,7 +27,8 @@ class T_ComDevice_Config;
 // - Redraw_() only draws; the default redraws the bound fields. UnLoad_() stores what a save
 //   needs even when no focus-out ran; the default unloads the bound fields.
 // - A failure of the validation reaches the page through Go_To; a page with controls the
-//   checks read adds them in Add_Facts.
+//   checks read adds them in Add_Facts; a page that does more than redraw after a stored
+//   default overrides Default_Stored.
 // - A table page puts its table in place of the designed grid with Replace_Table, writes each
 //   cell through a saver as its editor closes, and, when the table can hide the items of
 //   absent expanders, owns the TTableRows its table numbers rows by.
@@ -49,13 +50,17 @@ public:
     virtual QWidget* Go_To(const Checks::TCheckFailure& Failure);
     // Adds to Facts what the checks read from this page's controls rather than the document.
     virtual void Add_Facts(Checks::TCheckFacts& Facts) const;
+    // The validation has stored the failure's default: the page shows the document again.
+    // By default a redraw.
+    virtual void Default_Stored(const Checks::TCheckFailure& Failure);
 
     TFocusTracker& Tracker() const { return *m_focus; }
 
     // The page never gets smaller than its content: the width of its widest row (see
-    // Set_Minimum_Width), the height down to its lowest visible widget, wherever it came from
-    // (a page that places groups on another page calls this on that page).
-    void Fit_Minimum();
+    // Set_Minimum_Width), at least Width, the height down to its lowest visible widget,
+    // wherever it came from (a page that places groups on another page calls this on that
+    // page).
+    void Fit_Minimum(int Width = 0);
 
 protected:
     using Doc = T_ComDevice_Config;

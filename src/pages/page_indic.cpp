@@ -280,7 +280,8 @@ void TPageIndic::Lay_Out() {
     if (GB_Indic_IndExt->parentWidget() == this) y += Create_Indic_Guard2(true, y + 5, W - 20);
     y += Create_Indic_Guard1(true, y + 5, W - 20);
     Create_Indic_ExtKbd(Has(ParamId::ExtKbd_Mode), y + 5, W - 20);
-    Fit_Minimum();
+    Fit_Minimum(
+        Fixed_Width({GB_Indic_DutyMode, GB_Indic_IndExt, GB_Indic_SignalAndInd, GB_Indic_ExtKbd}));
 }
 
 int TPageIndic::Create_Indic_DUTY(bool Show, int Top, int Width) {

@@ -113,6 +113,7 @@ TPageKeys::TPageKeys(T_ComDevice_Config& Config, QWidget* parent)
     Tracker().Watch_Children(this);
     Tracker().Watch_Secret(ME_KEY_CryCode);
     ME_KEY_CryCode->installEventFilter(this);
+    pnl_KeyParts->installEventFilter(this);
     connect(&T_HideToolTip, &QTimer::timeout, this, [this] { T_HideToolTipTimer(); });
     connect(CB_HideKeyCodes, &QCheckBox::clicked, this, [this] { CB_HideKeyCodesClick(); });
     connect(B_KeyPartClear, &QPushButton::clicked, this, [this] { B_KeyPartClearClick(); });
@@ -256,15 +257,18 @@ void TPageKeys::Recalk_Keys() {
     Place_Under_Columns();
 }
 
-// The mask switch under the code column, the clearing buttons under the partitions column.
+// The mask switch under the code column, the clearing buttons under the partitions column;
+// a column scrolled out of sight leaves them at the panel's edge, whole.
 void TPageKeys::Place_Under_Columns() {
     const auto under = [this](QWidget* widget, int Col) {
         const int column = Col - m_grid->FixedCols();
         const QPoint left = pnl_KeyParts->mapFrom(
             this,
             m_grid->viewport()->mapTo(this, QPoint(m_grid->columnViewportPosition(column), 0)));
-        widget->setGeometry(left.x() + 1, 0, std::max(0, m_grid->columnWidth(column) - 2),
-                            pnl_KeyParts->height());
+        const int room = pnl_KeyParts->width();
+        const int width = std::clamp(m_grid->columnWidth(column) - 2, 0, room);
+        const int x = std::clamp(left.x() + 1, 0, std::max(0, room - width));
+        widget->setGeometry(x, 0, width, pnl_KeyParts->height());
     };
     under(CB_HideKeyCodes, ColCode);
     under(B_KeyPartClear, ColParts);
@@ -276,6 +280,8 @@ bool TPageKeys::eventFilter(QObject* watched, QEvent* event) {
     if (m_grid != nullptr && watched == m_grid->viewport() &&
         (type == QEvent::Resize || type == QEvent::Show))
         Tab_KeysResize();
+    else if (watched == pnl_KeyParts && type == QEvent::Resize && m_grid != nullptr)
+        Place_Under_Columns();
     else if (watched == ME_KEY_CryCode && type == QEvent::FocusOut)
         E_KEY_CryCodeExit();
     else if (watched == m_clearList && type == QEvent::FocusOut)

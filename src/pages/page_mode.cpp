@@ -225,7 +225,7 @@ void TPageMode::Lay_Out() {
     }
     const int W = width();
     Place_Groups(Create_Mode_SIM(true, 5, W), W);
-    Fit_Minimum();
+    Fit_Minimum(Fixed_Width({GB_Mode_ModeSIM, GB_Mode_GuardDevice, GB_Mode_Common}));
 }
 
 // Under the password of the common page, as wide as that page; below the channel check
@@ -235,7 +235,7 @@ void TPageMode::Place_On_Common() {
     const QLineEdit* password = m_common.Common_Password.Edit;
     const int below = password->mapTo(&m_common, QPoint(0, password->height())).y() + 5;
     Place_Groups(std::max(below, m_common.Groups_Bottom()), m_common.width());
-    m_common.Fit_Minimum();
+    m_common.Fit_Minimum(Fixed_Width({GB_Mode_GuardDevice, GB_Mode_Common}));
 }
 
 int TPageMode::Place_Groups(int y, int Width) {

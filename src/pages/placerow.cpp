@@ -16,6 +16,8 @@
 
 namespace {
 
+constexpr int Row_Margin = 10; // rows start this far inside their group
+
 // Captions size themselves to their text; a label is centred on the row's height.
 void Place_Label(QLabel* label, int x, int rowTop, int rowHeight, int width) {
     const int height = Line_Height(label);
@@ -105,6 +107,20 @@ int Build_Group(QWidget* Group, bool Show, int Top, int Width,
     const int height = Rows ? Rows(Width) : Group->height();
     Group->resize(Width, height);
     return height;
+}
+
+int Fixed_Width(std::initializer_list<const QWidget*> Groups) {
+    int widest = 0;
+    for (const QWidget* group : Groups) {
+        if (group == nullptr || group->isHidden() || group->parentWidget() == nullptr) continue;
+        int right = 0;
+        for (const QWidget* w : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!w->isHidden() && !w->isWindow())
+                right = std::max(right, w->geometry().right() + 1);
+        const int around = group->parentWidget()->width() - group->width();
+        widest = std::max(widest, right + Row_Margin + around);
+    }
+    return widest;
 }
 
 // --- the field-row kit ---

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 
 class QGroupBox;
 
@@ -43,6 +44,12 @@ void Fit_Button(QAbstractButton* Button);
 // group's height, which is also the answer.
 int Build_Group(QWidget* Group, bool Show, int Top, int Width,
                 const std::function<int(int ClientWidth)>& Rows);
+
+// The width a page needs for groups whose rows do not follow its width (rows lined up after
+// a caption column, controls placed by hand): each visible group's rightmost control, the
+// group's right margin as wide as its left one, and the room the page leaves around the
+// group.
+int Fixed_Width(std::initializer_list<const QWidget*> Groups);
 
 // --- The field-row kit -------------------------------------------------------------------
 //

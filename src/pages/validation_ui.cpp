@@ -50,7 +50,11 @@ int TCheckWindow::Ask(const Checks::TCheckFailure& failure) {
 void TCheckWindow::Redraw(const Checks::TCheckFailure& failure) {
     const std::optional<TPageId> page = Page_Of(failure.Page);
     if (!page) return;
-    if (T_ParamPage* view = m_main.Page(*page)) view->Redraw_();
+    T_ParamPage* view = m_main.Page(*page);
+    if (auto* contract = qobject_cast<T_Page*>(view))
+        contract->Default_Stored(failure);
+    else if (view != nullptr)
+        view->Redraw_();
 }
 
 void TCheckWindow::Go_To(const Checks::TCheckFailure& failure) {

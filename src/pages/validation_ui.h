@@ -25,8 +25,9 @@ public:
     // Fix is the default and Escape button; set-default only for a range failure; never
     // Continue.
     int Ask(const Checks::TCheckFailure& failure) override;
-    // Redraws the failure's page whether or not it is on screen, so no control keeps a
-    // stale value that a later unload would store back.
+    // Lets the failure's page show the stored default (a redraw, unless the page does more)
+    // whether or not it is on screen, so no control keeps a stale value that a later unload
+    // would store back.
     void Redraw(const Checks::TCheckFailure& failure) override;
     // Makes the failure's page current and lets the page bring up its control (in a table,
     // the row and column); a page the model does not show is never made current.

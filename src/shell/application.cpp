@@ -3,8 +3,11 @@
 #include "forms.h"
 #include "hints.h"
 
+#include <QDir>
+#include <QLibraryInfo>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QTranslator>
 
 #include <cstdio>
 #include <exception>
@@ -34,8 +37,25 @@ QString Text_Of(const std::exception& e) {
 
 } // namespace
 
+bool Install_Qt_Translation(QCoreApplication& app) {
+    const QString name = QStringLiteral("qtbase_ru");
+    if (app.findChild<QTranslator*>(name, Qt::FindDirectChildrenOnly) != nullptr) return true;
+    auto* translator = new QTranslator(&app);
+    translator->setObjectName(name);
+    const QDir own(QCoreApplication::applicationDirPath());
+    const QStringList places = {QLibraryInfo::path(QLibraryInfo::TranslationsPath), own.path(),
+                                own.filePath(QStringLiteral("translations"))};
+    for (const QString& place : places) {
+        if (translator->load(name, place) && QCoreApplication::installTranslator(translator))
+            return true;
+    }
+    delete translator;
+    return false;
+}
+
 void Apply_Program_Style(QApplication& app) {
     QApplication::setStyle(new TProgramStyle);
+    Install_Qt_Translation(app);
     Hints::Install(app);
 }
 

@@ -14,9 +14,15 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 };
 
-// Sets the Fusion style with the program's hint pause and password character, and the
-// hint behaviour; TApplication does this itself, tests may call it on a plain QApplication.
+// Sets the Fusion style with the program's hint pause and password character, Qt's own
+// texts in Russian and the hint behaviour; TApplication does this itself, tests may call it
+// on a plain QApplication.
 void Apply_Program_Style(QApplication& app);
+
+// Qt's own dialogs (open, save, print, message boxes) speak Russian like the rest of the
+// program. The translation comes with Qt, or lies beside the program (or in its
+// "translations" folder) where a Windows build ships it. False when none was found.
+bool Install_Qt_Translation(QCoreApplication& app);
 
 // Shows an unexpected error in the program's own error window.
 void Report_Unexpected_Error(const QString& what);

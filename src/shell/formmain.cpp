@@ -10,15 +10,21 @@
 #include "regdevice.h"
 #include "startfile.h"
 #include "statusline.h"
+#include "tabchain.h"
 #include "unit_setcolor.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace u_DevCommand_Base;
 
@@ -28,6 +34,8 @@ constexpr int Design_Width = 1000;
 constexpr int Design_Height = 700;
 constexpr int Wide_Width = 1150;
 constexpr int Tall_Height = 840;
+// The window frame and title bar around the client area, as Windows draws them.
+constexpr QSize Frame_Allowance(16, 40);
 
 // A captioned button; its tag selects the caption and picture wherever buttons are painted.
 TBitBtn* Make_Tag_Button(const char* name, int tag, const QString& caption, QWidget* parent) {
@@ -103,8 +111,8 @@ void TFormMain::Build_Pages() {
     auto* layout = new QVBoxLayout(pnl_PagesParam_MS);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(pgc_PagesParam_MS);
-    // Every page of the model stays in sight; the window widens to hold the tabs instead.
-    pgc_PagesParam_MS->setUsesScrollButtons(false);
+    // A narrow screen scrolls the tab row rather than widen the window past its edge.
+    pgc_PagesParam_MS->setUsesScrollButtons(true);
     for (const TPageInfo& info : Page_Table) {
         auto* sheet = new QWidget(pgc_PagesParam_MS);
         sheet->setObjectName(info.Sheet_Name.toString());
@@ -152,6 +160,19 @@ void TFormMain::Add_Work_Panel(QWidget* panel) {
     m_workArea->insertWidget(1, panel, 1);
 }
 
+QList<QWidget*> TFormMain::Tab_Chain() const {
+    return Tab_Chain::Reading_Order(centralWidget());
+}
+
+// Pages are built and rebuilt per model, so the order is read off the layout at each step
+// rather than kept.
+bool TFormMain::focusNextPrevChild(bool next) {
+    QWidget* target = Tab_Chain::Step(Tab_Chain(), QApplication::focusWidget(), next);
+    if (target == nullptr) return QMainWindow::focusNextPrevChild(next);
+    target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
 void TFormMain::Attach_Hints() {
     Help::Set_Hint(B_Open, 10);
     Help::Set_Hint(B_SaveToDevice, 12);
@@ -159,16 +180,39 @@ void TFormMain::Attach_Hints() {
     Help::Set_Hint(B_Default, 14);
 }
 
-// The design size, widened or heightened when the pages do not fit it; the result is
-// the smallest the window may become, set once here and never raised later.
+QSize TFormMain::Start_Size(QSize need, QSize want, QSize room) {
+    const auto grow = [](int needed, int wanted, int design, int grown, int space) {
+        const int start = wanted > design ? std::max(grown, wanted) : design;
+        return std::max(needed, std::min(start, space));
+    };
+    return {grow(need.width(), want.width(), Design_Width, Wide_Width, room.width()),
+            grow(need.height(), want.height(), Design_Height, Tall_Height, room.height())};
+}
+
+QSize TFormMain::Least_Size(bool scrollTabs) {
+    pgc_PagesParam_MS->setUsesScrollButtons(scrollTabs);
+    // Each layout keeps the sizes it was given last: they are asked again up to the window.
+    for (QWidget* w = pgc_PagesParam_MS->tabBar(); w != nullptr && w != this; w = w->parentWidget())
+        w->updateGeometry();
+    layout()->invalidate();
+    return minimumSizeHint();
+}
+
+// The design size, widened or heightened when the pages or the whole tab row do not fit
+// it, as far as the screen allows; the window may shrink to what the pages need.
 void TFormMain::Fit_Start_Size() {
     ensurePolished();
     resize(Design_Width, Design_Height);
-    const QSize need = minimumSizeHint();
-    const int w = need.width() > Design_Width ? qMax(Wide_Width, need.width()) : Design_Width;
-    const int h = need.height() > Design_Height ? qMax(Tall_Height, need.height()) : Design_Height;
-    resize(w, h);
-    setMinimumSize(w, h);
+    const QSize want = Least_Size(false);
+    const QSize need = Least_Size(true);
+    const QRect work = screen()->availableGeometry();
+    const QSize size = Start_Size(need, want, work.size() - Frame_Allowance);
+    // The layout keeps the least size up to date as the menu bar and the pages come.
+    layout()->activate();
+    resize(size);
+    const QSize outer = size + Frame_Allowance;
+    move(work.topLeft() + QPoint(std::max(0, (work.width() - outer.width()) / 2),
+                                 std::max(0, (work.height() - outer.height()) / 2)));
 }
 
 void TFormMain::Install_Page(TPageId id, T_ParamPage* page) {

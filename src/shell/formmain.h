@@ -55,6 +55,9 @@ public:
     int ModeIs() const { return 1; }
     // A panel that shares the work area with the pages (hidden until its owner shows it).
     void Add_Work_Panel(QWidget* panel);
+    // What Tab visits, as the window stands now: the tab row, the shown page's controls top
+    // to bottom, then the buttons left to right.
+    QList<QWidget*> Tab_Chain() const;
 
     // --- Status line: mode 0 defaults, 1 saved file, 2 read from the device ---
     void FormatStaticTextStatus(const QString& fileName, int mode, bool modified,
@@ -66,6 +69,12 @@ public:
     void Set_Arguments(const QStringList& arguments) { m_arguments = arguments; }
     // The caption for the current model and the opened file (empty: none).
     static QString Caption_For(const QString& fileName);
+
+    // The window's first size, for pages that need `need`, a window that shows every page
+    // and the whole tab row at `want` and a screen with `room` for the client area: the
+    // design size, widened or heightened where `want` does not fit it, as far as the room
+    // allows; never less than the pages need (the least size the window keeps).
+    static QSize Start_Size(QSize need, QSize want, QSize room);
 
     QWidget* const pnl_PagesParam_MS;
     QTabWidget* const pgc_PagesParam_MS;
@@ -83,6 +92,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     static int Index(TPageId id) { return static_cast<int>(id); }
@@ -91,6 +101,8 @@ private:
     void Build_Work_Area();
     void Attach_Hints();
     void Fit_Start_Size();
+    // The window's least size with a scrolling tab row, or with the whole row in sight.
+    QSize Least_Size(bool scrollTabs);
     void FormShow();
     bool Open_Start_File(const QString& fileName);
     void Show_Defaults();

@@ -24,7 +24,8 @@ std::unique_ptr<T_RegDevice> Make_Settings(const QString& file) {
 
 } // namespace
 
-// The IP key generator draws from QRandomGenerator::global(), which seeds itself.
+// The IP key generator draws from QRandomGenerator::system(), the system's own source:
+// nothing to seed here, and no key follows from the time it was made.
 T_Program::T_Program(TOptions options) : m_settings(Make_Settings(options.Settings_File)) {
     T_MainMenu* menu = nullptr;
     // The menu bar is there before the window sizes itself.

@@ -13,11 +13,13 @@
 #include "shleif.h"
 #include "typetext.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPainter>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -58,6 +60,10 @@ public:
         PresetText = Preset;
     }
 
+protected:
+    int Left_Col() const override { return ColName; }
+
+public:
     void Set_Checks_From_Cell(int Col, int Row, TEditCLB& CheckList) override {
         if (Col != ColEvents) {
             TEditSG::Set_Checks_From_Cell(Col, Row, CheckList);
@@ -78,6 +84,15 @@ QString Checked_Text(const TEditCLB& list) {
         if (list.Checked(i)) numbers << QString::number(i + 1);
     }
     return numbers.join(u',');
+}
+
+// The box of the dark (text) pixels of an image.
+QRect Ink(const QImage& image) {
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y).lightness() < 110) ink |= QRect(x, y, 1, 1);
+    return ink;
 }
 
 TSet256 Groups(int first, int last) {
@@ -291,7 +306,7 @@ private Q_SLOTS:
         const int before = m_doc->Get_Shleif_Type(1);
         Open_By_Key(ColType, 1);
         QTest::keyClick(Control<TEditLB>(ColType), Qt::Key_Down);
-        Click_Outside(ColName, 4);
+        Click_Outside(ColEvents, 4); // the list of loop types is wider than its cell
         QVERIFY(Open() == nullptr);
         QCOMPARE(m_stores.size(), 1u);
         QVERIFY(!m_stores[0].Accepted);
@@ -541,7 +556,12 @@ private Q_SLOTS:
         const QRect cell = m_table->Cell_Rect(ColType, 1);
         const QPoint cellTop = m_table->viewport()->mapToGlobal(cell.topLeft());
         QCOMPARE(cell.height() + 1, RowHeight);
-        QCOMPARE(Open()->geometry(), QRect(cellTop, QSize(cell.width(), 3 * RowHeight + 4)));
+        QCOMPARE(Open()->geometry().topLeft(), cellTop);
+        QCOMPARE(Open()->height(), 3 * RowHeight + 4);
+        // At least as wide as the cell, and wide enough for every name.
+        QVERIFY(Open()->width() >= cell.width());
+        for (int i = 0; i < list->count(); ++i)
+            QVERIFY(list->Item_Width(i) <= list->viewport()->width());
         QTest::keyClick(list, Qt::Key_Escape);
 
         // Near the bottom of the work area it opens upwards, ending with the cell.
@@ -556,12 +576,101 @@ private Q_SLOTS:
         QCOMPARE(Open()->geometry().top() + Open()->geometry().height(), lastBottom());
         QTest::keyClick(list, Qt::Key_Escape);
 
-        // A long list is cut to half the screen and scrolls.
+        // A long list is cut to half the screen, to whole items, and scrolls beside them.
         for (int i = 0; i < 100; ++i)
             list->addItem(QStringLiteral("x"));
         m_window->move(0, 0);
         Open_By_Key(ColType, 1);
-        QCOMPARE(Open()->height(), m_window->screen()->geometry().height() / 2);
+        const int half = m_window->screen()->geometry().height() / 2;
+        QVERIFY(Open()->height() <= half && Open()->height() > half - RowHeight);
+        QCOMPARE((Open()->height() - 4) % RowHeight, 0);
+        QVERIFY(list->verticalScrollBar()->isVisible());
+        const int names = list->viewport()->width();
+        for (int i = 0; i < list->count(); ++i)
+            QVERIFY(list->Item_Width(i) <= names);
+    }
+
+    // A cell near the right or bottom edge of the screen opens its list inside the screen,
+    // and the item hint turns to the list's other side when the right has no room.
+    void popupsStayOnTheScreen_data() {
+        QTest::addColumn<bool>("right");
+        QTest::addColumn<bool>("bottom");
+        QTest::newRow("right edge") << true << false;
+        QTest::newRow("bottom edge") << false << true;
+        QTest::newRow("corner") << true << true;
+    }
+
+    void popupsStayOnTheScreen() {
+        QFETCH(bool, right);
+        QFETCH(bool, bottom);
+        const QRect work = m_window->screen()->availableGeometry();
+        const QRect frame = m_window->frameGeometry();
+        m_window->move(right ? work.right() - frame.width() + 1 : work.left(),
+                       bottom ? work.bottom() - frame.height() + 1 : work.top());
+        QTRY_VERIFY(work.contains(m_window->frameGeometry()));
+        for (const int col : {ColType, ColParts, ColEvents}) {
+            Open_By_Key(col, bottom ? Rows : 1);
+            QVERIFY(Open() != nullptr);
+            QVERIFY2(work.contains(Open()->geometry()), qPrintable(QString::number(col)));
+            if (QWidget* hint = Item_Hint_Window()) {
+                QVERIFY(work.contains(hint->geometry()));
+                QVERIFY(!hint->geometry().intersects(Open()->geometry().adjusted(0, 0, -30, 0)));
+            }
+            QTest::keyClick(Open()->Editor(), Qt::Key_Escape);
+        }
+    }
+
+    // The corner above the row labels shows its header text like every header cell.
+    void cornerShowsItsText() {
+        const auto* corner = m_table->findChild<QAbstractButton*>();
+        QVERIFY(corner != nullptr && corner->isVisible());
+        m_table->Set_Cells(0, 0, QString());
+        QVERIFY(Ink(m_table->grab(corner->geometry()).toImage()).isEmpty());
+        m_table->Set_Cells(0, 0, QStringLiteral("№"));
+        QCOMPARE(m_table->Cells(0, 0), QStringLiteral("№"));
+        const QRect ink = Ink(m_table->grab(corner->geometry()).toImage());
+        QVERIFY(!ink.isEmpty());
+        QVERIFY(ink.left() > 0 && ink.right() < corner->width() - 1);
+    }
+
+    // An editor shows its text where the cell showed it: centred, or half an "8" in from
+    // the left in the table's left-aligned column; cells and row labels share the middle.
+    void editorTextWhereTheCellShowedIt_data() {
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("centred") << ColDelay << QStringLiteral("90");
+        QTest::newRow("left") << ColName << QStringLiteral("Склад");
+    }
+
+    void editorTextWhereTheCellShowedIt() {
+        QFETCH(int, col);
+        QFETCH(QString, text);
+        m_table->Set_Cells(col, 2, text);
+        const QRect cell = m_table->Cell_Rect(col, 2);
+        const QRect cellInk = Ink(m_table->viewport()->grab(cell).toImage())
+                                  .translated(m_table->viewport()->mapToGlobal(cell.topLeft()));
+        QVERIFY(!cellInk.isEmpty());
+        const QRect label = QRect(0, m_table->rowViewportPosition(1),
+                                  m_table->verticalHeader()->width(), m_table->rowHeight(1));
+        const QRect labelInk =
+            Ink(m_table->verticalHeader()->grab(label).toImage())
+                .translated(m_table->verticalHeader()->mapToGlobal(label.topLeft()));
+        QVERIFY(qAbs(labelInk.center().y() - cellInk.center().y()) <= 1);
+
+        Open_By_Key(col, 2);
+        auto* edit = qobject_cast<TMaskEdit*>(Open()->Editor());
+        QVERIFY(edit != nullptr);
+        edit->deselect();
+        edit->setReadOnly(true); // no caret in the picture
+        const QRect editInk =
+            Ink(Open()->grab().toImage()).translated(Open()->geometry().topLeft());
+        edit->setReadOnly(false);
+        QTest::keyClick(edit, Qt::Key_Escape);
+        QVERIFY(qAbs(editInk.center().y() - cellInk.center().y()) <= 1);
+        if (col == ColName)
+            QVERIFY(qAbs(editInk.left() - cellInk.left()) <= 1);
+        else
+            QVERIFY(qAbs(editInk.center().x() - cellInk.center().x()) <= 1);
     }
 
     void itemHintBesideTheFocusedItem() {

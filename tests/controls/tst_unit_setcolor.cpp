@@ -38,6 +38,21 @@ QColor Shown(QWidget* widget) {
     return widget->palette().color(*Unit_SetColor::Color_Role(widget));
 }
 
+// The part of a control's painted pixels that show the focus yellow (a combo box's face is
+// a gradient of it).
+bool Is_Yellowish(const QColor& c) {
+    return c.red() > 200 && c.green() > 200 && c.blue() < 100;
+}
+
+double Yellow_Share(QWidget& control) {
+    const QImage image = control.grab().toImage();
+    int yellow = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            yellow += Is_Yellowish(image.pixelColor(x, y)) ? 1 : 0;
+    return double(yellow) / (image.width() * image.height());
+}
+
 // A pixel of the face, inside the button's bevel and clear of the caption.
 QColor Face_Pixel(TBitBtn& button) {
     return button.grab().toImage().pixelColor(7, 7);
@@ -122,6 +137,9 @@ private Q_SLOTS:
 
         Unit_SetColor::Set_Control_Color(control.get(), TColorMode::Focus, 0x123456);
         QCOMPARE(Shown(control.get()), QColor(255, 255, 0));
+        // What the user sees: the control's face, not a thin frame, turns yellow.
+        control->resize(160, 120);
+        QVERIFY2(Yellow_Share(*control) > 0.5, qPrintable(QString::number(Yellow_Share(*control))));
         Unit_SetColor::Set_Control_Color(control.get(), TColorMode::Normal);
         QCOMPARE(Shown(control.get()), Unit_SetColor::To_QColor(normal));
         Unit_SetColor::Set_Control_Color(control.get(), TColorMode::Given, 0x000080);

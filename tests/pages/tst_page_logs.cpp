@@ -323,8 +323,10 @@ private Q_SLOTS:
         const QColor yellow = Unit_SetColor::To_QColor(Unit_SetColor::Focus_Color);
         m_page->chklst_LogsType->setFocus();
         QTRY_COMPARE(m_page->chklst_LogsType->palette().color(QPalette::Base), yellow);
-        m_page->Files_Items[0]->setFocus();
-        QTRY_COMPARE(m_page->Files_Items[0]->palette().color(QPalette::Window), yellow);
+        QRadioButton* file = m_page->Files_Items[0];
+        file->setFocus();
+        // A radio button fills its face in its own background role.
+        QTRY_COMPARE(file->palette().color(file->backgroundRole()), yellow);
         QVERIFY(m_page->chklst_LogsType->palette().color(QPalette::Base) != yellow);
     }
 
@@ -345,10 +347,13 @@ private Q_SLOTS:
         main.pgc_PagesParam_MS->setCurrentIndex(int(TPageId::Logs));
         page->chklst_LogsType->item(Errors_Item)->setCheckState(Qt::Unchecked);
         QVERIFY(page->Log_Mask() != u_Logs_Image::TLog_Mask::Initial);
-        // Columns follow the window; the bars under them never hold it at its width.
+        // Columns follow the window; the bars under them never hold it at its width: the
+        // page needs its fixed columns, whatever width it had.
+        const int least = page->minimumSizeHint().width();
         main.resize(main.width() + 300, main.height());
         QTRY_COMPARE(page->sg_Logs->width(), page->width());
-        QVERIFY(page->minimumSizeHint().width() < 600);
+        QCOMPARE(page->minimumSizeHint().width(), least);
+        QVERIFY(least < main.width() - 300);
         main.Create_All();
         main.Redraw_All();
         QCOMPARE(page->Model()->rowCount(), 6);

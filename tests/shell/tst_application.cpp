@@ -1,13 +1,19 @@
 #include "application.h"
 #include "dialogdriver.h"
+#include "fileopen.h"
 #include "formerror.h"
 #include "forms.h"
 #include "hints.h"
+#include "program.h"
 
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QToolTip>
 
 #include <stdexcept>
@@ -75,6 +81,29 @@ private Q_SLOTS:
         QCOMPARE(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 1000);
         QCOMPARE(QApplication::style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter),
                  int(u'*'));
+    }
+
+    // Qt's own dialogs read in Russian: the program's open dialog and a standard question.
+    void standard_dialogs_speak_russian() {
+        QTemporaryDir dir;
+        T_Program::TOptions options;
+        options.Settings_File = dir.filePath(QStringLiteral("settings.ini"));
+        T_Program program(std::move(options));
+        QStringList seen;
+        Modal::THookScope hook([&seen](QDialog& dialog) {
+            const auto* box = dialog.findChild<QDialogButtonBox*>();
+            if (box == nullptr) return int(QDialog::Rejected);
+            seen << box->button(QDialogButtonBox::Cancel)->text();
+            for (const QLabel* label : dialog.findChildren<QLabel*>())
+                if (label->objectName() == u"fileNameLabel") seen << label->text();
+            return int(QDialog::Rejected);
+        });
+        QVERIFY(!program.Main().findChild<T_FileOpen*>()->OpenFileDirectly());
+        QCOMPARE(seen, QStringList({QStringLiteral("Отмена"), QStringLiteral("&Имя файла:")}));
+        QMessageBox question(QMessageBox::Question, QString(), QString(),
+                             QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(question.button(QMessageBox::Yes)->text(), QStringLiteral("&Да"));
+        QCOMPARE(question.button(QMessageBox::No)->text(), QStringLiteral("&Нет"));
     }
 
     void hints_switch_and_stay() {

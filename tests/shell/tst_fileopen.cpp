@@ -11,15 +11,19 @@
 #include "statusline.h"
 #include "textfile.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -590,6 +594,39 @@ private Q_SLOTS:
             QCOMPARE(program->Document().Get_File_Key(), QStringLiteral("Секрет"));
             QCOMPARE(program->Document().Get_File_KeyOld(), QStringLiteral("Секрет"));
         }
+    }
+
+    // A path typed into the dialog pops its completer up; once the dialog is closed the
+    // pop-up is gone and stays gone, even when the file model completes again late.
+    void completer_closes_with_the_dialog() {
+        QTemporaryDir folder;
+        for (const char* name : {"config1.ini", "config2.ini"}) {
+            QFile file(folder.filePath(QString::fromLatin1(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        const auto program = Start(14);
+        QVERIFY(Show(program->Main()));
+        QPointer<QWidget> popup;
+        QCompleter* completer = nullptr;
+        Modal::THookScope scope([&](QDialog& dialog) {
+            dialog.show();
+            auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            completer = name ? name->completer() : nullptr;
+            if (completer == nullptr || !QTest::qWaitForWindowActive(&dialog)) return 0;
+            name->setFocus();
+            QTest::keyClicks(name, folder.filePath(QStringLiteral("con")));
+            if (!QTest::qWaitFor([completer] { return completer->popup()->isVisible(); })) return 0;
+            popup = completer->popup();
+            dialog.reject();
+            return dialog.result();
+        });
+        QVERIFY(!Opener(*program).OpenFileDirectly());
+        QVERIFY(popup);
+        QVERIFY(!popup->isVisible());
+        completer->complete(); // what the file model does when a folder has been read
+        QTRY_VERIFY(!popup->isVisible());
+        QTest::qWait(50);
+        QVERIFY(!popup->isVisible());
     }
 
     // "Открыть" opens the dialog; in list mode the file list.

@@ -7,13 +7,19 @@
 #include "paramschema.h"
 #include "program.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 using namespace u_DevCommand_Base;
@@ -33,6 +39,39 @@ public:
 private:
     QStringList& m_log;
     QString m_name;
+};
+
+// A page laid out by hand, its controls made in another order than they stand: two groups
+// side by side, the left one with an edit over a combo box, the right one with a check box
+// and a radio pair whose second button is ticked; a table under both.
+class TLaidOutPage final : public T_ParamPage {
+public:
+    QGroupBox* Left = new QGroupBox(this);
+    QGroupBox* Right = new QGroupBox(this);
+    QTableWidget* Table = new QTableWidget(3, 3, this);
+    QComboBox* Combo = new QComboBox(Left);
+    QLineEdit* Edit = new QLineEdit(Left);
+    QRadioButton* Radio2 = new QRadioButton(QStringLiteral("второй"), Right);
+    QRadioButton* Radio1 = new QRadioButton(QStringLiteral("первый"), Right);
+    QCheckBox* Check = new QCheckBox(QStringLiteral("флажок"), Right);
+    QLabel* Caption = new QLabel(QStringLiteral("Порог "), Left);
+
+    TLaidOutPage() {
+        setMinimumSize(600, 400);
+        Table->setGeometry(10, 220, 580, 150);
+        Table->setTabKeyNavigation(false); // as the program's tables
+        Right->setGeometry(300, 10, 290, 200);
+        Left->setGeometry(10, 10, 280, 200);
+        Caption->setGeometry(10, 83, 60, 16);
+        Combo->setGeometry(20, 110, 200, 24);
+        Edit->setGeometry(70, 80, 150, 22); // right of its caption, over the combo box
+        Check->setGeometry(10, 30, 200, 20);
+        Radio1->setGeometry(10, 60, 100, 20);
+        Radio2->setGeometry(120, 60, 100, 20);
+        Radio2->setChecked(true);
+    }
+    void Create_() override {}
+    void Redraw_() override {}
 };
 
 // A page that notes the loop and relay counts it is built over.
@@ -85,7 +124,10 @@ private:
             for (const TPageInfo& info : Page_Table) {
                 const QSize least =
                     info.Id == TPageId::GPRS && gprsNeeds.isValid() ? gprsNeeds : QSize(0, 0);
-                main.Install_Page(info.Id, new TFakePage(m_log, Name_Of(info.Id), least));
+                T_ParamPage* page = info.Id == TPageId::Common && m_common
+                                        ? m_common()
+                                        : new TFakePage(m_log, Name_Of(info.Id), least);
+                main.Install_Page(info.Id, page);
             }
         };
         return std::make_unique<T_Program>(std::move(options));
@@ -115,6 +157,7 @@ private:
     QString m_home;
     QStringList m_log;
     int m_hideHint = 0;
+    std::function<T_ParamPage*()> m_common; // the common page, when a test brings its own
 
 private Q_SLOTS:
     void initTestCase() {
@@ -349,41 +392,111 @@ private Q_SLOTS:
     }
 
     void start_size_data() {
-        QTest::addColumn<QSize>("gprsNeeds");
-        // Width 0: the design width or the wide one; -1: whatever holds the page.
+        QTest::addColumn<QSize>("need");
+        QTest::addColumn<QSize>("want"); // with the whole tab row
+        QTest::addColumn<QSize>("room");
         QTest::addColumn<QSize>("size");
-        QTest::newRow("fits") << QSize(600, 400) << QSize(0, 700);
-        QTest::newRow("too wide") << QSize(1100, 400) << QSize(1150, 700);
-        QTest::newRow("wider than the wide size") << QSize(1300, 400) << QSize(-1, 700);
-        // The menu bar, the tabs and the buttons share the 840 with the page.
-        QTest::newRow("too tall") << QSize(600, 740) << QSize(0, 840);
-        QTest::newRow("both") << QSize(1100, 740) << QSize(1150, 840);
+        const QSize wide(1904, 1000); // a 1920 x 1080 screen less frame and task bar
+        const QSize mid(1264, 720);   // 1280 x 800
+        const QSize small(1008, 688); // 1024 x 768
+        const QSize pages(600, 400);
+        QTest::newRow("fits") << pages << pages << wide << QSize(1000, 700);
+        QTest::newRow("too wide") << QSize(1100, 400) << QSize(1100, 400) << wide
+                                  << QSize(1150, 700);
+        QTest::newRow("wider than the wide size")
+            << QSize(1300, 400) << QSize(1300, 400) << wide << QSize(1300, 700);
+        QTest::newRow("too tall") << QSize(600, 760) << QSize(600, 760) << wide << QSize(1000, 840);
+        QTest::newRow("both") << QSize(1100, 760) << QSize(1100, 760) << wide << QSize(1150, 840);
+        QTest::newRow("tab row wider than the design")
+            << pages << QSize(1090, 400) << mid << QSize(1150, 700);
+        QTest::newRow("tab row, small screen")
+            << pages << QSize(1090, 400) << small << QSize(1008, 688);
+        QTest::newRow("small screen, pages fit") << pages << pages << small << QSize(1000, 688);
+        QTest::newRow("small screen, too wide")
+            << QSize(1004, 400) << QSize(1004, 400) << small << QSize(1008, 688);
+        QTest::newRow("small screen, too tall")
+            << QSize(600, 710) << QSize(600, 710) << small << QSize(1000, 710);
+        QTest::newRow("tiny screen") << pages << pages << QSize(784, 560) << QSize(784, 560);
     }
 
-    // Grown once at start when the pages or their tabs do not fit, and never smaller
-    // afterwards; the tab row alone may need the wide size, depending on the font.
+    // The design size, grown for pages or a tab row that do not fit it as far as the screen
+    // has room; the window may shrink to what the pages need.
     void start_size() {
-        QFETCH(QSize, gprsNeeds);
+        QFETCH(QSize, need);
+        QFETCH(QSize, want);
+        QFETCH(QSize, room);
         QFETCH(QSize, size);
-        const auto program = Start(14, {}, {}, gprsNeeds);
+        QCOMPARE(TFormMain::Start_Size(need, want, room), size);
+    }
+
+    // The tab row scrolls rather than widen the window: the least size is what the widest
+    // page needs, and the window fits the screen's work area.
+    void least_size_is_the_pages() {
+        const QSize gprs(700, 300);
+        const auto program = Start(14, {}, {}, gprs);
         TFormMain& main = program->Main();
-        if (size.width() == 0) {
-            QVERIFY(main.width() == 1000 || main.width() == 1150);
-            size.setWidth(main.width());
-        } else if (size.width() < 0) {
-            QVERIFY(main.width() > gprsNeeds.width());
-            size.setWidth(main.width());
-        }
-        QCOMPARE(main.size(), size);
-        QCOMPARE(main.minimumSize(), size);
+        QVERIFY(main.pgc_PagesParam_MS->usesScrollButtons());
+        QVERIFY(main.minimumWidth() >= gprs.width());
+        QVERIFY2(main.minimumWidth() < gprs.width() + 40,
+                 qPrintable(QString::number(main.minimumWidth())));
+        QVERIFY(main.minimumHeight() < 500);
         QVERIFY(Show(main));
-        QVERIFY(main.pgc_PagesParam_MS->width() >=
-                main.pgc_PagesParam_MS->tabBar()->sizeHint().width());
-        main.resize(640, 480);
-        QCOMPARE(main.size(), size);
+        // The least size follows what the window holds, the menu bar included.
+        QTRY_COMPARE(main.minimumSize(), main.minimumSizeHint());
+        const QRect work = main.screen()->availableGeometry();
+        QVERIFY(main.width() <= work.width() && main.height() <= work.height());
+        main.resize(main.minimumSize());
+        QTRY_COMPARE(main.size(), main.minimumSize());
+        const QTabBar* tabs = main.pgc_PagesParam_MS->tabBar();
+        QVERIFY(tabs->width() < tabs->sizeHint().width()); // scrolled, not squeezed out
+        main.resize(main.minimumSize() + QSize(100, 100));
+        QTRY_VERIFY(main.width() > main.minimumWidth());
+        const QSize least = main.minimumSize();
         QEvent activate(QEvent::WindowActivate);
         QCoreApplication::sendEvent(&main, &activate);
-        QCOMPARE(main.minimumSize(), size);
+        QCOMPARE(main.minimumSize(), least);
+    }
+
+    // Tab follows what the eye reads: the tab row, the page's groups and their controls top
+    // to bottom and left to right, then the buttons left to right, round again.
+    void tab_chain_follows_the_layout() {
+        TLaidOutPage* page = nullptr;
+        m_common = [&page] { return page = new TLaidOutPage; };
+        const auto program = Start(14);
+        m_common = nullptr;
+        TFormMain& main = program->Main();
+        QVERIFY(Show(main));
+        QApplication::setActiveWindow(&main);
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        main.pgc_PagesParam_MS->setCurrentIndex(static_cast<int>(TPageId::Common));
+        const QList<QWidget*> expected = {main.pgc_PagesParam_MS->tabBar(),
+                                          page->Edit,
+                                          page->Combo,
+                                          page->Check,
+                                          page->Radio2,
+                                          page->Table,
+                                          main.B_Open,
+                                          main.B_Save,
+                                          main.B_SaveToDevice,
+                                          main.B_Default};
+        QCOMPARE(main.Tab_Chain(), expected);
+        expected.first()->setFocus();
+        for (qsizetype i = 1; i <= expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), expected[i % expected.size()]);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), main.B_Default);
+        // The radio pair is entered at its ticked button, whichever that is.
+        page->Radio1->setChecked(true);
+        QVERIFY(main.Tab_Chain().contains(page->Radio1));
+        QVERIFY(!main.Tab_Chain().contains(page->Radio2));
+        // What is hidden or disabled is passed over.
+        page->Right->hide();
+        page->Edit->setEnabled(false);
+        QCOMPARE(main.Tab_Chain(),
+                 QList<QWidget*>({main.pgc_PagesParam_MS->tabBar(), page->Combo, page->Table,
+                                  main.B_Open, main.B_Save, main.B_SaveToDevice, main.B_Default}));
     }
 
     void hint_switch_from_settings() {

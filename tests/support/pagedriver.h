@@ -105,3 +105,14 @@ private:
     TMake m_make;
     std::unique_ptr<TDeviceScope> m_device;
 };
+
+// Every visible control of a page lies whole inside it (its name when one does not; empty
+// when all do).
+inline QString First_Cut(const QWidget* page) {
+    for (const QWidget* w : page->findChildren<QWidget*>()) {
+        if (!w->isVisible() || w->isWindow() || w->width() == 0) continue;
+        if (!page->rect().contains(QRect(w->mapTo(page, QPoint(0, 0)), w->size())))
+            return w->objectName().isEmpty() ? QStringLiteral("(unnamed)") : w->objectName();
+    }
+    return {};
+}

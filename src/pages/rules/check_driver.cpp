@@ -24,15 +24,6 @@ bool Has_Outputs() {
     return Model_Has(ParamId::Rele) || Model_Has(ParamId::Rele_Ext);
 }
 
-// The channel pages' rules join here; until then their checks pass.
-int No_Sub_Checks(const Doc&) {
-    return 0;
-}
-
-TCheckResult Nothing(const Doc&, const TCheckFacts&, int) {
-    return std::nullopt;
-}
-
 // clang-format off
 constexpr std::array<TPageCheck, 13> Order = {{
     {u"Check_Mode",    Always,          Check_Mode_Count,    Check_Mode},
@@ -44,9 +35,9 @@ constexpr std::array<TPageCheck, 13> Order = {{
     {u"Check_SMS",     Has<72>,         Check_SMS_Count,     Check_SMS},
     {u"Check_SMSK",    Has<74>,         Check_SMSK_Count,    Check_SMSK},
     {u"Check_GSM",     Has<79>,         Check_GSM_Count,     Check_GSM},
-    {u"Check_PK4",     Has<82>,         No_Sub_Checks,       Nothing},
-    {u"Check_GPRS",    Has<86>,         No_Sub_Checks,       Nothing},
-    {u"Check_LAN",     Has<92>,         No_Sub_Checks,       Nothing},
+    {u"Check_PK4",     Has<82>,         Check_PK4_Count,     Check_PK4},
+    {u"Check_GPRS",    Has<86>,         Check_GPRS_Count,    Check_GPRS},
+    {u"Check_LAN",     Has<92>,         Check_LAN_Count,     Check_LAN},
     {u"Check_Common",  Always,          Check_Common_Count,  Check_Common},
 }};
 // clang-format on

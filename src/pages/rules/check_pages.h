@@ -40,6 +40,16 @@ TCheckResult Check_GSM(const T_ComDevice_Config& doc, const TCheckFacts& facts, 
 // The full-set rule of the calls page: true when it passes.
 bool Check_GSM_Full(const T_ComDevice_Config& doc);
 
+// The IP/UDP channel's four timings, as ranges.
+int Check_PK4_Count(const T_ComDevice_Config& doc);
+TCheckResult Check_PK4(const T_ComDevice_Config& doc, const TCheckFacts& facts, int k);
+// The GPRS servers' addresses (5..10) and ports (11..16), only while GPRS is on.
+int Check_GPRS_Count(const T_ComDevice_Config& doc);
+TCheckResult Check_GPRS(const T_ComDevice_Config& doc, const TCheckFacts& facts, int k);
+// The own addressing by the LAN mode (1..3), then the servers, the DNS server and the ports.
+int Check_LAN_Count(const T_ComDevice_Config& doc);
+TCheckResult Check_LAN(const T_ComDevice_Config& doc, const TCheckFacts& facts, int k);
+
 int Check_Common_Count(const T_ComDevice_Config& doc);
 TCheckResult Check_Common(const T_ComDevice_Config& doc, const TCheckFacts& facts, int k);
 

@@ -1,0 +1,132 @@
+#include "serverrow.h"
+
+#include "channel_forms.h"
+#include "help.h"
+
+#include <QButtonGroup>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int Name_Length = 255;
+constexpr int Port_Digits = 5;
+
+QString Name(const char* prefix, const char* word, const char* middle, int number) {
+    return QLatin1StringView(prefix) + QLatin1StringView(word) + QLatin1StringView(middle) +
+           QString::number(number);
+}
+
+QRadioButton* Radio(QWidget* parent, const QString& name, const QString& caption, int help) {
+    auto* button = new QRadioButton(caption, parent);
+    button->setObjectName(name);
+    Fit_Button(button);
+    Help::Set_Hint(button, help);
+    return button;
+}
+
+QLineEdit* Edit(QWidget* parent, const QString& name, int help) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    Help::Set_Hint(edit, help);
+    return edit;
+}
+
+QLineEdit* IP_Edit(QWidget* parent, const QString& name, int help) {
+    QLineEdit* edit = Edit(parent, name, help);
+    edit->resize(edit->width(), edit->sizeHint().height());
+    Make_IP_Edit(edit);
+    return edit;
+}
+
+QLineEdit* Name_Edit(QWidget* parent, const QString& name, int help, int height) {
+    QLineEdit* edit = Edit(parent, name, help);
+    edit->setMaxLength(Name_Length);
+    edit->resize(edit->width(), height);
+    return edit;
+}
+
+TEditRow Port_Row(QWidget* parent, const char* word, int number, int help) {
+    const QByteArray stem = QByteArray(word) + "_Port" + QByteArray::number(number);
+    TEditRow row = Edit_Row(parent, stem.constData(),
+                            {.Caption = u"UDP-порт"_s, .Help = help, .Max_Length = Port_Digits});
+    row.Caption->setObjectName(Name("L_", word, "_Port", number));
+    row.Caption->setMinimumWidth(Caption_Width(row.Caption) + 4); // a gap before the edit
+    return row;
+}
+
+QButtonGroup* Group_Of(QRadioButton* ip, QRadioButton* dns) {
+    auto* group = new QButtonGroup(ip->parent());
+    group->addButton(ip);
+    group->addButton(dns);
+    return group;
+}
+
+} // namespace
+
+// Qt's "0" is an optional digit; "_" marks a blank place, so a typed "0" is never one.
+void Make_IP_Edit(QLineEdit* Edit) {
+    TestLit::Clear_Char_Filter(Edit);
+    Edit->setInputMask(u"000.000.000.000;_"_s);
+    const int text = Edit->fontMetrics().horizontalAdvance(Channels::Zero_IP_Display.toString());
+    Edit->resize(text + 16, Edit->height());
+}
+
+TServerRow::TServerRow(QWidget* Parent, const char* Word, int Number, int Help,
+                       TServerAccess Access)
+    : RB_IP(Radio(Parent, Name("RB_", Word, "_IP_Server", Number), u"IP"_s, Help)),
+      RB_DNS(Radio(Parent, Name("RB_", Word, "_DNS_Server", Number), u"DNS"_s, Help + 1)),
+      E_IP(IP_Edit(Parent, Name("E_", Word, "_IP_Server", Number), Help)),
+      E_DNS(Name_Edit(Parent, Name("E_", Word, "_DNS_Server", Number), Help + 1, E_IP->height())),
+      Port(Port_Row(Parent, Word, Number, Help + 2)), Buttons(Group_Of(RB_IP, RB_DNS)),
+      m_access(std::move(Access)), m_port(Port.Edit, nullptr, m_access.Get_Port, m_access.Set_Port,
+                                          m_access.Port_Limit, Bind::TNoNumber::Zero) {}
+
+void TServerRow::Redraw() {
+    const Channels::TServerForm form = Channels::Server_Display(m_access.Get_Address());
+    Set_IP(form.Is_IP);
+    for (QLineEdit* edit : {E_IP, E_DNS}) {
+        const QSignalBlocker blocker(edit);
+        edit->setText(edit == E_IP ? form.IP : form.DNS);
+    }
+    m_port.Redraw();
+}
+
+bool TServerRow::UnLoad() {
+    const bool address =
+        m_access.Set_Address(Channels::Server_Unload(Is_IP(), E_IP->text(), E_DNS->text()));
+    return m_port.UnLoad() || address;
+}
+
+bool TServerRow::Is_IP() const {
+    return RB_IP->isChecked();
+}
+
+void TServerRow::Set_IP(bool IP) {
+    const QSignalBlocker ipBlocker(RB_IP);
+    const QSignalBlocker dnsBlocker(RB_DNS);
+    (IP ? RB_IP : RB_DNS)->setChecked(true);
+}
+
+void TServerRow::Enable_Edits(bool On) {
+    E_IP->setEnabled(On && RB_IP->isChecked());
+    E_DNS->setEnabled(On && RB_DNS->isChecked());
+}
+
+void TServerRow::Copy_Addresses_From(const TServerRow& Other) {
+    for (const auto& [to, from] : {std::pair{E_IP, Other.E_IP}, std::pair{E_DNS, Other.E_DNS}}) {
+        const QSignalBlocker blocker(to);
+        to->setText(from->text());
+    }
+}
+
+void TServerRow::Copy_Port_From(const TServerRow& Other) {
+    const QSignalBlocker blocker(Port.Edit);
+    Port.Edit->setText(Other.Port.Edit->text());
+}
+
+QList<QWidget*> TServerRow::Widgets() const {
+    return {RB_IP, RB_DNS, E_IP, E_DNS, Port.Edit, Port.Caption, Port.Frame};
+}

@@ -1,0 +1,145 @@
+#include "devicecatalogue.h"
+#include "page_shleifs.h"
+#include "programfixture.h"
+#include "shleifsg.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace u_DevCommand_Base;
+
+namespace {
+
+// A room for the client area on a 1024 x 768 screen, less the window frame.
+constexpr int Small_Screen_Width = 1024 - 16;
+
+// Controls of a page that Tab must reach: those Qt itself would stop at, of a radio group
+// the ticked button only.
+bool Reachable(const QWidget* w) {
+    if (!w->isVisible() || !w->isEnabled() || w->focusProxy() != nullptr) return false;
+    if (qobject_cast<const QTabWidget*>(w) || qobject_cast<const QScrollArea*>(w)) return false;
+    if (const auto* radio = qobject_cast<const QRadioButton*>(w)) return radio->isChecked();
+    return (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
+}
+
+} // namespace
+
+// The main window with every page installed, as a user meets it on a small screen and
+// with the keyboard.
+class TstWindow final : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TProgramFixture> m_fixture;
+
+    static bool Show(TFormMain& main) {
+        main.show();
+        QApplication::setActiveWindow(&main);
+        return QTest::qWaitForWindowActive(&main);
+    }
+
+    static QList<QWidget*> Buttons(const TFormMain& main) {
+        return {main.B_Open, main.B_Save, main.B_SaveToDevice, main.B_Default};
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        m_fixture = std::make_unique<TProgramFixture>();
+        QVERIFY(m_fixture->IsValid());
+    }
+    void cleanupTestCase() { m_fixture.reset(); }
+
+    // On the loops page Tab goes from the tab row down the page and along the buttons.
+    void tab_order_of_the_loops_page() {
+        const auto program = m_fixture->Start(14);
+        TFormMain& main = program->Main();
+        QVERIFY(Show(main));
+        main.pgc_PagesParam_MS->setCurrentIndex(static_cast<int>(TPageId::Shleifs));
+        auto* page = static_cast<TPageShleifs*>(main.Page(TPageId::Shleifs));
+        QList<QWidget*> expected = {main.pgc_PagesParam_MS->tabBar(), page->SG_Shleifs()};
+        for (QWidget* w : {static_cast<QWidget*>(page->CB_Shleif_AlarmRepeat),
+                           static_cast<QWidget*>(page->CB_Shleif_EnterEnable),
+                           static_cast<QWidget*>(page->E_Shleif_ExitDelay)})
+            if (w->isVisible()) expected << w;
+        expected << Buttons(main);
+        QCOMPARE(main.Tab_Chain(), expected);
+        page->SG_Shleifs()->setFocus();
+        for (qsizetype i = 2; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), expected[i]);
+        }
+    }
+
+    void nothing_cut_at_the_least_size_data() { every_page_data(); }
+
+    // Once every page has been laid out, the window at its least size still shows every
+    // control of every page whole.
+    void nothing_cut_at_the_least_size() {
+        QFETCH(int, model);
+        const auto program = m_fixture->Start(model);
+        TFormMain& main = program->Main();
+        QVERIFY(Show(main));
+        QTabWidget* tabs = main.pgc_PagesParam_MS;
+        for (int i = 0; i < tabs->count(); ++i)
+            tabs->setCurrentIndex(i);
+        main.resize(1, 1);
+        QTRY_COMPARE(main.width(), main.minimumWidth());
+        QVERIFY(main.minimumWidth() <= Small_Screen_Width);
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (!tabs->isTabVisible(i)) continue;
+            tabs->setCurrentIndex(i);
+            const QWidget* sheet = tabs->currentWidget();
+            for (const QWidget* w : sheet->findChildren<QWidget*>()) {
+                if (!w->isVisible() || w->isWindow() || w->width() == 0) continue;
+                const QRect at(w->mapTo(sheet, QPoint(0, 0)), w->size());
+                QVERIFY2(sheet->rect().contains(at),
+                         qPrintable(tabs->tabText(i) + u' ' + w->objectName()));
+            }
+        }
+    }
+
+    void every_page_data() {
+        QTest::addColumn<int>("model");
+        for (int device = 0; device < int(Device_Images.size()); ++device)
+            if (Is_Selectable_Device(device))
+                QTest::newRow(qPrintable(Device_Images[device].Menu_Name.toString())) << device;
+    }
+
+    // On every page of every model Tab reaches each control once, the page's before the
+    // buttons; and the window's least width leaves room on a 1024 x 768 screen.
+    void every_page() {
+        QFETCH(int, model);
+        const auto program = m_fixture->Start(model);
+        TFormMain& main = program->Main();
+        QVERIFY2(main.minimumWidth() <= Small_Screen_Width,
+                 qPrintable(QString::number(main.minimumWidth())));
+        QVERIFY(Show(main));
+        QTabWidget* tabs = main.pgc_PagesParam_MS;
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (!tabs->isTabVisible(i)) continue;
+            tabs->setCurrentIndex(i);
+            const QList<QWidget*> chain = main.Tab_Chain();
+            QCOMPARE(chain.first(), tabs->tabBar());
+            QCOMPARE(chain.mid(chain.size() - 4), Buttons(main));
+            QList<QWidget*> reachable;
+            for (QWidget* w : tabs->currentWidget()->findChildren<QWidget*>())
+                if (Reachable(w) && !w->isWindow()) reachable << w;
+            for (QWidget* w : reachable)
+                QVERIFY2(chain.count(w) == 1,
+                         qPrintable(tabs->tabText(i) + u' ' + w->objectName()));
+            QCOMPARE(chain.size(), reachable.size() + 5);
+            QVERIFY2(main.minimumSizeHint().width() <= Small_Screen_Width,
+                     qPrintable(tabs->tabText(i)));
+        }
+    }
+};
+
+QTEST_MAIN(TstWindow)
+#include "tst_window.moc"
