@@ -125,7 +125,6 @@ void TPageSMS::Make_Table() {
     m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_grid->viewport()->installEventFilter(this);
-    Help::Set_Hint(m_grid, 810);
     Tracker().Watch(m_grid);
     TPopupForm* phone = m_grid->Add_Phone_Editor(nullptr, ColPhone, PhoneLength);
     Help::Set_Hint(phone->Editor(), 812);
@@ -179,6 +178,7 @@ void TPageSMS::Set_Headers() {
     m_grid->Set_Cells(ColSet, 0, events ? u"Набор сообщений"_s : u"Режим отправки сообщений"_s);
     m_grid->Set_Cells(ColParts, 0, events ? u"Разделы"_s : QString());
     m_grid->setColumnHidden(ColParts - m_grid->FixedCols(), !events);
+    Help::Set_Hint(m_grid, events ? 811 : 810);
     Recalk_SMS();
 }
 
