@@ -382,6 +382,14 @@ void TEditSG::Set_Cell_Editor(const QMetaObject* EditorClass, int Col, int Row) 
     cell->setData(EditorRole, form ? QVariant::fromValue(static_cast<QObject*>(form)) : QVariant());
 }
 
+TPopupForm* TEditSG::Column_Editor(int Col) const {
+    const auto column = m_columns.find(Col);
+    if (column == m_columns.end()) return nullptr;
+    if (!column->second.List) return column->second.Form;
+    const std::vector<TPopupForm*>& forms = column->second.List->Forms();
+    return forms.empty() ? nullptr : forms.front();
+}
+
 TPopupForm* TEditSG::Cell_Editor(int Col, int Row) const {
     if (Col < m_fixedCols || Row < m_fixedRows) return nullptr;
     const QTableWidgetItem* cell = Item_At(Col, Row);

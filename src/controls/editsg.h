@@ -139,6 +139,9 @@ public:
         return form ? static_cast<Editor*>(form->Editor()) : nullptr;
     }
     TPopupForm* Cell_Editor(int Col, int Row) const;
+    // The editor a column names first (its only one, or the first of its list); none when the
+    // column has no editor. Its hint is the column's.
+    TPopupForm* Column_Editor(int Col) const;
 
     // Opens the editor of the current cell.
     void Show_Editor();

@@ -28,6 +28,23 @@ std::vector<qint32> Free_Blocks(qint32 first, qint32 last, int size,
     return starts;
 }
 
+std::vector<qint32> Free_Starts(const T_ComDevice_Config& config, qint32 Slot) {
+    const qint32 type = config.Get_EXT_Type(Slot);
+    const int size = Extender_Block_Size(type);
+    if (type >= 1 && type <= 3) {
+        const auto loopOwner = [&config](qint32 n) { return config.Get_Shleif_Extender(n); };
+        return Free_Blocks(Get_Shleif_Count() + 1, Get_Shleif_Last(), size, loopOwner, Slot);
+    }
+    if (type == 4) {
+        const auto releOwner = [&config](qint32 n) { return config.Get_Rele_Extender(n); };
+        return Free_Blocks(Get_Rele_Count() + 1, Get_Rele_Last(), size, releOwner, Slot);
+    }
+    if (type >= 5 && type <= 7)
+        return Free_Blocks(
+            1, Get_Shleif_Last(), size, [](qint32) { return 0; }, Slot);
+    return {};
+}
+
 } // namespace
 
 int Extender_Block_Size(qint32 type) {
@@ -47,21 +64,12 @@ int Extender_Block_Size(qint32 type) {
     }
 }
 
+// Only numbers the document can keep are offered.
 std::vector<qint32> Extender_Start_Numbers(const T_ComDevice_Config& config, qint32 Slot) {
-    const qint32 type = config.Get_EXT_Type(Slot);
-    const int size = Extender_Block_Size(type);
-    if (type >= 1 && type <= 3) {
-        const auto loopOwner = [&config](qint32 n) { return config.Get_Shleif_Extender(n); };
-        return Free_Blocks(Get_Shleif_Count() + 1, Get_Shleif_Last(), size, loopOwner, Slot);
-    }
-    if (type == 4) {
-        const auto releOwner = [&config](qint32 n) { return config.Get_Rele_Extender(n); };
-        return Free_Blocks(Get_Rele_Count() + 1, Get_Rele_Last(), size, releOwner, Slot);
-    }
-    if (type >= 5 && type <= 7)
-        return Free_Blocks(
-            1, Get_Shleif_Last(), size, [](qint32) { return 0; }, Slot);
-    return {};
+    std::vector<qint32> starts = Free_Starts(config, Slot);
+    const qint32 max = Extender::Get_Start_Max(config.Get_EXT_Type(Slot));
+    std::erase_if(starts, [max](qint32 start) { return start > max; });
+    return starts;
 }
 
 TColor TExtenderSG::Row_Back(int Row) const {

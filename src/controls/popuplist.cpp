@@ -47,7 +47,10 @@ void TOwnerDrawDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     painter->restore();
 }
 
-QSize TOwnerDrawDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {
+QSize TOwnerDrawDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const {
+    // A list laid out in columns gives its items their width.
+    if (const QVariant given = index.data(Qt::SizeHintRole); given.isValid())
+        return {given.toSize().width(), m_owner.Item_Height()};
     // As wide as the list: the name is cut at the edge, the long hint never counts.
     return {1, m_owner.Item_Height()};
 }

@@ -190,6 +190,8 @@ public:
     qint32 Get_Rele_By_Row(qint32 row) const;
     qint32 Get_Rele_Row(qint32 n) const;
     qint32 Get_Rele_Count_All() const;
+    // Recomputes the output-to-expander binding (id 67) from the expander slots (id 41).
+    void Calk_Rele_Extenders();
     TSet256 Get_Rele_Parts_All(qint32 n) const;
     bool Set_Rele_Parts_All(qint32 n, const TSet256& parts);
     // Control outputs: no model has them, the members still answer.

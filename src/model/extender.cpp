@@ -1,5 +1,7 @@
 #include "extender.h"
 
+#include "paramschema.h"
+
 #include <QStringBuilder>
 
 using u_DevCommand_Base::DS;
@@ -61,6 +63,16 @@ QString Get_Type_Text(qint32 mode) {
     const R_NAME_Type* row = Find(Kbd_Modes, mode);
     return row ? CodeTable::Two_Part(row->Name, row->Hint)
                : QStringLiteral("шл.рзд.|Отображаются шлейфы выбранного раздела");
+}
+
+qint32 Get_Start_Max(qint32 type) {
+    constexpr int Loops_Start = 38; // "ra" value 2
+    constexpr int Kbd_Start = 40;   // "ru" value 2
+    constexpr int Reles_Start = 41; // "rb" value 2
+    if (type >= 1 && type <= 3) return u_DevCommand_Base::Get_Param_Limit(Loops_Start, 2, 2);
+    if (type == 4) return u_DevCommand_Base::Get_Param_Limit(Reles_Start, 2, 2);
+    if (type >= 5 && type <= 9) return u_DevCommand_Base::Get_Param_Limit(Kbd_Start, 2, 2);
+    return 0;
 }
 
 } // namespace Extender

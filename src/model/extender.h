@@ -19,5 +19,8 @@ QString Get_Ext_Text(qint32 type, const QString& version);
 TColor Get_Type_Color(qint32 type);
 // Name and hint of a keypad display mode; a fixed default text when the model has none.
 QString Get_Type_Text(qint32 mode);
+// The largest first number (loop, output or loop shown) an expander of that type can be given
+// for the current model: the schema maximum of the value that keeps it; 0 for other types.
+qint32 Get_Start_Max(qint32 type);
 
 } // namespace Extender

@@ -272,7 +272,7 @@ bool TPageShleifs::eventFilter(QObject* watched, QEvent* event) {
     // The viewport can reach its final width while hidden, without a resize event of that
     // width: recount when it is shown, too.
     const bool sized = event->type() == QEvent::Resize || event->type() == QEvent::Show;
-    if (m_grid != nullptr && watched == m_grid->viewport() && sized) Recalk_Shleifs();
+    if (m_grid != nullptr && watched == m_grid->viewport() && sized) Tab_ShleifsResize();
     return T_Page::eventFilter(watched, event);
 }
 

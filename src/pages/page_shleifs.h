@@ -33,6 +33,8 @@ public:
     void Redraw_Shleifs_Table();
     // Column 1 takes the width the others leave.
     void Recalk_Shleifs();
+    // The page was resized or shown: the table fits its columns to the width.
+    void Tab_ShleifsResize() { Recalk_Shleifs(); }
 
     // Cell savers by table row: the document first, then the row as it now reads.
     void Shleifs_SaveType(int Row, int ImageRow);

@@ -162,8 +162,8 @@ bool T_KeyReader::eventFilter(QObject* watched, QEvent* event) {
 T_KeyReader& Install_Key_Reader(TFormMain& main, TDialogConfig& dialog, TOneWireOpener opener) {
     auto* reader = new T_KeyReader(std::move(opener), &main);
     T_RegDevice& settings = main.Settings();
-    reader->Load_Library(settings.PortTM);
-    // "Применить" has stored the new port by now.
+    // The library is loaded when the pages first meet a model with keys; "Применить" binds
+    // it again to the port it has just stored.
     dialog.Set_Reader_Binder([reader, &settings] { reader->Load_Library(settings.PortTM); });
     return *reader;
 }

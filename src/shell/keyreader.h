@@ -92,7 +92,7 @@ private:
     QTimer m_timer;
 };
 
-// Makes the main window's reader, binds it to the reader port of the settings and lets the
-// settings dialog bind it again after "Применить".
+// Makes the main window's reader, unbound until the pages load it for a model with keys, and
+// lets the settings dialog bind it to the reader port again after "Применить".
 T_KeyReader& Install_Key_Reader(TFormMain& main, TDialogConfig& dialog,
                                 TOneWireOpener opener = Open_Vendor_Library);

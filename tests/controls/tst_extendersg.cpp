@@ -90,6 +90,15 @@ private Q_SLOTS:
         QCOMPARE(Extender_Block_Size(8), 0);
     }
 
+    // A keypad shows at most loop 61 first: numbers the document cannot keep are not offered.
+    void startsTheDocumentCannotKeepAreLeftOut() {
+        auto doc = Document(17); // 128 loops
+        Extender(*doc, 1, 5);
+        QCOMPARE(Extender_Start_Numbers(*doc, 1), Range(1, 61));
+        Extender(*doc, 2, 3, 16, 5);
+        QCOMPARE(Extender_Start_Numbers(*doc, 2).back(), 113);
+    }
+
     void startListIsRefilledPerRow() {
         auto doc = Document(9);
         Extender(*doc, 1, 3, 16, 9);

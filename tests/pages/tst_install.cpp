@@ -1,5 +1,18 @@
 #include "devicecatalogue.h"
+#include "editsg.h"
+#include "fakeonewire.h"
+#include "griddriver.h"
+#include "keyreader.h"
+#include "keysg.h"
+#include "keys.h"
+#include "page_keys.h"
+#include "page_rele.h"
+#include "page_smsk.h"
+#include "phonesg.h"
+#include "rele.h"
+#include "relesg.h"
 #include "programfixture.h"
+#include "regdevice.h"
 #include "unit_setcolor.h"
 
 #include <QDir>
@@ -41,6 +54,84 @@ private Q_SLOTS:
         QVERIFY(main.grab().save(out.filePath(QStringLiteral("main_with_pages.png"))));
         main.pgc_PagesParam_MS->setCurrentIndex(static_cast<int>(TPageId::Shleifs));
         QVERIFY(main.grab().save(out.filePath(QStringLiteral("main_loops_page.png"))));
+    }
+
+    // The reader's library is loaded when the common page is first built for a model with
+    // keys (the first showing here), with the port of the settings, and not again in the run;
+    // it goes with the window.
+    void readerLoadedOnceByThePages() {
+        TOneWireScript script;
+        auto program = m_fixture->Start(14, {}, Fake_Opener(script));
+        QVERIFY(program);
+        program->Settings().PortTM = 4;
+        T_KeyReader* reader = T_KeyReader::Of(program->Main());
+        QVERIFY(reader != nullptr);
+        QCOMPARE(script.Opened, 0);
+        program->Main().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&program->Main()));
+        QCOMPARE(script.Opened, 1);
+        QVERIFY(reader->Library().Loaded());
+        QCOMPARE(reader->Library().PortNum(), qint16(4));
+        Set_Current_Device(7);
+        program->Document().Set_Device(7);
+        program->Main().Create_All();
+        program->Main().Redraw_All();
+        QCOMPARE(script.Opened, 1);
+        program.reset();
+        QCOMPARE(script.Alive, 0);
+    }
+
+    // Pages that call each other: a relay leaving pulse mode leaves the pulse keys' lists on
+    // the key page; a key renamed is renamed in the SMS-by-key list.
+    void pagesReachEachOther() {
+        const auto program = m_fixture->Start(5);
+        QVERIFY(program);
+        TFormMain& main = program->Main();
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        T_ComDevice_Config& doc = program->Document();
+        TSet256 relays;
+        relays.set(2);
+        relays.set(3);
+        doc.Set_Rele_Type(2, Rele::Get_Value(13));
+        doc.Set_Key_Type(1, Keys::Get_Value(5));
+        doc.Set_Key_Parts(1, relays);
+        main.Redraw_All();
+        auto* keys = qobject_cast<TPageKeys*>(main.Page(TPageId::Keys));
+        auto* rele = qobject_cast<TPageRele*>(main.Page(TPageId::Rele));
+        QCOMPARE(keys->SG_Keys()->Cells(4, 1), QStringLiteral("2-3"));
+        main.pgc_PagesParam_MS->setCurrentIndex(static_cast<int>(TPageId::Rele));
+        TGridDriver reles([rele]() -> TEditSG* { return rele->SG_Reles(); });
+        QVERIFY(reles.Choose(1, 2, Rele::Get_Text(3).section(u'|', 0, 0)));
+        QCOMPARE(keys->SG_Keys()->Cells(4, 1), QStringLiteral("3"));
+
+        main.pgc_PagesParam_MS->setCurrentIndex(static_cast<int>(TPageId::Keys));
+        TGridDriver table([keys]() -> TEditSG* { return keys->SG_Keys(); });
+        QVERIFY(table.Type(1, 3, QStringLiteral("Склад")));
+        auto* smsk = qobject_cast<TPageSMSK*>(main.Page(TPageId::SMSK));
+        auto* list = smsk->SG_SMSK()->Find_Column_Control<TEditCLB>(2);
+        QCOMPARE(list->item(2)->text(), QStringLiteral("Ключ №003(\"Склад\")"));
+    }
+
+    // The key page's code editor, opened, has the reader polled until it closes.
+    void codeEditorPollsTheReader() {
+        TOneWireScript script;
+        const auto program = m_fixture->Start(14, {}, Fake_Opener(script));
+        QVERIFY(program);
+        TFormMain& main = program->Main();
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        main.pgc_PagesParam_MS->setCurrentIndex(static_cast<int>(TPageId::Keys));
+        auto* keys = qobject_cast<TPageKeys*>(main.Page(TPageId::Keys));
+        T_KeyReader* reader = T_KeyReader::Of(main);
+        TGridDriver grid([keys]() -> TEditSG* { return keys->SG_Keys(); });
+        QVERIFY(!reader->Polling());
+        QVERIFY(grid.Open(3, 2));
+        QVERIFY(reader->Polling());
+        QTest::keyClick(keys->SG_Keys()->Open_Editor()->Editor(), Qt::Key_Escape);
+        QVERIFY(!reader->Polling());
+        QVERIFY(grid.Open(1, 2)); // the name: no reader
+        QVERIFY(!reader->Polling());
     }
 };
 

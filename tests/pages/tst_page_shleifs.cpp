@@ -327,6 +327,21 @@ private Q_SLOTS:
         QCOMPARE(Grid()->Cells(ColType, 3), Shleif::Get_Text(7));
     }
 
+    // Widening the window widens the type column alone.
+    void onlyTheTypeColumnFollowsTheWidth() {
+        Build(7);
+        const auto width = [this](int col) {
+            return Grid()->columnWidth(col - Grid()->FixedCols());
+        };
+        const int type = width(ColType);
+        const int name = width(ColName);
+        const int part = width(ColPart);
+        m_window->resize(m_window->width() + 150, m_window->height());
+        QTRY_COMPARE(width(ColType), type + 150);
+        QCOMPARE(width(ColName), name);
+        QCOMPARE(width(ColPart), part);
+    }
+
     void plainFields() {
         Build(7, [](T_ComDevice_Config& doc) {
             doc.Set_Shleif_ExitDelay(120);

@@ -389,7 +389,9 @@ private Q_SLOTS:
         QVERIFY(program);
         T_KeyReader* reader = T_KeyReader::Of(program->Main());
         QVERIFY(reader != nullptr);
-        QVERIFY(reader->Library().Loaded());
+        // Nothing is loaded at start: the pages load it, as these stand-ins do not.
+        QVERIFY(!reader->Library().Loaded());
+        QVERIFY(reader->Load_Library(program->Settings().PortTM));
         QCOMPARE(reader->Library().PortNum(), qint16(3));
         reader->Library().Setup_Done = true;
         TUser user;
@@ -411,6 +413,8 @@ private Q_SLOTS:
     void reader_freed_with_the_window() {
         auto program = Start(14);
         QVERIFY(program);
+        QCOMPARE(m_script.Alive, 0);
+        QVERIFY(T_KeyReader::Of(program->Main())->Load_Library(1));
         QCOMPARE(m_script.Alive, 1);
         program.reset();
         QCOMPARE(m_script.Alive, 0);

@@ -21,7 +21,9 @@ public:
 
     bool IsValid() const { return m_dir.isValid() && QDir::currentPath() == m_dir.path(); }
 
-    std::unique_ptr<T_Program> Start(int model, std::function<bool(TFormMain&)> checkAll = {}) {
+    // Without opener the key reader asks for the vendor's library.
+    std::unique_ptr<T_Program> Start(int model, std::function<bool(TFormMain&)> checkAll = {},
+                                     TOneWireOpener opener = {}) {
         QFile ini(m_dir.filePath(QStringLiteral("settings.ini")));
         if (!ini.open(QIODevice::WriteOnly | QIODevice::Truncate)) return nullptr;
         ini.write("Device=" + QByteArray::number(model) + "\nHideHint=0\n");
@@ -30,6 +32,7 @@ public:
         options.Settings_File = ini.fileName();
         options.Install_Pages = Install_Pages;
         options.Check_All = std::move(checkAll);
+        options.Open_Reader = std::move(opener);
         return std::make_unique<T_Program>(std::move(options));
     }
 

@@ -1,0 +1,304 @@
+#include "page_ext.h"
+
+#include "comdeviceconfig.h"
+#include "editlb.h"
+#include "ext_rows.h"
+#include "extendersg.h"
+#include "focus.h"
+#include "help.h"
+#include "modelfacts.h"
+#include "page_rele.h"
+#include "page_shleifs.h"
+#include "paramschema.h"
+#include "tablekit.h"
+#include "testlit.h"
+#include "unit_setcolor.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+using namespace u_DevCommand_Base;
+using namespace ExtRows;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int RS485 = 36;
+constexpr int Update_Auto = 98;
+constexpr int Update_Site = 99;
+constexpr int Site_Length = 150;
+
+bool Has(int id) {
+    return Model_Has(id);
+}
+
+template <class Widget> Widget* Named(Widget* widget, const QString& name) {
+    widget->setObjectName(name);
+    return widget;
+}
+
+// The site goes into one line of the configuration text: no line ends or other control
+// characters, and only characters the code page has.
+TestLit::TCharSet Site_Chars() {
+    return TestLit::TCharSet().With_Range(0x20, 0x7E).With_Range(0x80, 0x97).With_Range(0x99, 0xFF);
+}
+
+QLineEdit* Site_Edit(QWidget* parent) {
+    auto* edit = Named(new QLineEdit(parent), u"E_EXT_UpdateSW_Site"_s);
+    edit->setMaxLength(Site_Length);
+    TestLit::Set_Char_Filter(edit, Site_Chars(), true);
+    return edit;
+}
+
+} // namespace
+
+TPageEXT::TPageEXT(T_ComDevice_Config& Config, TPageShleifs& Shleifs, TPageRele& Rele,
+                   QWidget* parent)
+    : T_Page(Config, TFocusTracker::TSlot::Remember_Only, parent),
+      GB_EXT_UpdateSW(Make_Group(this, "GB_EXT_UpdateSW", u"Параметры обновления ПО"_s, 1407)),
+      CB_EXT_UpdateSW_Auto(
+          Named(new QCheckBox(u"Автоматическая проверка наличия обновления ПО"_s, GB_EXT_UpdateSW),
+                u"CB_EXT_UpdateSW_Auto"_s)),
+      pnl_UpdateSite(Make_Panel(GB_EXT_UpdateSW, "pnl_UpdateSite", 0)),
+      L_EXT_UpdateSW_Site(
+          Named(new QLabel(u"Домен обновления ПО"_s, pnl_UpdateSite), u"L_EXT_UpdateSW_Site"_s)),
+      E_EXT_UpdateSW_Site(Site_Edit(pnl_UpdateSite)),
+      GB_EXT_485(Make_Group(this, "GB_EXT_485", u"Режимы работы канала RS-485"_s, 0)),
+      EXT_485_1_MODE(
+          Combo_Row(GB_EXT_485, "EXT_485_1_MODE", {.Caption = u"Канал №1"_s, .Help = 1401})),
+      EXT_485_2_MODE(
+          Combo_Row(GB_EXT_485, "EXT_485_2_MODE", {.Caption = u"Канал №2"_s, .Help = 1401})),
+      grp_EXT(Make_Group(this, "grp_EXT", u"Подключенные расширители:"_s, 0)),
+      L_Extender_None(Named(new QLabel(u"\n\nНет расширителей"_s, grp_EXT), u"L_Extender_None"_s)),
+      m_shleifs(Shleifs), m_rele(Rele),
+      m_table(Named(new QTableWidget(0, Columns - 1, grp_EXT), u"SG_Extender"_s)) {
+    setObjectName(u"Page_EXT"_s);
+    L_Extender_None->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Attach_Hints();
+    Build_Layout();
+    Tracker().Watch_Children(this);
+}
+
+void TPageEXT::Attach_Hints() {
+    Help::Set_Hint(this, 1400);
+    Help::Set_Hint(CB_EXT_UpdateSW_Auto, 1408);
+    Help::Set_Hint(L_EXT_UpdateSW_Site, 1409);
+    Help::Set_Hint(E_EXT_UpdateSW_Site, 1409);
+    Unit_SetColor::Set_Control_Color(L_EXT_UpdateSW_Site, Unit_SetColor::TColorMode::Normal);
+    Focus::Set_Focus_Control(L_EXT_UpdateSW_Site, E_EXT_UpdateSW_Site);
+}
+
+void TPageEXT::Build_Layout() {
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(5, 5, 5, 5);
+    page->addWidget(GB_EXT_UpdateSW);
+    page->addWidget(GB_EXT_485);
+    page->addWidget(grp_EXT, 1);
+    auto* update = new QVBoxLayout(GB_EXT_UpdateSW);
+    update->addWidget(CB_EXT_UpdateSW_Auto);
+    update->addWidget(pnl_UpdateSite);
+    auto* site = new QHBoxLayout(pnl_UpdateSite);
+    site->setContentsMargins(0, 0, 0, 0);
+    site->addWidget(L_EXT_UpdateSW_Site);
+    site->addWidget(E_EXT_UpdateSW_Site, 1);
+    auto* expanders = new QVBoxLayout(grp_EXT);
+    expanders->addWidget(L_Extender_None);
+    expanders->addWidget(m_table, 1);
+}
+
+// --- building ---------------------------------------------------------------------------
+
+void TPageEXT::Create_() {
+    Fields().Clear();
+    if (!Has(RS485) && !Has(ParamId::EXT_Type) && !Has(Update_Site)) return;
+    GB_EXT_UpdateSW->setVisible(Has(Update_Site));
+    CB_EXT_UpdateSW_Auto->setVisible(Has(Update_Auto));
+    Create_485();
+    grp_EXT->setVisible(Has(ParamId::EXT_Type));
+    if (Has(ParamId::EXT_Type)) {
+        Make_Table();
+        Fill_Part_List();
+        Set_Up_Columns();
+    }
+    Bind_Fields();
+    Request_Lay_Out();
+}
+
+// No model has the RS-485 channels yet; the group is built for the models that will.
+void TPageEXT::Create_485() {
+    GB_EXT_485->setVisible(Has(RS485));
+    if (!Has(RS485)) return;
+    const int device = Get_Current_Device();
+    const QString varnek = u"\"Варнек-485\""_s;
+    const bool first = device >= 5 && device <= 10;
+    Set_Items(EXT_485_1_MODE.Edit, first ? QStringList{u"ВЫКЛЮЧЕН"_s, varnek, u"\"КорВиль\""_s}
+                                         : QStringList{u"ВЫКЛЮЧЕН"_s, varnek});
+    Set_Items(EXT_485_2_MODE.Edit, {u"ВЫКЛЮЧЕН"_s, varnek});
+    Enable_Row(EXT_485_1_MODE, first);
+    Enable_Row(EXT_485_2_MODE, !first);
+    const TParamImage* row = Find_Param(RS485, DeviceCurrent);
+    Show_Row(EXT_485_2_MODE, row != nullptr && row->EntryCount() > 1);
+}
+
+// The table is made at the first build; later builds give its partition list the model's
+// partitions.
+void TPageEXT::Make_Table() {
+    if (m_grid != nullptr) return;
+    m_grid = Replace_Table<TExtenderSG>(m_table);
+    m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_grid->viewport()->installEventFilter(this);
+    Help::Set_Hint(m_grid, 1410);
+    Tracker().Watch(m_grid);
+    // Types are not edited here: the column has its list, but no cell is given it.
+    Help::Set_Hint(m_grid->Add_List_Editor(nullptr, ColType)->Editor(), 1411);
+    TPopupForm* part = m_grid->Add_List_Editor(nullptr, ColPart);
+    Help::Set_Hint(part->Editor(), 1412);
+    part->Set_Hide_Hook([this](TPopupForm& f) { EXT_SG_LB_Part_Exit(f); });
+    TPopupForm* mode = m_grid->Add_List_Editor(nullptr, ColMode);
+    static_cast<TEditLB*>(mode->Editor())->addItems(Mode_Items());
+    Help::Set_Hint(mode->Editor(), 1413);
+    mode->Set_Hide_Hook([this](TPopupForm& f) { EXT_SG_LB_KbdMode_Exit(f); });
+    TPopupForm* start = m_grid->Add_List_Editor(nullptr, ColStart);
+    Help::Set_Hint(start->Editor(), 1414);
+    start->Set_Hide_Hook([this](TPopupForm& f) { EXT_SG_LB_StartSh_Exit(f); });
+}
+
+void TPageEXT::Fill_Part_List() {
+    auto* parts = static_cast<TEditLB*>(m_grid->Column_Editor(ColPart)->Editor());
+    parts->clear();
+    for (qint32 p = 1; p <= Get_Part_Count(); ++p)
+        parts->addItem(QString::number(p));
+}
+
+void TPageEXT::Set_Up_Columns() {
+    m_grid->Set_ColCount(Columns);
+    m_grid->Set_RowCount(Get_EXT_Slot_Count() + 1);
+    const QStringList heads = {u"№"_s,         u" Тип расширителя "_s, u" Рзд."_s,
+                               u"  Режим  "_s, u" Шл./реле нач."_s,    u" Число шл./реле/рзд."_s};
+    for (int col = 0; col < Columns; ++col) {
+        m_grid->Set_Cells(col, 0, heads[col]);
+        m_grid->Set_ColWidth(
+            col, TableKit::Letters(*m_grid, col == ColSlot ? 4 : heads[col].size()) + 2);
+    }
+    m_typeMinWidth = TableKit::Letters(*m_grid, heads[ColType].size()) + 2;
+    Recalk_EXT();
+}
+
+void TPageEXT::Bind_Fields() {
+    if (Has(Update_Auto))
+        Bind_Check(CB_EXT_UpdateSW_Auto, &Doc::Get_EXT_UpdateSW_Auto, &Doc::Set_EXT_UpdateSW_Auto);
+    if (Has(Update_Site))
+        Bind_Text(E_EXT_UpdateSW_Site, &Doc::Get_EXT_UpdateSW_Site, &Doc::Set_EXT_UpdateSW_Site);
+    if (!Has(RS485)) return;
+    Doc& doc = Config();
+    for (const qint32 channel : {1, 2}) {
+        const TComboRow& row = channel == 1 ? EXT_485_1_MODE : EXT_485_2_MODE;
+        Fields().Combo(
+            row.Edit, [&doc, channel] { return doc.Get_EXT_485_Mode(channel); },
+            [&doc, channel](qint32 v) { return doc.Set_EXT_485_Mode(channel, v); });
+    }
+}
+
+void TPageEXT::Lay_Out() {
+    if (GB_EXT_485->isHidden()) return;
+    TRowStack stack(-(GB_EXT_485->width() - 20));
+    stack.Add(EXT_485_1_MODE);
+    stack.Add(EXT_485_2_MODE, !EXT_485_2_MODE.Edit->isHidden());
+    GB_EXT_485->setFixedHeight(stack.Height());
+}
+
+void TPageEXT::Recalk_EXT() {
+    if (m_grid != nullptr && Has(ParamId::EXT_Type))
+        TableKit::Fill_Column(*m_grid, ColType, m_typeMinWidth);
+}
+
+bool TPageEXT::eventFilter(QObject* watched, QEvent* event) {
+    const bool sized = event->type() == QEvent::Resize || event->type() == QEvent::Show;
+    if (sized && m_grid != nullptr && watched == m_grid->viewport()) Tab_EXTResize();
+    return T_Page::eventFilter(watched, event);
+}
+
+// --- document to controls ---------------------------------------------------------------
+
+void TPageEXT::Redraw_() {
+    T_Page::Redraw_();
+    if (m_grid == nullptr || !Has(ParamId::EXT_Type)) return;
+    const qint32 count = Config().Get_EXT_Count();
+    m_grid->Set_RowCount(count + 1);
+    m_grid->setVisible(count > 0);
+    L_Extender_None->setVisible(count == 0);
+    for (int row = 1; row <= count; ++row) {
+        Fix_Kbd_Part(Config(), Slot_Of_Row(row));
+        Draw_Row(row);
+    }
+    m_grid->viewport()->update();
+}
+
+qint32 TPageEXT::Slot_Of_Row(int Row) const {
+    return Config().Get_EXT_By_Row(Row);
+}
+
+void TPageEXT::Draw_Row(int Row) {
+    const TRow cells = Row_Cells(Config(), Slot_Of_Row(Row));
+    m_grid->Set_Cells(ColSlot, Row, cells.Slot);
+    TableKit::Put(*m_grid, ColType, Row, cells.Type, nullptr);
+    const auto put = [this, Row](int col, const TCell& cell) {
+        TableKit::Put(*m_grid, col, Row, cell.Text,
+                      cell.Editable ? &TEditLB::staticMetaObject : nullptr);
+    };
+    put(ColPart, cells.Part);
+    put(ColMode, cells.Mode);
+    put(ColStart, cells.Start);
+    TableKit::Put(*m_grid, ColCount, Row, cells.Count, nullptr);
+}
+
+// --- cell savers ------------------------------------------------------------------------
+
+void TPageEXT::Extender_SavePart(int Row, qint32 Partition) {
+    Save_Part(Config(), Slot_Of_Row(Row), Partition);
+    Draw_Row(Row);
+}
+
+void TPageEXT::Extender_SaveKbdMode(int Row, qint32 Mode) {
+    Save_Kbd_Mode(Config(), Slot_Of_Row(Row), Mode);
+    Draw_Row(Row);
+}
+
+// The loop or relay page follows a block moved at once.
+void TPageEXT::Extender_SaveStartShReleOk(int Row, qint32 Number) {
+    const TRenumber renumber = Save_Start(Config(), Slot_Of_Row(Row), Number);
+    Draw_Row(Row);
+    if (renumber == TRenumber::Loops) {
+        m_shleifs.Redraw_Shleifs_Calk();
+        m_shleifs.Redraw_Shleifs_Table();
+    } else if (renumber == TRenumber::Reles) {
+        m_rele.Redraw_Reles_Calk_Rule();
+        m_rele.Redraw_Reles_Table();
+    }
+}
+
+// --- editor hide hooks: store into the row the editor was opened on --------------------
+
+void TPageEXT::EXT_SG_LB_Part_Exit(TPopupForm& Sender) {
+    if (const int item = TableKit::Accepted_Item(Sender); item >= 0)
+        Extender_SavePart(Sender.Row(), item + 1);
+}
+
+void TPageEXT::EXT_SG_LB_KbdMode_Exit(TPopupForm& Sender) {
+    if (const int item = TableKit::Accepted_Item(Sender); item >= 0)
+        Extender_SaveKbdMode(Sender.Row(), item);
+}
+
+void TPageEXT::EXT_SG_LB_StartSh_Exit(TPopupForm& Sender) {
+    const int item = TableKit::Accepted_Item(Sender);
+    if (item < 0) return;
+    const auto* list = static_cast<const TEditLB*>(Sender.Editor());
+    Extender_SaveStartShReleOk(Sender.Row(),
+                               Parse_Digits(list->item(item)->text()).value_or(Get_Shleif_Count()));
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "page.h"
+
+class QGroupBox;
+class QLabel;
+class TExtenderSG;
+class TPageRele;
+class TPageShleifs;
+class TPopupForm;
+
+// The expanders page: the software-update settings, the RS-485 channels (no model has them
+// yet) and the expanders the configuration reports, with the partition, display mode and
+// first loop, output or loop shown that each takes. A new first loop or output renumbers the
+// loop page or the relay page at once.
+class TPageEXT final : public T_Page {
+    Q_OBJECT
+
+public:
+    // The pages whose tables number the expanders' loops and outputs.
+    TPageEXT(T_ComDevice_Config& Config, TPageShleifs& Shleifs, TPageRele& Rele,
+             QWidget* parent = nullptr);
+
+    void Create_() override;
+    void Redraw_() override;
+
+    void Recalk_EXT();
+
+    // The page was resized or shown: the table fits its columns to the width.
+
+    void Tab_EXTResize() { Recalk_EXT(); }
+
+    // Cell savers by table row.
+    void Extender_SavePart(int Row, qint32 Partition);
+    void Extender_SaveKbdMode(int Row, qint32 Mode);
+    void Extender_SaveStartShReleOk(int Row, qint32 Number);
+
+    TExtenderSG* SG_Extender() const { return m_grid; }
+
+    QGroupBox* const GB_EXT_UpdateSW;
+    QCheckBox* const CB_EXT_UpdateSW_Auto;
+    QWidget* const pnl_UpdateSite;
+    QLabel* const L_EXT_UpdateSW_Site;
+    QLineEdit* const E_EXT_UpdateSW_Site;
+    QGroupBox* const GB_EXT_485;
+    const TComboRow EXT_485_1_MODE;
+    const TComboRow EXT_485_2_MODE;
+    QGroupBox* const grp_EXT;
+    QLabel* const L_Extender_None;
+
+protected:
+    void Lay_Out() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Build_Layout();
+    void Attach_Hints();
+    void Create_485();
+    void Make_Table();
+    void Fill_Part_List();
+    void Set_Up_Columns();
+    void Bind_Fields();
+    void Draw_Row(int Row);
+    qint32 Slot_Of_Row(int Row) const;
+
+    void EXT_SG_LB_Part_Exit(TPopupForm& Sender);
+    void EXT_SG_LB_KbdMode_Exit(TPopupForm& Sender);
+    void EXT_SG_LB_StartSh_Exit(TPopupForm& Sender);
+
+    TPageShleifs& m_shleifs;
+    TPageRele& m_rele;
+    QTableWidget* m_table; // the designed grid until the first build replaces it
+    TExtenderSG* m_grid = nullptr;
+    int m_typeMinWidth = 0;
+};

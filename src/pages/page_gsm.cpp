@@ -1,0 +1,214 @@
+#include "page_gsm.h"
+
+#include "comdeviceconfig.h"
+#include "editlb.h"
+#include "focus.h"
+#include "gsm.h"
+#include "help.h"
+#include "maskededits.h"
+#include "modelfacts.h"
+#include "phone_rows.h"
+#include "phonesg.h"
+#include "tablekit.h"
+#include "unit_setcolor.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+using namespace Phones;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+template <class Widget> Widget* Named(Widget* widget, const QString& name, int help = 0) {
+    widget->setObjectName(name);
+    if (help != 0) Help::Set_Hint(widget, help);
+    return widget;
+}
+
+// A caption and its pick list side by side on a panel.
+void Pair(QWidget* panel, QLabel* label, QComboBox* combo) {
+    auto* row = new QHBoxLayout(panel);
+    row->setContentsMargins(10, 2, 10, 2);
+    row->addWidget(label);
+    row->addWidget(combo);
+    row->addStretch();
+    row->setAlignment(combo, Qt::AlignTop);
+    Unit_SetColor::Set_Control_Color(label, Unit_SetColor::TColorMode::Normal);
+    Focus::Set_Focus_Control(label, combo);
+}
+
+} // namespace
+
+TPageGSM::TPageGSM(T_ComDevice_Config& Config, QWidget* parent)
+    : T_Page(Config, TFocusTracker::TSlot::Restore_On_Show, parent),
+      pnl_GSM_ModeAlarm(Make_Panel(this, "pnl_GSM_ModeAlarm", 0)),
+      L_GSM_DataMode(Named(new QLabel(u"Способ передачи тревожных сообщений:"_s, pnl_GSM_ModeAlarm),
+                           u"L_GSM_DataMode"_s, 1011)),
+      CB_GSM_DataMode(Named(new QComboBox(pnl_GSM_ModeAlarm), u"CB_GSM_DataMode"_s, 1011)),
+      pnl_GSM_Protocol(Make_Panel(this, "pnl_GSM_Protocol", 0)),
+      L_GSM_Protocol(Named(new QLabel(u"Протокол для соединения:"_s, pnl_GSM_Protocol),
+                           u"L_GSM_Protocol"_s, 1012)),
+      CB_GSM_Protocol(Named(new QComboBox(pnl_GSM_Protocol), u"CB_GSM_Protocol"_s, 1012)),
+      pnl_GSM_noCSD(Named(new QLabel(u"CSD не поодерживается"_s, this), u"pnl_GSM_noCSD"_s)),
+      m_table(Named(new QTableWidget(0, 2, this), u"SG_GSM"_s)) {
+    setObjectName(u"Page_GSM"_s);
+    Help::Set_Hint(this, 1000);
+    Set_Items(CB_GSM_Protocol, {u"Автоопределение"_s, u"v.32"_s, u"v.110"_s});
+    pnl_GSM_noCSD->hide();
+    Build_Layout();
+    Tracker().Watch_Children(this);
+    connect(CB_GSM_DataMode, &QComboBox::activated, this,
+            [this](int index) { CB_GSM_DataModeChange(index); });
+}
+
+void TPageGSM::Build_Layout() {
+    Pair(pnl_GSM_ModeAlarm, L_GSM_DataMode, CB_GSM_DataMode);
+    Pair(pnl_GSM_Protocol, L_GSM_Protocol, CB_GSM_Protocol);
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(4, 4, 4, 4);
+    page->addWidget(pnl_GSM_ModeAlarm);
+    page->addWidget(pnl_GSM_Protocol);
+    page->addWidget(pnl_GSM_noCSD);
+    page->addWidget(m_table);
+    page->addStretch();
+}
+
+// --- building ---------------------------------------------------------------------------
+
+void TPageGSM::Create_() {
+    if (!Model_Has(ParamId::GSM)) return;
+    pnl_GSM_Protocol->show();
+    pnl_GSM_ModeAlarm->setEnabled(true);
+    CB_GSM_DataMode->setEnabled(true);
+    pnl_GSM_noCSD->hide();
+    // Filled without a signal: only the user's own choice stores a way.
+    Set_Items(CB_GSM_DataMode, GSM_DataMode_Items());
+    Make_Table();
+    Set_Up_Columns();
+}
+
+// The table is made at the first build: its editors are the same for every model, and the
+// way of sending alarms fills its list.
+void TPageGSM::Make_Table() {
+    if (m_grid != nullptr) return;
+    m_grid = Replace_Table<TGsmSG>(m_table);
+    m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_grid->viewport()->installEventFilter(this);
+    Help::Set_Hint(m_grid, 1020);
+    Tracker().Watch(m_grid);
+    TPopupForm* phone = m_grid->Add_Phone_Editor(nullptr, ColPhone, PhoneLength);
+    Help::Set_Hint(phone->Editor(), 1021);
+    phone->Set_Hide_Hook([this](TPopupForm& f) { GSM_SG_ME_Phone_Exit(f); });
+    TPopupForm* type = m_grid->Add_Gsm_List_Editor(nullptr, ColSet);
+    Help::Set_Hint(type->Editor(), 1022);
+    type->Set_Hide_Hook([this](TPopupForm& f) { GSM_SG_CB_Type_Exit(f); });
+}
+
+void TPageGSM::Set_Up_Columns() {
+    m_grid->Set_ColCount(ColSet + 1);
+    m_grid->Set_RowCount(PhoneCount + 1);
+    m_grid->Set_Cells(ColLabel, 0, u"№"_s);
+    m_grid->Set_Cells(ColPhone, 0, u"Номер телефона"_s);
+    m_grid->Set_Cells(ColSet, 0, u"Режим выполнения звонков"_s);
+    for (int row = 1; row <= PhoneCount; ++row)
+        m_grid->Set_Cells(ColLabel, row, QString::number(row));
+    m_grid->Set_ColWidth(ColLabel, TableKit::Letters(*m_grid, 2) + 2);
+    m_grid->Set_ColWidth(ColPhone, TableKit::Letters(*m_grid, 17));
+    m_typeMinWidth = TableKit::Letters(*m_grid, 12);
+    TableKit::Fit_Rows_Height(*m_grid);
+    Recalk_GSM();
+}
+
+void TPageGSM::Recalk_GSM() {
+    if (m_grid != nullptr && Model_Has(ParamId::GSM))
+        TableKit::Fill_Column(*m_grid, ColSet, m_typeMinWidth);
+}
+
+bool TPageGSM::eventFilter(QObject* watched, QEvent* event) {
+    const bool sized = event->type() == QEvent::Resize || event->type() == QEvent::Show;
+    if (sized && m_grid != nullptr && watched == m_grid->viewport()) Tab_GSMResize();
+    return T_Page::eventFilter(watched, event);
+}
+
+// --- document to controls ---------------------------------------------------------------
+
+void TPageGSM::Redraw_() {
+    if (m_grid == nullptr || !Model_Has(ParamId::GSM)) return;
+    const int way = GSM_Fix_DataMode(Config());
+    {
+        const QSignalBlocker protocol(CB_GSM_Protocol);
+        CB_GSM_Protocol->setCurrentIndex(GSM_Protocol_Item(Config()));
+        const QSignalBlocker mode(CB_GSM_DataMode);
+        CB_GSM_DataMode->setCurrentIndex(way);
+    }
+    GSM_PhoneType_Rebuld();
+    for (int row = 1; row <= PhoneCount; ++row)
+        Draw_Row(row);
+    m_grid->viewport()->update();
+}
+
+void TPageGSM::Draw_Row(int Row) {
+    TableKit::Put(*m_grid, ColPhone, Row, Config().Get_GSM_Phone(Row),
+                  &TEditPhone::staticMetaObject);
+    TableKit::Put(*m_grid, ColSet, Row, GSM_Type_Text(Config(), Row), &TGsmLB::staticMetaObject);
+}
+
+void TPageGSM::UnLoad_() {
+    if (Model_Has(ParamId::GSM))
+        Config().Set_GSM_Protocol(GSM_Protocol_Of_Item(CB_GSM_Protocol->currentIndex()));
+}
+
+void TPageGSM::CB_GSM_DataModeChange(int Index) {
+    if (Index < 0) return;
+    Config().Set_GSM_DataMode(GSM_DataMode_Value(Index));
+    GSM_PhoneType_Rebuld();
+}
+
+void TPageGSM::GSM_PhoneType_Rebuld() {
+    if (m_grid == nullptr || !Model_Has(ParamId::GSM)) return;
+    const int mode = GSM_Mode(Config());
+    auto* types = m_grid->Find_Column_Control<TGsmLB>(ColSet);
+    types->clear();
+    m_typeRows = GSM_Type_Rows(Config());
+    for (const int row : m_typeRows)
+        types->addItem(GSM::Get_Text(mode, row));
+    for (int row = 1; row <= PhoneCount; ++row)
+        m_grid->Set_Cells(ColSet, row, GSM_Type_Text(Config(), row));
+    m_grid->viewport()->update();
+}
+
+QWidget* TPageGSM::Go_To(const Checks::TCheckFailure& Failure) {
+    if (m_grid == nullptr || Failure.Control != u"SG_GSM"_s) return T_Page::Go_To(Failure);
+    if (Failure.Item >= 1 && Failure.Item <= PhoneCount)
+        m_grid->Set_Current(std::clamp(Failure.Col, ColPhone, ColSet), Failure.Item);
+    return m_grid;
+}
+
+// --- cell savers ------------------------------------------------------------------------
+
+void TPageGSM::GSM_SavePhone(int Row, const QString& Text) {
+    GSM_Save_Phone(Config(), Row, Text);
+    Draw_Row(Row);
+}
+
+void TPageGSM::GSM_SaveType(int Row, qint32 Value) {
+    GSM_Save_Type(Config(), Row, Value);
+    Draw_Row(Row);
+}
+
+void TPageGSM::GSM_SG_ME_Phone_Exit(TPopupForm& Sender) {
+    if (const auto text = TableKit::Accepted_Text(Sender)) GSM_SavePhone(Sender.Row(), *text);
+}
+
+void TPageGSM::GSM_SG_CB_Type_Exit(TPopupForm& Sender) {
+    const int item = TableKit::Accepted_Item(Sender);
+    if (item >= 0 && item < static_cast<int>(m_typeRows.size()))
+        GSM_SaveType(Sender.Row(), GSM::Get_Value(GSM_Mode(Config()),
+                                                  m_typeRows[static_cast<std::size_t>(item)]));
+}

@@ -1,0 +1,292 @@
+#include "page_sms.h"
+
+#include "comdeviceconfig.h"
+#include "editclb.h"
+#include "editlb.h"
+#include "help.h"
+#include "maskededits.h"
+#include "modelfacts.h"
+#include "paramschema.h"
+#include "phone_rows.h"
+#include "phonesg.h"
+#include "sms.h"
+#include "tablekit.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+using namespace u_DevCommand_Base;
+using namespace Phones;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int SMS_Radio_Id = 77;
+
+bool Has(int id) {
+    return Model_Has(id);
+}
+
+template <class Widget> Widget* Named(Widget* widget, const QString& name) {
+    widget->setObjectName(name);
+    return widget;
+}
+
+QRadioButton* Radio(QWidget* parent, const QString& name, const QString& caption) {
+    auto* button = Named(new QRadioButton(caption, parent), name);
+    Fit_Button(button);
+    return button;
+}
+
+} // namespace
+
+TPageSMS::TPageSMS(T_ComDevice_Config& Config, QWidget* parent)
+    : T_Page(Config, TFocusTracker::TSlot::Restore_On_Show, parent),
+      pnl_SMS_Name(Make_Panel(this, "pnl_SMS_Name", 0)),
+      SMS_Name(Edit_Row(pnl_SMS_Name, "SMS_Name",
+                        {.Caption = u"Псевдоним :"_s,
+                         .Help = 801,
+                         .Input = TestLit::TInputClass::Text,
+                         .Max_Length = 10})),
+      GB_SMS_Mode(Make_Group(this, "GB_SMS_Mode", u"Режим отправки SMS"_s, 820)),
+      RB_SMS_ModeDouble(Radio(GB_SMS_Mode, u"RB_SMS_ModeDouble"_s, {})),
+      RB_SMS_ModeRezerv(Radio(GB_SMS_Mode, u"RB_SMS_ModeRezerv"_s, {})),
+      G_SMS_ModeSMS(Make_Group(this, "G_SMS_ModeSMS", u"Кодировка SMS"_s, 830)),
+      RB_SMS_Translit(Radio(G_SMS_ModeSMS, u"RB_SMS_Translit"_s, u"\"транслит\""_s)),
+      RB_SMS_Cyrillic(Radio(G_SMS_ModeSMS, u"RB_SMS_Cyrillic"_s, u"\"кириллица\""_s)),
+      pnl_SMS_Radio(Make_Panel(this, "pnl_SMS_Radio", 0)),
+      SMS_Radio(Combo_Row(pnl_SMS_Radio, "SMS_Radio",
+                          {.Caption = u"Режим отправки SMS при неисправности радиодатчика"_s,
+                           .Help = 833,
+                           .Items = {u"Тревожное"_s, u"Информационное"_s}})),
+      m_table(Named(new QTableWidget(0, 3, this), u"SG_SMS"_s)) {
+    setObjectName(u"Page_SMS"_s);
+    // The design names this row's labels without the stem's underscore.
+    SMS_Radio.Frame->setObjectName(u"L_SMS_Radio0"_s);
+    SMS_Radio.Caption->setObjectName(u"L_SMS_Radio1"_s);
+    Attach_Hints();
+    Build_Layout();
+    Tracker().Watch_Children(this);
+}
+
+void TPageSMS::Attach_Hints() {
+    Help::Set_Hint(this, 800);
+    Help::Set_Hint(RB_SMS_Cyrillic, 831);
+    Help::Set_Hint(RB_SMS_Translit, 832);
+}
+
+void TPageSMS::Build_Layout() {
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(4, 4, 4, 4);
+    page->addWidget(pnl_SMS_Name);
+    auto* modes = new QHBoxLayout();
+    modes->addWidget(GB_SMS_Mode);
+    modes->addWidget(G_SMS_ModeSMS);
+    modes->addStretch();
+    page->addLayout(modes);
+    page->addWidget(m_table);
+    page->addWidget(pnl_SMS_Radio);
+    page->addStretch();
+    for (QGroupBox* group : {GB_SMS_Mode, G_SMS_ModeSMS}) {
+        auto* buttons = new QVBoxLayout(group);
+        for (QRadioButton* button : group->findChildren<QRadioButton*>())
+            buttons->addWidget(button);
+    }
+}
+
+// --- building ---------------------------------------------------------------------------
+
+void TPageSMS::Create_() {
+    Fields().Clear();
+    if (!Has(ParamId::SMS)) return;
+    const bool calls = Has(ParamId::GSM);
+    RB_SMS_ModeDouble->setText(calls ? u"дублирование IP/CSD"_s : u"дублирование IP"_s);
+    RB_SMS_ModeRezerv->setText(calls ? u"резервирование IP/CSD"_s : u"резервирование IP"_s);
+    Help::Set_Hint(RB_SMS_ModeDouble, calls ? 821 : 822);
+    Help::Set_Hint(RB_SMS_ModeRezerv, calls ? 823 : 824);
+    Fit_Button(RB_SMS_ModeDouble);
+    Fit_Button(RB_SMS_ModeRezerv);
+    pnl_SMS_Radio->setVisible(Has(SMS_Radio_Id));
+    Make_Table();
+    Fill_Lists();
+    Set_Up_Columns();
+    Bind_Fields();
+    Request_Lay_Out();
+}
+
+// The table is made at the first build; later builds give it the model's list items, since
+// its editors are the same for every model.
+void TPageSMS::Make_Table() {
+    if (m_grid != nullptr) return;
+    m_grid = Replace_Table<TSmsSG>(m_table);
+    m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_grid->viewport()->installEventFilter(this);
+    Tracker().Watch(m_grid);
+    TPopupForm* phone = m_grid->Add_Phone_Editor(nullptr, ColPhone, PhoneLength);
+    Help::Set_Hint(phone->Editor(), 812);
+    phone->Set_Hide_Hook([this](TPopupForm& f) { SMS_SG_ME_Phone_Exit(f); });
+    // Both editors of the set column; each row takes the one of the table's mode.
+    TEditorList* sets = m_grid->Add_Column_List(ColSet);
+    TPopupForm* events = m_grid->Add_Event_CheckList_Editor(sets, ColSet);
+    Help::Set_Hint(events->Editor(), 814);
+    events->Set_Hide_Hook([this](TPopupForm& f) { SMS_SG_CLB_Events_Exit(f); });
+    TPopupForm* types = m_grid->Add_SMS_List_Editor(sets, ColSet);
+    Help::Set_Hint(types->Editor(), 813);
+    types->Set_Hide_Hook([this](TPopupForm& f) { SMS_SG_CB_Type_Exit(f); });
+    TPopupForm* parts = m_grid->Add_CheckList_Editor(nullptr, ColParts);
+    Help::Set_Hint(parts->Editor(), 815);
+    parts->Set_Hide_Hook([this](TPopupForm& f) { SMS_SG_CLB_Part_Exit(f); });
+}
+
+void TPageSMS::Fill_Lists() {
+    auto* events = m_grid->Find_Column_Control<TEventCLB>(ColSet);
+    events->clear();
+    events->addItems(Event_Items());
+    auto* types = m_grid->Find_Column_Control<TSmsLB>(ColSet);
+    types->clear();
+    m_typeRows = SMS_Type_Rows();
+    for (const int row : m_typeRows)
+        types->addItem(SMS::Get_Text(row));
+    auto* parts = m_grid->Find_Column_Control<TEditCLB>(ColParts);
+    parts->clear();
+    for (qint32 p = 1; p <= Get_Part_Count(); ++p)
+        parts->addItem(u"Раздел "_s + QString::number(p));
+}
+
+void TPageSMS::Set_Up_Columns() {
+    m_grid->Set_ColCount(ColParts + 1);
+    m_grid->Set_RowCount(PhoneCount + 1);
+    m_grid->Set_Cells(ColLabel, 0, u"№"_s);
+    m_grid->Set_Cells(ColPhone, 0, u"Номер телефона"_s);
+    for (int row = 1; row <= PhoneCount; ++row)
+        m_grid->Set_Cells(ColLabel, row, QString::number(row));
+    m_grid->Set_ColWidth(ColLabel, TableKit::Letters(*m_grid, 2) + 2);
+    m_grid->Set_ColWidth(ColPhone, TableKit::Letters(*m_grid, 17));
+    m_grid->Set_ColWidth(ColParts, TableKit::Letters(*m_grid, 22));
+    m_setMinWidth = TableKit::Letters(*m_grid, 12);
+    Set_Headers();
+    TableKit::Fit_Rows_Height(*m_grid);
+}
+
+// The set column by the table's mode; the partition column only in event mode.
+void TPageSMS::Set_Headers() {
+    const bool events = SMS_Event_Mode(Config());
+    m_grid->Set_Cells(ColSet, 0, events ? u"Набор сообщений"_s : u"Режим отправки сообщений"_s);
+    m_grid->Set_Cells(ColParts, 0, events ? u"Разделы"_s : QString());
+    m_grid->setColumnHidden(ColParts - m_grid->FixedCols(), !events);
+    Help::Set_Hint(m_grid, events ? 811 : 810);
+    Recalk_SMS();
+}
+
+void TPageSMS::Bind_Fields() {
+    Doc& doc = Config();
+    Bind_Text(SMS_Name.Edit, &Doc::Get_Name, &Doc::Set_Name);
+    Fields().Radio(
+        RB_SMS_ModeDouble, 1, RB_SMS_ModeRezerv, 0,
+        [&doc] { return doc.Get_SMS_ModeDouble() ? 1 : 0; },
+        [&doc](qint32 v) { return doc.Set_SMS_ModeDouble(v == 1); });
+    Fields().Radio(
+        RB_SMS_Cyrillic, 1, RB_SMS_Translit, 0, [&doc] { return doc.Get_SMS_Cyrillic() ? 1 : 0; },
+        [&doc](qint32 v) { return doc.Set_SMS_Cyrillic(v == 1); });
+    if (Has(SMS_Radio_Id)) Bind_Combo(SMS_Radio.Edit, &Doc::Get_SMS_Radio, &Doc::Set_SMS_Radio);
+}
+
+void TPageSMS::Lay_Out() {
+    const int name = Place_Row(20, 15, 0, SMS_Name);
+    pnl_SMS_Name->setFixedHeight(name + 20);
+    if (!pnl_SMS_Radio->isHidden())
+        pnl_SMS_Radio->setFixedHeight(Place_Row(20, 0, pnl_SMS_Radio->width() - 40, SMS_Radio));
+    Set_Minimum_Width(Natural_Width(SMS_Name) + 40);
+}
+
+void TPageSMS::Recalk_SMS() {
+    if (m_grid != nullptr && Has(ParamId::SMS))
+        TableKit::Fill_Column(*m_grid, ColSet, m_setMinWidth);
+}
+
+bool TPageSMS::eventFilter(QObject* watched, QEvent* event) {
+    const bool sized = event->type() == QEvent::Resize || event->type() == QEvent::Show;
+    if (sized && m_grid != nullptr && watched == m_grid->viewport()) Tab_SMSResize();
+    return T_Page::eventFilter(watched, event);
+}
+
+// --- document to controls ---------------------------------------------------------------
+
+void TPageSMS::Redraw_() {
+    T_Page::Redraw_();
+    if (m_grid == nullptr || !Has(ParamId::SMS)) return;
+    Set_Headers();
+    for (int row = 1; row <= PhoneCount; ++row)
+        Draw_Row(row);
+    m_grid->viewport()->update();
+}
+
+void TPageSMS::Draw_Row(int Row) {
+    const bool events = SMS_Event_Mode(Config());
+    const TSmsRow cells = SMS_Cells(Config(), Row);
+    TableKit::Put(*m_grid, ColPhone, Row, cells.Phone, &TEditPhone::staticMetaObject);
+    TableKit::Put(*m_grid, ColSet, Row, cells.Set,
+                  events ? &TEventCLB::staticMetaObject : &TSmsLB::staticMetaObject);
+    TableKit::Put(*m_grid, ColParts, Row, cells.Parts,
+                  events ? &TEditCLB::staticMetaObject : nullptr);
+}
+
+void TPageSMS::UnLoad_() {
+    T_Page::UnLoad_();
+    SMS_UnLoad_Types(Config());
+}
+
+QWidget* TPageSMS::Go_To(const Checks::TCheckFailure& Failure) {
+    if (m_grid == nullptr || Failure.Control != u"SG_SMS"_s) return T_Page::Go_To(Failure);
+    if (Failure.Item >= 1 && Failure.Item <= PhoneCount)
+        m_grid->Set_Current(std::clamp(Failure.Col, ColPhone, ColParts), Failure.Item);
+    return m_grid;
+}
+
+// --- cell savers ------------------------------------------------------------------------
+
+void TPageSMS::SMS_SavePhone(int Row, const QString& Text) {
+    SMS_Save_Phone(Config(), Row, Text);
+    Draw_Row(Row);
+}
+
+void TPageSMS::SMS_SaveType(int Row, qint32 Value) {
+    SMS_Save_Type(Config(), Row, Value);
+    Draw_Row(Row);
+}
+
+void TPageSMS::SMS_SaveEvents(int Row, const TSet256& Events) {
+    SMS_Save_Events(Config(), Row, Events);
+    Draw_Row(Row);
+}
+
+void TPageSMS::SMS_SaveParts(int Row, const TSet256& Parts) {
+    SMS_Save_Parts(Config(), Row, Parts);
+    Draw_Row(Row);
+}
+
+// --- editor hide hooks: store into the row the editor was opened on --------------------
+
+void TPageSMS::SMS_SG_ME_Phone_Exit(TPopupForm& Sender) {
+    if (const auto text = TableKit::Accepted_Text(Sender)) SMS_SavePhone(Sender.Row(), *text);
+}
+
+void TPageSMS::SMS_SG_CB_Type_Exit(TPopupForm& Sender) {
+    const int item = TableKit::Accepted_Item(Sender);
+    if (item >= 0 && item < static_cast<int>(m_typeRows.size()))
+        SMS_SaveType(Sender.Row(), SMS::Get_Value(m_typeRows[static_cast<std::size_t>(item)]));
+}
+
+void TPageSMS::SMS_SG_CLB_Events_Exit(TPopupForm& Sender) {
+    if (const auto checked = TableKit::Accepted_Indexes(Sender))
+        SMS_SaveEvents(Sender.Row(), Events_Of_Items(*checked));
+}
+
+void TPageSMS::SMS_SG_CLB_Part_Exit(TPopupForm& Sender) {
+    if (const auto checked = TableKit::Accepted_Checks(Sender))
+        SMS_SaveParts(Sender.Row(), *checked);
+}

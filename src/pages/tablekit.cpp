@@ -1,0 +1,100 @@
+#include "tablekit.h"
+
+#include "editclb.h"
+#include "editlb.h"
+#include "editsg.h"
+#include "maskededits.h"
+
+#include <QFontMetrics>
+#include <QHeaderView>
+
+#include <algorithm>
+
+namespace TableKit {
+
+int Letters(const TEditSG& Grid, qsizetype Count) {
+    return QFontMetrics(Grid.font()).horizontalAdvance(u'Ж') * static_cast<int>(Count);
+}
+
+int Col_Width(const TEditSG& Grid, int Col) {
+    const int column = Col - Grid.FixedCols();
+    if (column < 0 || column >= Grid.columnCount() || Grid.isColumnHidden(column)) return 0;
+    return Grid.columnWidth(column);
+}
+
+void Fill_Column(TEditSG& Grid, int Col, int MinWidth) {
+    int others = 0;
+    for (int c = Grid.FixedCols(); c < Grid.ColCount(); ++c)
+        if (c != Col) others += Col_Width(Grid, c);
+    Grid.Set_ColWidth(Col, std::max(MinWidth, Grid.viewport()->width() - others));
+}
+
+void Fill_With_Share(TEditSG& Grid, TShare& Share, std::initializer_list<TShared> Shared,
+                     int FillCol, int FillBase, int FillMin) {
+    int taken = 0;
+    for (int c = Grid.FixedCols(); c < Grid.ColCount(); ++c) {
+        const bool shared =
+            std::any_of(Shared.begin(), Shared.end(), [c](const TShared& s) { return s.Col == c; });
+        if (!shared && c != FillCol) taken += Col_Width(Grid, c);
+    }
+    for (const TShared& s : Shared)
+        taken += s.Base;
+    const int count = std::max<int>(1, static_cast<int>(Shared.size()));
+    const int width = Grid.viewport()->width() - taken;
+    if (Share.Due && Grid.isVisible()) {
+        Share.Due = false;
+        Share.Width = std::max(0, (width - FillBase) / count);
+    }
+    const int share = std::clamp(Share.Width, 0, std::max(0, (width - FillMin) / count));
+    for (const TShared& s : Shared)
+        Grid.Set_ColWidth(s.Col, s.Base + share);
+    Fill_Column(Grid, FillCol, FillMin);
+}
+
+void Fit_Rows_Height(TEditSG& Grid) {
+    // The grid lines are drawn inside the cells.
+    const int header = Grid.horizontalHeader()->isHidden() ? 0 : Grid.horizontalHeader()->height();
+    Grid.setFixedHeight(header + Grid.verticalHeader()->length() + 2 * Grid.frameWidth());
+}
+
+void Put(TEditSG& Grid, int Col, int Row, const QString& Text, const QMetaObject* Editor) {
+    Grid.Set_Cells(Col, Row, Text);
+    Grid.Set_Cell_Editor(Editor, Col, Row);
+}
+
+int Accepted_Item(const TPopupForm& Form) {
+    const auto* list = qobject_cast<const TEditLB*>(Form.Editor());
+    return list != nullptr && Form.Table().Accepted ? list->ItemIndex() : -1;
+}
+
+std::optional<QString> Accepted_Text(const TPopupForm& Form) {
+    const auto* edit = qobject_cast<const TMaskEdit*>(Form.Editor());
+    if (edit == nullptr || !Form.Table().Accepted) return std::nullopt;
+    return edit->text();
+}
+
+std::optional<std::vector<int>> Accepted_Indexes(const TPopupForm& Form) {
+    const auto* list = qobject_cast<const TEditCLB*>(Form.Editor());
+    if (list == nullptr || !Form.Table().Accepted) return std::nullopt;
+    std::vector<int> checked;
+    for (int i = 0; i < list->count(); ++i)
+        if (list->Checked(i)) checked.push_back(i);
+    return checked;
+}
+
+std::optional<TSet256> Accepted_Checks(const TPopupForm& Form) {
+    const auto indexes = Accepted_Indexes(Form);
+    if (!indexes) return std::nullopt;
+    TSet256 set;
+    for (const int i : *indexes)
+        if (i + 1 < static_cast<int>(set.size())) set.set(static_cast<std::size_t>(i + 1));
+    return set;
+}
+
+TSet256 Single(qint32 N) {
+    TSet256 set;
+    if (N >= 0 && N < static_cast<qint32>(set.size())) set.set(static_cast<std::size_t>(N));
+    return set;
+}
+
+} // namespace TableKit

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "comdeviceconfig.h"
+
+#include <QString>
+
+#include <initializer_list>
+#include <optional>
+#include <vector>
+
+class QMetaObject;
+class TEditCLB;
+class TEditSG;
+class TPopupForm;
+
+// What the table pages share: column widths measured in letters, the column that fills the
+// table's width, a cell drawn with its editor, and the value of a closed pop-up read only when
+// the user accepted it.
+namespace TableKit {
+
+// The width of Count letters "Ж" in the table's font.
+int Letters(const TEditSG& Grid, qsizetype Count);
+// The width of data column Col; 0 while it is hidden.
+int Col_Width(const TEditSG& Grid, int Col);
+// Column Col takes the width the other data columns leave, but never less than MinWidth.
+void Fill_Column(TEditSG& Grid, int Col, int MinWidth);
+// Columns that take, besides their own width, an equal share of what the fill column leaves
+// at the table's first layout. Later the fill column alone follows the table's width, until it
+// is down to its least width and the share gives way.
+struct TShare {
+    bool Due = false; // the first layout is still to come
+    int Width = 0;
+};
+struct TShared {
+    int Col;
+    int Base; // the column's own width
+};
+void Fill_With_Share(TEditSG& Grid, TShare& Share, std::initializer_list<TShared> Shared,
+                     int FillCol, int FillBase, int FillMin);
+// A table without scroll bars as high as its rows.
+void Fit_Rows_Height(TEditSG& Grid);
+// Text in cell (Col, Row), edited by the column's editor of class Editor; none: read-only.
+void Put(TEditSG& Grid, int Col, int Row, const QString& Text, const QMetaObject* Editor);
+
+// The item chosen in a list pop-up the user accepted; -1 otherwise.
+int Accepted_Item(const TPopupForm& Form);
+// The text of a masked-edit pop-up the user accepted.
+std::optional<QString> Accepted_Text(const TPopupForm& Form);
+// The indexes of the checked items of a check-list pop-up the user accepted.
+std::optional<std::vector<int>> Accepted_Indexes(const TPopupForm& Form);
+// The same as the set of item numbers (index + 1).
+std::optional<TSet256> Accepted_Checks(const TPopupForm& Form);
+// The set of the one member N.
+TSet256 Single(qint32 N);
+
+} // namespace TableKit
