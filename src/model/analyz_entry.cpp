@@ -207,13 +207,6 @@ qint32 Key_Index(TChars<unsigned char> word, int row) {
     return KeyIndexOf(word, row);
 }
 
-int Param_Key(TChars<unsigned char> word, int device, qint32& index) {
-    const int row = KeyRow(word, device);
-    if (row < 0 || Param_Images[row].Id == 0) return -1;
-    index = KeyIndexOf(word, row);
-    return index < 0 ? -1 : row;
-}
-
 void Normalise(T_ComDevice& e, const TParamImage& p) {
     Clamp(p.Type1, p.Min1, p.Def1, p.Max1, e.Value1, e.List1);
     Clamp(p.Type2, p.Min2, p.Def2, p.Max2, e.Value2, e.List2);

@@ -33,10 +33,6 @@ int Key_Row(TChars<unsigned char> word, int device);
 qint32 Key_Index(TChars<char16_t> word, int row);
 qint32 Key_Index(TChars<unsigned char> word, int row);
 
-// The row of a parameter line's key (a key of a row whose id is not 0) with the entry number
-// after it in index; -1 when the word is no such key or the number no index of the row.
-int Param_Key(TChars<unsigned char> word, int device, qint32& index);
-
 // The entry a line fills: its place in the document, or the scratch entry when the
 // document holds no entry of that index (the line is then read and dropped).
 inline T_ComDevice& Target_Of(T_ComDevice_Config& doc, T_ComDevice& scratch,

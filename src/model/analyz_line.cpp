@@ -107,7 +107,6 @@ enum class TEnd : quint8 { Dot, Line_End, Line_End_Unread, Other };
 // leaves it in End; the end of the text is no line end here.
 class TLine {
 public:
-    // Blanks before the first word are passed, as the lexemes pass them.
     // Empty lines and blanks before the first word are passed, as the lexemes pass them
     // (they only give line ends).
     explicit TLine(const TLexPipe& lexer)
@@ -308,9 +307,11 @@ bool ReadValues(TLine& line, qsizetype pos, T_ComDevice& e, const TParamImage& p
 // from the memo when the line before had the same key, as the lines of one parameter
 // mostly do.
 int KeyRowOf(TChars<unsigned char> word, qsizetype prefix, int device, TKeyMemo& memo) {
-    quint64 packed = 0;
     if (prefix > 8) return Key_Row(word, device);
-    std::memcpy(&packed, word.Data, static_cast<std::size_t>(prefix));
+    // Shifted in byte by byte: a short copy read back whole would stall the load.
+    quint64 packed = 0;
+    for (qsizetype i = 0; i < prefix; ++i)
+        packed = packed << 8 | word.Data[i];
     if (memo.Size == prefix && memo.Prefix == packed) return memo.Row;
     memo = {packed, prefix, Key_Row(word, device)};
     return memo.Row;

@@ -129,7 +129,8 @@ void TLexPipe::Next_Lexema(quint8 mode, TLexema& l) {
 }
 
 QString TLexPipe::Text_Of(const TLexView& l) const {
-    if (l.Kind == lkEol) return QStringLiteral("\n");
+    // Any line end reads as a line feed; nothing read yet has no text.
+    if (l.Kind == lkEol) return l.Size > 0 ? QStringLiteral("\n") : QString();
     return Text_Of(l.From, l.Size);
 }
 
@@ -178,7 +179,7 @@ void TLexPipe::Read_Lexema() {
             return;
         case '\n':
         case '\r':
-            Set_Lex(lkEol);
+            Set_Lex(lkEol, start, 1);
             m_pos = pos;
             return;
         case '$':

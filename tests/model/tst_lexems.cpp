@@ -153,6 +153,23 @@ private Q_SLOTS:
         QCOMPARE(l.Text, u"cd"_s);
     }
 
+    // Every line end reads as a line feed; handed back before any read, the lexer gives an
+    // empty line end.
+    void lineEndTexts() {
+        TLexPipe pipe;
+        pipe.Set_Bytes(QByteArray("\r\0\n", 3));
+        TLexema l;
+        pipe.Back_Lexema();
+        pipe.Next_Lexema(lmNormal, l);
+        QCOMPARE(int(l.Kind), int(lkEol));
+        QCOMPARE(l.Text, QString());
+        for (int i = 0; i < 3; ++i) {
+            pipe.Next_Lexema(lmNormal, l);
+            QCOMPARE(int(l.Kind), int(lkEol));
+            QCOMPARE(l.Text, u"\n"_s);
+        }
+    }
+
     void litPipe() {
         TLitPipe lit;
         lit.Set_Text(QString());
