@@ -233,7 +233,7 @@ private Q_SLOTS:
     // Model 2 has an exit delay but no partitions: nothing is printed, nothing divided.
     void noPartitionsNoDelayTable() {
         auto doc = Document(2);
-        QVERIFY(Has(48));
+        QVERIFY(Model_Has(48));
         QCOMPARE(Get_Part_Count(), 0);
         QVERIFY(Section_PartDelays(*doc).Table.empty());
         T_RecordCanvas canvas;
