@@ -1,6 +1,7 @@
 #include "check_driver.h"
 #include "check_pages.h"
 #include "checkscript.h"
+#include "docfixture.h"
 #include "paramschema.h"
 
 #include <QTest>
@@ -8,6 +9,7 @@
 #include <limits>
 
 using namespace Checks;
+using namespace DocFixture;
 using Doc = T_ComDevice_Config;
 
 namespace {
@@ -28,13 +30,6 @@ struct TCase {
     int Col;
     std::optional<qint32> Default; // set-default offered, with this value
 };
-
-TSet256 Set_Of(std::initializer_list<int> members) {
-    TSet256 set;
-    for (int m : members)
-        set.set(static_cast<std::size_t>(m));
-    return set;
-}
 
 void Control_Loop(Doc& d, qint32 loop, qint32 part) {
     d.Set_Shleif_Type(loop, 15); // "УПРАВЛЕНИЕ"

@@ -1,5 +1,6 @@
 #include "comdeviceconfig.h"
 #include "devicecatalogue.h"
+#include "docfixture.h"
 #include "editlb.h"
 #include "editsg.h"
 #include "formerror.h"
@@ -39,14 +40,6 @@ qint32 Type(int imageRow) {
 void Type_Text(QWidget* widget, const QString& text) {
     for (QChar c : text)
         QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-}
-
-// An expander slot with its loop count and first loop.
-void Slot(T_ComDevice_Config& doc, int slot, qint32 type, qint32 count, qint32 start) {
-    doc.Entries(37).at(static_cast<std::size_t>(slot - 1)).Value1 = type;
-    T_ComDevice& loops = doc.Entries(38).at(static_cast<std::size_t>(slot - 1));
-    loops.Value1 = count;
-    loops.Value2 = start;
 }
 
 } // namespace
@@ -220,7 +213,7 @@ private Q_SLOTS:
     // 8 board loops; slot 2 (a 4-loop expander) takes loops 17..20.
     void expanderModel() {
         Build(9, [](T_ComDevice_Config& doc) {
-            Slot(doc, 2, 1, 4, 17);
+            DocFixture::Slot(doc, 2, 1, 4, 17);
             doc.Set_Shleif_Type(9, Type(1));
         });
         QVERIFY(m_page->cb_Shleifs_Empty->isVisible());
@@ -255,7 +248,7 @@ private Q_SLOTS:
     }
 
     void fixReachesAHiddenRow() {
-        Build(9, [](T_ComDevice_Config& doc) { Slot(doc, 2, 1, 4, 17); });
+        Build(9, [](T_ComDevice_Config& doc) { DocFixture::Slot(doc, 2, 1, 4, 17); });
         QCOMPARE(m_page->Shleif_Row(18), 10);
         QCOMPARE(m_page->Shleif_Row(30), 0);
         QVERIFY(m_page->Select_Shleif(18, ColDelay));
