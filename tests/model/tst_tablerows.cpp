@@ -1,5 +1,6 @@
 #include "comdeviceconfig.h"
 #include "devicecatalogue.h"
+#include "devicescope.h"
 #include "docfixture.h"
 #include "paramschema.h"
 #include "tablerows.h"
@@ -30,11 +31,9 @@ TTableRows Showing_All(TTableRows rows) {
 class TstTableRows final : public QObject {
     Q_OBJECT
 
-    quint8 m_savedDevice = 0;
+    TDeviceScope m_device;
 
 private Q_SLOTS:
-    void initTestCase() { m_savedDevice = u_DevCommand_Base::Get_Current_Device(); }
-    void cleanupTestCase() { u_DevCommand_Base::Set_Current_Device(m_savedDevice); }
 
     // Device 9: 8 board loops, expander loops 9..64.
     void expanderLoopsAreBoundFromTheSlots() {

@@ -6,6 +6,7 @@
 #include "pagedriver.h"
 #include "partssg.h"
 #include "programfixture.h"
+#include "shellfixture.h"
 
 #include <QHeaderView>
 #include <QScrollBar>
@@ -108,8 +109,7 @@ private Q_SLOTS:
         const auto program = fixture.Start(7);
         QVERIFY(program);
         TFormMain& main = program->Main();
-        main.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QVERIFY(Show_Exposed(main));
         QVERIFY(!main.pgc_PagesParam_MS->isTabVisible(static_cast<int>(TPageId::Parts)));
         auto* parts = static_cast<TPageParts*>(main.Page(TPageId::Parts));
         const QStringList before = Document_Snapshot(program->Document());

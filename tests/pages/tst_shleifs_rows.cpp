@@ -1,5 +1,6 @@
 #include "comdeviceconfig.h"
 #include "devicecatalogue.h"
+#include "devicescope.h"
 #include "docfixture.h"
 #include "paramschema.h"
 #include "shleif.h"
@@ -23,11 +24,9 @@ qint32 Type(int imageRow) {
 class TestShleifsRows final : public QObject {
     Q_OBJECT
 
-    quint8 m_savedDevice = 0;
+    TDeviceScope m_device;
 
 private Q_SLOTS:
-    void initTestCase() { m_savedDevice = u_DevCommand_Base::Get_Current_Device(); }
-    void cleanupTestCase() { u_DevCommand_Base::Set_Current_Device(m_savedDevice); }
 
     // Device 9: 8 board loops, expander loops 9..64.
     void expanderLoopsAreBoundFromTheSlots() {

@@ -4,6 +4,7 @@
 #include "codec1251.h"
 #include "comdeviceconfig.h"
 #include "devicecatalogue.h"
+#include "devicescope.h"
 #include "docfixture.h"
 #include "editsg.h"
 #include "fileopen.h"
@@ -18,6 +19,7 @@
 #include "paramschema.h"
 #include "programfixture.h"
 #include "rele.h"
+#include "shellfixture.h"
 #include "textfile.h"
 #include "validation_ui.h"
 
@@ -135,20 +137,16 @@ std::vector<TFault> Put_Faults(T_ComDevice_Config& doc) {
 class TstTableRoad final : public QObject {
     Q_OBJECT
 
+    TDeviceScope m_device;
     std::unique_ptr<TProgramFixture> m_fixture;
-    quint8 m_saved = 0;
 
 private Q_SLOTS:
     void initTestCase() {
         QApplication::setStyle(u"Fusion"_s);
-        m_saved = Get_Current_Device();
         m_fixture = std::make_unique<TProgramFixture>();
         QVERIFY(m_fixture->IsValid());
     }
-    void cleanupTestCase() {
-        m_fixture.reset();
-        Set_Current_Device(m_saved);
-    }
+    void cleanupTestCase() { m_fixture.reset(); }
 
     void golden_data() {
         QTest::addColumn<QString>("file");
@@ -161,8 +159,7 @@ private Q_SLOTS:
         const auto program = m_fixture->Start(14, Validation::Check_All);
         QVERIFY(program);
         TFormMain& main = program->Main();
-        main.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QVERIFY(Show_Exposed(main));
         QVERIFY(main.findChild<T_FileOpen*>()->Open_File(file, {}, 1));
         T_ComDevice_Config& doc = program->Document();
         std::vector<TFault> faults = Put_Faults(doc);

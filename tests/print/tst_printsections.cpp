@@ -1,3 +1,4 @@
+#include "devicescope.h"
 #include "printconfig.h"
 #include "printengine.h"
 #include "printfixture.h"
@@ -111,11 +112,9 @@ int Used(const TChunk& chunk) {
 class TstPrintSections final : public QObject {
     Q_OBJECT
 
-    quint8 m_savedDevice = 0;
+    TDeviceScope m_device;
 
 private Q_SLOTS:
-    void initTestCase() { m_savedDevice = Get_Current_Device(); }
-    void cleanupTestCase() { Set_Current_Device(m_savedDevice); }
 
     // Every model prints the sections it has, in the form's order.
     void sectionsByModel_data() {

@@ -1,5 +1,6 @@
 #include "comdeviceconfig.h"
 #include "devicecatalogue.h"
+#include "devicescope.h"
 #include "fakeonewire.h"
 #include "keyreader.h"
 #include "keysg.h"
@@ -75,14 +76,10 @@ class TstKeyReader final : public QObject {
     Q_OBJECT
 
     TOneWireScript m_script;
-    quint8 m_saved = 0;
+    TDeviceScope m_device;
 
 private Q_SLOTS:
-    void initTestCase() {
-        QApplication::setStyle(QStringLiteral("Fusion"));
-        m_saved = Get_Current_Device();
-    }
-    void cleanupTestCase() { Set_Current_Device(m_saved); }
+    void initTestCase() { QApplication::setStyle(QStringLiteral("Fusion")); }
     void init() { m_script = TOneWireScript{}; }
 
     // --- the poll, without widgets ---

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "formerror.h"
 #include "formmain.h"
+#include "modal.h"
 #include "pagetable.h"
 #include "parampage.h"
 
 #include <QByteArray>
+#include <QDialog>
 #include <QFile>
+#include <QLabel>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -86,3 +90,21 @@ inline QStringList Names(std::initializer_list<const char*> names) {
         list << QString::fromUtf8(n);
     return list;
 }
+
+// Answers the windows of a save: the error window with Answer, its line noted; any other
+// window cancelled, its class noted.
+struct TSaveAnswers {
+    QStringList Shown;
+    int Answer = Modal::mrFix;
+
+    Modal::THook Hook() {
+        return [this](QDialog& dialog) {
+            if (auto* error = qobject_cast<TFormErrorMessage*>(&dialog)) {
+                Shown << error->ST_Message->text();
+                return Answer;
+            }
+            Shown << QString::fromLatin1(dialog.metaObject()->className());
+            return int(Modal::mrCancel);
+        };
+    }
+};
