@@ -1,5 +1,6 @@
 #include "comdeviceconfig.h"
 #include "editsg.h"
+#include "griddriver.h"
 #include "help.h"
 #include "maskededits.h"
 #include "page_parts.h"
@@ -23,21 +24,7 @@ class TstPageParts final : public QObject {
 
     TPartsSG* Grid() const { return m_page.P->SG_Parts(); }
 
-    // Opens the delay editor of a partition as the user does, types text and closes it.
-    void Edit(int row, const QString& text, Qt::Key close) {
-        Grid()->setFocus();
-        Grid()->Set_Current(1, row);
-        QTest::keyClick(Grid(), Qt::Key_Return);
-        TPopupForm* form = Grid()->Open_Editor();
-        QVERIFY(form != nullptr);
-        auto* edit = qobject_cast<TMaskEdit*>(form->Editor());
-        QVERIFY(edit != nullptr);
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Backspace);
-        Type_Text(edit, text);
-        QTest::keyClick(edit, close);
-        QVERIFY(Grid()->Open_Editor() == nullptr);
-    }
+    TGridDriver m_grid{[this]() -> TEditSG* { return Grid(); }};
 
 private Q_SLOTS:
     void cleanup() { m_page.Close(); }
@@ -85,7 +72,7 @@ private Q_SLOTS:
         QFETCH(int, close);
         QFETCH(int, stored);
         QVERIFY(m_page.Open(31));
-        Edit(5, text, static_cast<Qt::Key>(close));
+        QVERIFY(m_grid.Type(1, 5, text, static_cast<Qt::Key>(close)));
         QCOMPARE(m_page.Doc->Get_Part_Delay(5), stored);
         QCOMPARE(Grid()->Cells(1, 5), QString::number(stored));
         QCOMPARE(m_page.Doc->Get_Part_Delay(4), 90);
