@@ -27,7 +27,6 @@ class TestShleifsRows final : public QObject {
     TDeviceScope m_device;
 
 private Q_SLOTS:
-
     // Device 9: 8 board loops, expander loops 9..64.
     void expanderLoopsAreBoundFromTheSlots() {
         auto doc = Document(9);

@@ -115,7 +115,6 @@ class TstPrintSections final : public QObject {
     TDeviceScope m_device;
 
 private Q_SLOTS:
-
     // Every model prints the sections it has, in the form's order.
     void sectionsByModel_data() {
         QTest::addColumn<int>("model");

@@ -39,7 +39,6 @@ class TstSchemaListing final : public QObject {
     TDeviceScope m_device;
 
 private Q_SLOTS:
-
     void param_type_names_data() {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("name");
