@@ -154,12 +154,11 @@ void BM_File_List_1000(benchmark::State& state) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchFigures::Default_To_Offscreen();
     TApplication app(argc, argv);
     QTemporaryDir dir;
     Work_Dir = &dir;
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    if (!BenchFigures::Take_Arguments(argc, argv)) return 1;
     for (auto* b : {benchmark::RegisterBenchmark("Memcpy_Payload", BM_Memcpy_Payload),
                     benchmark::RegisterBenchmark("Decipher_Payload", BM_Decipher_Payload),
                     benchmark::RegisterBenchmark("Read_Largest_File", BM_Read_Largest_File),

@@ -86,10 +86,9 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchFigures::Default_To_Offscreen();
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    if (!BenchFigures::Take_Arguments(argc, argv)) return 1;
     const auto doc = PrintFixture::Full_Config(PrintFixture::Largest_Model);
     Full_Document = doc.get();
     for (auto* b : {benchmark::RegisterBenchmark("BM_Print_Form_To_Pdf", BM_Print_Form_To_Pdf),

@@ -106,7 +106,7 @@ BENCHMARK(BM_Menu_Device_Change)
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchFigures::Default_To_Offscreen();
     TApplication app(argc, argv);
     QTemporaryDir dir;
     Work_Dir = &dir;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QByteArray>
+#include <QtGlobal>
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -11,6 +14,18 @@
 // What the benchmarks print after the console lines: per figure the median of the
 // repetitions with their minimum and maximum, beside its goal.
 namespace BenchFigures {
+
+// Without a display the benchmarks run offscreen, unless the caller chose a platform.
+inline void Default_To_Offscreen() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+// Google Benchmark takes its own arguments from argv; false when others are left, which it
+// reports.
+inline bool Take_Arguments(int& argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    return !benchmark::ReportUnrecognizedArguments(argc, argv);
+}
 
 struct TStats {
     double Median = 0, Min = 0, Max = 0;
