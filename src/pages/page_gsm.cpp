@@ -171,8 +171,7 @@ void TPageGSM::GSM_PhoneType_Rebuld() {
 
 QWidget* TPageGSM::Go_To(const Checks::TCheckFailure& Failure) {
     if (m_grid == nullptr || Failure.Control != u"SG_GSM"_s) return T_Page::Go_To(Failure);
-    if (Failure.Item >= 1 && Failure.Item <= PhoneCount)
-        m_grid->Set_Current(std::clamp(Failure.Col, ColPhone, ColSet), Failure.Item);
+    TableKit::Select_Cell(*m_grid, Failure.Col, Failure.Item, ColPhone, ColSet);
     return m_grid;
 }
 

@@ -337,8 +337,7 @@ void TPageKeys::UnLoad_() {
 
 QWidget* TPageKeys::Go_To(const Checks::TCheckFailure& Failure) {
     if (m_grid == nullptr || Failure.Control != u"SG_Keys"_s) return T_Page::Go_To(Failure);
-    if (Failure.Item >= 1 && Failure.Item < m_grid->RowCount())
-        m_grid->Set_Current(std::clamp(Failure.Col, ColName, ColCount - 1), Failure.Item);
+    TableKit::Select_Cell(*m_grid, Failure.Col, Failure.Item, ColName, ColCount - 1);
     return m_grid;
 }
 

@@ -442,10 +442,7 @@ bool TPageRele::Select_Rele(qint32 N, int Col) {
         Redraw_Reles_Calk_Rule();
         Redraw_Reles_Table();
     }
-    const int row = Rele_Row(N);
-    if (row < 1 || row >= m_grid->RowCount()) return false;
-    m_grid->Set_Current(std::clamp(Col, ColType, ColCount - 1), row);
-    return true;
+    return TableKit::Select_Cell(*m_grid, Col, Rele_Row(N), ColType, ColCount - 1);
 }
 
 QWidget* TPageRele::Go_To(const Checks::TCheckFailure& Failure) {

@@ -329,10 +329,7 @@ bool TPageShleifs::Select_Shleif(qint32 N, int Col) {
         Redraw_Shleifs_Calk();
         Redraw_Shleifs_Table();
     }
-    const int row = Shleif_Row(N);
-    if (row < 1 || row >= m_grid->RowCount()) return false;
-    m_grid->Set_Current(std::clamp(Col, ColType, ColCount - 1), row);
-    return true;
+    return TableKit::Select_Cell(*m_grid, Col, Shleif_Row(N), ColType, ColCount - 1);
 }
 
 QWidget* TPageShleifs::Go_To(const Checks::TCheckFailure& Failure) {

@@ -220,8 +220,7 @@ void TPageSMS::UnLoad_() {
 
 QWidget* TPageSMS::Go_To(const Checks::TCheckFailure& Failure) {
     if (m_grid == nullptr || Failure.Control != u"SG_SMS"_s) return T_Page::Go_To(Failure);
-    if (Failure.Item >= 1 && Failure.Item <= PhoneCount)
-        m_grid->Set_Current(std::clamp(Failure.Col, ColPhone, ColParts), Failure.Item);
+    TableKit::Select_Cell(*m_grid, Failure.Col, Failure.Item, ColPhone, ColParts);
     return m_grid;
 }
 

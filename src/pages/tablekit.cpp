@@ -55,6 +55,12 @@ void Fill_With_Share(TEditSG& Grid, TShare& Share, std::initializer_list<TShared
     Fill_Column(Grid, FillCol, FillMin);
 }
 
+bool Select_Cell(TEditSG& Grid, int Col, qint32 Row, int FirstCol, int LastCol) {
+    if (Row < 1 || Row >= Grid.RowCount()) return false;
+    Grid.Set_Current(std::clamp(Col, FirstCol, LastCol), Row);
+    return true;
+}
+
 void Fit_Rows_Height(TEditSG& Grid) {
     // The grid lines are drawn inside the cells.
     const int header = Grid.horizontalHeader()->isHidden() ? 0 : Grid.horizontalHeader()->height();

@@ -39,6 +39,9 @@ struct TShared {
 };
 void Fill_With_Share(TEditSG& Grid, TShare& Share, std::initializer_list<TShared> Shared,
                      int FillCol, int FillBase, int FillMin);
+// Cell (Col kept within FirstCol..LastCol, Row) made current when Row is one of the table's
+// data rows; else the table stays as it is and the answer is false.
+bool Select_Cell(TEditSG& Grid, int Col, qint32 Row, int FirstCol, int LastCol);
 // A table without scroll bars as high as its rows.
 void Fit_Rows_Height(TEditSG& Grid);
 // A table of the nine phones (SMS, SMS by key, calls) with Cols columns: the number column
