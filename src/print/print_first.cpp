@@ -59,12 +59,6 @@ QString Balance_Text(const T_ComDevice_Config& doc, int sim) {
     return check + u'/' + Num(doc.Get_BalanceVal(sim)) + u"ед";
 }
 
-// Models with one delay per partition keep no common one: that row would print 0.
-bool Has_Common_Exit_Delay() {
-    const u_DevCommand_Base::TParamImage* row = Find_Param(48, DeviceCurrent);
-    return row != nullptr && !row->IsNumbered();
-}
-
 void Indication_Siren(RTable& t, const T_ComDevice_Config& doc) {
     if (!Model_Has(26)) return;
     Pair(t, 28, QStringLiteral("Время работы сирены"), 10, Num(doc.Get_Indic_Sirena()) + u" сек.");
@@ -216,7 +210,8 @@ TSection Section_Common(const T_ComDevice_Config& doc) {
     RTable& t = s.Table;
     Title(t, 39, QStringLiteral("Общие параметры:"));
     Common_Sms_Rows(t, doc);
-    if (Has_Common_Exit_Delay())
+    // Models with one delay per partition keep no common one: that row would print 0.
+    if (Has_Common_Exit())
         Pair(t, 21, QStringLiteral("Задержка на выход"), 18,
              Num(doc.Get_Shleif_ExitDelay()) + u" сек.");
     if (Model_Has(82))
