@@ -2,13 +2,14 @@
 // line split of the same bytes in the same run; detection against the parse alone.
 #include "analyz.h"
 #include "analyz_write.h"
+#include "benchfigures.h"
 #include "codec1251.h"
 #include "detect.h"
 #include "fulltext.h"
-#include "medianreport.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -103,13 +104,30 @@ void Shape(benchmark::State& state, quint8 model) {
     }
 }
 
+constexpr int Repetitions = 9;
+
+// The ratio of two benchmarks' times taken repetition by repetition; the stretch goal, where
+// there is one, is named in the line.
+void PrintRatio(const BenchFigures::TTimesReporter& reporter, const std::string& what,
+                const std::string& a, const std::string& b, double goal, double stretch = 0) {
+    const std::vector<double>& x = reporter.Times_Ms(a);
+    const std::vector<double>& y = reporter.Times_Ms(b);
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < std::min(x.size(), y.size()); ++i) {
+        if (y[i] > 0) ratios.push_back(x[i] / y[i]);
+    }
+    char line[96];
+    if (stretch > 0)
+        std::snprintf(line, sizeof line, "%s (stretch <= %gx)", what.c_str(), stretch);
+    else
+        std::snprintf(line, sizeof line, "%s", what.c_str());
+    BenchFigures::Print(line, BenchFigures::Stats(ratios), "x", goal);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    std::vector<char*> args = With_Default_Repetitions(argc, argv, 9);
-    int count = static_cast<int>(args.size()) - 1;
-    benchmark::Initialize(&count, args.data());
-    if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
+    if (!BenchFigures::Take_Arguments(argc, argv)) return 1;
     const quint8 saved = Get_Current_Device();
     const quint8 largest = Largest_Config_Model();
     const QByteArray large = Full_Config_Text(LargeModel);
@@ -122,7 +140,9 @@ int main(int argc, char** argv) {
                 static_cast<long long>(biggest.count('\n')));
 
     const auto add = [](const std::string& name, auto&&... args) {
-        benchmark::RegisterBenchmark(name.c_str(), args...)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(name.c_str(), args...)
+            ->Unit(benchmark::kMicrosecond)
+            ->Repetitions(Repetitions);
     };
     add("LineSplit" + l, LineSplit, large);
     add("Parse" + l, Parse, large, LargeModel);
@@ -134,16 +154,16 @@ int main(int argc, char** argv) {
     add("ParseWrite" + b, ParseWrite, biggest, largest);
 
     // CPU time: other work on the machine disturbs it least.
-    TMedianReporter reporter(TMedianReporter::TClock::Cpu);
+    BenchFigures::TTimesReporter reporter(BenchFigures::TTimesReporter::TClock::Cpu);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\n");
-    reporter.PrintRatio("parse / line split" + l, "Parse" + l, "LineSplit" + l, 15, 10);
-    reporter.PrintRatio("parse of the decoded text / line split" + l, "ParseText" + l,
-                        "LineSplit" + l, 0);
-    reporter.PrintRatio("parse+write / line split" + b, "ParseWrite" + b, "LineSplit" + b, 25, 20);
-    reporter.PrintRatio("write / line split" + b, "Write" + b, "LineSplit" + b, 8);
-    reporter.PrintRatio("detection / parse" + l, "Detect" + l, "Parse" + l, 1.0);
-    reporter.PrintRatio("shaping a document / line split" + l, "Shape" + l, "LineSplit" + l, 0);
+    PrintRatio(reporter, "parse / line split" + l, "Parse" + l, "LineSplit" + l, 15, 10);
+    PrintRatio(reporter, "parse of the decoded text / line split" + l, "ParseText" + l,
+               "LineSplit" + l, 0);
+    PrintRatio(reporter, "parse+write / line split" + b, "ParseWrite" + b, "LineSplit" + b, 25, 20);
+    PrintRatio(reporter, "write / line split" + b, "Write" + b, "LineSplit" + b, 8);
+    PrintRatio(reporter, "detection / parse" + l, "Detect" + l, "Parse" + l, 1.0);
+    PrintRatio(reporter, "shaping a document / line split" + l, "Shape" + l, "LineSplit" + l, 0);
     Set_Current_Device(saved);
     benchmark::Shutdown();
     return 0;
