@@ -127,7 +127,14 @@ void PrintRatio(const BenchFigures::TTimesReporter& reporter, const std::string&
 } // namespace
 
 int main(int argc, char** argv) {
-    if (!BenchFigures::Take_Arguments(argc, argv)) return 1;
+    // The repetitions of all benchmarks run in turns, so that the two times of a ratio are
+    // taken close together; the command line may still say otherwise.
+    static char interleave[] = "--benchmark_enable_random_interleaving=true";
+    std::vector<char*> args(argv, argv + argc);
+    args.insert(args.begin() + std::min(argc, 1), interleave);
+    int count = static_cast<int>(args.size());
+    args.push_back(nullptr);
+    if (!BenchFigures::Take_Arguments(count, args.data())) return 1;
     const quint8 saved = Get_Current_Device();
     const quint8 largest = Largest_Config_Model();
     const QByteArray large = Full_Config_Text(LargeModel);
