@@ -71,6 +71,15 @@ TBitBtn* Clear_Button(QWidget* parent, const char* name, int tag) {
     return button;
 }
 
+// The code editor's face, given as the editor is first polished: finding a face the system
+// may lack is dear, and many never open the editor.
+void Set_Code_Font(QWidget& editor, const QFont& grid) {
+    QFont face(u"Courier"_s);
+    face.setPointSizeF(std::max(1.0, grid.pointSizeF()) + 2);
+    face.setBold(true);
+    editor.setFont(face);
+}
+
 QLabel* Double_Hint(QWidget* parent) {
     auto* label = Named(new QLabel(parent), u"ST_MessText"_s);
     label->setAlignment(Qt::AlignCenter);
@@ -167,10 +176,6 @@ void TPageKeys::Make_Table() {
     // A code the device hides reads "************": the editor opens with it and keeps it.
     TestLit::Set_Input_Class(static_cast<QLineEdit*>(code->Editor()),
                              TestLit::TInputClass::HexAndStar);
-    QFont face(u"Courier"_s);
-    face.setPointSizeF(std::max(1.0, m_grid->font().pointSizeF()) + 2);
-    face.setBold(true);
-    code->Editor()->setFont(face);
     code->Editor()->installEventFilter(this);
     Help::Set_Hint(code->Editor(), 715);
     code->Set_Hide_Hook([this](TPopupForm& f) { KEY_SG_ME_Code_Exit(f); });
@@ -289,10 +294,17 @@ bool TPageKeys::eventFilter(QObject* watched, QEvent* event) {
     else if (watched == m_clearList && type == QEvent::KeyPress &&
              KEY_CLB_PartClearKeyPress(static_cast<QKeyEvent*>(event)->key()))
         return true;
-    else if (type == QEvent::Show && Code_Enter && m_grid != nullptr &&
-             watched == m_grid->Find_Column_Editor(&TEditHEX::staticMetaObject, ColCode)->Editor())
+    else if (type == QEvent::Show && Code_Enter && watched == Code_Editor())
         Code_Enter(static_cast<QWidget*>(watched));
+    else if (type == QEvent::Polish && watched == Code_Editor())
+        Set_Code_Font(*static_cast<QWidget*>(watched), m_grid->font());
     return T_Page::eventFilter(watched, event);
+}
+
+QWidget* TPageKeys::Code_Editor() const {
+    if (m_grid == nullptr) return nullptr;
+    const TPopupForm* code = m_grid->Find_Column_Editor(&TEditHEX::staticMetaObject, ColCode);
+    return code != nullptr ? code->Editor() : nullptr;
 }
 
 // --- document to controls ---------------------------------------------------------------
