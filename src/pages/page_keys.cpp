@@ -71,13 +71,13 @@ TBitBtn* Clear_Button(QWidget* parent, const char* name, int tag) {
     return button;
 }
 
-// The code editor's face, given as the editor is first polished: finding a face the system
-// may lack is dear, and many never open the editor.
-void Set_Code_Font(QWidget& editor, const QFont& grid) {
+// The code editor's face, given as the editor is shown rather than made: finding a face the
+// system may lack is dear, and many never open the editor.
+QFont Code_Font(const QFont& grid) {
     QFont face(u"Courier"_s);
     face.setPointSizeF(std::max(1.0, grid.pointSizeF()) + 2);
     face.setBold(true);
-    editor.setFont(face);
+    return face;
 }
 
 QLabel* Double_Hint(QWidget* parent) {
@@ -294,11 +294,14 @@ bool TPageKeys::eventFilter(QObject* watched, QEvent* event) {
     else if (watched == m_clearList && type == QEvent::KeyPress &&
              KEY_CLB_PartClearKeyPress(static_cast<QKeyEvent*>(event)->key()))
         return true;
-    else if (type == QEvent::Show && Code_Enter && watched == Code_Editor())
-        Code_Enter(static_cast<QWidget*>(watched));
-    else if (type == QEvent::Polish && watched == Code_Editor())
-        Set_Code_Font(*static_cast<QWidget*>(watched), m_grid->font());
+    else if (type == QEvent::Show && watched == Code_Editor())
+        Code_Editor_Shown(*static_cast<QWidget*>(watched));
     return T_Page::eventFilter(watched, event);
+}
+
+void TPageKeys::Code_Editor_Shown(QWidget& Editor) {
+    if (const QFont face = Code_Font(m_grid->font()); Editor.font() != face) Editor.setFont(face);
+    if (Code_Enter) Code_Enter(&Editor);
 }
 
 QWidget* TPageKeys::Code_Editor() const {
