@@ -18,6 +18,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
@@ -281,6 +282,25 @@ private Q_SLOTS:
         QCOMPARE(Grid()->RowCount(), 9);
         QCOMPARE(Grid()->Cells(ColDelay, 0), QStringLiteral("Зад(сек)"));
         QCOMPARE(m_window->findChildren<QTableWidget*>().size(), 1);
+        Choose(ColType, 3, Shleif::Get_Text(2));
+        QCOMPARE(m_doc->Get_Shleif_Type(3), Type(2));
+    }
+
+    // The model changes while the table holds the focus: the old table goes without the
+    // focus left on it, its name finds the new one, and the new one takes edits.
+    void rebuildWithTheFocusInTheTable() {
+        Build(5);
+        Grid()->setFocus();
+        QTRY_VERIFY(Grid()->hasFocus());
+        const QPointer<QTableWidget> old = Grid();
+        u_DevCommand_Base::Set_Current_Device(9);
+        m_doc->Set_Device(9);
+        m_page->Create_();
+        m_page->Redraw_();
+        QVERIFY(old.isNull());
+        QCOMPARE(m_window->findChild<QTableWidget*>(QStringLiteral("SG_Shleifs")), Grid());
+        const QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus == nullptr || focus == m_window.get() || m_window->isAncestorOf(focus));
         Choose(ColType, 3, Shleif::Get_Text(2));
         QCOMPARE(m_doc->Get_Shleif_Type(3), Type(2));
     }
