@@ -5,6 +5,7 @@
 #include "../tests/support/cryencoder.h"
 #include "analyz_write.h"
 #include "application.h"
+#include "benchfigures.h"
 #include "comdeviceconfig.h"
 #include "cryfile.h"
 #include "devicecatalogue.h"
@@ -150,74 +151,31 @@ void BM_File_List_1000(benchmark::State& state) {
     }
 }
 
-// The console as usual; then per benchmark the median, min and max of its repetitions.
-class TSummaryReporter final : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                m_ms[run.run_name.function_name].push_back(run.GetAdjustedRealTime() /
-                                                           Unit_Ms(run.time_unit));
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    // Median (min..max) in ms; 0 when the benchmark did not run.
-    double Print(const char* what, const std::string& name, double goalMs) {
-        std::vector<double>& t = m_ms[name];
-        if (t.empty()) {
-            std::printf("%-40s did not run\n", what);
-            return 0;
-        }
-        std::sort(t.begin(), t.end());
-        const double median = t[t.size() / 2];
-        std::printf("%-40s median %8.3f ms  (min %.3f, max %.3f)", what, median, t.front(),
-                    t.back());
-        if (goalMs > 0) std::printf("  goal < %g ms%s", goalMs, median < goalMs ? "" : "  MISSED");
-        std::printf("\n");
-        return median;
-    }
-
-private:
-    static double Unit_Ms(benchmark::TimeUnit unit) {
-        switch (unit) {
-        case benchmark::kNanosecond:
-            return 1e6;
-        case benchmark::kMicrosecond:
-            return 1e3;
-        case benchmark::kSecond:
-            return 1e-3;
-        default:
-            return 1;
-        }
-    }
-
-    std::map<std::string, std::vector<double>> m_ms;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchFigures::Default_To_Offscreen();
     TApplication app(argc, argv);
     QTemporaryDir dir;
     Work_Dir = &dir;
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    if (!BenchFigures::Take_Arguments(argc, argv)) return 1;
     for (auto* b : {benchmark::RegisterBenchmark("Memcpy_Payload", BM_Memcpy_Payload),
                     benchmark::RegisterBenchmark("Decipher_Payload", BM_Decipher_Payload),
                     benchmark::RegisterBenchmark("Read_Largest_File", BM_Read_Largest_File),
                     benchmark::RegisterBenchmark("File_List_1000", BM_File_List_1000)})
         b->Repetitions(Repetitions)->Unit(benchmark::kMicrosecond)->UseRealTime();
-    TSummaryReporter reporter;
+    BenchFigures::TTimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\nEnciphered files and the file list, %d repetitions each:\n", Repetitions);
-    const double copy = reporter.Print("memcpy of the payload (63952 B)", "Memcpy_Payload", 0);
-    const double decipher =
-        reporter.Print("deciphering the payload, checksum", "Decipher_Payload", 2);
-    if (copy > 0 && decipher > 0)
-        std::printf("%-40s %.0fx memcpy\n", "deciphering / memcpy", decipher / copy);
-    reporter.Print("whole read of a 64001-byte file", "Read_Largest_File", 2);
-    reporter.Print("file list of 1,000 files shown", "File_List_1000", 100);
+    const BenchFigures::TStats copy = reporter.Ms("Memcpy_Payload");
+    const BenchFigures::TStats decipher = reporter.Ms("Decipher_Payload");
+    BenchFigures::Print("memcpy of the payload (63952 B)", copy, "ms", 0);
+    BenchFigures::Print("deciphering the payload, checksum", decipher, "ms", 2);
+    if (copy.Median > 0 && decipher.Median > 0)
+        std::printf("%-46s %.0fx memcpy\n", "deciphering / memcpy", decipher.Median / copy.Median);
+    BenchFigures::Print("whole read of a 64001-byte file", reporter.Ms("Read_Largest_File"), "ms",
+                        2);
+    BenchFigures::Print("file list of 1,000 files shown", reporter.Ms("File_List_1000"), "ms", 100);
     benchmark::Shutdown();
     return 0;
 }

@@ -3,6 +3,7 @@
 // painted table, a filter click and a scroll step at two sizes, the memory held, and the
 // paint cost of a 10 MB line. Each figure is printed as the median of the repetitions with
 // their minimum and maximum, beside its goal.
+#include "benchfigures.h"
 #include "codec1251.h"
 #include "log_files.h"
 #include "log_image.h"
@@ -208,17 +209,8 @@ private:
     std::map<std::string, std::vector<double>> m_seconds;
 };
 
-struct TStats {
-    double Median = 0, Min = 0, Max = 0;
-};
-
-TStats Stats(std::vector<double> values) {
-    if (values.empty()) return {};
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    const double median = n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-    return {median, values.front(), values.back()};
-}
+using BenchFigures::Print;
+using BenchFigures::Stats;
 
 // Element by element: repetition i of one against repetition i of the other.
 std::vector<double> Divide(const std::vector<double>& a, const std::vector<double>& b) {
@@ -226,16 +218,6 @@ std::vector<double> Divide(const std::vector<double>& a, const std::vector<doubl
     for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i)
         if (b[i] > 0) out.push_back(a[i] / b[i]);
     return out;
-}
-
-void Print(const char* what, const TStats& s, const char* unit, double goal, bool atMost) {
-    if (s.Median <= 0) {
-        std::printf("%-46s not measured (goal %s %g %s)\n", what, atMost ? "<=" : ">=", goal, unit);
-        return;
-    }
-    const bool met = atMost ? s.Median <= goal : s.Median >= goal;
-    std::printf("%-46s median %9.2f %-5s (min %9.2f, max %9.2f)  goal %s %g %s%s\n", what, s.Median,
-                unit, s.Min, s.Max, atMost ? "<=" : ">=", goal, unit, met ? "" : "  MISSED");
 }
 
 void Print_Ms(TFigures& f, const char* what, const std::string& name, double goalMs) {
@@ -305,10 +287,9 @@ void Make_Data(TFixture& data) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchFigures::Default_To_Offscreen();
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    if (!BenchFigures::Take_Arguments(argc, argv)) return 1;
     TFixture data;
     Make_Data(data);
     Data = &data;

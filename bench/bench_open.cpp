@@ -3,6 +3,7 @@
 // status line painted; then the raw-text window shown once. Each figure is the median of
 // the repetitions with their min and max, beside its goal.
 #include "application.h"
+#include "benchfigures.h"
 #include "fileopen.h"
 #include "formdebug.h"
 #include "forms.h"
@@ -108,32 +109,6 @@ void BM_Open_And_Show_Raw_Text(benchmark::State& state, const QString& file) {
     }
 }
 
-// The console lines as usual, plus the real time of every repetition kept by name.
-class TGoalReporter final : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                m_times[run.run_name.function_name].push_back(run.GetAdjustedRealTime());
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void Print_Goals() const {
-        std::printf("\n");
-        for (auto [name, times] : m_times) {
-            std::sort(times.begin(), times.end());
-            const double median = times[times.size() / 2];
-            std::printf("%-28s median %7.1f ms  (min %7.1f, max %7.1f)  goal <= %g ms%s\n",
-                        name.c_str(), median, times.front(), times.back(), Goal_Ms,
-                        median <= Goal_Ms ? "" : "  MISSED");
-        }
-    }
-
-private:
-    std::map<std::string, std::vector<double>> m_times;
-};
-
 void Register(const char* name, const QByteArray& bytes) {
     const QString file = Write_Case(name, bytes);
     if (file.isEmpty()) return;
@@ -147,19 +122,20 @@ void Register(const char* name, const QByteArray& bytes) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchFigures::Default_To_Offscreen();
     TApplication app(argc, argv);
     QTemporaryDir dir;
     Work_Dir = &dir;
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    if (!BenchFigures::Take_Arguments(argc, argv)) return 1;
     Register("real_config", Real_Config());
     Register("16MiB_of_CR", Line_Ends());
     Register("8M_short_lines", Short_Lines());
     Register("10MB_first_line", Long_First_Line());
-    TGoalReporter reporter;
+    BenchFigures::TTimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.Print_Goals();
+    std::printf("\n");
+    for (const std::string& name : reporter.Names())
+        BenchFigures::Print(name.c_str(), reporter.Ms(name), "ms", Goal_Ms);
     benchmark::Shutdown();
     return 0;
 }

@@ -1,5 +1,6 @@
 // The printed form of the largest configuration, every key, loop and phone set: drawn
 // whole into a PDF, and laid out alone (every section measured and placed, nothing drawn).
+#include "benchfigures.h"
 #include "printconfig.h"
 #include "printengine.h"
 #include "printfixture.h"
@@ -72,12 +73,10 @@ public:
                 m_times[run.run_name.function_name][run.aggregate_name] = run.GetAdjustedRealTime();
         ConsoleReporter::ReportRuns(runs);
     }
-    void Summary(const char* name, const char* what, int pages, double goalMs) {
+    void Summary(const char* name, const std::string& what, int pages, double goalMs) {
         auto& t = m_times[name];
-        const double median = t["median"];
-        std::printf("%-46s median %7.2f ms (min %7.2f, max %7.2f), %d pages  (goal <= %g ms)%s\n",
-                    what, median, t["min"], t["max"], pages, goalMs,
-                    median <= goalMs ? "" : "  MISSED");
+        const std::string line = what + ", " + std::to_string(pages) + " pages";
+        BenchFigures::Print(line.c_str(), {t["median"], t["min"], t["max"]}, "ms", goalMs);
     }
 
 private:
@@ -87,10 +86,9 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchFigures::Default_To_Offscreen();
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    if (!BenchFigures::Take_Arguments(argc, argv)) return 1;
     const auto doc = PrintFixture::Full_Config(PrintFixture::Largest_Model);
     Full_Document = doc.get();
     for (auto* b : {benchmark::RegisterBenchmark("BM_Print_Form_To_Pdf", BM_Print_Form_To_Pdf),

@@ -1,4 +1,5 @@
 #include "application.h"
+#include "benchfigures.h"
 #include "comdeviceconfig.h"
 #include "devicecatalogue.h"
 #include "install.h"
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -101,51 +103,22 @@ BENCHMARK(BM_Menu_Device_Change)
     ->UseRealTime()
     ->Repetitions(Repetitions);
 
-// The console report, then per benchmark the median of its repetitions with their range,
-// beside its goal.
-class GoalReporter final : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                m_times[run.run_name.function_name].push_back(run.GetAdjustedRealTime());
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void Print_Goal(const std::string& name, double goalMs) const {
-        const auto found = m_times.find(name);
-        if (found == m_times.end() || found->second.empty()) {
-            std::printf("%-30s not run (goal <= %g ms)\n", name.c_str(), goalMs);
-            return;
-        }
-        std::vector<double> t = found->second;
-        std::sort(t.begin(), t.end());
-        const std::size_t n = t.size();
-        const double median = n % 2 != 0 ? t[n / 2] : (t[n / 2 - 1] + t[n / 2]) / 2;
-        std::printf("%-30s median %8.2f ms  (min %.2f, max %.2f, %zu runs)  goal <= %g ms%s\n",
-                    name.c_str(), median, t.front(), t.back(), n, goalMs,
-                    median <= goalMs ? "" : "  MISSED");
-    }
-
-private:
-    std::map<std::string, std::vector<double>> m_times;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchFigures::Default_To_Offscreen();
     TApplication app(argc, argv);
     QTemporaryDir dir;
     Work_Dir = &dir;
     benchmark::Initialize(&argc, argv);
-    GoalReporter reporter;
+    BenchFigures::TTimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\n");
-    reporter.Print_Goal("BM_Startup_To_Shown_Window", 500);
-    reporter.Print_Goal("BM_Model_Switch_Largest", 15);
-    reporter.Print_Goal("BM_Menu_Device_Change", 15);
+    const std::pair<const char*, double> goals[] = {{"BM_Startup_To_Shown_Window", 500},
+                                                    {"BM_Model_Switch_Largest", 15},
+                                                    {"BM_Menu_Device_Change", 15}};
+    for (const auto& [name, goalMs] : goals)
+        BenchFigures::Print(name, reporter.Ms(name), "ms", goalMs);
     benchmark::Shutdown();
     return 0;
 }

@@ -383,6 +383,8 @@ private:
     // Output row mappings share one walk over the expander bindings of id 53 or 67.
     qint32 ByRow(int bindingId, qint32 boardCount, qint32 row) const;
     qint32 RowOf(int bindingId, qint32 boardCount, qint32 n) const;
+    // Binds the items of binding id 53 or 67 anew from the expander blocks of id 38 or 41.
+    void BindFromSlots(int bindingId, int blockId, qint32 boardCount);
     // Highest entry number of id (in the document's own row) that carries the loaded mark.
     qint32 LoadedCount(int id) const;
     // Whether output n is a board relay (1..board relay count).

@@ -90,24 +90,29 @@ qint32 T_ComDevice_Config::Get_Shleif_Row(qint32 n) const {
 // Binds the expander loops anew from each expander slot's first loop and loop count; a slot
 // whose block starts among the board's loops binds nothing.
 void T_ComDevice_Config::Calk_Shleif_Extenders() {
-    const TParamImage* binding = Find_Param(53, DeviceCurrent);
+    BindFromSlots(53, 38, Get_Shleif_Count());
+}
+
+// Each bound item keeps its slot (Value1) and its input on the expander (Value2).
+void T_ComDevice_Config::BindFromSlots(int bindingId, int blockId, qint32 boardCount) {
+    const TParamImage* binding = Find_Param(bindingId, DeviceCurrent);
     if (!binding) return;
-    std::vector<T_ComDevice>& loops = Params[53];
-    for (T_ComDevice& e : loops) {
+    std::vector<T_ComDevice>& items = Params[bindingId];
+    for (T_ComDevice& e : items) {
         e.Value1 = 0;
         e.Value2 = 0;
     }
-    const std::vector<T_ComDevice>& slots = Params[38];
-    const auto size = static_cast<qint64>(loops.size());
-    for (std::size_t k = 0; k < slots.size(); ++k) {
-        const qint64 start = slots[k].Value2;
-        const qint64 count = slots[k].Value1;
-        if (start <= Get_Shleif_Count() || count <= 0) continue;
-        for (qint64 j = 0, pos = start - binding->First_Index; j < count && pos < size;
-             ++j, ++pos) {
+    const std::vector<T_ComDevice>& slots = Params[blockId];
+    const auto size = static_cast<qint64>(items.size());
+    for (std::size_t s = 0; s < slots.size(); ++s) {
+        const qint64 start = slots[s].Value2;
+        const qint64 count = slots[s].Value1;
+        if (start <= boardCount || count <= 0) continue;
+        for (qint64 k = 0, pos = start - binding->First_Index; k < count && pos < size;
+             ++k, ++pos) {
             if (pos < 0) continue;
-            loops[static_cast<std::size_t>(pos)].Value1 = static_cast<qint32>(k + 1);
-            loops[static_cast<std::size_t>(pos)].Value2 = static_cast<qint32>(j + 1);
+            items[static_cast<std::size_t>(pos)].Value1 = static_cast<qint32>(s + 1);
+            items[static_cast<std::size_t>(pos)].Value2 = static_cast<qint32>(k + 1);
         }
     }
 }

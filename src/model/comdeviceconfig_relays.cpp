@@ -147,26 +147,7 @@ qint32 T_ComDevice_Config::Get_Rele_Count_All() const {
 // Binds the expander outputs anew from each expander slot's first output and relay count; a
 // slot whose block starts among the board relays binds nothing.
 void T_ComDevice_Config::Calk_Rele_Extenders() {
-    const TParamImage* binding = Find_Param(67, DeviceCurrent);
-    if (!binding) return;
-    std::vector<T_ComDevice>& outputs = Params[67];
-    for (T_ComDevice& e : outputs) {
-        e.Value1 = 0;
-        e.Value2 = 0;
-    }
-    const std::vector<T_ComDevice>& slots = Params[41];
-    const auto size = static_cast<qint64>(outputs.size());
-    for (std::size_t s = 0; s < slots.size(); ++s) {
-        const qint64 start = slots[s].Value2;
-        const qint64 count = slots[s].Value1;
-        if (start <= Calc_Rele_Count() || count <= 0) continue;
-        for (qint64 k = 0, pos = start - binding->First_Index; k < count && pos < size;
-             ++k, ++pos) {
-            if (pos < 0) continue;
-            outputs[static_cast<std::size_t>(pos)].Value1 = static_cast<qint32>(s + 1);
-            outputs[static_cast<std::size_t>(pos)].Value2 = static_cast<qint32>(k + 1);
-        }
-    }
+    BindFromSlots(67, 41, Calc_Rele_Count());
 }
 
 TSet256 T_ComDevice_Config::Get_Rele_Parts_All(qint32 n) const {

@@ -33,15 +33,6 @@ constexpr int Update_Auto = 98;
 constexpr int Update_Site = 99;
 constexpr int Site_Length = 150;
 
-bool Has(int id) {
-    return Model_Has(id);
-}
-
-template <class Widget> Widget* Named(Widget* widget, const QString& name) {
-    widget->setObjectName(name);
-    return widget;
-}
-
 // The site goes into one line of the configuration text: no line ends or other control
 // characters, and only characters the code page has.
 TestLit::TCharSet Site_Chars() {
@@ -115,12 +106,12 @@ void TPageEXT::Build_Layout() {
 
 void TPageEXT::Create_() {
     Fields().Clear();
-    if (!Has(RS485) && !Has(ParamId::EXT_Type) && !Has(Update_Site)) return;
-    GB_EXT_UpdateSW->setVisible(Has(Update_Site));
-    CB_EXT_UpdateSW_Auto->setVisible(Has(Update_Auto));
+    if (!Model_Has(RS485) && !Model_Has(ParamId::EXT_Type) && !Model_Has(Update_Site)) return;
+    GB_EXT_UpdateSW->setVisible(Model_Has(Update_Site));
+    CB_EXT_UpdateSW_Auto->setVisible(Model_Has(Update_Auto));
     Create_485();
-    grp_EXT->setVisible(Has(ParamId::EXT_Type));
-    if (Has(ParamId::EXT_Type)) {
+    grp_EXT->setVisible(Model_Has(ParamId::EXT_Type));
+    if (Model_Has(ParamId::EXT_Type)) {
         Make_Table();
         Fill_Part_List();
         Set_Up_Columns();
@@ -131,8 +122,8 @@ void TPageEXT::Create_() {
 
 // No model has the RS-485 channels yet; the group is built for the models that will.
 void TPageEXT::Create_485() {
-    GB_EXT_485->setVisible(Has(RS485));
-    if (!Has(RS485)) return;
+    GB_EXT_485->setVisible(Model_Has(RS485));
+    if (!Model_Has(RS485)) return;
     const int device = Get_Current_Device();
     const QString varnek = u"\"Варнек-485\""_s;
     const bool first = device >= 5 && device <= 10;
@@ -191,11 +182,11 @@ void TPageEXT::Set_Up_Columns() {
 }
 
 void TPageEXT::Bind_Fields() {
-    if (Has(Update_Auto))
+    if (Model_Has(Update_Auto))
         Bind_Check(CB_EXT_UpdateSW_Auto, &Doc::Get_EXT_UpdateSW_Auto, &Doc::Set_EXT_UpdateSW_Auto);
-    if (Has(Update_Site))
+    if (Model_Has(Update_Site))
         Bind_Text(E_EXT_UpdateSW_Site, &Doc::Get_EXT_UpdateSW_Site, &Doc::Set_EXT_UpdateSW_Site);
-    if (!Has(RS485)) return;
+    if (!Model_Has(RS485)) return;
     Doc& doc = Config();
     for (const qint32 channel : {1, 2}) {
         const TComboRow& row = channel == 1 ? EXT_485_1_MODE : EXT_485_2_MODE;
@@ -214,13 +205,12 @@ void TPageEXT::Lay_Out() {
 }
 
 void TPageEXT::Recalk_EXT() {
-    if (m_grid != nullptr && Has(ParamId::EXT_Type))
+    if (m_grid != nullptr && Model_Has(ParamId::EXT_Type))
         TableKit::Fill_Column(*m_grid, ColType, m_typeMinWidth);
 }
 
 bool TPageEXT::eventFilter(QObject* watched, QEvent* event) {
-    const bool sized = event->type() == QEvent::Resize || event->type() == QEvent::Show;
-    if (sized && m_grid != nullptr && watched == m_grid->viewport()) Tab_EXTResize();
+    if (TableKit::Viewport_Sized(m_grid, watched, event)) Tab_EXTResize();
     return T_Page::eventFilter(watched, event);
 }
 
@@ -228,7 +218,7 @@ bool TPageEXT::eventFilter(QObject* watched, QEvent* event) {
 
 void TPageEXT::Redraw_() {
     T_Page::Redraw_();
-    if (m_grid == nullptr || !Has(ParamId::EXT_Type)) return;
+    if (m_grid == nullptr || !Model_Has(ParamId::EXT_Type)) return;
     const qint32 count = Config().Get_EXT_Count();
     m_grid->Set_RowCount(count + 1);
     m_grid->setVisible(count > 0);

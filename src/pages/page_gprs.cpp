@@ -21,14 +21,6 @@ constexpr int Servers_Per_Sim = 3;
 constexpr int Text_Length = 32;
 constexpr int Row_Gap = 4;
 
-QRadioButton* Radio(QWidget* parent, const char* name, const QString& caption) {
-    auto* button = new QRadioButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    Fit_Button(button);
-    Help::Set_Hint(button, 1201);
-    return button;
-}
-
 // Access point, login and password take any text; the document keeps "," for ".".
 TEditRow Text_Row(QWidget* parent, const char* stem, const QString& caption, int help) {
     TEditRow row = Edit_Row(
@@ -77,8 +69,8 @@ int N_Of(int s) {
 
 TPageGPRS::TPageGPRS(T_ComDevice_Config& Config, TPageMode& Mode, QWidget* parent)
     : T_Page(Config, TFocusTracker::TSlot::Restore_On_Show, parent),
-      RB_GPRS_OFF(Radio(this, "RB_GPRS_OFF", u"Выкл."_s)),
-      RB_GPRS_ON(Radio(this, "RB_GPRS_ON", u"Вкл."_s)),
+      RB_GPRS_OFF(Make_Radio(this, "RB_GPRS_OFF", u"Выкл."_s, 1201)),
+      RB_GPRS_ON(Make_Radio(this, "RB_GPRS_ON", u"Вкл."_s, 1201)),
       GB_GPRS_SIM1(Make_Group(this, "GB_GPRS_SIM1", u"Параметры GPRS SIM-карты №1:"_s, 1210)),
       GPRS_APN1(Text_Row(GB_GPRS_SIM1, "GPRS_APN1", u"APN-сервер"_s, 1211)),
       GPRS_Login1(Text_Row(GB_GPRS_SIM1, "GPRS_Login1", u"Логин "_s, 1212)),

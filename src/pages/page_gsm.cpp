@@ -24,12 +24,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-template <class Widget> Widget* Named(Widget* widget, const QString& name, int help = 0) {
-    widget->setObjectName(name);
-    if (help != 0) Help::Set_Hint(widget, help);
-    return widget;
-}
-
 // A caption and its pick list side by side on a panel.
 void Pair(QWidget* panel, QLabel* label, QComboBox* combo) {
     auto* row = new QHBoxLayout(panel);
@@ -111,15 +105,8 @@ void TPageGSM::Make_Table() {
 }
 
 void TPageGSM::Set_Up_Columns() {
-    m_grid->Set_ColCount(ColSet + 1);
-    m_grid->Set_RowCount(PhoneCount + 1);
-    m_grid->Set_Cells(ColLabel, 0, u"№"_s);
-    m_grid->Set_Cells(ColPhone, 0, u"Номер телефона"_s);
+    TableKit::Phone_Columns(*m_grid, ColSet + 1);
     m_grid->Set_Cells(ColSet, 0, u"Режим выполнения звонков"_s);
-    for (int row = 1; row <= PhoneCount; ++row)
-        m_grid->Set_Cells(ColLabel, row, QString::number(row));
-    m_grid->Set_ColWidth(ColLabel, TableKit::Letters(*m_grid, 2) + 2);
-    m_grid->Set_ColWidth(ColPhone, TableKit::Letters(*m_grid, 17));
     m_typeMinWidth = TableKit::Letters(*m_grid, 12);
     TableKit::Fit_Rows_Height(*m_grid);
     Recalk_GSM();
@@ -131,8 +118,7 @@ void TPageGSM::Recalk_GSM() {
 }
 
 bool TPageGSM::eventFilter(QObject* watched, QEvent* event) {
-    const bool sized = event->type() == QEvent::Resize || event->type() == QEvent::Show;
-    if (sized && m_grid != nullptr && watched == m_grid->viewport()) Tab_GSMResize();
+    if (TableKit::Viewport_Sized(m_grid, watched, event)) Tab_GSMResize();
     return T_Page::eventFilter(watched, event);
 }
 
@@ -185,8 +171,7 @@ void TPageGSM::GSM_PhoneType_Rebuld() {
 
 QWidget* TPageGSM::Go_To(const Checks::TCheckFailure& Failure) {
     if (m_grid == nullptr || Failure.Control != u"SG_GSM"_s) return T_Page::Go_To(Failure);
-    if (Failure.Item >= 1 && Failure.Item <= PhoneCount)
-        m_grid->Set_Current(std::clamp(Failure.Col, ColPhone, ColSet), Failure.Item);
+    TableKit::Select_Cell(*m_grid, Failure.Col, Failure.Item, ColPhone, ColSet);
     return m_grid;
 }
 

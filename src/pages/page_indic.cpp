@@ -32,10 +32,6 @@ void Set_CheckBox(const QString& Text, QAbstractButton& CheckBox) {
 
 namespace {
 
-bool Has(int id) {
-    return Model_Has(id);
-}
-
 // Paints the siren's one cell through the page's painter.
 class TSirenaCell final : public QStyledItemDelegate {
 public:
@@ -185,7 +181,7 @@ TPageIndic::TPageIndic(T_ComDevice_Config& Config, QWidget* parent)
 // The partition lists follow the model; refilling them writes nothing.
 void TPageIndic::Create_() {
     Set_Items(Indic_Zone.Edit, Indic::Zone_Items(Get_Part_Count()));
-    m_partsEditable = Has(ParamId::Sirena_Parts) && Get_Part_Count() > 0;
+    m_partsEditable = Model_Has(ParamId::Sirena_Parts) && Get_Part_Count() > 0;
     Fill_Parts_List();
     Set_Sirena_Hint();
     Bind_Fields();
@@ -205,7 +201,7 @@ void TPageIndic::Fill_Parts_List() {
 
 // With the accelerometer the siren also sounds on a shock.
 void TPageIndic::Set_Sirena_Hint() {
-    const int help = Has(ParamId::Accel) ? 335 : 334;
+    const int help = Model_Has(ParamId::Accel) ? 335 : 334;
     for (QWidget* w :
          {static_cast<QWidget*>(Indic_Sirena.Edit), static_cast<QWidget*>(Indic_Sirena.UpDown),
           static_cast<QWidget*>(Indic_Sirena.Caption), static_cast<QWidget*>(Indic_Sirena.Unit),
@@ -217,11 +213,11 @@ void TPageIndic::Set_Sirena_Hint() {
 void TPageIndic::Bind_Fields() {
     Fields().Clear();
     T_ComDevice_Config& doc = Config();
-    if (Has(ParamId::DutyDelay)) Bind_Duty();
-    if (Has(ParamId::ExtIndic))
+    if (Model_Has(ParamId::DutyDelay)) Bind_Duty();
+    if (Model_Has(ParamId::ExtIndic))
         Bind_Int(Indic_ExtIndic, &Doc::Get_Indic_ExtIndic, &Doc::Set_Indic_ExtIndic,
                  &Doc::Get_Indic_ExtIndic_Limit);
-    if (Has(ParamId::ExtIndicOff))
+    if (Model_Has(ParamId::ExtIndicOff))
         Fields().Combo(
             Indic_ExtIndicOff.Edit,
             [&doc] { return Indic::Switch_Off_Item(doc.Get_Indic_ExtIndicOff()); },
@@ -229,24 +225,24 @@ void TPageIndic::Bind_Fields() {
                 const std::optional<qint32> time = Indic::Switch_Off_Value(item);
                 return time && doc.Set_Indic_ExtIndicOff(*time);
             });
-    if (Has(ParamId::Indic_Zone))
+    if (Model_Has(ParamId::Indic_Zone))
         Bind_Combo(Indic_Zone.Edit, &Doc::Get_Indic_Zone, &Doc::Set_Indic_Zone, 1);
-    if (Has(ParamId::IntZummer))
+    if (Model_Has(ParamId::IntZummer))
         Bind_Track(Indic_IntZummer.Edit, &Doc::Get_Indic_IntZummer, &Doc::Set_Indic_IntZummer);
-    if (Has(ParamId::Sirena))
+    if (Model_Has(ParamId::Sirena))
         Bind_Int(Indic_Sirena, &Doc::Get_Indic_Sirena, &Doc::Set_Indic_Sirena,
                  &Doc::Get_Indic_Sirena_Limit);
-    if (Has(ParamId::SirenaRadio))
+    if (Model_Has(ParamId::SirenaRadio))
         Bind_Combo(Indic_SirenaRadio.Edit, &Doc::Get_Indic_SirenaRadio,
                    &Doc::Set_Indic_SirenaRadio);
-    if (Has(ParamId::ExtZummer))
+    if (Model_Has(ParamId::ExtZummer))
         Bind_Check(Indic_ExtZummer.Edit, &Doc::Get_Indic_ExtZummer, &Doc::Set_Indic_ExtZummer);
-    if (Has(ParamId::Indic_Mode))
+    if (Model_Has(ParamId::Indic_Mode))
         Bind_Combo(Indic_Mode.Edit, &Doc::Get_Indic_Mode, &Doc::Set_Indic_Mode);
-    if (Has(ParamId::DropKTS_Time))
+    if (Model_Has(ParamId::DropKTS_Time))
         Bind_Int(Indic_DropKTS_Time, &Doc::Get_Indic_DropKTS_Time, &Doc::Set_Indic_DropKTS_Time,
                  &Doc::Get_Indic_DropKTS_Time_Limit);
-    if (Has(ParamId::ExtKbd_Mode))
+    if (Model_Has(ParamId::ExtKbd_Mode))
         Bind_Combo(Indic_ExtKbd_Mode.Edit, &Doc::Get_Indic_ExtKbd_Mode,
                    &Doc::Set_Indic_ExtKbd_Mode);
 }
@@ -276,10 +272,10 @@ void TPageIndic::Bind_Duty() {
 // Without the standby message the groups stack from the top of the page.
 void TPageIndic::Lay_Out() {
     const int W = width();
-    int y = Create_Indic_DUTY(Has(ParamId::DutyDelay), 5, W - 20);
+    int y = Create_Indic_DUTY(Model_Has(ParamId::DutyDelay), 5, W - 20);
     if (GB_Indic_IndExt->parentWidget() == this) y += Create_Indic_Guard2(true, y + 5, W - 20);
     y += Create_Indic_Guard1(true, y + 5, W - 20);
-    Create_Indic_ExtKbd(Has(ParamId::ExtKbd_Mode), y + 5, W - 20);
+    Create_Indic_ExtKbd(Model_Has(ParamId::ExtKbd_Mode), y + 5, W - 20);
     Fit_Minimum(
         Fixed_Width({GB_Indic_DutyMode, GB_Indic_IndExt, GB_Indic_SignalAndInd, GB_Indic_ExtKbd}));
 }
@@ -297,9 +293,9 @@ int TPageIndic::Create_Indic_Guard2(bool Show, int Top, int Width) {
     return Build_Group(GB_Indic_IndExt, Show, Top, Width, [this](int) {
         TRowStack stack =
             TRowStack::Column(Caption_Column(Indic_ExtIndic, Indic_ExtIndicOff, Indic_Zone));
-        stack.Add(Indic_ExtIndic, Has(ParamId::ExtIndic));
-        stack.Add(Indic_ExtIndicOff, Has(ParamId::ExtIndicOff));
-        stack.Add(Indic_Zone, Has(ParamId::Indic_Zone));
+        stack.Add(Indic_ExtIndic, Model_Has(ParamId::ExtIndic));
+        stack.Add(Indic_ExtIndicOff, Model_Has(ParamId::ExtIndicOff));
+        stack.Add(Indic_Zone, Model_Has(ParamId::Indic_Zone));
         return stack.Height();
     });
 }
@@ -309,13 +305,13 @@ int TPageIndic::Create_Indic_Guard1(bool Show, int Top, int Width) {
         TRowStack stack = TRowStack::Column(
             Caption_Column(Indic_IntZummer, Indic_ExtZummer, Indic_Sirena, Indic_Sirena_Parts,
                            Indic_SirenaRadio, Indic_Mode, Indic_DropKTS_Time));
-        stack.Add(Indic_IntZummer, Has(ParamId::IntZummer));
-        stack.Add(Indic_ExtZummer, Has(ParamId::ExtZummer));
-        stack.Add(Indic_Sirena, Has(ParamId::Sirena));
-        stack.Add(Indic_Sirena_Parts, Has(ParamId::Sirena_Parts));
-        stack.Add(Indic_SirenaRadio, Has(ParamId::SirenaRadio));
-        stack.Add(Indic_Mode, Has(ParamId::Indic_Mode));
-        stack.Add(Indic_DropKTS_Time, Has(ParamId::DropKTS_Time));
+        stack.Add(Indic_IntZummer, Model_Has(ParamId::IntZummer));
+        stack.Add(Indic_ExtZummer, Model_Has(ParamId::ExtZummer));
+        stack.Add(Indic_Sirena, Model_Has(ParamId::Sirena));
+        stack.Add(Indic_Sirena_Parts, Model_Has(ParamId::Sirena_Parts));
+        stack.Add(Indic_SirenaRadio, Model_Has(ParamId::SirenaRadio));
+        stack.Add(Indic_Mode, Model_Has(ParamId::Indic_Mode));
+        stack.Add(Indic_DropKTS_Time, Model_Has(ParamId::DropKTS_Time));
         return stack.Height();
     });
 }
@@ -332,7 +328,7 @@ int TPageIndic::Create_Indic_ExtKbd(bool Show, int Top, int Width) {
 
 void TPageIndic::Redraw_() {
     T_Page::Redraw_();
-    if (Has(ParamId::DutyDelay)) CB_Indic_DutyActiveClick();
+    if (Model_Has(ParamId::DutyDelay)) CB_Indic_DutyActiveClick();
     TB_Indic_IntZummerChange();
     SG_Indic_Sirena_Parts->item(0, 0)->setText(Sirena_Parts_Text());
 }

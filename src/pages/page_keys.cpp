@@ -43,16 +43,6 @@ constexpr int Clear_Now_Tag = 14;
 // The right column may narrow to this many letters before the table scrolls.
 constexpr int Right_Min_Letters = 12;
 
-bool Has(int id) {
-    return Model_Has(id);
-}
-
-template <class Widget> Widget* Named(Widget* widget, const QString& name, int help = 0) {
-    widget->setObjectName(name);
-    if (help != 0) Help::Set_Hint(widget, help);
-    return widget;
-}
-
 // Four groups of four hexadecimal digits, upper case, the dashes the mask's own; blanks where
 // nothing was typed (a "0" blank would be dropped from the text like any blank).
 QLineEdit* Secret_Edit(QWidget* parent) {
@@ -144,10 +134,10 @@ void TPageKeys::Build_Layout() {
 
 void TPageKeys::Create_() {
     Fields().Clear();
-    if (!Has(ParamId::Keys)) return;
+    if (!Model_Has(ParamId::Keys)) return;
     if (m_grid == nullptr) Make_Table();
     m_grid->MaskCodes = true;
-    GB_KEY_Cry->setVisible(Has(Cry_Code));
+    GB_KEY_Cry->setVisible(Model_Has(Cry_Code));
     Set_Up_Columns();
     Make_Clear_List();
     Bind_Fields();
@@ -185,8 +175,8 @@ void TPageKeys::Make_Table() {
 }
 
 void TPageKeys::Set_Up_Columns() {
-    const bool sms = Has(ParamId::SMS);
-    const bool parts = Has(Key_Parts);
+    const bool sms = Model_Has(ParamId::SMS);
+    const bool parts = Model_Has(Key_Parts);
     Help::Set_Hint(m_grid, sms ? 711 : 710);
     Help::Set_Hint(m_grid->Find_Column_Editor(&TEditText::staticMetaObject, ColName)->Editor(),
                    sms ? 713 : 712);
@@ -228,7 +218,7 @@ void TPageKeys::Fill_Right_List() {
 void TPageKeys::Make_Clear_List() {
     delete m_clearList;
     m_clearList = nullptr;
-    if (!Has(Key_Parts)) return;
+    if (!Model_Has(Key_Parts)) return;
     m_clearList = new TClearPartsCLB(*m_grid);
     m_clearList->setObjectName(u"CLB_KEY_PartClear"_s);
     Help::Set_Hint(m_clearList, 719);
@@ -241,7 +231,8 @@ void TPageKeys::Make_Clear_List() {
 }
 
 void TPageKeys::Bind_Fields() {
-    if (Has(Cry_Code)) Bind_Combo(KEY_CryMode.Edit, &Doc::Get_Key_CryMode, &Doc::Set_Key_CryMode);
+    if (Model_Has(Cry_Code))
+        Bind_Combo(KEY_CryMode.Edit, &Doc::Get_Key_CryMode, &Doc::Set_Key_CryMode);
 }
 
 // The group's two rows right-aligned, the mode over the secret.
@@ -255,7 +246,7 @@ void TPageKeys::Lay_Out() {
 }
 
 void TPageKeys::Recalk_Keys() {
-    if (m_grid == nullptr || !Has(ParamId::Keys)) return;
+    if (m_grid == nullptr || !Model_Has(ParamId::Keys)) return;
     TableKit::Fill_With_Share(*m_grid, m_share, {{ColName, m_nameWidth}, {ColCode, m_codeWidth}},
                               ColRight, m_rightWidth,
                               TableKit::Letters(*m_grid, Right_Min_Letters));
@@ -282,8 +273,7 @@ void TPageKeys::Place_Under_Columns() {
 
 bool TPageKeys::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    if (m_grid != nullptr && watched == m_grid->viewport() &&
-        (type == QEvent::Resize || type == QEvent::Show))
+    if (TableKit::Viewport_Sized(m_grid, watched, event))
         Tab_KeysResize();
     else if (watched == pnl_KeyParts && type == QEvent::Resize && m_grid != nullptr)
         Place_Under_Columns();
@@ -314,7 +304,7 @@ QWidget* TPageKeys::Code_Editor() const {
 
 void TPageKeys::Redraw_() {
     T_Page::Redraw_();
-    if (Has(Cry_Code)) {
+    if (Model_Has(Cry_Code)) {
         const QSignalBlocker blocker(ME_KEY_CryCode);
         ME_KEY_CryCode->setText(Secret_Display(Config().Get_Key_CryCode(1)));
     }
@@ -322,7 +312,7 @@ void TPageKeys::Redraw_() {
 }
 
 void TPageKeys::Redraw_Keys() {
-    if (m_grid == nullptr || !Has(ParamId::Keys)) return;
+    if (m_grid == nullptr || !Model_Has(ParamId::Keys)) return;
     {
         const QSignalBlocker blocker(CB_HideKeyCodes);
         CB_HideKeyCodes->setChecked(m_grid->MaskCodes);
@@ -343,7 +333,7 @@ void TPageKeys::Draw_Row(int Row) {
                   cells.Right.Editable ? &TKeyLB::staticMetaObject : nullptr);
     TableKit::Put(*m_grid, ColCode, Row, cells.Code.Text,
                   cells.Code.Editable ? &TEditHEX::staticMetaObject : nullptr);
-    if (Has(Key_Parts))
+    if (Model_Has(Key_Parts))
         TableKit::Put(*m_grid, ColParts, Row, cells.Parts.Text, &TKeyCLB::staticMetaObject);
 }
 
@@ -357,13 +347,12 @@ QString TPageKeys::Secret_Raw() const {
 
 void TPageKeys::UnLoad_() {
     T_Page::UnLoad_();
-    if (Has(Cry_Code)) Config().Set_Key_CryCode(1, Secret_Digits(Secret_Raw()));
+    if (Model_Has(Cry_Code)) Config().Set_Key_CryCode(1, Secret_Digits(Secret_Raw()));
 }
 
 QWidget* TPageKeys::Go_To(const Checks::TCheckFailure& Failure) {
     if (m_grid == nullptr || Failure.Control != u"SG_Keys"_s) return T_Page::Go_To(Failure);
-    if (Failure.Item >= 1 && Failure.Item < m_grid->RowCount())
-        m_grid->Set_Current(std::clamp(Failure.Col, ColName, ColCount - 1), Failure.Item);
+    TableKit::Select_Cell(*m_grid, Failure.Col, Failure.Item, ColName, ColCount - 1);
     return m_grid;
 }
 
@@ -390,7 +379,7 @@ void TPageKeys::T_HideToolTipTimer() {
 void TPageKeys::Keys_SaveName(int Row, const QString& Name) {
     Save_Name(Config(), Row, Name);
     Draw_Row(Row);
-    if (m_smsk != nullptr && Has(ParamId::SMSK)) m_smsk->SMSK_Redraw_KeyName(Row);
+    if (m_smsk != nullptr && Model_Has(ParamId::SMSK)) m_smsk->SMSK_Redraw_KeyName(Row);
 }
 
 void TPageKeys::Keys_SaveType(int Row, qint32 RightValue) {

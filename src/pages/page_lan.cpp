@@ -23,14 +23,6 @@ constexpr int Off = 0;
 constexpr int Ethernet = 1;
 constexpr int WiFi = 2;
 
-QRadioButton* Radio(QWidget* parent, const char* name, const QString& caption, int help) {
-    auto* button = new QRadioButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    Fit_Button(button);
-    Help::Set_Hint(button, help);
-    return button;
-}
-
 QButtonGroup* Group_Of(QObject* parent, std::initializer_list<QAbstractButton*> buttons) {
     auto* group = new QButtonGroup(parent);
     for (QAbstractButton* button : buttons)
@@ -108,26 +100,26 @@ void Tick(QAbstractButton* button) {
 
 TPageLAN::TPageLAN(T_ComDevice_Config& Config, TPageMode& Mode, QWidget* parent)
     : T_Page(Config, TFocusTracker::TSlot::Restore_On_Show, parent),
-      RB_LAN_OFF(Radio(this, "RB_LAN_OFF", u"Выкл."_s, 1301)),
-      RB_LAN_ETH(Radio(this, "RB_LAN_ETH", u"Ethernet"_s, 1303)),
-      RB_LAN_WIFI(Radio(this, "RB_LAN_WIFI", u"Wi-Fi"_s, 1304)),
+      RB_LAN_OFF(Make_Radio(this, "RB_LAN_OFF", u"Выкл."_s, 1301)),
+      RB_LAN_ETH(Make_Radio(this, "RB_LAN_ETH", u"Ethernet"_s, 1303)),
+      RB_LAN_WIFI(Make_Radio(this, "RB_LAN_WIFI", u"Wi-Fi"_s, 1304)),
       GB_LAN_OFF(Make_Group(this, "GB_LAN_OFF", {}, 0)),
       L_LAN_OFF(new QLabel(u"Локальная сеть не используется"_s, GB_LAN_OFF)),
       GB_LAN_Ethernet(
           Make_Group(this, "GB_LAN_Ethernet", u"Параметры Ethernet-подключения:"_s, 1310)),
       RB_LAN_DHCP(
-          Radio(GB_LAN_Ethernet, "RB_LAN_DHCP", u"получить IP-адрес автоматически"_s, 1311)),
-      RB_LAN_StaticIP(Radio(GB_LAN_Ethernet, "RB_LAN_StaticIP",
-                            u"Использовать адрес, маску сети и шлюз"_s, 1312)),
+          Make_Radio(GB_LAN_Ethernet, "RB_LAN_DHCP", u"получить IP-адрес автоматически"_s, 1311)),
+      RB_LAN_StaticIP(Make_Radio(GB_LAN_Ethernet, "RB_LAN_StaticIP",
+                                 u"Использовать адрес, маску сети и шлюз"_s, 1312)),
       LAN_Eth_MAC(MAC_Row(GB_LAN_Ethernet, "LAN_Eth_MAC", 1305)),
       LAN_IP(Address_Row(GB_LAN_Ethernet, "LAN_IP", u"IP-адрес"_s, 1313)),
       LAN_Mask(Address_Row(GB_LAN_Ethernet, "LAN_Mask", u"Маска подсети"_s, 1314)),
       LAN_GateWay(Address_Row(GB_LAN_Ethernet, "LAN_GateWay", u"Шлюз сети"_s, 1315)),
       GB_LAN_DNS(Make_Group(this, "GB_LAN_DNS", u"Параметры DNS-сервера:"_s, 1320)),
-      RB_LAN_DNS_Auto(Radio(GB_LAN_DNS, "RB_LAN_DNS_Auto",
-                            u"Получить адрес DNS-сервера автоматически"_s, 1321)),
+      RB_LAN_DNS_Auto(Make_Radio(GB_LAN_DNS, "RB_LAN_DNS_Auto",
+                                 u"Получить адрес DNS-сервера автоматически"_s, 1321)),
       RB_LAN_DNS_Manual(
-          Radio(GB_LAN_DNS, "RB_LAN_DNS_Manual", u"Использовать заданный DNS-сервер"_s, 1322)),
+          Make_Radio(GB_LAN_DNS, "RB_LAN_DNS_Manual", u"Использовать заданный DNS-сервер"_s, 1322)),
       E_LAN_DNS(DNS_Edit(GB_LAN_DNS)),
       GB_LAN_WiFi(Make_Group(this, "GB_LAN_WiFi", u"Параметры Wi-Fi-подключения:"_s, 0)),
       LAN_WiFi_MAC(MAC_Row(GB_LAN_WiFi, "LAN_WiFi_MAC", 1306)),

@@ -6,6 +6,7 @@
 #include "logssg.h"
 #include "logtypeclb.h"
 #include "modal.h"
+#include "placerow.h"
 
 #include <QButtonGroup>
 #include <QDialog>
@@ -27,11 +28,6 @@ constexpr int Button_Panel_Height = 97;
 constexpr int Scroll_Panel_Height = 19;
 constexpr int Load_Button_Tag = 15;
 const QColor Maroon(128, 0, 0);
-
-template <class Widget> Widget* Named(Widget* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 QScrollBar* Horizontal_Bar(QWidget* parent, const char* name) {
     auto* bar = Named(new QScrollBar(Qt::Horizontal, parent), name);

@@ -22,14 +22,6 @@ bool Device_In(int first, int last) {
     return device >= first && device <= last;
 }
 
-QRadioButton* Radio(QWidget* parent, const char* name, const QString& caption, int help) {
-    auto* button = new QRadioButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    Fit_Button(button);
-    Help::Set_Hint(button, help);
-    return button;
-}
-
 QLabel* Caption(QWidget* parent, const char* name, const QString& text, int help) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
@@ -67,8 +59,9 @@ TPageMode::TPageMode(T_ComDevice_Config& Config, TPageCommon& Common, QWidget* p
                     .UpDown = true})),
       L_Mode_SIMModeSelect(
           Caption(GB_Mode_ModeSIM, "L_Mode_SIMModeSelect", u"Режим выбора:"_s, 212)),
-      RB_Mode_SIMRezerv(Radio(GB_Mode_ModeSIM, "RB_Mode_SIMRezerv", u"резервированный"_s, 212)),
-      RB_Mode_SIMSymmetr(Radio(GB_Mode_ModeSIM, "RB_Mode_SIMSymmetr", u"симметричный"_s, 212)),
+      RB_Mode_SIMRezerv(
+          Make_Radio(GB_Mode_ModeSIM, "RB_Mode_SIMRezerv", u"резервированный"_s, 212)),
+      RB_Mode_SIMSymmetr(Make_Radio(GB_Mode_ModeSIM, "RB_Mode_SIMSymmetr", u"симметричный"_s, 212)),
       Mode_SIMDelay(Edit_Row(GB_Mode_ModeSIM, "Mode_SIMDelay",
                              {.Caption = u"Задержка возврата на основную SIM-карту (1..120):"_s,
                               .Unit = u" мин."_s,

@@ -35,15 +35,6 @@ constexpr int Siren_Radio = 60;
 constexpr int Active_KTS = 58;
 constexpr int Active_Tamper = 59;
 
-bool Has(int id) {
-    return Model_Has(id);
-}
-
-template <class Widget> Widget* Named(Widget* widget, const QString& name) {
-    widget->setObjectName(name);
-    return widget;
-}
-
 TComboRow Siren_Row(QWidget* parent) {
     TComboRow row = Combo_Row(
         parent, "Rele_SirenaRadio",
@@ -106,8 +97,8 @@ void TPageRele::Build_Layout() {
 // --- building ---------------------------------------------------------------------------
 
 void TPageRele::Create_() {
-    const bool relays = Has(ParamId::Rele);
-    const bool outputs = Has(ParamId::OK);
+    const bool relays = Model_Has(ParamId::Rele);
+    const bool outputs = Model_Has(ParamId::OK);
     Fields().Clear();
     if (!relays && !outputs) return;
     Create_Rele_SetHelp(relays, outputs);
@@ -119,7 +110,7 @@ void TPageRele::Create_() {
     if (outputs) Create_Rele_Set_SG_OK_Columns();
     Place_Indicator(outputs);
     Set_Captions(outputs);
-    chk_Rules_Empty->setVisible(Has(ParamId::Rele_Extender));
+    chk_Rules_Empty->setVisible(Model_Has(ParamId::Rele_Extender));
     {
         const QSignalBlocker blocker(chk_Rules_Empty);
         chk_Rules_Empty->setChecked(m_rows.Hide_Unbound);
@@ -134,11 +125,12 @@ void TPageRele::Create_Rele_SetHelp(bool HasRelays, bool HasOutputs) {
 
 // The rows the model has, in the design's order: the siren, the panic loops, the tamper.
 void TPageRele::Create_Rele_SetParam() {
-    Show_Row(Rele_SirenaRadio, Has(Siren_Radio));
-    pnl_Rele_SirenaRadio->setVisible(Has(Siren_Radio));
-    CB_Rele_ActiveKTS->setVisible(Has(Active_KTS));
-    CB_Rele_ActiveTamper->setVisible(Has(Active_Tamper));
-    GB_RELE_Param->setVisible(Has(Siren_Radio) || Has(Active_KTS) || Has(Active_Tamper));
+    Show_Row(Rele_SirenaRadio, Model_Has(Siren_Radio));
+    pnl_Rele_SirenaRadio->setVisible(Model_Has(Siren_Radio));
+    CB_Rele_ActiveKTS->setVisible(Model_Has(Active_KTS));
+    CB_Rele_ActiveTamper->setVisible(Model_Has(Active_Tamper));
+    GB_RELE_Param->setVisible(Model_Has(Siren_Radio) || Model_Has(Active_KTS) ||
+                              Model_Has(Active_Tamper));
 }
 
 // The tables are made at the first build that needs them; later builds give them the model's
@@ -222,13 +214,13 @@ void TPageRele::Create_Rele_Set_SG_Rele_TIME() {
 
 // Without the partition lists the column is gone and columns 1 and 2 share its width.
 void TPageRele::Create_Rele_Set_SG_Rele_PART() {
-    const bool parts = Has(Rele_Parts);
+    const bool parts = Model_Has(Rele_Parts);
     m_grid->setColumnHidden(ColParts - m_grid->FixedCols(), !parts);
     m_share = {.Due = !parts};
     if (!parts) return;
     m_grid->Set_Cells(ColParts, 0, u"Разделы"_s);
     // Room beside the column for the scroll bar, and for the output table's when it is there.
-    const int room = Has(ParamId::OK) ? 40 : 20;
+    const int room = Model_Has(ParamId::OK) ? 40 : 20;
     m_grid->Set_ColWidth(ColParts, std::max(TableKit::Letters(*m_grid, 20) - room, 20));
     Fill_Part_Lists(*m_grid);
 }
@@ -246,7 +238,7 @@ void TPageRele::Fill_Part_Lists(TEditSG& grid) {
 }
 
 void TPageRele::Create_Rele_Set_SG_Rele_Calk() {
-    if (m_grid == nullptr || !Has(ParamId::Rele)) return;
+    if (m_grid == nullptr || !Model_Has(ParamId::Rele)) return;
     TableKit::Fill_With_Share(*m_grid, m_share, {{ColTime, m_timeWidth}}, ColType, m_typeMinWidth,
                               m_typeMinWidth);
 }
@@ -294,7 +286,7 @@ void TPageRele::Create_Rele_Set_SG_OK_PART() {
 }
 
 void TPageRele::Create_Rele_Set_SG_OK_Calk() {
-    if (m_okGrid != nullptr && Has(ParamId::OK))
+    if (m_okGrid != nullptr && Model_Has(ParamId::OK))
         TableKit::Fill_Column(*m_okGrid, ColType, m_okTypeMinWidth);
 }
 
@@ -326,11 +318,11 @@ void TPageRele::Set_Captions(bool outputs) {
 }
 
 void TPageRele::Bind_Fields() {
-    if (Has(Siren_Radio))
+    if (Model_Has(Siren_Radio))
         Bind_Combo(Rele_SirenaRadio.Edit, &Doc::Get_Rele_SirenaRadio, &Doc::Set_Rele_SirenaRadio);
-    if (Has(Active_KTS))
+    if (Model_Has(Active_KTS))
         Bind_Check(CB_Rele_ActiveKTS, &Doc::Get_Rele_ActiveKTS, &Doc::Set_Rele_ActiveKTS);
-    if (Has(Active_Tamper))
+    if (Model_Has(Active_Tamper))
         Bind_Check(CB_Rele_ActiveTamper, &Doc::Get_Rele_ActiveTamper, &Doc::Set_Rele_ActiveTamper);
 }
 
@@ -342,11 +334,8 @@ void TPageRele::Lay_Out() {
 }
 
 bool TPageRele::eventFilter(QObject* watched, QEvent* event) {
-    // The viewport can reach its final width while hidden, without a resize event of that
-    // width: recount when it is shown, too.
-    const bool sized = event->type() == QEvent::Resize || event->type() == QEvent::Show;
-    if (sized && ((m_grid != nullptr && watched == m_grid->viewport()) ||
-                  (m_okGrid != nullptr && watched == m_okGrid->viewport())))
+    if (TableKit::Viewport_Sized(m_grid, watched, event) ||
+        TableKit::Viewport_Sized(m_okGrid, watched, event))
         Tab_ReleResize();
     return T_Page::eventFilter(watched, event);
 }
@@ -360,7 +349,7 @@ void TPageRele::Redraw_() {
 }
 
 void TPageRele::Redraw_Rele() {
-    if (!Has(ParamId::Rele)) return;
+    if (!Model_Has(ParamId::Rele)) return;
     Redraw_Reles_Calk_Rule();
     Redraw_Reles_Table();
 }
@@ -370,8 +359,8 @@ void TPageRele::Redraw_Reles_Calk_Rule() {
 }
 
 void TPageRele::Redraw_Reles_Table() {
-    if (m_grid == nullptr || !Has(ParamId::Rele)) return;
-    if (Has(ParamId::Rele_Extender))
+    if (m_grid == nullptr || !Model_Has(ParamId::Rele)) return;
+    if (Model_Has(ParamId::Rele_Extender))
         Redraw_Reles_Table_Rule();
     else
         Redraw_Reles_Table_Rele();
@@ -398,7 +387,7 @@ void TPageRele::Draw_Row(int Row, qint32 N) {
                   cells.Type.Editable ? &TReleLB::staticMetaObject : nullptr);
     TableKit::Put(*m_grid, ColTime, Row, cells.Time.Text,
                   cells.Time.Editable ? &TEditDigit::staticMetaObject : nullptr);
-    if (!Has(Rele_Parts)) return;
+    if (!Model_Has(Rele_Parts)) return;
     const QMetaObject* editor =
         cells.Parts_Editor == TPartsEditor::Single  ? &TEditLB::staticMetaObject
         : cells.Parts_Editor == TPartsEditor::Check ? &TEditCLB::staticMetaObject
@@ -407,7 +396,7 @@ void TPageRele::Draw_Row(int Row, qint32 N) {
 }
 
 void TPageRele::Redraw_OK() {
-    if (m_okGrid == nullptr || !Has(ParamId::OK)) return;
+    if (m_okGrid == nullptr || !Model_Has(ParamId::OK)) return;
     for (int row = 1; row < m_okGrid->RowCount(); ++row)
         Draw_OK_Row(row);
     m_okGrid->viewport()->update();
@@ -453,10 +442,7 @@ bool TPageRele::Select_Rele(qint32 N, int Col) {
         Redraw_Reles_Calk_Rule();
         Redraw_Reles_Table();
     }
-    const int row = Rele_Row(N);
-    if (row < 1 || row >= m_grid->RowCount()) return false;
-    m_grid->Set_Current(std::clamp(Col, ColType, ColCount - 1), row);
-    return true;
+    return TableKit::Select_Cell(*m_grid, Col, Rele_Row(N), ColType, ColCount - 1);
 }
 
 QWidget* TPageRele::Go_To(const Checks::TCheckFailure& Failure) {

@@ -11,6 +11,7 @@
 #include "shleif.h"
 #include "shleifs_rows.h"
 #include "shleifsg.h"
+#include "tablekit.h"
 #include "testlit.h"
 #include "unit_setcolor.h"
 #include "updown.h"
@@ -33,15 +34,6 @@ using namespace u_DevCommand_Base;
 using namespace Shleifs;
 
 namespace {
-
-bool Has(int id) {
-    return Model_Has(id);
-}
-
-template <class Widget> Widget* Named(Widget* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 const QStringList& Fix_Mode_Items() {
     static const QStringList items = {
@@ -155,15 +147,15 @@ void TPageShleifs::Attach_Hints() {
 // --- building ---------------------------------------------------------------------------
 
 void TPageShleifs::Create_() {
-    if (!Has(45)) {
+    if (!Model_Has(45)) {
         Fields().Clear();
         return;
     }
     Replace_Grid();
     Set_Up_Columns();
     Add_Editors();
-    GB_Shleif_FixMode->setVisible(Has(49));
-    CB_Shleif_EnterEnable->setVisible(Has(50));
+    GB_Shleif_FixMode->setVisible(Model_Has(49));
+    CB_Shleif_EnterEnable->setVisible(Model_Has(50));
     cb_Shleifs_Empty->setVisible(Has_Expanders());
     {
         const QSignalBlocker blocker(cb_Shleifs_Empty);
@@ -231,7 +223,7 @@ void TPageShleifs::Add_Editors() {
     delay->Set_Hide_Hook([this](TPopupForm& f) { SHL_SG_ME_Delay_Exit(f); });
 
     TPopupForm* name = m_grid->Add_Text_Editor(nullptr, ColName, 10);
-    Help::Set_Hint(name->Editor(), Has(72) ? 514 : 513);
+    Help::Set_Hint(name->Editor(), Model_Has(72) ? 514 : 513);
     name->Set_Hide_Hook([this](TPopupForm& f) { SHL_SG_ME_Name_Exit(f); });
 
     if (!Has_Loop_Parts()) return;
@@ -249,16 +241,16 @@ void TPageShleifs::Bind_Fields() {
         Bind_Int({.Edit = E_Shleif_ExitDelay, .UpDown = UD_Shleif_ExitDelay},
                  &Doc::Get_Shleif_ExitDelay, &Doc::Set_Shleif_ExitDelay,
                  &Doc::Get_Shleif_ExitDelay_Limit);
-    if (Has(50))
+    if (Model_Has(50))
         Bind_Check(CB_Shleif_EnterEnable, &Doc::Get_Shleif_EnterEnable,
                    &Doc::Set_Shleif_EnterEnable);
-    if (Has(49))
+    if (Model_Has(49))
         Bind_Combo(CB_Shleif_AlarmRepeat, &Doc::Get_Shleif_AlarmRepeat,
                    &Doc::Set_Shleif_AlarmRepeat);
 }
 
 void TPageShleifs::Recalk_Shleifs() {
-    if (m_grid == nullptr || !Has(45)) return;
+    if (m_grid == nullptr || !Model_Has(45)) return;
     const auto width = [this](int col) {
         const int column = col - m_grid->FixedCols();
         return m_grid->isColumnHidden(column) ? 0 : m_grid->columnWidth(column);
@@ -269,10 +261,7 @@ void TPageShleifs::Recalk_Shleifs() {
 }
 
 bool TPageShleifs::eventFilter(QObject* watched, QEvent* event) {
-    // The viewport can reach its final width while hidden, without a resize event of that
-    // width: recount when it is shown, too.
-    const bool sized = event->type() == QEvent::Resize || event->type() == QEvent::Show;
-    if (m_grid != nullptr && watched == m_grid->viewport() && sized) Tab_ShleifsResize();
+    if (TableKit::Viewport_Sized(m_grid, watched, event)) Tab_ShleifsResize();
     return T_Page::eventFilter(watched, event);
 }
 
@@ -281,7 +270,7 @@ bool TPageShleifs::eventFilter(QObject* watched, QEvent* event) {
 void TPageShleifs::Redraw_() {
     T_Page::Redraw_();
     // A fixing mode the list lacks shows as the first item and is stored so.
-    if (Has(49) && CB_Shleif_AlarmRepeat->currentIndex() < 0) {
+    if (Model_Has(49) && CB_Shleif_AlarmRepeat->currentIndex() < 0) {
         const QSignalBlocker blocker(CB_Shleif_AlarmRepeat);
         CB_Shleif_AlarmRepeat->setCurrentIndex(0);
     }
@@ -294,7 +283,7 @@ void TPageShleifs::Redraw_Shleifs_Calk() {
 }
 
 void TPageShleifs::Redraw_Shleifs_Table() {
-    if (m_grid == nullptr || !Has(45)) return;
+    if (m_grid == nullptr || !Model_Has(45)) return;
     if (Has_Expanders()) m_grid->Set_RowCount(m_rows.Row_Count() + 1);
     for (int row = 1; row < m_grid->RowCount(); ++row) {
         const qint32 N = Loop_Of_Row(row);
@@ -340,10 +329,7 @@ bool TPageShleifs::Select_Shleif(qint32 N, int Col) {
         Redraw_Shleifs_Calk();
         Redraw_Shleifs_Table();
     }
-    const int row = Shleif_Row(N);
-    if (row < 1 || row >= m_grid->RowCount()) return false;
-    m_grid->Set_Current(std::clamp(Col, ColType, ColCount - 1), row);
-    return true;
+    return TableKit::Select_Cell(*m_grid, Col, Shleif_Row(N), ColType, ColCount - 1);
 }
 
 QWidget* TPageShleifs::Go_To(const Checks::TCheckFailure& Failure) {

@@ -26,21 +26,6 @@ namespace {
 
 constexpr int SMS_Radio_Id = 77;
 
-bool Has(int id) {
-    return Model_Has(id);
-}
-
-template <class Widget> Widget* Named(Widget* widget, const QString& name) {
-    widget->setObjectName(name);
-    return widget;
-}
-
-QRadioButton* Radio(QWidget* parent, const QString& name, const QString& caption) {
-    auto* button = Named(new QRadioButton(caption, parent), name);
-    Fit_Button(button);
-    return button;
-}
-
 } // namespace
 
 TPageSMS::TPageSMS(T_ComDevice_Config& Config, QWidget* parent)
@@ -52,11 +37,11 @@ TPageSMS::TPageSMS(T_ComDevice_Config& Config, QWidget* parent)
                          .Input = TestLit::TInputClass::Text,
                          .Max_Length = 10})),
       GB_SMS_Mode(Make_Group(this, "GB_SMS_Mode", u"Режим отправки SMS"_s, 820)),
-      RB_SMS_ModeDouble(Radio(GB_SMS_Mode, u"RB_SMS_ModeDouble"_s, {})),
-      RB_SMS_ModeRezerv(Radio(GB_SMS_Mode, u"RB_SMS_ModeRezerv"_s, {})),
+      RB_SMS_ModeDouble(Make_Radio(GB_SMS_Mode, u"RB_SMS_ModeDouble"_s, {}, 0)),
+      RB_SMS_ModeRezerv(Make_Radio(GB_SMS_Mode, u"RB_SMS_ModeRezerv"_s, {}, 0)),
       G_SMS_ModeSMS(Make_Group(this, "G_SMS_ModeSMS", u"Кодировка SMS"_s, 830)),
-      RB_SMS_Translit(Radio(G_SMS_ModeSMS, u"RB_SMS_Translit"_s, u"\"транслит\""_s)),
-      RB_SMS_Cyrillic(Radio(G_SMS_ModeSMS, u"RB_SMS_Cyrillic"_s, u"\"кириллица\""_s)),
+      RB_SMS_Translit(Make_Radio(G_SMS_ModeSMS, u"RB_SMS_Translit"_s, u"\"транслит\""_s, 0)),
+      RB_SMS_Cyrillic(Make_Radio(G_SMS_ModeSMS, u"RB_SMS_Cyrillic"_s, u"\"кириллица\""_s, 0)),
       pnl_SMS_Radio(Make_Panel(this, "pnl_SMS_Radio", 0)),
       SMS_Radio(Combo_Row(pnl_SMS_Radio, "SMS_Radio",
                           {.Caption = u"Режим отправки SMS при неисправности радиодатчика"_s,
@@ -101,15 +86,15 @@ void TPageSMS::Build_Layout() {
 
 void TPageSMS::Create_() {
     Fields().Clear();
-    if (!Has(ParamId::SMS)) return;
-    const bool calls = Has(ParamId::GSM);
+    if (!Model_Has(ParamId::SMS)) return;
+    const bool calls = Model_Has(ParamId::GSM);
     RB_SMS_ModeDouble->setText(calls ? u"дублирование IP/CSD"_s : u"дублирование IP"_s);
     RB_SMS_ModeRezerv->setText(calls ? u"резервирование IP/CSD"_s : u"резервирование IP"_s);
     Help::Set_Hint(RB_SMS_ModeDouble, calls ? 821 : 822);
     Help::Set_Hint(RB_SMS_ModeRezerv, calls ? 823 : 824);
     Fit_Button(RB_SMS_ModeDouble);
     Fit_Button(RB_SMS_ModeRezerv);
-    pnl_SMS_Radio->setVisible(Has(SMS_Radio_Id));
+    pnl_SMS_Radio->setVisible(Model_Has(SMS_Radio_Id));
     Make_Table();
     Fill_Lists();
     Set_Up_Columns();
@@ -158,14 +143,7 @@ void TPageSMS::Fill_Lists() {
 }
 
 void TPageSMS::Set_Up_Columns() {
-    m_grid->Set_ColCount(ColParts + 1);
-    m_grid->Set_RowCount(PhoneCount + 1);
-    m_grid->Set_Cells(ColLabel, 0, u"№"_s);
-    m_grid->Set_Cells(ColPhone, 0, u"Номер телефона"_s);
-    for (int row = 1; row <= PhoneCount; ++row)
-        m_grid->Set_Cells(ColLabel, row, QString::number(row));
-    m_grid->Set_ColWidth(ColLabel, TableKit::Letters(*m_grid, 2) + 2);
-    m_grid->Set_ColWidth(ColPhone, TableKit::Letters(*m_grid, 17));
+    TableKit::Phone_Columns(*m_grid, ColParts + 1);
     m_grid->Set_ColWidth(ColParts, TableKit::Letters(*m_grid, 22));
     m_setMinWidth = TableKit::Letters(*m_grid, 12);
     Set_Headers();
@@ -192,7 +170,8 @@ void TPageSMS::Bind_Fields() {
     Fields().Radio(
         RB_SMS_Cyrillic, 1, RB_SMS_Translit, 0, [&doc] { return doc.Get_SMS_Cyrillic() ? 1 : 0; },
         [&doc](qint32 v) { return doc.Set_SMS_Cyrillic(v == 1); });
-    if (Has(SMS_Radio_Id)) Bind_Combo(SMS_Radio.Edit, &Doc::Get_SMS_Radio, &Doc::Set_SMS_Radio);
+    if (Model_Has(SMS_Radio_Id))
+        Bind_Combo(SMS_Radio.Edit, &Doc::Get_SMS_Radio, &Doc::Set_SMS_Radio);
 }
 
 void TPageSMS::Lay_Out() {
@@ -204,13 +183,12 @@ void TPageSMS::Lay_Out() {
 }
 
 void TPageSMS::Recalk_SMS() {
-    if (m_grid != nullptr && Has(ParamId::SMS))
+    if (m_grid != nullptr && Model_Has(ParamId::SMS))
         TableKit::Fill_Column(*m_grid, ColSet, m_setMinWidth);
 }
 
 bool TPageSMS::eventFilter(QObject* watched, QEvent* event) {
-    const bool sized = event->type() == QEvent::Resize || event->type() == QEvent::Show;
-    if (sized && m_grid != nullptr && watched == m_grid->viewport()) Tab_SMSResize();
+    if (TableKit::Viewport_Sized(m_grid, watched, event)) Tab_SMSResize();
     return T_Page::eventFilter(watched, event);
 }
 
@@ -218,7 +196,7 @@ bool TPageSMS::eventFilter(QObject* watched, QEvent* event) {
 
 void TPageSMS::Redraw_() {
     T_Page::Redraw_();
-    if (m_grid == nullptr || !Has(ParamId::SMS)) return;
+    if (m_grid == nullptr || !Model_Has(ParamId::SMS)) return;
     Set_Headers();
     for (int row = 1; row <= PhoneCount; ++row)
         Draw_Row(row);
@@ -242,8 +220,7 @@ void TPageSMS::UnLoad_() {
 
 QWidget* TPageSMS::Go_To(const Checks::TCheckFailure& Failure) {
     if (m_grid == nullptr || Failure.Control != u"SG_SMS"_s) return T_Page::Go_To(Failure);
-    if (Failure.Item >= 1 && Failure.Item <= PhoneCount)
-        m_grid->Set_Current(std::clamp(Failure.Col, ColPhone, ColParts), Failure.Item);
+    TableKit::Select_Cell(*m_grid, Failure.Col, Failure.Item, ColPhone, ColParts);
     return m_grid;
 }
 

@@ -89,15 +89,8 @@ void TPageSMSK::Size_Key_Items() {
 }
 
 void TPageSMSK::Set_Up_Columns() {
-    m_grid->Set_ColCount(ColSet + 1);
-    m_grid->Set_RowCount(PhoneCount + 1);
-    m_grid->Set_Cells(ColLabel, 0, u"№"_s);
-    m_grid->Set_Cells(ColPhone, 0, u"Номер телефона"_s);
+    TableKit::Phone_Columns(*m_grid, ColSet + 1);
     m_grid->Set_Cells(ColSet, 0, u"Набор ключей (не более 5-и)"_s);
-    for (int row = 1; row <= PhoneCount; ++row)
-        m_grid->Set_Cells(ColLabel, row, QString::number(row));
-    m_grid->Set_ColWidth(ColLabel, TableKit::Letters(*m_grid, 2) + 2);
-    m_grid->Set_ColWidth(ColPhone, TableKit::Letters(*m_grid, 17));
     m_keysMinWidth = TableKit::Letters(*m_grid, 12);
     TableKit::Fit_Rows_Height(*m_grid);
     Recalk_SMSK();
@@ -109,8 +102,7 @@ void TPageSMSK::Recalk_SMSK() {
 }
 
 bool TPageSMSK::eventFilter(QObject* watched, QEvent* event) {
-    const bool sized = event->type() == QEvent::Resize || event->type() == QEvent::Show;
-    if (sized && m_grid != nullptr && watched == m_grid->viewport()) Tab_SMSKResize();
+    if (TableKit::Viewport_Sized(m_grid, watched, event)) Tab_SMSKResize();
     if (event->type() == QEvent::Resize && m_keys != nullptr && watched == m_keys->viewport())
         Size_Key_Items();
     return T_Page::eventFilter(watched, event);
@@ -140,8 +132,7 @@ void TPageSMSK::SMSK_Redraw_KeyName(qint32 Key) {
 
 QWidget* TPageSMSK::Go_To(const Checks::TCheckFailure& Failure) {
     if (m_grid == nullptr || Failure.Control != u"SG_SMSK"_s) return T_Page::Go_To(Failure);
-    if (Failure.Item >= 1 && Failure.Item <= PhoneCount)
-        m_grid->Set_Current(std::clamp(Failure.Col, ColPhone, ColSet), Failure.Item);
+    TableKit::Select_Cell(*m_grid, Failure.Col, Failure.Item, ColPhone, ColSet);
     return m_grid;
 }
 

@@ -131,12 +131,6 @@ QString Name(const char* prefix, const char* stem, const char* suffix = "") {
     return QLatin1StringView(prefix) + QLatin1StringView(stem) + QLatin1StringView(suffix);
 }
 
-template <class Widget> Widget* Named(Widget* widget, const QString& name, int help) {
-    widget->setObjectName(name);
-    if (help != 0) Help::Set_Hint(widget, help);
-    return widget;
-}
-
 QLabel* Label(QWidget* parent, const char* stem, const char* suffix, const QString& text,
               int help) {
     return Named(new QLabel(text, parent), Name("L_", stem, suffix), help);
@@ -250,6 +244,21 @@ QGroupBox* Make_Group(QWidget* Parent, const char* Name, const QString& Caption,
 
 QWidget* Make_Panel(QWidget* Parent, const char* Name, int Help) {
     return Named(new QWidget(Parent), QString::fromLatin1(Name), Help);
+}
+
+QRadioButton* Make_Radio(QWidget* Parent, const QString& Name, const QString& Caption, int Help) {
+    auto* button = Named(new QRadioButton(Caption, Parent), Name, Help);
+    Fit_Button(button);
+    return button;
+}
+
+QRadioButton* Make_Radio(QWidget* Parent, const char* Name, const QString& Caption, int Help) {
+    return Make_Radio(Parent, QString::fromLatin1(Name), Caption, Help);
+}
+
+void Set_Design_Name(QWidget* Widget, const QString& Name, int Help) {
+    Widget->setObjectName(Name);
+    if (Help != 0) Help::Set_Hint(Widget, Help);
 }
 
 int Line_Height(const QLabel* Label) {

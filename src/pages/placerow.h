@@ -16,6 +16,7 @@
 #include <initializer_list>
 
 class QGroupBox;
+class QRadioButton;
 
 // Lays out one row of a page left to right from Left: LabelBefore, Edit, UpDown,
 // LabelAfter, with Frame stretched behind the whole row. Answers the row's height: Edit's
@@ -140,6 +141,19 @@ TFieldRow<Control> Control_Row(QWidget* Parent, Control* Edit, const char* Stem,
 // A group box or a plain panel with its design name, caption and help id.
 QGroupBox* Make_Group(QWidget* Parent, const char* Name, const QString& Caption, int Help);
 QWidget* Make_Panel(QWidget* Parent, const char* Name, int Help);
+// A radio button sized to its caption, with its design name and help id (0: none).
+QRadioButton* Make_Radio(QWidget* Parent, const QString& Name, const QString& Caption, int Help);
+QRadioButton* Make_Radio(QWidget* Parent, const char* Name, const QString& Caption, int Help);
+
+// A widget a page makes itself, given its design name and help id (0: none).
+void Set_Design_Name(QWidget* Widget, const QString& Name, int Help);
+template <class Widget> Widget* Named(Widget* widget, const QString& name, int help = 0) {
+    Set_Design_Name(widget, name, help);
+    return widget;
+}
+template <class Widget> Widget* Named(Widget* widget, const char* name, int help = 0) {
+    return Named(widget, QString::fromLatin1(name), help);
+}
 
 namespace RowKit {
 int Width_Of(const QWidget* widget);

@@ -19,14 +19,6 @@ QString Name(const char* prefix, const char* word, const char* middle, int numbe
            QString::number(number);
 }
 
-QRadioButton* Radio(QWidget* parent, const QString& name, const QString& caption, int help) {
-    auto* button = new QRadioButton(caption, parent);
-    button->setObjectName(name);
-    Fit_Button(button);
-    Help::Set_Hint(button, help);
-    return button;
-}
-
 QLineEdit* Edit(QWidget* parent, const QString& name, int help) {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(name);
@@ -76,8 +68,8 @@ void Make_IP_Edit(QLineEdit* Edit) {
 
 TServerRow::TServerRow(QWidget* Parent, const char* Word, int Number, int Help,
                        TServerAccess Access)
-    : RB_IP(Radio(Parent, Name("RB_", Word, "_IP_Server", Number), u"IP"_s, Help)),
-      RB_DNS(Radio(Parent, Name("RB_", Word, "_DNS_Server", Number), u"DNS"_s, Help + 1)),
+    : RB_IP(Make_Radio(Parent, Name("RB_", Word, "_IP_Server", Number), u"IP"_s, Help)),
+      RB_DNS(Make_Radio(Parent, Name("RB_", Word, "_DNS_Server", Number), u"DNS"_s, Help + 1)),
       E_IP(IP_Edit(Parent, Name("E_", Word, "_IP_Server", Number), Help)),
       E_DNS(Name_Edit(Parent, Name("E_", Word, "_DNS_Server", Number), Help + 1, E_IP->height())),
       Port(Port_Row(Parent, Word, Number, Help + 2)), Buttons(Group_Of(RB_IP, RB_DNS)),

@@ -4,11 +4,15 @@
 #include "editlb.h"
 #include "editsg.h"
 #include "maskededits.h"
+#include "phone_rows.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
 
 #include <algorithm>
+
+using namespace Qt::StringLiterals;
 
 namespace TableKit {
 
@@ -51,10 +55,35 @@ void Fill_With_Share(TEditSG& Grid, TShare& Share, std::initializer_list<TShared
     Fill_Column(Grid, FillCol, FillMin);
 }
 
+bool Select_Cell(TEditSG& Grid, int Col, qint32 Row, int FirstCol, int LastCol) {
+    if (Row < 1 || Row >= Grid.RowCount()) return false;
+    Grid.Set_Current(std::clamp(Col, FirstCol, LastCol), Row);
+    return true;
+}
+
 void Fit_Rows_Height(TEditSG& Grid) {
     // The grid lines are drawn inside the cells.
     const int header = Grid.horizontalHeader()->isHidden() ? 0 : Grid.horizontalHeader()->height();
     Grid.setFixedHeight(header + Grid.verticalHeader()->length() + 2 * Grid.frameWidth());
+}
+
+void Phone_Columns(TEditSG& Grid, int Cols) {
+    using namespace Phones;
+    Grid.Set_ColCount(Cols);
+    Grid.Set_RowCount(PhoneCount + 1);
+    Grid.Set_Cells(ColLabel, 0, u"№"_s);
+    Grid.Set_Cells(ColPhone, 0, u"Номер телефона"_s);
+    for (int row = 1; row <= PhoneCount; ++row)
+        Grid.Set_Cells(ColLabel, row, QString::number(row));
+    Grid.Set_ColWidth(ColLabel, Letters(Grid, 2) + 2);
+    Grid.Set_ColWidth(ColPhone, Letters(Grid, 17));
+}
+
+// The viewport can reach its final width while hidden, without a resize event of that width:
+// a show counts, too.
+bool Viewport_Sized(const TEditSG* Grid, const QObject* Watched, const QEvent* Event) {
+    const bool sized = Event->type() == QEvent::Resize || Event->type() == QEvent::Show;
+    return sized && Grid != nullptr && Watched == Grid->viewport();
 }
 
 void Put(TEditSG& Grid, int Col, int Row, const QString& Text, const QMetaObject* Editor) {

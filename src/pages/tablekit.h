@@ -8,7 +8,9 @@
 #include <optional>
 #include <vector>
 
+class QEvent;
 class QMetaObject;
+class QObject;
 class TEditCLB;
 class TEditSG;
 class TPopupForm;
@@ -37,8 +39,17 @@ struct TShared {
 };
 void Fill_With_Share(TEditSG& Grid, TShare& Share, std::initializer_list<TShared> Shared,
                      int FillCol, int FillBase, int FillMin);
+// Cell (Col kept within FirstCol..LastCol, Row) made current when Row is one of the table's
+// data rows; else the table stays as it is and the answer is false.
+bool Select_Cell(TEditSG& Grid, int Col, qint32 Row, int FirstCol, int LastCol);
 // A table without scroll bars as high as its rows.
 void Fit_Rows_Height(TEditSG& Grid);
+// A table of the nine phones (SMS, SMS by key, calls) with Cols columns: the number column
+// with its row numbers and the phone column, captioned and sized.
+void Phone_Columns(TEditSG& Grid, int Cols);
+// Whether Event resized or showed Grid's viewport (none: never), when the table fits its
+// columns to its width.
+bool Viewport_Sized(const TEditSG* Grid, const QObject* Watched, const QEvent* Event);
 // Text in cell (Col, Row), edited by the column's editor of class Editor; none: read-only.
 void Put(TEditSG& Grid, int Col, int Row, const QString& Text, const QMetaObject* Editor);
 

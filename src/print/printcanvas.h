@@ -13,6 +13,17 @@ inline constexpr quint8 fsItalic = 2;
 inline constexpr quint8 fsUnderline = 4;
 inline constexpr quint8 fsStrikeOut = 8;
 
+// The styles as letters, for the text dumps of sections and canvas calls: b bold, i italic,
+// u underline, s strike-out.
+inline QString Style_Letters(quint8 style) {
+    QString s;
+    if (style & fsBold) s += u'b';
+    if (style & fsItalic) s += u'i';
+    if (style & fsUnderline) s += u'u';
+    if (style & fsStrikeOut) s += u's';
+    return s;
+}
+
 // A fill colour that means "do not fill".
 inline constexpr TColor clNoFill = 0x1FFFFFFF;
 inline constexpr TColor clSilver = 0xC0C0C0;

@@ -66,7 +66,7 @@ void TFormDriver::Device_And_Phones() {
     const int height = Print_Device(m_page, m_doc, m_x, m_y, false).Height;
     m_y = m_page.Print_NewPageIfNeeded(m_y, height);
     Print_Device(m_page, m_doc, m_x, m_y, true);
-    if (Has(8))
+    if (Model_Has(8))
         Print_Phones(m_page, m_doc, Round(m_x + 39.5 * m_page.Char_Width()),
                      m_y + m_page.Line_Height(), true);
     m_y += height + m_page.Line_Height() + m_half;
@@ -96,15 +96,15 @@ int TFormDriver::List(TListPrinter print, int count) {
 }
 
 void TFormDriver::Messages() {
-    if (Has(72)) {
-        if (!Has(73)) {
+    if (Model_Has(72)) {
+        if (!Model_Has(73)) {
             Side_By_Side(Print_SMSK, Print_SMS, 2);
         } else {
             Block(Print_SMSK);
             Block(Print_SMS_Events);
         }
     }
-    if (Has(79)) Block(Print_GSM);
+    if (Model_Has(79)) Block(Print_GSM);
 }
 
 void TFormDriver::Run() {
@@ -112,21 +112,21 @@ void TFormDriver::Run() {
     Block(Print_FileKey);
     Device_And_Phones();
     Side_By_Side(Print_Indication, Print_Common, 1);
-    if (Has(48)) Block(Print_PartDelays);
+    if (Model_Has(48)) Block(Print_PartDelays);
     m_y += List(Print_Shleifs, m_doc.Get_Shleif_Count_All());
     Block(Print_AlarmRepeat);
-    if (Has(56)) Block(Print_Rele);
+    if (Model_Has(56)) Block(Print_Rele);
     Messages();
-    if (Has(82)) Side_By_Side(Print_PK4, Print_PK4_Sessions, 1);
-    if (Has(86)) Block(Print_GPRS);
-    if (Has(92)) {
+    if (Model_Has(82)) Side_By_Side(Print_PK4, Print_PK4_Sessions, 1);
+    if (Model_Has(86)) Block(Print_GPRS);
+    if (Model_Has(92)) {
         Block(Print_LAN);
         Block(Print_Ethernet);
     }
-    if (Has(95)) Block(Print_WiFi);
-    if (Has(37)) Block(Print_Extenders);
-    if (Has(98)) Block(Print_UpdateSW);
-    if (Has(68)) m_y += List(Print_Keys, Get_Key_Count());
+    if (Model_Has(95)) Block(Print_WiFi);
+    if (Model_Has(37)) Block(Print_Extenders);
+    if (Model_Has(98)) Block(Print_UpdateSW);
+    if (Model_Has(68)) m_y += List(Print_Keys, Get_Key_Count());
     m_y += Round(4.0 * m_page.Line_Height());
     // The footer's line must be on the page, not below its printable area.
     m_y = m_page.Print_NewPageIfNeeded(m_y, 0);

@@ -2,15 +2,6 @@
 
 namespace {
 
-QString Style_Letters(quint8 style) {
-    QString s;
-    if (style & fsBold) s += u'b';
-    if (style & fsItalic) s += u'i';
-    if (style & fsUnderline) s += u'u';
-    if (style & fsStrikeOut) s += u's';
-    return s;
-}
-
 QString Cell_Text(const RCell& cell) {
     const QString style = Style_Letters(cell.Style);
     return cell.Text + u'{' + QString::number(cell.Width) +

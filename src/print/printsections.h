@@ -1,5 +1,6 @@
 #pragma once
 
+#include "modelfacts.h"
 #include "printsection.h"
 
 class T_ComDevice_Config;
@@ -12,8 +13,6 @@ namespace PrintForm {
 
 inline constexpr int Form_Width = 78; // characters
 
-// Whether the current model has the parameter.
-bool Has(int id);
 // The part of a code-table text before "|".
 QString Name_Part(const QString& text);
 // An identifier as XXXX-XXXX-XXXX: hexadecimal digits, filled with "0" on the left; an
@@ -56,36 +55,34 @@ TChunk Chunk_Keys(const T_ComDevice_Config& doc, int start, int rest, int rowLim
 // The fewest table rows that reach the bottom of the page from y.
 int Row_Limit(const T_PrintPage& page, int y);
 
-// The printers: draw when draw is true, and answer the size.
-TPrintSize Print_Header(T_PrintPage& page, const T_ComDevice_Config& doc, int x, int y, bool draw);
-TPrintSize Print_FileKey(T_PrintPage& page, const T_ComDevice_Config& doc, int x, int y, bool draw);
-TPrintSize Print_Device(T_PrintPage& page, const T_ComDevice_Config& doc, int x, int y, bool draw);
-TPrintSize Print_Phones(T_PrintPage& page, const T_ComDevice_Config& doc, int x, int y, bool draw);
-TPrintSize Print_Indication(T_PrintPage& page, const T_ComDevice_Config& doc, int x, int y,
-                            bool draw);
-TPrintSize Print_Common(T_PrintPage& page, const T_ComDevice_Config& doc, int x, int y, bool draw);
-TPrintSize Print_PartDelays(T_PrintPage& page, const T_ComDevice_Config& doc, int x, int y,
-                            bool draw);
-TPrintSize Print_AlarmRepeat(T_PrintPage& page, const T_ComDevice_Config& doc, int x, int y,
-                             bool draw);
-TPrintSize Print_Rele(T_PrintPage& page, const T_ComDevice_Config& doc, int x, int y, bool draw);
-TPrintSize Print_SMSK(T_PrintPage& page, const T_ComDevice_Config& doc, int x, int y, bool draw);
-TPrintSize Print_SMS(T_PrintPage& page, const T_ComDevice_Config& doc, int x, int y, bool draw);
-TPrintSize Print_SMS_Events(T_PrintPage& page, const T_ComDevice_Config& doc, int x, int y,
-                            bool draw);
-TPrintSize Print_GSM(T_PrintPage& page, const T_ComDevice_Config& doc, int x, int y, bool draw);
-TPrintSize Print_PK4(T_PrintPage& page, const T_ComDevice_Config& doc, int x, int y, bool draw);
-TPrintSize Print_PK4_Sessions(T_PrintPage& page, const T_ComDevice_Config& doc, int x, int y,
-                              bool draw);
-TPrintSize Print_GPRS(T_PrintPage& page, const T_ComDevice_Config& doc, int x, int y, bool draw);
-TPrintSize Print_LAN(T_PrintPage& page, const T_ComDevice_Config& doc, int x, int y, bool draw);
-TPrintSize Print_Ethernet(T_PrintPage& page, const T_ComDevice_Config& doc, int x, int y,
-                          bool draw);
-TPrintSize Print_WiFi(T_PrintPage& page, const T_ComDevice_Config& doc, int x, int y, bool draw);
-TPrintSize Print_Extenders(T_PrintPage& page, const T_ComDevice_Config& doc, int x, int y,
-                           bool draw);
-TPrintSize Print_UpdateSW(T_PrintPage& page, const T_ComDevice_Config& doc, int x, int y,
-                          bool draw);
+// The printers: each draws (when draw is true) or measures the section its builder makes
+// from the document, and answers the size.
+using TSectionBuilder = TSection (*)(const T_ComDevice_Config& doc);
+template <TSectionBuilder Build>
+TPrintSize Print_Built(T_PrintPage& page, const T_ComDevice_Config& doc, int x, int y, bool draw) {
+    return Draw_Section(page, x, y, Build(doc), draw);
+}
+inline constexpr auto Print_Header = Print_Built<Section_Header>;
+inline constexpr auto Print_FileKey = Print_Built<Section_FileKey>;
+inline constexpr auto Print_Device = Print_Built<Section_Device>;
+inline constexpr auto Print_Phones = Print_Built<Section_Phones>;
+inline constexpr auto Print_Indication = Print_Built<Section_Indication>;
+inline constexpr auto Print_Common = Print_Built<Section_Common>;
+inline constexpr auto Print_PartDelays = Print_Built<Section_PartDelays>;
+inline constexpr auto Print_AlarmRepeat = Print_Built<Section_AlarmRepeat>;
+inline constexpr auto Print_Rele = Print_Built<Section_Rele>;
+inline constexpr auto Print_SMSK = Print_Built<Section_SMSK>;
+inline constexpr auto Print_SMS = Print_Built<Section_SMS>;
+inline constexpr auto Print_SMS_Events = Print_Built<Section_SMS_Events>;
+inline constexpr auto Print_GSM = Print_Built<Section_GSM>;
+inline constexpr auto Print_PK4 = Print_Built<Section_PK4>;
+inline constexpr auto Print_PK4_Sessions = Print_Built<Section_PK4_Sessions>;
+inline constexpr auto Print_GPRS = Print_Built<Section_GPRS>;
+inline constexpr auto Print_LAN = Print_Built<Section_LAN>;
+inline constexpr auto Print_Ethernet = Print_Built<Section_Ethernet>;
+inline constexpr auto Print_WiFi = Print_Built<Section_WiFi>;
+inline constexpr auto Print_Extenders = Print_Built<Section_Extenders>;
+inline constexpr auto Print_UpdateSW = Print_Built<Section_UpdateSW>;
 
 // The chunked lists answer the number of items used in place of the width.
 TPrintSize Print_Shleifs(T_PrintPage& page, const T_ComDevice_Config& doc, int x, int y, int start,

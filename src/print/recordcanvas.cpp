@@ -10,11 +10,7 @@ QString Point(int x, int y) {
 }
 
 QString Style_Text(quint8 style) {
-    QString s;
-    if (style & fsBold) s += u'b';
-    if (style & fsItalic) s += u'i';
-    if (style & fsUnderline) s += u'u';
-    if (style & fsStrikeOut) s += u's';
+    const QString s = Style_Letters(style);
     return s.isEmpty() ? QString() : u" {" + s + u'}';
 }
 

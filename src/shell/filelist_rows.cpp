@@ -7,7 +7,7 @@
 #include "cryfile.h"
 #include "devicecatalogue.h"
 #include "fileopen.h"
-#include "paramschema.h"
+#include "modelfacts.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,12 +24,8 @@ namespace {
 constexpr int Param_Name = 7;   // "oa"
 constexpr int Param_Ident = 82; // "gi"
 
-bool Current_Has(int id) {
-    return Find_Param_Row(id, DeviceCurrent) >= 0;
-}
-
 QString Model_Ident(const QString& ident) {
-    return Current_Has(Param_Ident) ? Format_Ident(ident) : QString();
+    return Model_Has(Param_Ident) ? Format_Ident(ident) : QString();
 }
 
 // The file list's own reading: never a folder, pipe or device, never past the head.
@@ -97,7 +93,7 @@ TFields TestNormalFile(const QString& path, T_ComDevice_Config& probe) {
     if (!text) return {};
     probe.Set_Device(Get_Current_Device());
     Analyz::Parse_Config_Text(*text, probe, Get_Current_Device());
-    return {Current_Has(Param_Name) ? probe.Get_Name() : QString(),
+    return {Model_Has(Param_Name) ? probe.Get_Name() : QString(),
             Model_Ident(probe.Get_PK4_Ident())};
 }
 

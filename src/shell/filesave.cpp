@@ -229,15 +229,18 @@ void T_FileSave::B_DefaultClick() {
     const int answer = Forms::Show_Notice(
         QStringLiteral("Вы хотите \"сбросить\" настройки в значение \"по-умолчанию\"?"),
         QStringLiteral("(все введённые значения параметров будут потеряны)"), 2, 3, true);
-    if (answer != Modal::mrOk) return;
-    m_main.Param_Visible(false);
-    m_main.Document().Set_Device(Get_Current_Device());
+    if (answer == Modal::mrOk) Show_New_Config(m_main, Get_Current_Device());
+}
+
+void Show_New_Config(TFormMain& main, quint8 device) {
+    main.Param_Visible(false);
+    main.Document().Set_Device(device);
     Forms::FormDialogSetKeyConfig().Clear_Key();
-    m_main.Create_All();
-    m_main.Redraw_All();
-    m_main.FormatStaticTextStatus({}, StatusLine::smDefault, false, {}, {});
-    m_main.setWindowTitle(TFormMain::Caption_For({}));
-    m_main.Param_Visible(true);
+    main.Create_All();
+    main.Redraw_All();
+    main.FormatStaticTextStatus({}, StatusLine::smDefault, false, {}, {});
+    main.setWindowTitle(TFormMain::Caption_For({}));
+    main.Param_Visible(true);
 }
 
 TDialogConfig& T_FileSave::DialogConfig() {

@@ -43,6 +43,10 @@ std::pair<QString, QString> Fault_Messages(TFault fault);
 
 } // namespace FileStore
 
+// The window edits device's defaults anew: no file key, no file name, the default status.
+// The pages are hidden while they are rebuilt.
+void Show_New_Config(TFormMain& main, quint8 device);
+
 // The commands that write the edited configuration ("Сохранить", "В устройство..."), the
 // reset to defaults ("По-умолчанию") and the settings dialog. Lives as a child of the
 // main window.

@@ -7,11 +7,9 @@
 #include "formabout.h"
 #include "formdebug.h"
 #include "forms.h"
-#include "formsetkeyconfig.h"
 #include "modal.h"
 #include "regdevice.h"
 #include "schemalisting.h"
-#include "statusline.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -169,14 +167,7 @@ void T_MainMenu::MNU_DeviceChange(quint8 device) {
     Set_Current_Device(device);
     T_RegDevice& settings = m_main.Settings();
     const bool stored = settings.Save_Device(device);
-    m_main.Param_Visible(false);
-    m_main.Document().Set_Device(device);
-    Forms::FormDialogSetKeyConfig().Clear_Key();
-    m_main.Create_All();
-    m_main.Redraw_All();
-    m_main.FormatStaticTextStatus({}, StatusLine::smDefault, false, {}, {});
-    m_main.setWindowTitle(TFormMain::Caption_For({}));
-    m_main.Param_Visible(true);
+    Show_New_Config(m_main, device);
     // Told once the window shows the new model, not halfway through the switch.
     if (!stored) Forms::Report_Settings_Not_Saved(settings.Location());
 }

@@ -2,6 +2,7 @@
 
 #include "comdeviceconfig.h"
 #include "devicecatalogue.h"
+#include "modelfacts.h"
 #include "paramschema.h"
 #include "regdevice.h"
 
@@ -80,8 +81,7 @@ QString Build_Mask_Name(quint8 kind1, const QString& prefix, const QString& deli
 
 QString Proposed_Name(const TSaveParam& p, const T_ComDevice_Config& doc) {
     if (p.MaskMode == 0) return QStringLiteral("config.ini");
-    const bool named = Find_Param_Row(Param_Name, DeviceCurrent) >= 0 &&
-                       Find_Param_Row(Param_Ident, DeviceCurrent) >= 0;
+    const bool named = Model_Has(Param_Name) && Model_Has(Param_Ident);
     const QString alias = named ? doc.Get_Name() : QString();
     const QString ident = named ? doc.Get_PK4_Ident() : QString();
     return Build_Mask_Name(p.MaskIdent1, p.MaskPref, p.MaskDelim1, p.MaskIdent2, alias,

@@ -2,14 +2,6 @@
 
 #include "modelfacts.h"
 
-namespace {
-
-bool Has(int id) {
-    return Model_Has(id);
-}
-
-} // namespace
-
 // clang-format off
 const std::array<TPageInfo, PageCount> Page_Table = {{
     {TPageId::Common,  u"Tab_Common",  u"Общие"},
@@ -83,28 +75,28 @@ bool Is_Page_Shown(TPageId id) {
     case TPageId::Logs:
         return true;
     case TPageId::Mode:
-        return Has(9);
+        return Model_Has(9);
     case TPageId::Shleifs:
-        return Has(45);
+        return Model_Has(45);
     case TPageId::Parts:
         return Has_Part_Delays();
     case TPageId::Rele:
-        return Has(56) || Has(61);
+        return Model_Has(56) || Model_Has(61);
     case TPageId::Keys:
-        return Has(68);
+        return Model_Has(68);
     case TPageId::SMS:
     case TPageId::SMSK:
-        return Has(72);
+        return Model_Has(72);
     case TPageId::GSM:
-        return Has(79);
+        return Model_Has(79);
     case TPageId::PK4:
-        return Has(82);
+        return Model_Has(82);
     case TPageId::GPRS:
-        return Has(86);
+        return Model_Has(86);
     case TPageId::LAN:
-        return Has(92);
+        return Model_Has(92);
     case TPageId::EXT:
-        return Has(36) || Has(37) || Has(99);
+        return Model_Has(36) || Model_Has(37) || Model_Has(99);
     }
     return false;
 }
@@ -112,6 +104,6 @@ bool Is_Page_Shown(TPageId id) {
 bool Step_Runs(const TBindStep& step) {
     if (step.Ids[0] < 0) return true;
     for (const int id : step.Ids)
-        if (id >= 0 && Has(id)) return true;
+        if (id >= 0 && Model_Has(id)) return true;
     return false;
 }

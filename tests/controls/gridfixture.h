@@ -2,6 +2,7 @@
 
 #include "comdeviceconfig.h"
 #include "devicecatalogue.h"
+#include "docfixture.h"
 #include "paramschema.h"
 
 #include <memory>
@@ -10,10 +11,7 @@
 // program does), and direct writes of the expander bindings that the pages compute.
 namespace GridFixture {
 
-inline std::unique_ptr<T_ComDevice_Config> Document(quint8 device) {
-    u_DevCommand_Base::Set_Current_Device(device);
-    return std::make_unique<T_ComDevice_Config>(device);
-}
+using DocFixture::Document;
 
 // Entry of a binding parameter (53 loops, 67 outputs) for item number n.
 inline T_ComDevice& Binding(T_ComDevice_Config& doc, int id, qint32 n) {

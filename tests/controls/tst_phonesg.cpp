@@ -1,3 +1,4 @@
+#include "docfixture.h"
 #include "editclb.h"
 #include "event.h"
 #include "gridfixture.h"
@@ -14,13 +15,6 @@ namespace {
 
 constexpr int ColEvents = 2;
 constexpr int ColParts = 3;
-
-TSet256 Groups(std::initializer_list<int> groups) {
-    TSet256 set;
-    for (int g : groups)
-        set.set(static_cast<std::size_t>(g));
-    return set;
-}
 
 // The document as read from a file without "so" lines: the SMS table runs in list mode.
 void Forget_Loaded_Events(T_ComDevice_Config& doc) {
@@ -46,7 +40,7 @@ private Q_SLOTS:
         auto doc = Document(5);
         QVERIFY(doc->Has_Loaded_SMS_Events());
         TSmsSG grid(*doc, 4, 10);
-        QVERIFY(doc->Set_SMS_Events(1, Groups({9, 10})));
+        QVERIFY(doc->Set_SMS_Events(1, DocFixture::Set_Of({9, 10})));
         QCOMPARE(grid.Cell_Look(1, 1, false).Back, TColor{0xFFFFBB});
         QVERIFY(doc->Set_SMS_Events(1, TSet256()));
         QCOMPARE(grid.Cell_Look(1, 1, false).Back, clWindow);
@@ -56,7 +50,7 @@ private Q_SLOTS:
         auto doc = Document(5);
         Forget_Loaded_Events(*doc);
         TSmsSG grid(*doc, 4, 10);
-        QVERIFY(doc->Set_SMS_Events(1, Groups({9, 10})));
+        QVERIFY(doc->Set_SMS_Events(1, DocFixture::Set_Of({9, 10})));
         QVERIFY(doc->Set_SMS_Type(1, 3) || doc->Get_SMS_Type(1) == 3);
         QCOMPARE(grid.Cell_Look(1, 1, false).Back, TColor{0x71FF71});
         // A model without event groups per phone colours by the set in every case.
@@ -80,11 +74,11 @@ private Q_SLOTS:
             return codes;
         };
         grid.Set_Cells(ColEvents, 1, QStringLiteral("1,2")); // the cell text is not read
-        QVERIFY(doc->Set_SMS_Events(1, Groups({1, 2, 3, 5})));
+        QVERIFY(doc->Set_SMS_Events(1, DocFixture::Set_Of({1, 2, 3, 5})));
         grid.Set_Checks_From_Cell(ColEvents, 1, *list);
         // The groups, and the preset "СТАНДАРТНЫЕ" of this model that equals them.
         QCOMPARE(checkedCodes(), (QList<int>{103, 1, 2, 3, 5}));
-        QVERIFY(doc->Set_SMS_Events(1, Groups({4})));
+        QVERIFY(doc->Set_SMS_Events(1, DocFixture::Set_Of({4})));
         grid.Set_Checks_From_Cell(ColEvents, 1, *list);
         QCOMPARE(checkedCodes(), (QList<int>{4}));
     }

@@ -45,6 +45,13 @@ private:
     QTemporaryDir m_dir;
 };
 
+// Files 1 to 3 of three, two and one lines: "1a".."1c", "2a", "2b", "3a".
+void Write_Three(const TFolder& folder) {
+    folder.Write(1, QStringLiteral("1a\n1b\n1c\n"));
+    folder.Write(2, QStringLiteral("2a\n2b\n"));
+    folder.Write(3, QStringLiteral("3a\n"));
+}
+
 QStringList Lines(const TLogRec_List& list) {
     QStringList lines;
     for (int i = 0; i < list.Count(); ++i)
@@ -196,9 +203,7 @@ private Q_SLOTS:
 
     void locate() {
         TFolder folder;
-        folder.Write(1, QStringLiteral("1a\n1b\n1c\n"));
-        folder.Write(2, QStringLiteral("2a\n2b\n"));
-        folder.Write(3, QStringLiteral("3a\n"));
+        Write_Three(folder);
         TLogFile_List files;
         QVERIFY(!files.Load(folder.Path()).Failed);
         quint8 file = 77;
@@ -222,9 +227,7 @@ private Q_SLOTS:
 
     void set_first() {
         TFolder folder;
-        folder.Write(1, QStringLiteral("1a\n1b\n1c\n"));
-        folder.Write(2, QStringLiteral("2a\n2b\n"));
-        folder.Write(3, QStringLiteral("3a\n"));
+        Write_Three(folder);
         TLogFile_List files;
         QVERIFY(!files.Load(folder.Path()).Failed);
         files.Set_First(2);

@@ -3,6 +3,7 @@
 #include "codec1251.h"
 #include "comdeviceconfig.h"
 #include "devicecatalogue.h"
+#include "docfixture.h"
 #include "paramschema.h"
 
 #include <QTest>
@@ -11,6 +12,7 @@
 
 using namespace u_DevCommand_Base;
 using namespace Qt::StringLiterals;
+using namespace DocFixture;
 
 namespace {
 
@@ -19,26 +21,11 @@ T_ComDevice_Config DocumentFor(quint8 model) {
     return T_ComDevice_Config(model);
 }
 
-TSet256 SetOf(std::initializer_list<int> members) {
-    TSet256 set;
-    for (int m : members)
-        set.set(static_cast<std::size_t>(m));
-    return set;
-}
-
 QList<qint32> Slots(const T_ComDevice& e, int list, int count) {
     QList<qint32> values;
     for (int k = 1; k <= count; ++k)
         values << e.Get_List_Item(list, k);
     return values;
-}
-
-// Binds expander slot n: its type, and for loop or relay expanders count and start.
-void PutExtender(T_ComDevice_Config& doc, int slot, qint32 type, qint32 count, qint32 start) {
-    doc.Entries(37)[slot - 1].Value1 = type;
-    const int id = type == 4 ? 41 : 38;
-    doc.Entries(id)[slot - 1].Value1 = count;
-    doc.Entries(id)[slot - 1].Value2 = start;
 }
 
 // Text fields of model 16, one of each kind of value.
@@ -120,7 +107,7 @@ private Q_SLOTS:
         QVERIFY(!doc.Set_OK_Delay(1, 3));
         QCOMPARE(doc.Get_OK_Delay(1), 0);
         QCOMPARE(doc.Get_OK_Delay_Limit(2), 0);
-        QVERIFY(!doc.Set_OK_Parts(1, SetOf({1})));
+        QVERIFY(!doc.Set_OK_Parts(1, Set_Of({1})));
         QVERIFY(doc.Get_OK_Parts(1).none());
         QVERIFY(!doc.Set_SMS_Radio(1));
         QCOMPARE(doc.Get_SMS_Radio(), 0);
@@ -238,32 +225,32 @@ private Q_SLOTS:
         QCOMPARE(Slots(doc.Entries(57)[0], 1, 3), (QList<qint32>{1, 0, 0}));
         QVERIFY(doc.Set_Rele_Parts(1, TSet256()));
         QCOMPARE(Slots(doc.Entries(57)[0], 1, 32), QList<qint32>(32, 0));
-        QVERIFY(doc.Set_Rele_Parts(1, SetOf({1})));
-        QVERIFY(!doc.Set_Rele_Parts(1, SetOf({1})));
+        QVERIFY(doc.Set_Rele_Parts(1, Set_Of({1})));
+        QVERIFY(!doc.Set_Rele_Parts(1, Set_Of({1})));
     }
 
     // Members outside the partitions (or keys) of the current model are not written.
     void setsKeepOnlyValidMembers() {
         T_ComDevice_Config doc = DocumentFor(3); // 4 partitions
-        QVERIFY(doc.Set_Key_Parts(1, SetOf({0, 1, 4, 5, 200})));
+        QVERIFY(doc.Set_Key_Parts(1, Set_Of({0, 1, 4, 5, 200})));
         QCOMPARE(Slots(doc.Entries(69)[0], 1, 3), (QList<qint32>{1, 4, 0}));
-        QCOMPARE(doc.Get_Key_Parts(1), SetOf({1, 4}));
-        QVERIFY(doc.Set_Indic_Sirena_Parts(SetOf({2, 3, 9})));
-        QCOMPARE(doc.Get_Indic_Sirena_Parts(), SetOf({2, 3}));
+        QCOMPARE(doc.Get_Key_Parts(1), Set_Of({1, 4}));
+        QVERIFY(doc.Set_Indic_Sirena_Parts(Set_Of({2, 3, 9})));
+        QCOMPARE(doc.Get_Indic_Sirena_Parts(), Set_Of({2, 3}));
     }
 
     void smsEvents() {
         T_ComDevice_Config doc = DocumentFor(7);
-        QVERIFY(doc.Set_SMS_Events(1, SetOf({1, 2, 16, 17, 100})));
+        QVERIFY(doc.Set_SMS_Events(1, Set_Of({1, 2, 16, 17, 100})));
         QCOMPARE(Slots(doc.Entries(73)[0], 1, 4), (QList<qint32>{1, 2, 16, 0}));
         doc.Entries(73)[0].List1[4] = 150;
         doc.Entries(73)[0].List1[5] = 250; // not an event group
-        QCOMPARE(doc.Get_SMS_Events(1), SetOf({1, 2, 16, 150}));
+        QCOMPARE(doc.Get_SMS_Events(1), Set_Of({1, 2, 16, 150}));
     }
 
     void smsByKeyTakesFiveKeys() {
         T_ComDevice_Config doc = DocumentFor(5);
-        QVERIFY(doc.Set_SMSK_Keys(1, SetOf({1, 2, 3, 4, 5, 6, 7})));
+        QVERIFY(doc.Set_SMSK_Keys(1, Set_Of({1, 2, 3, 4, 5, 6, 7})));
         QCOMPARE(Slots(doc.Entries(74)[0], 1, 6), (QList<qint32>{1, 2, 3, 4, 5, 0}));
         QVERIFY(doc.Set_SMSK_Phone(9, QStringLiteral("+79001234567")));
         QCOMPARE(doc.Get_SMSK_Phone(9), QStringLiteral("+79001234567"));
@@ -299,8 +286,8 @@ private Q_SLOTS:
 
     void keysToStr() {
         Set_Current_Device(5);
-        QCOMPARE(T_ComDevice_Config::Keys_To_Str(SetOf({1, 4, 7})), u"1,4,7"_s);
-        QCOMPARE(T_ComDevice_Config::Keys_To_Str(SetOf({1, 2, 3, 250, 251})), u"1,2,3,250"_s);
+        QCOMPARE(T_ComDevice_Config::Keys_To_Str(Set_Of({1, 4, 7})), u"1,4,7"_s);
+        QCOMPARE(T_ComDevice_Config::Keys_To_Str(Set_Of({1, 2, 3, 250, 251})), u"1,2,3,250"_s);
         QVERIFY(T_ComDevice_Config::Keys_To_Str(TSet256()).isEmpty());
     }
 
@@ -371,7 +358,7 @@ private Q_SLOTS:
         QCOMPARE(doc.Get_Rele_Type(1), 4);
         QVERIFY(doc.Get_Rele_Type_Text(1).startsWith(u"СИРЕНА-1(охрана)|"_s));
         QCOMPARE(doc.Get_Rele_Delay(1), 90);
-        QCOMPARE(doc.Get_Rele_Parts(1), SetOf({1}));
+        QCOMPARE(doc.Get_Rele_Parts(1), Set_Of({1}));
         QVERIFY(doc.Set_Rele_Type(1, 10));
         QCOMPARE(doc.Get_Rele_Type(1), 10);
         QCOMPARE(doc.Entries(56)[0].Value1, 10);
@@ -392,10 +379,10 @@ private Q_SLOTS:
         QCOMPARE(doc.Get_Rele_Type_All(2), 2);
         QVERIFY(doc.Set_Rele_Type_All(5, 11));
         QCOMPARE(doc.Entries(65)[0].Value1, 11);
-        QVERIFY(doc.Set_Rele_Parts_All(5, SetOf({2, 3})));
+        QVERIFY(doc.Set_Rele_Parts_All(5, Set_Of({2, 3})));
         QCOMPARE(Slots(doc.Entries(66)[0], 1, 3), (QList<qint32>{2, 3, 0}));
-        QVERIFY(doc.Set_Rele_Parts_All(2, SetOf({4})));
-        QCOMPARE(doc.Get_Rele_Parts(2), SetOf({4}));
+        QVERIFY(doc.Set_Rele_Parts_All(2, Set_Of({4})));
+        QCOMPARE(doc.Get_Rele_Parts(2), Set_Of({4}));
         // An output no expander drives shows no mode.
         QVERIFY(doc.Get_Rele_Type_All_Text(5).isEmpty());
         doc.Entries(67)[0].Value1 = 3;
@@ -567,15 +554,15 @@ private Q_SLOTS:
     void loopTotal() {
         T_ComDevice_Config doc = DocumentFor(17);
         QCOMPARE(doc.Get_Shleif_Count_All(), 4);
-        PutExtender(doc, 1, 2, 8, 5);
-        PutExtender(doc, 2, 3, 16, 13);
-        PutExtender(doc, 3, 3, 16, 0);  // no first loop: not counted
-        PutExtender(doc, 4, 5, 16, 29); // not a loop expander of the own bus
+        Slot(doc, 1, 2, 8, 5);
+        Slot(doc, 2, 3, 16, 13);
+        Slot(doc, 3, 3, 16, 0);  // no first loop: not counted
+        Slot(doc, 4, 5, 16, 29); // not a loop expander of the own bus
         QCOMPARE(doc.Get_EXT_ShleifCount(3), 0);
         QCOMPARE(doc.Get_EXT_ShleifCount(4), 0);
         QCOMPARE(doc.Get_Shleif_Count_All(), 28);
         for (int slot = 1; slot <= 31; ++slot)
-            PutExtender(doc, slot, 3, 16, 5);
+            Slot(doc, slot, 3, 16, 5);
         QCOMPARE(doc.Get_Shleif_Count_All(), 128); // the last expander loop
         QCOMPARE(DocumentFor(7).Get_Shleif_Count_All(), 16);
         QCOMPARE(DocumentFor(29).Get_Shleif_Count_All(), 0);
@@ -585,11 +572,11 @@ private Q_SLOTS:
     void outputTotalStopsAtTheLastOutput() {
         T_ComDevice_Config doc = DocumentFor(17); // 1 board relay, outputs up to 17
         QCOMPARE(doc.Get_Rele_Count_All(), 1);
-        PutExtender(doc, 1, 4, 4, 2);
-        PutExtender(doc, 2, 4, 4, 0); // no first output: not counted
+        Slot(doc, 1, 4, 4, 2);
+        Slot(doc, 2, 4, 4, 0); // no first output: not counted
         QCOMPARE(doc.Get_Rele_Count_All(), 5);
         for (int slot = 1; slot <= 10; ++slot)
-            PutExtender(doc, slot, 4, 4, 2);
+            Slot(doc, slot, 4, 4, 2);
         QCOMPARE(doc.Get_Rele_Count_All(), 17);
         QCOMPARE(DocumentFor(2).Get_Rele_Count_All(), 4);
         QCOMPARE(DocumentFor(25).Get_Rele_Count_All(), 0);
@@ -601,8 +588,8 @@ private Q_SLOTS:
         T_ComDevice_Config doc = DocumentFor(8);
         QCOMPARE(doc.Get_EXT_Count(), 0);
         QVERIFY(!doc.Has_Loaded_EXT());
-        PutExtender(doc, 3, 2, 8, 5);
-        PutExtender(doc, 7, 4, 4, 5);
+        Slot(doc, 3, 2, 8, 5);
+        Slot(doc, 7, 4, 4, 5);
         QCOMPARE(doc.Get_EXT_Count(), 2);
         QCOMPARE(doc.Get_EXT_By_Row(1), 3);
         QCOMPARE(doc.Get_EXT_By_Row(2), 7);
@@ -629,7 +616,7 @@ private Q_SLOTS:
         QCOMPARE(doc.Get_EXT_StartShleif_Text(1), u"шлейф не задан"_s);
         QCOMPARE(doc.Get_EXT_ReleCount_Text(1), u"не задано"_s);
         QCOMPARE(doc.Get_EXT_StartRele_Text(1), u"реле не задано"_s);
-        PutExtender(doc, 1, 2, 8, 5);
+        Slot(doc, 1, 2, 8, 5);
         QCOMPARE(doc.Get_EXT_ShleifCount_Text(1), u"8"_s);
         QCOMPARE(doc.Get_EXT_StartShleif_Text(1), u"5"_s);
         QCOMPARE(doc.Get_EXT_KbdMode_Text(0), u"шл.рзд.|Отображаются шлейфы выбранного раздела"_s);
@@ -749,15 +736,15 @@ private Q_SLOTS:
         QVERIFY(doc.Get_Shleif_Extender(n) == 0 && doc.Get_Shleif_Extender_Input(n) == 0);
         QVERIFY(doc.Get_Rele_Type_All(n) == 0 && !doc.Set_Rele_Type_All(n, 2));
         QVERIFY(doc.Get_Rele_Delay_All(n) == 0 && !doc.Set_Rele_Delay_All(n, 2));
-        QVERIFY(doc.Get_Rele_Parts_All(n).none() && !doc.Set_Rele_Parts_All(n, SetOf({1})));
+        QVERIFY(doc.Get_Rele_Parts_All(n).none() && !doc.Set_Rele_Parts_All(n, Set_Of({1})));
         QVERIFY(doc.Get_Rele_Type_All_Text(n).isEmpty());
         QVERIFY(doc.Get_Rele_Extender(n) == 0 && doc.Get_Rele_Extender_Output(n) == 0);
         QVERIFY(doc.Get_Key_Name(n).isEmpty() && !doc.Set_Key_Name(n, s));
         QVERIFY(doc.Get_Key_Code(n).isEmpty() && !doc.Set_Key_Code(n, s));
         QVERIFY(!doc.Set_Key_Type(n, 1) && doc.Get_Key_Caption(n).isEmpty());
-        QVERIFY(doc.Get_Key_Parts(n).none() && !doc.Set_Key_Parts(n, SetOf({1})));
+        QVERIFY(doc.Get_Key_Parts(n).none() && !doc.Set_Key_Parts(n, Set_Of({1})));
         QVERIFY(doc.Get_SMS_Phone(n).isEmpty() && !doc.Set_SMS_Phone(n, s));
-        QVERIFY(doc.Get_SMS_Events(n).none() && !doc.Set_SMS_Events(n, SetOf({1})));
+        QVERIFY(doc.Get_SMS_Events(n).none() && !doc.Set_SMS_Events(n, Set_Of({1})));
         QVERIFY(doc.Get_GSM_Type(n) == 0 && !doc.Set_GSM_Type(n, 1));
         QVERIFY(doc.Get_GPRS_Server(n, 1).isEmpty() && !doc.Set_GPRS_Server(1, n, s));
         QVERIFY(doc.Get_GPRS_APN(n).isEmpty() && !doc.Set_GPRS_APN(n, s));
@@ -795,10 +782,10 @@ private Q_SLOTS:
         QCOMPARE(doc.Get_Shleif_Loaded_Count(), 0);
         QCOMPARE(doc.Get_Rele_Loaded_Count(), 0);
         QVERIFY(doc.Get_Rele_Type(1) == 0 && !doc.Set_Rele_Type(1, 2));
-        QVERIFY(doc.Get_Rele_Parts(1).none() && !doc.Set_Rele_Parts(1, SetOf({1})));
+        QVERIFY(doc.Get_Rele_Parts(1).none() && !doc.Set_Rele_Parts(1, Set_Of({1})));
         QVERIFY(doc.Get_Key_Name(1).isEmpty() && !doc.Set_Key_Type(1, 2));
         QVERIFY(doc.Get_Key_Caption(1).isEmpty());
-        QVERIFY(!doc.Set_SMSK_Keys(1, SetOf({1})) && doc.Get_SMSK_Keys(1).none());
+        QVERIFY(!doc.Set_SMSK_Keys(1, Set_Of({1})) && doc.Get_SMSK_Keys(1).none());
         QVERIFY(!doc.Has_Loaded_SMS_Events() && !doc.Has_Loaded_SMS_Events_2_Only());
         QVERIFY(!doc.Has_Loaded_Parts() && !doc.Has_Loaded_GPRS() && !doc.Has_Loaded_EXT());
         QVERIFY(!doc.Has_Loaded_LAN() && !doc.Has_Loaded_WiFi());

@@ -1,5 +1,7 @@
 #include "comdeviceconfig.h"
 #include "devicecatalogue.h"
+#include "devicescope.h"
+#include "docfixture.h"
 #include "paramschema.h"
 #include "tablerows.h"
 
@@ -7,20 +9,9 @@
 
 #include <memory>
 
+using namespace DocFixture;
+
 namespace {
-
-std::unique_ptr<T_ComDevice_Config> Document(quint8 device) {
-    u_DevCommand_Base::Set_Current_Device(device);
-    return std::make_unique<T_ComDevice_Config>(device);
-}
-
-// An expander slot with its loop count and first loop, as the expander page stores them.
-void Slot(T_ComDevice_Config& doc, int slot, qint32 count, qint32 start) {
-    doc.Entries(37).at(static_cast<std::size_t>(slot - 1)).Value1 = 1;
-    T_ComDevice& loops = doc.Entries(38).at(static_cast<std::size_t>(slot - 1));
-    loops.Value1 = count;
-    loops.Value2 = start;
-}
 
 // Binds expander item n (a loop of id 53 or an output of id 67) to slot, or unbinds it.
 void Bind(T_ComDevice_Config& doc, int id, qint32 n, qint32 slot) {
@@ -40,18 +31,15 @@ TTableRows Showing_All(TTableRows rows) {
 class TstTableRows final : public QObject {
     Q_OBJECT
 
-    quint8 m_savedDevice = 0;
+    TDeviceScope m_device;
 
 private Q_SLOTS:
-    void initTestCase() { m_savedDevice = u_DevCommand_Base::Get_Current_Device(); }
-    void cleanupTestCase() { u_DevCommand_Base::Set_Current_Device(m_savedDevice); }
-
     // Device 9: 8 board loops, expander loops 9..64.
     void expanderLoopsAreBoundFromTheSlots() {
         auto doc = Document(9);
-        Slot(*doc, 2, 4, 9);   // 4 loops from loop 9
-        Slot(*doc, 3, 8, 3);   // starts among the board loops: ignored
-        Slot(*doc, 4, 16, 60); // runs past loop 64: cut there
+        Slot(*doc, 2, 1, 4, 9);   // 4 loops from loop 9
+        Slot(*doc, 3, 1, 8, 3);   // starts among the board loops: ignored
+        Slot(*doc, 4, 1, 16, 60); // runs past loop 64: cut there
         doc->Calk_Shleif_Extenders();
         QCOMPARE(doc->Get_Shleif_Extender(9), 2);
         QCOMPARE(doc->Get_Shleif_Extender_Input(12), 4);
@@ -60,7 +48,7 @@ private Q_SLOTS:
         QCOMPARE(doc->Get_Shleif_Extender_Input(64), 5);
         QCOMPARE(doc->Get_Shleif_Extender(3), 0);
         // Moving the slot rebinds: nothing of the old block stays bound.
-        Slot(*doc, 2, 4, 17);
+        Slot(*doc, 2, 1, 4, 17);
         doc->Calk_Shleif_Extenders();
         QCOMPARE(doc->Get_Shleif_Extender(9), 0);
         QCOMPARE(doc->Get_Shleif_Extender(17), 2);
@@ -69,7 +57,7 @@ private Q_SLOTS:
 
     void loopRowsFollowTheHideSwitch() {
         auto doc = Document(9);
-        Slot(*doc, 2, 4, 17);
+        Slot(*doc, 2, 1, 4, 17);
         doc->Calk_Shleif_Extenders();
         const TTableRows rows = TTableRows::Loops(*doc);
         const TTableRows all = Showing_All(rows);
@@ -90,8 +78,8 @@ private Q_SLOTS:
     // Two expanders over one block: the rows are the bound loops, not the loops claimed.
     void overlappingExpandersAddNoRows() {
         auto doc = Document(9);
-        Slot(*doc, 1, 8, 9);
-        Slot(*doc, 2, 8, 9);
+        Slot(*doc, 1, 1, 8, 9);
+        Slot(*doc, 2, 1, 8, 9);
         doc->Calk_Shleif_Extenders();
         QCOMPARE(doc->Get_Shleif_Count_All(), 24);
         const TTableRows rows = TTableRows::Loops(*doc);

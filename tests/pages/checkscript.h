@@ -1,10 +1,12 @@
 #pragma once
 
+#include "check_driver.h"
 #include "check_failure.h"
 #include "comdeviceconfig.h"
 #include "devicecatalogue.h"
 
 #include <QStringList>
+#include <QTest>
 
 #include <deque>
 #include <vector>
@@ -43,4 +45,36 @@ inline void Make_Clean(T_ComDevice_Config& doc, quint8 model) {
     u_DevCommand_Base::Set_Current_Device(model);
     doc.Set_Device(model);
     doc.Set_Password(QStringLiteral("73915"));
+}
+
+// One data row per case of a table, named by name(case), carrying the case's index.
+template <class TCases, class TName> void Add_Case_Rows(const TCases& cases, TName name) {
+    QTest::addColumn<int>("row");
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        QTest::newRow(name(cases[i])) << static_cast<int>(i);
+}
+
+// The run over doc, answered with Fix, stops at one failure and goes to it; the failure has
+// the case's check, texts, control and default. The failure is user's first asked.
+template <class TCase>
+void Verify_First_Failure(T_ComDevice_Config& doc, const Checks::TCheckFacts& facts, const TCase& c,
+                          TCheckScript& user) {
+    QVERIFY(!Check_All(doc, facts, user));
+    QCOMPARE(user.Asked.size(), std::size_t{1});
+    const Checks::TCheckFailure& f = user.Asked.front();
+    QCOMPARE(f.Check, QString::fromLatin1(c.Check));
+    QCOMPARE(f.Sub, c.Sub);
+    QCOMPARE(f.Message, c.Message);
+    QCOMPARE(f.Recommendation, c.Recommendation);
+    QCOMPARE(f.Control, QString::fromLatin1(c.Control));
+    QCOMPARE(f.Default, c.Default);
+    QCOMPARE(f.Offers_Default(), c.Default.has_value());
+    QCOMPARE(user.Went.size(), std::size_t{1});
+}
+
+// The run over doc passes without asking anything; else the first question is told.
+inline void Verify_Passes(T_ComDevice_Config& doc, const Checks::TCheckFacts& facts) {
+    TCheckScript user;
+    const bool ok = Check_All(doc, facts, user);
+    QVERIFY2(ok, user.Asked.empty() ? "" : qPrintable(user.Asked.front().Message));
 }

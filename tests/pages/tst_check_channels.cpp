@@ -315,9 +315,7 @@ private Q_SLOTS:
     }
 
     void firstFailure_data() {
-        QTest::addColumn<int>("row");
-        for (std::size_t i = 0; i < Cases().size(); ++i)
-            QTest::newRow(Cases()[i].Name) << static_cast<int>(i);
+        Add_Case_Rows(Cases(), [](const TCase& c) { return c.Name; });
     }
 
     // The rule family's document stops the run at its failure, with the exact texts.
@@ -329,24 +327,14 @@ private Q_SLOTS:
         TCheckFacts facts;
         c.Setup(doc, facts);
         TCheckScript user({Checks::mrFix});
-        QVERIFY(!Check_All(doc, facts, user));
-        QCOMPARE(user.Asked.size(), std::size_t{1});
-        const TCheckFailure& f = user.Asked.front();
-        QCOMPARE(f.Check, QString::fromLatin1(c.Check));
-        QCOMPARE(f.Sub, c.Sub);
-        QCOMPARE(f.Message, c.Message);
-        QCOMPARE(f.Recommendation, c.Recommendation);
-        QCOMPARE(f.Page, QString::fromLatin1(c.Check).replace(u"Check_"_s, u"Tab_"_s));
-        QCOMPARE(f.Control, QString::fromLatin1(c.Control));
-        QCOMPARE(f.Default, c.Default);
-        QCOMPARE(f.Offers_Default(), c.Default.has_value());
-        QCOMPARE(user.Went.size(), std::size_t{1});
+        Verify_First_Failure(doc, facts, c, user);
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(user.Asked.front().Page,
+                 QString::fromLatin1(c.Check).replace(u"Check_"_s, u"Tab_"_s));
     }
 
     void edgePasses_data() {
-        QTest::addColumn<int>("row");
-        for (std::size_t i = 0; i < Passing().size(); ++i)
-            QTest::newRow(Passing()[i].first) << static_cast<int>(i);
+        Add_Case_Rows(Passing(), [](const auto& p) { return p.first; });
     }
     void edgePasses() {
         QFETCH(int, row);
@@ -355,9 +343,7 @@ private Q_SLOTS:
         Make_Clean(doc, model);
         TCheckFacts facts;
         setup(doc, facts);
-        TCheckScript user;
-        const bool ok = Check_All(doc, facts, user);
-        QVERIFY2(ok, user.Asked.empty() ? "" : qPrintable(user.Asked.front().Message));
+        Verify_Passes(doc, facts);
     }
 
     // Equal servers: the default of port 2 goes to server 2 of both SIM cards at once.

@@ -1,6 +1,7 @@
 #include "check_driver.h"
 #include "check_pages.h"
 #include "checkscript.h"
+#include "docfixture.h"
 #include "paramschema.h"
 
 #include <QTest>
@@ -8,6 +9,7 @@
 #include <limits>
 
 using namespace Checks;
+using namespace DocFixture;
 using Doc = T_ComDevice_Config;
 
 namespace {
@@ -28,13 +30,6 @@ struct TCase {
     int Col;
     std::optional<qint32> Default; // set-default offered, with this value
 };
-
-TSet256 Set_Of(std::initializer_list<int> members) {
-    TSet256 set;
-    for (int m : members)
-        set.set(static_cast<std::size_t>(m));
-    return set;
-}
 
 void Control_Loop(Doc& d, qint32 loop, qint32 part) {
     d.Set_Shleif_Type(loop, 15); // "УПРАВЛЕНИЕ"
@@ -293,9 +288,7 @@ class TstCheckRules final : public QObject {
 
 private Q_SLOTS:
     void First_Failure_data() {
-        QTest::addColumn<int>("row");
-        for (std::size_t i = 0; i < Cases().size(); ++i)
-            QTest::newRow(Cases()[i].Name) << static_cast<int>(i);
+        Add_Case_Rows(Cases(), [](const TCase& c) { return c.Name; });
     }
 
     // The rule family's document stops the run at its failure, with the exact texts.
@@ -306,19 +299,10 @@ private Q_SLOTS:
         Make_Clean(doc, c.Model);
         c.Setup(doc);
         TCheckScript user({Checks::mrFix});
-        QVERIFY(!Check_All(doc, {}, user));
-        QCOMPARE(user.Asked.size(), std::size_t{1});
-        const TCheckFailure& f = user.Asked.front();
-        QCOMPARE(f.Check, QString::fromLatin1(c.Check));
-        QCOMPARE(f.Sub, c.Sub);
-        QCOMPARE(f.Message, c.Message);
-        QCOMPARE(f.Recommendation, c.Recommendation);
-        QCOMPARE(f.Control, QString::fromLatin1(c.Control));
-        QCOMPARE(f.Item, c.Item);
-        QCOMPARE(f.Col, c.Col);
-        QCOMPARE(f.Offers_Default(), c.Default.has_value());
-        QCOMPARE(f.Default, c.Default);
-        QCOMPARE(user.Went.size(), std::size_t{1});
+        Verify_First_Failure(doc, {}, c, user);
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(user.Asked.front().Item, c.Item);
+        QCOMPARE(user.Asked.front().Col, c.Col);
     }
 
     // Every model's defaults with a proper password save without a window.
@@ -334,9 +318,7 @@ private Q_SLOTS:
     }
 
     void Edge_Passes_data() {
-        QTest::addColumn<int>("row");
-        for (std::size_t i = 0; i < Passing().size(); ++i)
-            QTest::newRow(Passing()[i].first) << static_cast<int>(i);
+        Add_Case_Rows(Passing(), [](const auto& p) { return p.first; });
     }
 
     void Edge_Passes() {
@@ -345,9 +327,7 @@ private Q_SLOTS:
         Doc doc;
         Make_Clean(doc, model);
         setup(doc);
-        TCheckScript user;
-        const bool ok = Check_All(doc, {}, user);
-        QVERIFY2(ok, user.Asked.empty() ? "" : qPrintable(user.Asked.front().Message));
+        Verify_Passes(doc, {});
     }
 
     // A duty period is tested from min + 1; 0 (off) passes, 49 is one too many.

@@ -1,6 +1,7 @@
 #include "comdeviceconfig.h"
 #include "devicecatalogue.h"
 #include "devicescope.h"
+#include "docfixture.h"
 #include "ext_rows.h"
 #include "extender.h"
 
@@ -10,13 +11,9 @@
 
 using namespace ExtRows;
 using namespace Qt::StringLiterals;
+using namespace DocFixture;
 
 namespace {
-
-std::unique_ptr<T_ComDevice_Config> Document(quint8 device) {
-    u_DevCommand_Base::Set_Current_Device(device);
-    return std::make_unique<T_ComDevice_Config>(device);
-}
 
 // Slot of type with the count and first number of its loops (types 1 to 3) or relays (4), and
 // a keyboard's display mode, first loop shown and partition.

@@ -16,6 +16,7 @@
 #include "regdevice.h"
 #include "rele.h"
 #include "relesg.h"
+#include "shellfixture.h"
 #include "unit_setcolor.h"
 
 #include <QDir>
@@ -115,8 +116,7 @@ private Q_SLOTS:
         const auto program = m_fixture->Start(5);
         QVERIFY(program);
         TFormMain& main = program->Main();
-        main.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QVERIFY(Show_Exposed(main));
         T_ComDevice_Config& doc = program->Document();
         TSet256 relays;
         relays.set(2);
@@ -147,8 +147,7 @@ private Q_SLOTS:
         const auto program = m_fixture->Start(14, {}, Fake_Opener(script));
         QVERIFY(program);
         TFormMain& main = program->Main();
-        main.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QVERIFY(Show_Exposed(main));
         main.pgc_PagesParam_MS->setCurrentIndex(static_cast<int>(TPageId::Keys));
         auto* keys = qobject_cast<TPageKeys*>(main.Page(TPageId::Keys));
         T_KeyReader* reader = T_KeyReader::Of(main);

@@ -1,6 +1,7 @@
 #include "comdeviceconfig.h"
 #include "devicecatalogue.h"
 #include "devicescope.h"
+#include "docfixture.h"
 #include "key_rows.h"
 #include "keys.h"
 #include "rele.h"
@@ -11,22 +12,7 @@
 
 using namespace KeyRows;
 using namespace Qt::StringLiterals;
-
-namespace {
-
-std::unique_ptr<T_ComDevice_Config> Document(quint8 device) {
-    u_DevCommand_Base::Set_Current_Device(device);
-    return std::make_unique<T_ComDevice_Config>(device);
-}
-
-TSet256 Set(std::initializer_list<int> members) {
-    TSet256 set;
-    for (const int m : members)
-        set.set(static_cast<std::size_t>(m));
-    return set;
-}
-
-} // namespace
+using namespace DocFixture;
 
 // The key table as functions over the document: codes as stored and refused, rights, the
 // first keys the device keeps, clearing partitions, the crypto fob secret.
@@ -88,13 +74,13 @@ private Q_SLOTS:
         auto doc = Document(5);
         doc->Set_Rele_Type(2, Rele::Get_Value(13));
         doc->Set_Rele_Type(3, Rele::Get_Value(3));
-        doc->Set_Key_Parts(4, Set({2, 3, 4}));
+        doc->Set_Key_Parts(4, Set_Of({2, 3, 4}));
         const qint32 pulse = Keys::Get_Value(RowPulse);
         QVERIFY(Save_Type(*doc, 4, pulse));
         QCOMPARE(doc->Get_Key_Type(4), pulse);
-        QCOMPARE(doc->Get_Key_Parts(4), Set({2}));
+        QCOMPARE(doc->Get_Key_Parts(4), Set_Of({2}));
         QVERIFY(Save_Type(*doc, 4, Keys::Get_Value(2)));
-        QCOMPARE(doc->Get_Key_Parts(4), Set({2}));
+        QCOMPARE(doc->Get_Key_Parts(4), Set_Of({2}));
         QCOMPARE(Row_Cells(*doc, 4).Right.Text, Keys::Get_Short_Name(2));
     }
 
@@ -126,17 +112,17 @@ private Q_SLOTS:
 
     void clearingPartitionsFromEveryKey() {
         auto doc = Document(7);
-        doc->Set_Key_Parts(1, Set({1, 2, 3}));
-        doc->Set_Key_Parts(2, Set({2}));
-        doc->Set_Key_Parts(3, Set({5}));
-        QCOMPARE(Clear_Parts(*doc, Set({2, 4})), (std::vector<qint32>{1, 2}));
-        QCOMPARE(doc->Get_Key_Parts(1), Set({1, 3}));
+        doc->Set_Key_Parts(1, Set_Of({1, 2, 3}));
+        doc->Set_Key_Parts(2, Set_Of({2}));
+        doc->Set_Key_Parts(3, Set_Of({5}));
+        QCOMPARE(Clear_Parts(*doc, Set_Of({2, 4})), (std::vector<qint32>{1, 2}));
+        QCOMPARE(doc->Get_Key_Parts(1), Set_Of({1, 3}));
         QCOMPARE(doc->Get_Key_Parts(2), TSet256());
-        QCOMPARE(doc->Get_Key_Parts(3), Set({5}));
+        QCOMPARE(doc->Get_Key_Parts(3), Set_Of({5}));
         QCOMPARE(Row_Cells(*doc, 1).Parts.Text, u"1,3"_s);
         // No partitions to clear on a model without key partitions.
         auto none = Document(2);
-        QVERIFY(Clear_Parts(*none, Set({1})).empty());
+        QVERIFY(Clear_Parts(*none, Set_Of({1})).empty());
         QVERIFY(!Row_Cells(*none, 1).Parts.Editable);
     }
 

@@ -1,7 +1,9 @@
 #include "comdeviceconfig.h"
 #include "devicecatalogue.h"
+#include "devicescope.h"
 #include "modal.h"
 #include "programfixture.h"
+#include "shellfixture.h"
 #include "validation_ui.h"
 
 #include <QDialog>
@@ -23,26 +25,21 @@ using namespace Qt::StringLiterals;
 class TstMainRoad final : public QObject {
     Q_OBJECT
 
+    TDeviceScope m_device;
     std::unique_ptr<TProgramFixture> m_fixture;
-    quint8 m_saved = 0;
 
 private Q_SLOTS:
     void initTestCase() {
-        m_saved = Get_Current_Device();
         m_fixture = std::make_unique<TProgramFixture>();
         QVERIFY(m_fixture->IsValid());
     }
-    void cleanupTestCase() {
-        m_fixture.reset();
-        Set_Current_Device(m_saved);
-    }
+    void cleanupTestCase() { m_fixture.reset(); }
 
     void faultyValueStopsTheWriteUntilFixedOrDefaulted() {
         const auto program = m_fixture->Start(14, Validation::Check_All);
         QVERIFY(program);
         TFormMain& main = program->Main();
-        main.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QVERIFY(Show_Exposed(main));
         T_ComDevice_Config& doc = program->Document();
         doc.Set_Password(QStringLiteral("73915")); // not the factory one
         QVERIFY(doc.Set_Shleif_Delay(1, 999));     // the schema allows 0..180
@@ -77,8 +74,7 @@ private Q_SLOTS:
         const auto program = m_fixture->Start(14, Validation::Check_All);
         QVERIFY(program);
         TFormMain& main = program->Main();
-        main.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QVERIFY(Show_Exposed(main));
         QTemporaryDir folder;
         const QString file = folder.filePath(u"new.ini"_s);
         QStringList shown;

@@ -1,4 +1,5 @@
 #include "comdeviceconfig.h"
+#include "docfixture.h"
 #include "editlb.h"
 #include "extendersg.h"
 #include "griddriver.h"
@@ -25,16 +26,9 @@ constexpr int ColPart = 2;
 constexpr int ColMode = 3;
 constexpr int ColStart = 4;
 
+// A loop expander of 4 loops (type 1) or 8 (type 2).
 void Loop_Slot(T_ComDevice_Config& doc, int slot, qint32 count, qint32 start) {
-    doc.Entries(37).at(static_cast<std::size_t>(slot - 1)).Value1 = count == 4 ? 1 : 2;
-    doc.Entries(38).at(static_cast<std::size_t>(slot - 1)).Value1 = count;
-    doc.Entries(38).at(static_cast<std::size_t>(slot - 1)).Value2 = start;
-}
-
-void Rele_Slot(T_ComDevice_Config& doc, int slot, qint32 count, qint32 start) {
-    doc.Entries(37).at(static_cast<std::size_t>(slot - 1)).Value1 = 4;
-    doc.Entries(41).at(static_cast<std::size_t>(slot - 1)).Value1 = count;
-    doc.Entries(41).at(static_cast<std::size_t>(slot - 1)).Value2 = start;
+    DocFixture::Slot(doc, slot, count == 4 ? 1 : 2, count, start);
 }
 
 } // namespace
@@ -108,7 +102,7 @@ private Q_SLOTS:
     void aNewStartRelabelsLoopsAndOutputs() {
         QVERIFY(m_driver.Open(9, [](T_ComDevice_Config& doc) {
             Loop_Slot(doc, 1, 4, 9);
-            Rele_Slot(doc, 2, 4, 9);
+            DocFixture::Slot(doc, 2, 4, 4, 9);
         }));
         QCOMPARE(m_shleifs->SG_Shleifs()->Cells(0, 9), u"9(1-1)"_s);
         QCOMPARE(m_rele->SG_Reles()->Cells(0, 5), u"9(2-1)"_s);

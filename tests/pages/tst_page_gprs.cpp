@@ -10,6 +10,7 @@
 #include "page_mode.h"
 #include "pagedriver.h"
 #include "programfixture.h"
+#include "shellfixture.h"
 #include "validation_ui.h"
 
 #include <QButtonGroup>
@@ -364,8 +365,7 @@ private Q_SLOTS:
         const auto program = fixture.Start(7, Validation::Check_All);
         QVERIFY(program);
         TFormMain& main = program->Main();
-        main.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QVERIFY(Show_Exposed(main));
         T_ComDevice_Config& doc = program->Document();
         doc.Set_Password(u"73915"_s);
         doc.Set_GPRS_On(true);
@@ -379,26 +379,19 @@ private Q_SLOTS:
         Retype(page->Server(2).Port.Edit, u"0"_s);
         main.pgc_PagesParam_MS->setCurrentIndex(static_cast<int>(TPageId::Common));
 
-        QStringList shown;
-        int answer = Modal::mrFix;
-        const Modal::THookScope hook([&](QDialog& dialog) {
-            if (auto* error = qobject_cast<TFormErrorMessage*>(&dialog)) {
-                shown << error->ST_Message->text();
-                return answer;
-            }
-            shown << QString::fromLatin1(dialog.metaObject()->className());
-            return int(Modal::mrCancel);
-        });
+        TSaveAnswers user;
+        const Modal::THookScope hook(user.Hook());
         main.B_Save->click();
-        QCOMPARE(shown, QStringList{u"Недопустимый номер порта сервера для приема сообщений."_s});
+        QCOMPARE(user.Shown,
+                 QStringList{u"Недопустимый номер порта сервера для приема сообщений."_s});
         QCOMPARE(main.pgc_PagesParam_MS->currentIndex(), static_cast<int>(TPageId::GPRS));
         QTRY_COMPARE(QApplication::focusWidget(), page->Server(2).Port.Edit);
         QCOMPARE(doc.Get_GPRS_Port(1, 2), 0);
 
-        shown.clear();
-        answer = Modal::mrOk;
+        user.Shown.clear();
+        user.Answer = Modal::mrOk;
         main.B_Save->click();
-        QCOMPARE(shown.size(), 2); // the error, then the save dialog (cancelled)
+        QCOMPARE(user.Shown.size(), 2); // the error, then the save dialog (cancelled)
         QCOMPARE(doc.Get_GPRS_Port(1, 2), 10001);
         QCOMPARE(page->Server(2).Port.Edit->text(), u"10001"_s);
         // The servers are equal again in the document, but the default went to SIM 1 alone:

@@ -1,6 +1,7 @@
 #include "analyz_write.h"
 #include "checklistbox.h"
 #include "comdeviceconfig.h"
+#include "docfixture.h"
 #include "help.h"
 #include "page_indic.h"
 #include "pagedriver.h"
@@ -10,15 +11,9 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+using namespace DocFixture;
 
 namespace {
-
-TSet256 Set_Of(std::initializer_list<int> members) {
-    TSet256 set;
-    for (int m : members)
-        set.set(static_cast<std::size_t>(m));
-    return set;
-}
 
 QList<int> Checked(const TCheckListBox& list) {
     QList<int> items;

@@ -1,5 +1,6 @@
 #include "bitbtn.h"
 #include "comdeviceconfig.h"
+#include "docfixture.h"
 #include "editclb.h"
 #include "griddriver.h"
 #include "key_rows.h"
@@ -17,17 +18,7 @@
 
 using namespace Qt::StringLiterals;
 using namespace KeyRows;
-
-namespace {
-
-TSet256 Set(std::initializer_list<int> members) {
-    TSet256 set;
-    for (const int m : members)
-        set.set(static_cast<std::size_t>(m));
-    return set;
-}
-
-} // namespace
+using namespace DocFixture;
 
 // The key page offscreen over a fixture document, driven through its cell editors and its
 // plain controls.
@@ -65,7 +56,7 @@ private Q_SLOTS:
         QCOMPARE(Grid()->Cells(ColRight, 2), Keys::Get_Short_Name(2));
         QCOMPARE(Grid()->Cells(ColName, 2), u"Склад_1"_s);
         QVERIFY(m_grid.Check(ColParts, 2, {1, 3}));
-        QCOMPARE(Doc().Get_Key_Parts(2), Set({2, 4}));
+        QCOMPARE(Doc().Get_Key_Parts(2), Set_Of({2, 4}));
         QCOMPARE(Grid()->Cells(ColParts, 2), u"2,4"_s);
 
         // Codes: padded and raised as stored; the editor opens with the significant digits.
@@ -140,8 +131,8 @@ private Q_SLOTS:
     // other way, Esc or a click elsewhere, clears nothing.
     void clearingPartitions() {
         QVERIFY(m_driver.Open(7, [](T_ComDevice_Config& doc) {
-            doc.Set_Key_Parts(1, Set({1, 2, 3}));
-            doc.Set_Key_Parts(9, Set({2}));
+            doc.Set_Key_Parts(1, Set_Of({1, 2, 3}));
+            doc.Set_Key_Parts(9, Set_Of({2}));
         }));
         TBitBtn* clear = m_driver.P->B_KeyPartClear;
         TBitBtn* now = m_driver.P->B_KeyPartClearNow;
@@ -161,18 +152,18 @@ private Q_SLOTS:
         QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, {}, cell.center()); // elsewhere
         QTRY_VERIFY(!Clear_List()->isVisible());
         QVERIFY(clear->isVisible());
-        QCOMPARE(Doc().Get_Key_Parts(1), Set({1, 2, 3}));
+        QCOMPARE(Doc().Get_Key_Parts(1), Set_Of({1, 2, 3}));
 
         open_with_2();
         QTest::keyClick(Clear_List(), Qt::Key_Escape);
         QVERIFY(!Clear_List()->isVisible());
-        QCOMPARE(Doc().Get_Key_Parts(1), Set({1, 2, 3}));
+        QCOMPARE(Doc().Get_Key_Parts(1), Set_Of({1, 2, 3}));
 
         open_with_2();
         m_driver.Grab(u"keys_clearing.png"_s);
         QTest::mouseClick(now, Qt::LeftButton);
         QVERIFY(!Clear_List()->isVisible());
-        QCOMPARE(Doc().Get_Key_Parts(1), Set({1, 3}));
+        QCOMPARE(Doc().Get_Key_Parts(1), Set_Of({1, 3}));
         QCOMPARE(Doc().Get_Key_Parts(9), TSet256());
         QCOMPARE(Grid()->Cells(ColParts, 1), u"1,3"_s);
 
@@ -181,7 +172,7 @@ private Q_SLOTS:
         QVERIFY(Clear_List()->item(1)->checkState() == Qt::Unchecked);
         Clear_List()->item(2)->setCheckState(Qt::Checked);
         QTest::keyClick(Clear_List(), Qt::Key_Return);
-        QCOMPARE(Doc().Get_Key_Parts(1), Set({1}));
+        QCOMPARE(Doc().Get_Key_Parts(1), Set_Of({1}));
         QVERIFY(clear->hasFocus());
     }
 

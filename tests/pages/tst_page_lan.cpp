@@ -9,6 +9,7 @@
 #include "page_mode.h"
 #include "pagedriver.h"
 #include "programfixture.h"
+#include "shellfixture.h"
 #include "validation_ui.h"
 
 #include <QGroupBox>
@@ -311,8 +312,7 @@ private Q_SLOTS:
         const auto program = fixture.Start(16, Validation::Check_All);
         QVERIFY(program);
         TFormMain& main = program->Main();
-        main.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QVERIFY(Show_Exposed(main));
         const int tab = static_cast<int>(TPageId::LAN);
         QCOMPARE(main.pgc_PagesParam_MS->tabText(tab), u"LAN"_s);
         T_ComDevice_Config& doc = program->Document();
@@ -328,29 +328,21 @@ private Q_SLOTS:
         QVERIFY(!target->isEnabled());
         main.pgc_PagesParam_MS->setCurrentIndex(static_cast<int>(TPageId::Common));
 
-        QStringList shown;
-        int answer = Modal::mrFix;
-        const Modal::THookScope hook([&](QDialog& dialog) {
-            if (auto* error = qobject_cast<TFormErrorMessage*>(&dialog)) {
-                shown << error->ST_Message->text();
-                return answer;
-            }
-            shown << QString::fromLatin1(dialog.metaObject()->className());
-            return int(Modal::mrCancel);
-        });
+        TSaveAnswers user;
+        const Modal::THookScope hook(user.Hook());
         main.B_Save->click();
-        QCOMPARE(shown, QStringList{u"Недопустимый IP-адрес сервера для приема сообщений."_s});
+        QCOMPARE(user.Shown, QStringList{u"Недопустимый IP-адрес сервера для приема сообщений."_s});
         QCOMPARE(main.pgc_PagesParam_MS->currentIndex(), tab);
         QCoreApplication::processEvents();
         QVERIFY(!target->hasFocus());
 
         QTest::mouseClick(page->RB_LAN_ETH, Qt::LeftButton);
         Retype(target, u"10.0.0.7"_s);
-        shown.clear();
-        answer = Modal::mrOk;
+        user.Shown.clear();
+        user.Answer = Modal::mrOk;
         main.B_Save->click();
-        QCOMPARE(shown.size(), 2); // the port's error, then the save dialog (cancelled)
-        QCOMPARE(shown.first(), u"Недопустимый номер порта сервера для приема сообщений."_s);
+        QCOMPARE(user.Shown.size(), 2); // the port's error, then the save dialog (cancelled)
+        QCOMPARE(user.Shown.first(), u"Недопустимый номер порта сервера для приема сообщений."_s);
         QCOMPARE(doc.Get_LAN_Port(2), 10001);
         QCOMPARE(page->Server(2).Port.Edit->text(), u"10001"_s);
         QCOMPARE(doc.Get_LAN_Server(1), u"010,000,000,007"_s);

@@ -7,6 +7,7 @@
 #include "modal.h"
 #include "page_logs.h"
 #include "programfixture.h"
+#include "shellfixture.h"
 #include "unit_setcolor.h"
 
 #include <QDir>
@@ -338,8 +339,7 @@ private Q_SLOTS:
         Write_Logs(QDir::currentPath());
         auto program = fixture.Start(14);
         TFormMain& main = program->Main();
-        main.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QVERIFY(Show_Exposed(main));
         auto* page = qobject_cast<TPageLogs*>(main.Page(TPageId::Logs));
         QVERIFY(page != nullptr);
         QVERIFY(main.pgc_PagesParam_MS->isTabVisible(int(TPageId::Logs)));

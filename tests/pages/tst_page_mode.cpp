@@ -4,6 +4,7 @@
 #include "page_mode.h"
 #include "pagedriver.h"
 #include "programfixture.h"
+#include "shellfixture.h"
 
 #include <QGroupBox>
 #include <QRadioButton>
@@ -225,8 +226,7 @@ private Q_SLOTS:
         const auto program = fixture.Start(14);
         QVERIFY(program);
         TFormMain& main = program->Main();
-        main.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QVERIFY(Show_Exposed(main));
         auto* common = static_cast<TPageCommon*>(main.Page(TPageId::Common));
         auto* mode = static_cast<TPageMode*>(main.Page(TPageId::Mode));
         const auto Switch_To = [&](quint8 model) {

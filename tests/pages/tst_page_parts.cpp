@@ -1,11 +1,13 @@
 #include "comdeviceconfig.h"
 #include "editsg.h"
+#include "griddriver.h"
 #include "help.h"
 #include "maskededits.h"
 #include "page_parts.h"
 #include "pagedriver.h"
 #include "partssg.h"
 #include "programfixture.h"
+#include "shellfixture.h"
 
 #include <QHeaderView>
 #include <QScrollBar>
@@ -22,21 +24,7 @@ class TstPageParts final : public QObject {
 
     TPartsSG* Grid() const { return m_page.P->SG_Parts(); }
 
-    // Opens the delay editor of a partition as the user does, types text and closes it.
-    void Edit(int row, const QString& text, Qt::Key close) {
-        Grid()->setFocus();
-        Grid()->Set_Current(1, row);
-        QTest::keyClick(Grid(), Qt::Key_Return);
-        TPopupForm* form = Grid()->Open_Editor();
-        QVERIFY(form != nullptr);
-        auto* edit = qobject_cast<TMaskEdit*>(form->Editor());
-        QVERIFY(edit != nullptr);
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Backspace);
-        Type_Text(edit, text);
-        QTest::keyClick(edit, close);
-        QVERIFY(Grid()->Open_Editor() == nullptr);
-    }
+    TGridDriver m_grid{[this]() -> TEditSG* { return Grid(); }};
 
 private Q_SLOTS:
     void cleanup() { m_page.Close(); }
@@ -84,7 +72,7 @@ private Q_SLOTS:
         QFETCH(int, close);
         QFETCH(int, stored);
         QVERIFY(m_page.Open(31));
-        Edit(5, text, static_cast<Qt::Key>(close));
+        QVERIFY(m_grid.Type(1, 5, text, static_cast<Qt::Key>(close)));
         QCOMPARE(m_page.Doc->Get_Part_Delay(5), stored);
         QCOMPARE(Grid()->Cells(1, 5), QString::number(stored));
         QCOMPARE(m_page.Doc->Get_Part_Delay(4), 90);
@@ -108,8 +96,7 @@ private Q_SLOTS:
         const auto program = fixture.Start(7);
         QVERIFY(program);
         TFormMain& main = program->Main();
-        main.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QVERIFY(Show_Exposed(main));
         QVERIFY(!main.pgc_PagesParam_MS->isTabVisible(static_cast<int>(TPageId::Parts)));
         auto* parts = static_cast<TPageParts*>(main.Page(TPageId::Parts));
         const QStringList before = Document_Snapshot(program->Document());

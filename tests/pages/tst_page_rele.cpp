@@ -1,5 +1,6 @@
 #include "analyz_write.h"
 #include "comdeviceconfig.h"
+#include "docfixture.h"
 #include "editclb.h"
 #include "editlb.h"
 #include "griddriver.h"
@@ -17,6 +18,7 @@
 
 using namespace Qt::StringLiterals;
 using namespace Reles;
+using namespace DocFixture;
 
 namespace {
 
@@ -26,20 +28,6 @@ qint32 Mode(int imageRow) {
 
 QString Mode_Name(int imageRow) {
     return Rele::Get_Text(imageRow).section(u'|', 0, 0);
-}
-
-TSet256 Set(std::initializer_list<int> members) {
-    TSet256 set;
-    for (const int m : members)
-        set.set(static_cast<std::size_t>(m));
-    return set;
-}
-
-void Rele_Slot(T_ComDevice_Config& doc, int slot, qint32 count, qint32 start) {
-    doc.Entries(37).at(static_cast<std::size_t>(slot - 1)).Value1 = 4;
-    T_ComDevice& outputs = doc.Entries(41).at(static_cast<std::size_t>(slot - 1));
-    outputs.Value1 = count;
-    outputs.Value2 = start;
 }
 
 } // namespace
@@ -66,7 +54,7 @@ private Q_SLOTS:
     void modesOfABoardRelay() {
         QVERIFY(m_driver.Open(5, [](T_ComDevice_Config& doc) {
             doc.Set_Rele_Type(3, Mode(3));
-            doc.Set_Rele_Parts(3, Set({2, 3}));
+            doc.Set_Rele_Parts(3, Set_Of({2, 3}));
         }));
         QCOMPARE(Grid()->objectName(), u"SG_Reles"_s);
         QCOMPARE(Grid()->RowCount(), 5);
@@ -89,20 +77,20 @@ private Q_SLOTS:
 
         // A lock: the lowest partition, chosen from a plain list.
         QVERIFY(m_grid.Choose(ColType, 3, Mode_Name(RowLock)));
-        QCOMPARE(Doc().Get_Rele_Parts(3), Set({2}));
+        QCOMPARE(Doc().Get_Rele_Parts(3), Set_Of({2}));
         QCOMPARE(Grid()->Cells(ColParts, 3), u"2"_s);
         QVERIFY(m_grid.Editor<TEditLB>(ColParts, 3) != nullptr);
         // Esc leaves it as it was; Enter stores the partition chosen.
         QVERIFY(m_grid.Choose(ColParts, 3, u"4"_s, Qt::Key_Escape));
-        QCOMPARE(Doc().Get_Rele_Parts(3), Set({2}));
+        QCOMPARE(Doc().Get_Rele_Parts(3), Set_Of({2}));
         QCOMPARE(Grid()->Cells(ColParts, 3), u"2"_s);
         QVERIFY(m_grid.Choose(ColParts, 3, u"4"_s));
-        QCOMPARE(Doc().Get_Rele_Parts(3), Set({4}));
+        QCOMPARE(Doc().Get_Rele_Parts(3), Set_Of({4}));
         QVERIFY(m_grid.Editor<TEditLB>(ColParts, 3) != nullptr);
 
         // Any other mode: partitions from a check list, the time typed.
         QVERIFY(m_grid.Check(ColParts, 1, {0, 2, 3}));
-        QCOMPARE(Doc().Get_Rele_Parts(1), Set({1, 3, 4}));
+        QCOMPARE(Doc().Get_Rele_Parts(1), Set_Of({1, 3, 4}));
         QCOMPARE(Grid()->Cells(ColParts, 1), u"1,3-4"_s);
         QVERIFY(m_grid.Type(ColTime, 1, u"125"_s));
         QCOMPARE(Doc().Get_Rele_Delay(1), 125);
@@ -133,7 +121,7 @@ private Q_SLOTS:
 
     // Device 9: outputs 5..16 of expanders; slot 2 has 4 relays from output 9.
     void expanderOutputs() {
-        QVERIFY(m_driver.Open(9, [](T_ComDevice_Config& doc) { Rele_Slot(doc, 2, 4, 9); }));
+        QVERIFY(m_driver.Open(9, [](T_ComDevice_Config& doc) { Slot(doc, 2, 4, 4, 9); }));
         QCheckBox* hide = m_driver.P->chk_Rules_Empty;
         QVERIFY(hide->isVisible());
         QVERIFY(hide->isChecked());

@@ -1,5 +1,6 @@
 #include "analyz.h"
 #include "comdeviceconfig.h"
+#include "docfixture.h"
 #include "event.h"
 #include "griddriver.h"
 #include "page_sms.h"
@@ -15,23 +16,7 @@
 
 using namespace Qt::StringLiterals;
 using namespace Phones;
-
-namespace {
-
-TSet256 Set(std::initializer_list<int> members) {
-    TSet256 set;
-    for (const int m : members)
-        set.set(static_cast<std::size_t>(m));
-    return set;
-}
-
-int Item_Of_Code(int code) {
-    for (int i = 1; i <= Event::Get_Count(); ++i)
-        if (Event::Get_Code_By_Number(i) == code) return i - 1;
-    return -1;
-}
-
-} // namespace
+using namespace DocFixture;
 
 // The SMS page offscreen, in event mode and in list mode.
 class TstPageSMS final : public QObject {
@@ -72,7 +57,7 @@ private Q_SLOTS:
         QCOMPARE(Doc().Get_SMS_Events(1), all);
 
         QVERIFY(m_grid.Check(ColParts, 2, {0, 2}));
-        QCOMPARE(Doc().Get_SMS_Parts(2), Set({1, 3}));
+        QCOMPARE(Doc().Get_SMS_Parts(2), Set_Of({1, 3}));
         QCOMPARE(Grid()->Cells(ColParts, 2), u"1,3"_s);
         QVERIFY(m_grid.Type(ColPhone, 2, u"+7(900)1a23"_s));
         QCOMPARE(Doc().Get_SMS_Phone(2), u"+7900123"_s);

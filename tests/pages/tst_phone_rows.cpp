@@ -3,6 +3,7 @@
 #include "comdeviceconfig.h"
 #include "devicecatalogue.h"
 #include "devicescope.h"
+#include "docfixture.h"
 #include "event.h"
 #include "gsm.h"
 #include "phone_rows.h"
@@ -15,33 +16,15 @@
 
 using namespace Phones;
 using namespace Qt::StringLiterals;
+using namespace DocFixture;
 
 namespace {
-
-std::unique_ptr<T_ComDevice_Config> Document(quint8 device) {
-    u_DevCommand_Base::Set_Current_Device(device);
-    return std::make_unique<T_ComDevice_Config>(device);
-}
 
 // A document of the model read from a text, as a file is opened.
 std::unique_ptr<T_ComDevice_Config> Read(quint8 device, const QString& text) {
     auto doc = Document(device);
     Analyz::Parse_Config_Text(text, *doc, device);
     return doc;
-}
-
-TSet256 Set(std::initializer_list<int> members) {
-    TSet256 set;
-    for (const int m : members)
-        set.set(static_cast<std::size_t>(m));
-    return set;
-}
-
-// The index of the event list's item with that code.
-int Item_Of_Code(int code) {
-    for (int i = 1; i <= Event::Get_Count(); ++i)
-        if (Event::Get_Code_By_Number(i) == code) return i - 1;
-    return -1;
 }
 
 } // namespace
@@ -86,10 +69,10 @@ private Q_SLOTS:
 
         auto events = Document(14);
         events->Set_SMS_Type(1, 1);
-        events->Set_SMS_Events(2, Set({3}));
+        events->Set_SMS_Events(2, Set_Of({3}));
         SMS_UnLoad_Types(*events);
         QCOMPARE(events->Get_SMS_Type(1), SMS::Get_Value(Event::Get_Set_Kind(TSet256())));
-        QCOMPARE(events->Get_SMS_Type(2), SMS::Get_Value(Event::Get_Set_Kind(Set({3}))));
+        QCOMPARE(events->Get_SMS_Type(2), SMS::Get_Value(Event::Get_Set_Kind(Set_Of({3}))));
     }
 
     // The set is the class of the groups stored: a preset's own code never reaches the
@@ -98,19 +81,19 @@ private Q_SLOTS:
         auto doc = Document(14);
         const TSet256 ticked = Events_Of_Items(
             {Item_Of_Code(Event::CodeStandard), Item_Of_Code(1), Item_Of_Code(3), Item_Of_Code(5)});
-        QCOMPARE(ticked, Set({1, 3, 5, Event::CodeStandard}));
+        QCOMPARE(ticked, Set_Of({1, 3, 5, Event::CodeStandard}));
         QVERIFY(SMS_Save_Events(*doc, 4, ticked));
-        QCOMPARE(doc->Get_SMS_Events(4), Set({1, 3, 5}));
-        QCOMPARE(doc->Get_SMS_Type(4), SMS::Get_Value(Event::Get_Set_Kind(Set({1, 3, 5}))));
-        QCOMPARE(SMS_Cells(*doc, 4).Set, Event::Set_To_Text(Set({1, 3, 5})));
-        QVERIFY(SMS_Save_Parts(*doc, 4, Set({2, 4})));
+        QCOMPARE(doc->Get_SMS_Events(4), Set_Of({1, 3, 5}));
+        QCOMPARE(doc->Get_SMS_Type(4), SMS::Get_Value(Event::Get_Set_Kind(Set_Of({1, 3, 5}))));
+        QCOMPARE(SMS_Cells(*doc, 4).Set, Event::Set_To_Text(Set_Of({1, 3, 5})));
+        QVERIFY(SMS_Save_Parts(*doc, 4, Set_Of({2, 4})));
         QCOMPARE(SMS_Cells(*doc, 4).Parts, u"2,4"_s);
         QVERIFY(SMS_Save_Phone(*doc, 4, u"+79001234567"_s));
         QCOMPARE(SMS_Cells(*doc, 4).Phone, u"+79001234567"_s);
         // A model without event lists stores neither.
         auto none = Document(3);
-        QVERIFY(!SMS_Save_Events(*none, 1, Set({1})));
-        QVERIFY(!SMS_Save_Parts(*none, 1, Set({1})));
+        QVERIFY(!SMS_Save_Events(*none, 1, Set_Of({1})));
+        QVERIFY(!SMS_Save_Parts(*none, 1, Set_Of({1})));
     }
 
     // A file read in list mode is saved with the event lists of every phone, as the document
@@ -132,8 +115,8 @@ private Q_SLOTS:
 
     void fiveKeysAtMost() {
         auto doc = Document(14);
-        QVERIFY(SMSK_Save_Keys(*doc, 2, Set({1, 2, 3, 4, 5, 6, 7})));
-        QCOMPARE(doc->Get_SMSK_Keys(2), Set({1, 2, 3, 4, 5}));
+        QVERIFY(SMSK_Save_Keys(*doc, 2, Set_Of({1, 2, 3, 4, 5, 6, 7})));
+        QCOMPARE(doc->Get_SMSK_Keys(2), Set_Of({1, 2, 3, 4, 5}));
         QCOMPARE(SMSK_Cells(*doc, 2).Keys, u"1,2,3,4,5"_s);
         QVERIFY(SMSK_Save_Phone(*doc, 2, u"#31#"_s));
         QCOMPARE(SMSK_Cells(*doc, 2).Phone, u"#31#"_s);

@@ -1,6 +1,7 @@
 #include "comdeviceconfig.h"
 #include "devicecatalogue.h"
 #include "devicescope.h"
+#include "docfixture.h"
 #include "keys.h"
 #include "paramschema.h"
 #include "rele.h"
@@ -12,31 +13,12 @@
 
 using namespace Reles;
 using namespace Qt::StringLiterals;
+using namespace DocFixture;
 
 namespace {
 
-std::unique_ptr<T_ComDevice_Config> Document(quint8 device) {
-    u_DevCommand_Base::Set_Current_Device(device);
-    return std::make_unique<T_ComDevice_Config>(device);
-}
-
-TSet256 Set(std::initializer_list<int> members) {
-    TSet256 set;
-    for (const int m : members)
-        set.set(static_cast<std::size_t>(m));
-    return set;
-}
-
 qint32 Mode(int imageRow) {
     return Rele::Get_Value(imageRow);
-}
-
-// A relay expander in slot with its relay count and first output.
-void Rele_Slot(T_ComDevice_Config& doc, int slot, qint32 count, qint32 start) {
-    doc.Entries(37).at(static_cast<std::size_t>(slot - 1)).Value1 = 4;
-    T_ComDevice& outputs = doc.Entries(41).at(static_cast<std::size_t>(slot - 1));
-    outputs.Value1 = count;
-    outputs.Value2 = start;
 }
 
 } // namespace
@@ -66,21 +48,21 @@ private Q_SLOTS:
         const auto single = static_cast<int>(TPartsEditor::Single);
         const auto check = static_cast<int>(TPartsEditor::Check);
         QTest::newRow("SMS control: no time, no partitions")
-            << 5 << 3 << Set({1, 3}) << RowSms << TSet256() << 90 << QString() << none;
+            << 5 << 3 << Set_Of({1, 3}) << RowSms << TSet256() << 90 << QString() << none;
         QTest::newRow("pulse: time kept, no partitions")
-            << 5 << 3 << Set({2}) << RowPulse << TSet256() << 90 << u"90"_s << none;
+            << 5 << 3 << Set_Of({2}) << RowPulse << TSet256() << 90 << u"90"_s << none;
         QTest::newRow("lock keeps the lowest partition")
-            << 5 << 3 << Set({2, 3}) << RowLock << Set({2}) << 90 << QString() << single;
+            << 5 << 3 << Set_Of({2, 3}) << RowLock << Set_Of({2}) << 90 << QString() << single;
         QTest::newRow("lock without partitions takes partition 1")
-            << 5 << 3 << TSet256() << RowLock << Set({1}) << 90 << QString() << single;
+            << 5 << 3 << TSet256() << RowLock << Set_Of({1}) << 90 << QString() << single;
         QTest::newRow("guard from none takes partition 1")
-            << 5 << 2 << TSet256() << 4 << Set({1}) << 90 << u"90"_s << check;
+            << 5 << 2 << TSet256() << 4 << Set_Of({1}) << 90 << u"90"_s << check;
         QTest::newRow("partitions past the model's count are not kept")
-            << 5 << 3 << Set({3, 7}) << 5 << Set({3}) << 90 << u"90"_s << check;
+            << 5 << 3 << Set_Of({3, 7}) << 5 << Set_Of({3}) << 90 << u"90"_s << check;
         QTest::newRow("no partitions: the lists stay as read")
-            << 29 << 3 << Set({1, 3}) << 4 << Set({1, 3}) << 90 << u"90"_s << none;
+            << 29 << 3 << Set_Of({1, 3}) << 4 << Set_Of({1, 3}) << 90 << u"90"_s << none;
         QTest::newRow("no partitions: a lock leaves them too")
-            << 29 << 3 << Set({2, 3}) << RowLock << Set({2, 3}) << 90 << QString() << none;
+            << 29 << 3 << Set_Of({2, 3}) << RowLock << Set_Of({2, 3}) << 90 << QString() << none;
     }
     void newModeWritesTimeAndPartitions() {
         QFETCH(int, device);
@@ -116,7 +98,7 @@ private Q_SLOTS:
         doc->Set_Rele_Type(2, Mode(3));
         QVERIFY(Save_Delay(*doc, 2, 45));
         QCOMPARE(doc->Get_Rele_Delay(2), 45);
-        QVERIFY(Save_Parts(*doc, 2, Set({1, 3, 4})));
+        QVERIFY(Save_Parts(*doc, 2, Set_Of({1, 3, 4})));
         QCOMPARE(Row_Cells(*doc, 2).Parts, u"1,3-4"_s);
         // A lock relay has no time to keep.
         doc->Set_Rele_Type(2, Mode(RowLock));
@@ -125,11 +107,11 @@ private Q_SLOTS:
         // Without partitions nothing is written.
         auto none = Document(29);
         none->Entries(57).front().List1[1] = 1;
-        QVERIFY(!Save_Parts(*none, 1, Set({2})));
+        QVERIFY(!Save_Parts(*none, 1, Set_Of({2})));
         QCOMPARE(none->Entries(57).front().List1[1], 1);
         auto model2 = Document(2);
         QVERIFY(!Has_Parts());
-        QVERIFY(!Save_Parts(*model2, 1, Set({1})));
+        QVERIFY(!Save_Parts(*model2, 1, Set_Of({1})));
     }
 
     // A relay leaving pulse mode leaves the relay lists of the pulse keys; other keys and a
@@ -139,26 +121,26 @@ private Q_SLOTS:
         const qint32 pulseKey = Keys::Get_Value(5);
         doc->Set_Rele_Type(2, Mode(RowPulse));
         doc->Set_Key_Type(1, pulseKey);
-        doc->Set_Key_Parts(1, Set({2, 3}));
+        doc->Set_Key_Parts(1, Set_Of({2, 3}));
         doc->Set_Key_Type(2, 0);
-        doc->Set_Key_Parts(2, Set({2}));
+        doc->Set_Key_Parts(2, Set_Of({2}));
         std::vector<qint32> changed;
         Save_Type(*doc, 2, RowPulse, &changed);
         QVERIFY(changed.empty());
-        QCOMPARE(doc->Get_Key_Parts(1), Set({2, 3}));
+        QCOMPARE(doc->Get_Key_Parts(1), Set_Of({2, 3}));
         Save_Type(*doc, 2, 3, &changed);
         QCOMPARE(changed, std::vector<qint32>{1});
-        QCOMPARE(doc->Get_Key_Parts(1), Set({3}));
-        QCOMPARE(doc->Get_Key_Parts(2), Set({2}));
+        QCOMPARE(doc->Get_Key_Parts(1), Set_Of({3}));
+        QCOMPARE(doc->Get_Key_Parts(2), Set_Of({2}));
         Save_Type(*doc, 2, RowPulse, &changed);
-        QCOMPARE(doc->Get_Key_Parts(1), Set({3}));
+        QCOMPARE(doc->Get_Key_Parts(1), Set_Of({3}));
     }
 
     // Device 9: 4 board relays, expander outputs 5..16 bound from the relay expanders.
     void expanderOutputsAreLabelledByTheirExpander() {
         auto doc = Document(9);
-        Rele_Slot(*doc, 2, 4, 9);
-        Rele_Slot(*doc, 3, 4, 3); // starts among the board relays: binds nothing
+        Slot(*doc, 2, 4, 4, 9);
+        Slot(*doc, 3, 4, 4, 3); // starts among the board relays: binds nothing
         doc->Calk_Rele_Extenders();
         QCOMPARE(Label(*doc, 4), u"4"_s);
         QCOMPARE(Label(*doc, 5), u"5(---)"_s);
@@ -167,7 +149,7 @@ private Q_SLOTS:
         QCOMPARE(Label(*doc, 13), u"13(---)"_s);
         QCOMPARE(Header_Label(), u"№(Р-Р)"_s);
         // The expander moved: nothing of the old block stays bound.
-        Rele_Slot(*doc, 2, 4, 13);
+        Slot(*doc, 2, 4, 4, 13);
         doc->Calk_Rele_Extenders();
         QCOMPARE(Label(*doc, 9), u"9(---)"_s);
         QCOMPARE(Label(*doc, 13), u"13(2-1)"_s);
@@ -175,7 +157,7 @@ private Q_SLOTS:
         // An expander output takes its mode through the outputs' own list.
         QVERIFY(Save_Type(*doc, 13, RowLock));
         QCOMPARE(doc->Get_Rele_Type_All(13), Mode(RowLock));
-        QCOMPARE(doc->Get_Rele_Parts_All(13), Set({1}));
+        QCOMPARE(doc->Get_Rele_Parts_All(13), Set_Of({1}));
         QCOMPARE(Row_Cells(*doc, 13).Parts_Editor, TPartsEditor::Single);
     }
 

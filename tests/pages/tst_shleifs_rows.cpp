@@ -1,5 +1,7 @@
 #include "comdeviceconfig.h"
 #include "devicecatalogue.h"
+#include "devicescope.h"
+#include "docfixture.h"
 #include "paramschema.h"
 #include "shleif.h"
 #include "shleifs_rows.h"
@@ -9,21 +11,9 @@
 #include <memory>
 
 using namespace Shleifs;
+using namespace DocFixture;
 
 namespace {
-
-std::unique_ptr<T_ComDevice_Config> Document(quint8 device) {
-    u_DevCommand_Base::Set_Current_Device(device);
-    return std::make_unique<T_ComDevice_Config>(device);
-}
-
-// An expander slot with its loop count and first loop, as the expander page stores them.
-void Slot(T_ComDevice_Config& doc, int slot, qint32 type, qint32 count, qint32 start) {
-    doc.Entries(37).at(static_cast<std::size_t>(slot - 1)).Value1 = type;
-    T_ComDevice& loops = doc.Entries(38).at(static_cast<std::size_t>(slot - 1));
-    loops.Value1 = count;
-    loops.Value2 = start;
-}
 
 qint32 Type(int imageRow) {
     return Shleif::Get_Value(imageRow);
@@ -34,12 +24,9 @@ qint32 Type(int imageRow) {
 class TestShleifsRows final : public QObject {
     Q_OBJECT
 
-    quint8 m_savedDevice = 0;
+    TDeviceScope m_device;
 
 private Q_SLOTS:
-    void initTestCase() { m_savedDevice = u_DevCommand_Base::Get_Current_Device(); }
-    void cleanupTestCase() { u_DevCommand_Base::Set_Current_Device(m_savedDevice); }
-
     // Device 9: 8 board loops, expander loops 9..64.
     void expanderLoopsAreBoundFromTheSlots() {
         auto doc = Document(9);

@@ -4,6 +4,8 @@
 #include "codec1251.h"
 #include "comdeviceconfig.h"
 #include "devicecatalogue.h"
+#include "devicescope.h"
+#include "docfixture.h"
 #include "editsg.h"
 #include "fileopen.h"
 #include "formerror.h"
@@ -17,6 +19,7 @@
 #include "paramschema.h"
 #include "programfixture.h"
 #include "rele.h"
+#include "shellfixture.h"
 #include "textfile.h"
 #include "validation_ui.h"
 
@@ -30,6 +33,7 @@
 
 using namespace u_DevCommand_Base;
 using namespace Qt::StringLiterals;
+using namespace DocFixture;
 
 namespace {
 
@@ -43,13 +47,6 @@ struct TFault {
     int Row = 0;
     std::function<bool(TFormMain&, TGridDriver&)> Fix;
 };
-
-TSet256 Set(std::initializer_list<int> members) {
-    TSet256 set;
-    for (const int m : members)
-        set.set(static_cast<std::size_t>(m));
-    return set;
-}
 
 const QString Double_Codes =
     u"Для двух или более пользователей заданы одинаковые коды управления"_s;
@@ -90,7 +87,7 @@ std::vector<TFault> Put_Faults(T_ComDevice_Config& doc) {
     if (Model_Has(ParamId::Keys)) {
         for (const qint32 key : {5, 9}) {
             doc.Set_Key_Code(key, u"1234AB"_s);
-            doc.Set_Key_Parts(key, Set({1}));
+            doc.Set_Key_Parts(key, Set_Of({1}));
         }
         faults.push_back(Type_Fault(Double_Codes, u"Tab_Keys"_s, u"SG_Keys"_s, 3, 5, u"77aa55"_s));
         if (Model_Has(71)) {
@@ -107,9 +104,9 @@ std::vector<TFault> Put_Faults(T_ComDevice_Config& doc) {
     }
     if (Model_Has(ParamId::SMS)) {
         doc.Set_SMS_Type(4, 1);
-        doc.Set_SMS_Events(4, Set({1}));
+        doc.Set_SMS_Events(4, Set_Of({1}));
         faults.push_back(Type_Fault(No_Number, u"Tab_SMS"_s, u"SG_SMS"_s, 1, 4, Phone(4)));
-        doc.Set_SMSK_Keys(6, Set({2}));
+        doc.Set_SMSK_Keys(6, Set_Of({2}));
         faults.push_back(Type_Fault(No_Number, u"Tab_SMSK"_s, u"SG_SMSK"_s, 1, 6, Phone(6)));
     }
     if (Model_Has(ParamId::GSM)) {
@@ -140,20 +137,16 @@ std::vector<TFault> Put_Faults(T_ComDevice_Config& doc) {
 class TstTableRoad final : public QObject {
     Q_OBJECT
 
+    TDeviceScope m_device;
     std::unique_ptr<TProgramFixture> m_fixture;
-    quint8 m_saved = 0;
 
 private Q_SLOTS:
     void initTestCase() {
         QApplication::setStyle(u"Fusion"_s);
-        m_saved = Get_Current_Device();
         m_fixture = std::make_unique<TProgramFixture>();
         QVERIFY(m_fixture->IsValid());
     }
-    void cleanupTestCase() {
-        m_fixture.reset();
-        Set_Current_Device(m_saved);
-    }
+    void cleanupTestCase() { m_fixture.reset(); }
 
     void golden_data() {
         QTest::addColumn<QString>("file");
@@ -166,8 +159,7 @@ private Q_SLOTS:
         const auto program = m_fixture->Start(14, Validation::Check_All);
         QVERIFY(program);
         TFormMain& main = program->Main();
-        main.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QVERIFY(Show_Exposed(main));
         QVERIFY(main.findChild<T_FileOpen*>()->Open_File(file, {}, 1));
         T_ComDevice_Config& doc = program->Document();
         std::vector<TFault> faults = Put_Faults(doc);

@@ -3,6 +3,7 @@
 #include "analyz_write.h"
 #include "comdeviceconfig.h"
 #include "devicecatalogue.h"
+#include "docfixture.h"
 #include "paramschema.h"
 #include "shleif.h"
 
@@ -18,6 +19,7 @@
 namespace PrintFixture {
 
 using namespace u_DevCommand_Base;
+using DocFixture::Set_Of;
 
 inline QString Pad3(int n) {
     return Analyz::Int_To_Str_Pad(n, 3, u'0');
@@ -28,13 +30,6 @@ inline std::unique_ptr<T_ComDevice_Config> Document(quint8 device) {
     Set_Current_Device(device);
     Reset_Count_Caches();
     return std::make_unique<T_ComDevice_Config>(device);
-}
-
-inline TSet256 Set_Of(std::initializer_list<int> members) {
-    TSet256 set;
-    for (int m : members)
-        set.set(static_cast<std::size_t>(m));
-    return set;
 }
 
 inline T_ComDevice* At(T_ComDevice_Config& doc, int id, int position) {

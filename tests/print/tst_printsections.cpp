@@ -1,3 +1,4 @@
+#include "devicescope.h"
 #include "printconfig.h"
 #include "printengine.h"
 #include "printfixture.h"
@@ -111,12 +112,9 @@ int Used(const TChunk& chunk) {
 class TstPrintSections final : public QObject {
     Q_OBJECT
 
-    quint8 m_savedDevice = 0;
+    TDeviceScope m_device;
 
 private Q_SLOTS:
-    void initTestCase() { m_savedDevice = Get_Current_Device(); }
-    void cleanupTestCase() { Set_Current_Device(m_savedDevice); }
-
     // Every model prints the sections it has, in the form's order.
     void sectionsByModel_data() {
         QTest::addColumn<int>("model");
@@ -233,7 +231,7 @@ private Q_SLOTS:
     // Model 2 has an exit delay but no partitions: nothing is printed, nothing divided.
     void noPartitionsNoDelayTable() {
         auto doc = Document(2);
-        QVERIFY(Has(48));
+        QVERIFY(Model_Has(48));
         QCOMPARE(Get_Part_Count(), 0);
         QVERIFY(Section_PartDelays(*doc).Table.empty());
         T_RecordCanvas canvas;

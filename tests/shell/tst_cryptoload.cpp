@@ -12,6 +12,7 @@
 #include "formsetkeyconfig.h"
 #include "program.h"
 #include "regdevice.h"
+#include "shellfixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -91,13 +92,10 @@ class TstCryptoLoad final : public QObject {
     QString Settings_File() const { return m_dir.filePath(QStringLiteral("settings.ini")); }
 
     std::unique_ptr<T_Program> Start(QStringList arguments = {}) {
-        QFile ini(Settings_File());
-        if (!ini.open(QIODevice::WriteOnly | QIODevice::Truncate)) return nullptr;
-        ini.write("Device=14\n");
-        ini.close();
+        if (!Write_File(Settings_File(), "Device=14\n")) return nullptr;
         T_Program::TOptions options;
         options.Arguments = std::move(arguments);
-        options.Settings_File = ini.fileName();
+        options.Settings_File = Settings_File();
         return std::make_unique<T_Program>(std::move(options));
     }
 
@@ -132,11 +130,6 @@ class TstCryptoLoad final : public QObject {
         return *program.Main().findChild<T_FileOpen*>();
     }
 
-    static bool Show(TFormMain& main) {
-        main.show();
-        return QTest::qWaitForWindowExposed(&main);
-    }
-
 private Q_SLOTS:
     void initTestCase() {
         m_home = QDir::currentPath();
@@ -154,7 +147,7 @@ private Q_SLOTS:
     void wrong_key_then_right_key() {
         const QString path = Cry_File("m25.cry", "model25.gsm");
         const auto program = Start();
-        QVERIFY(Show(program->Main()));
+        QVERIFY(Show_Exposed(program->Main()));
         Forms::FormDebug().Set_Text(QStringLiteral("oa-Чужой\r\nks1-Чужой\r\n"));
         TUser user{path, {QStringLiteral("неверный"), Right_Key}};
         {
@@ -186,7 +179,7 @@ private Q_SLOTS:
     void last_key_tried_first() {
         const QString path = Cry_File("m12.cry", "model12.ini");
         const auto program = Start();
-        QVERIFY(Show(program->Main()));
+        QVERIFY(Show_Exposed(program->Main()));
         Forms::FormDialogSetKeyConfig().EditKEYConfig->setText(Right_Key);
         TUser user{path, {}};
         Modal::THookScope scope(user.Hook());
@@ -230,7 +223,7 @@ private Q_SLOTS:
             QVERIFY(file.resize(Codec1251::Encode(f.Header)->size() + f.Line_End.size() + 22));
         }
         const auto program = Start();
-        QVERIFY(Show(program->Main()));
+        QVERIFY(Show_Exposed(program->Main()));
         TUser first{Cry_File("m12.cry", "model12.ini"), {Right_Key}};
         {
             Modal::THookScope scope(first.Hook());
@@ -271,7 +264,7 @@ private Q_SLOTS:
         TUser user{{}, {Right_Key}};
         {
             Modal::THookScope scope(user.Hook());
-            QVERIFY(Show(program->Main()));
+            QVERIFY(Show_Exposed(program->Main()));
         }
         QCOMPARE(user.Asked.value(0), QStringLiteral("Выход"));
         QCOMPARE(Get_Current_Device(), quint8(31));
@@ -291,7 +284,7 @@ private Q_SLOTS:
         file.write(CryEncoder::Make(f));
         file.close();
         const auto program = Start();
-        QVERIFY(Show(program->Main()));
+        QVERIFY(Show_Exposed(program->Main()));
         Set_Current_Device(12);
         int changes = 0;
         QString key = Right_Key;

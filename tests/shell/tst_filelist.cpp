@@ -14,6 +14,7 @@
 #include "parampage.h"
 #include "program.h"
 #include "regdevice.h"
+#include "shellfixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -119,11 +120,6 @@ class TstFileList final : public QObject {
 
     static T_FileList& List(T_Program& program) { return *program.Main().findChild<T_FileList*>(); }
 
-    static bool Show(TFormMain& main) {
-        main.show();
-        return QTest::qWaitForWindowExposed(&main);
-    }
-
     // alias and identifier of each row by file name, "?" for a row not yet examined.
     static QMap<QString, QString> Shown(const T_FileList& list) {
         QMap<QString, QString> shown;
@@ -180,7 +176,7 @@ private Q_SLOTS:
         QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("folder.ini")));
         QVERIFY(Write(folder.filePath(QStringLiteral("notes.txt")), "x"));
         const auto program = Start(14, folder.path());
-        QVERIFY(Show(program->Main()));
+        QVERIFY(Show_Exposed(program->Main()));
         Forms::FormDebug().Set_Text(QStringLiteral("raw"));
         const auto settingsFile = [this] {
             QFile f(m_settings.filePath(QStringLiteral("settings.ini")));
@@ -254,7 +250,7 @@ private Q_SLOTS:
                       Cry(QStringLiteral("лкт вельмо ZAZ-er"), QStringLiteral("Гараж     "),
                           "000000006867")));
         const auto program = Start(21, folder.path());
-        QVERIFY(Show(program->Main()));
+        QVERIFY(Show_Exposed(program->Main()));
         List(*program).Show_List();
         QCOMPARE(Shown(List(*program))[QStringLiteral("zaz.cry")],
                  QStringLiteral("Гараж     |0000-0000-6867"));
@@ -274,7 +270,7 @@ private Q_SLOTS:
         QCOMPARE(::mkfifo(QFile::encodeName(folder.filePath(QStringLiteral("pipe.ini"))), 0600), 0);
 #endif
         const auto program = Start(14, folder.path());
-        QVERIFY(Show(program->Main()));
+        QVERIFY(Show_Exposed(program->Main()));
         TUser user;
         Modal::THookScope scope(user.Hook());
         T_FileList& list = List(*program);
@@ -291,7 +287,7 @@ private Q_SLOTS:
     void empty_folder() {
         QTemporaryDir folder;
         const auto program = Start(14, folder.path());
-        QVERIFY(Show(program->Main()));
+        QVERIFY(Show_Exposed(program->Main()));
         T_FileList& list = List(*program);
         list.Show_List();
         QCOMPARE(list.ListFileConfig->rowCount(), 0);
@@ -305,7 +301,7 @@ private Q_SLOTS:
         for (const char* name : {"b.ini", "a.ini", "C.ini"})
             QVERIFY(Write(folder.filePath(QString::fromLatin1(name)), "oa-x\r\n"));
         const auto program = Start(14, folder.path());
-        QVERIFY(Show(program->Main()));
+        QVERIFY(Show_Exposed(program->Main()));
         T_FileList& list = List(*program);
         list.Show_List();
         auto names = [&list] {
@@ -346,7 +342,7 @@ private Q_SLOTS:
         f.Key = Key;
         QVERIFY(Write(folder.filePath(QStringLiteral("b.cry")), CryEncoder::Make(f)));
         const auto program = Start(14, folder.path());
-        QVERIFY(Show(program->Main()));
+        QVERIFY(Show_Exposed(program->Main()));
         TUser user;
         Modal::THookScope scope(user.Hook());
         T_FileList& list = List(*program);
@@ -382,7 +378,7 @@ private Q_SLOTS:
     void open_directly_leaves_the_list() {
         QTemporaryDir folder;
         const auto program = Start(14, folder.path());
-        QVERIFY(Show(program->Main()));
+        QVERIFY(Show_Exposed(program->Main()));
         TUser user;
         Modal::THookScope scope(user.Hook());
         T_FileList& list = List(*program);

@@ -8,6 +8,7 @@
 #include "parampage.h"
 #include "program.h"
 #include "regdevice.h"
+#include "shellfixture.h"
 #include "statusline.h"
 #include "textfile.h"
 
@@ -35,33 +36,10 @@ using namespace u_DevCommand_Base;
 
 namespace {
 
-// A page that only tells what was asked of it.
-class TFakePage final : public T_ParamPage {
-public:
-    TFakePage(QStringList& log, QString name) : m_log(log), m_name(std::move(name)) {}
-    void Create_() override { m_log << u"C:" + m_name; }
-    void Redraw_() override { m_log << u"R:" + m_name; }
-
-private:
-    QStringList& m_log;
-    QString m_name;
-};
-
-QString Fixture(const char* name) {
-    return QStringLiteral(VELMORA_TEST_DATA "/open/") + QString::fromLatin1(name);
-}
-
 QString File_Text(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {};
     return Codec1251::Decode(file.readAll());
-}
-
-QStringList Names(std::initializer_list<const char*> names) {
-    QStringList list;
-    for (const char* n : names)
-        list << QString::fromUtf8(n);
-    return list;
 }
 
 QString Saved_Status(const QString& path, const QString& version) {
@@ -117,23 +95,15 @@ class TstFileOpen final : public QObject {
 
 private:
     std::unique_ptr<T_Program> Start(int model, QStringList arguments = {}) {
-        QFile ini(Settings_File());
-        if (!ini.open(QIODevice::WriteOnly | QIODevice::Truncate)) return nullptr;
-        ini.write("Device=" + QByteArray::number(model) + "\n");
-        ini.close();
+        if (!Write_File(Settings_File(), "Device=" + QByteArray::number(model) + "\n"))
+            return nullptr;
         T_Program::TOptions options;
         options.Arguments = std::move(arguments);
-        options.Settings_File = ini.fileName();
+        options.Settings_File = Settings_File();
         options.Install_Pages = [this](TFormMain& main) {
-            for (const TPageInfo& info : Page_Table)
-                main.Install_Page(info.Id, new TFakePage(m_log, info.Sheet_Name.toString()));
+            Install_Log_Pages(main, m_log, QStringLiteral("CR"));
         };
         return std::make_unique<T_Program>(std::move(options));
-    }
-
-    static bool Show(TFormMain& main) {
-        main.show();
-        return QTest::qWaitForWindowExposed(&main);
     }
 
     static T_FileOpen& Opener(T_Program& program) {
@@ -146,14 +116,6 @@ private:
         T_RegDevice settings(Settings_File());
         settings.Load();
         return settings.Device;
-    }
-
-    static QStringList Visible_Tabs(const TFormMain& main) {
-        QStringList tabs;
-        const QTabWidget* pages = main.pgc_PagesParam_MS;
-        for (int i = 0; i < pages->count(); ++i)
-            if (pages->isTabVisible(i)) tabs << pages->tabText(i);
-        return tabs;
     }
 
     TState State_Of(T_Program& program) const {
@@ -223,19 +185,19 @@ private Q_SLOTS:
         QTest::addColumn<int>("loopDelay");
         QTest::addColumn<QStringList>("fileKeys"); // the key and the previous key
         QTest::newRow("6879 by its type code")
-            << Fixture("model12.ini") << 12
+            << Open_Fixture("model12.ini") << 12
             << Names({"Общие", "Индикация", "Шлейфы", "Реле", "Ключи", "IP/UDP", "Ethernet",
                       "Расширения", "Логи"})
             << QStringLiteral("LKT4 IP soft v.1.2") << QStringLiteral("Склад12") << 3 << 60
             << Names({"Ключ12", ""});
         QTest::newRow("6967, a .gsm file")
-            << Fixture("model25.gsm") << 25
+            << Open_Fixture("model25.gsm") << 25
             << Names({"Общие", "Режимы", "Индикация", "Шлейфы", "Ключи", "SMS", "SMS-К",
                       "GSM-дозвон", "IP/UDP", "GPRS", "Расширения", "Логи"})
             << QStringLiteral("Вельмо-6967 v.4.0") << QStringLiteral("Дача25") << 2 << 15
             << Names({"Старый", "Старый"});
         QTest::newRow("18 kHz 16 by its capabilities")
-            << Fixture("model31.ini") << 31
+            << Open_Fixture("model31.ini") << 31
             << Names({"Общие", "Индикация", "Шлейфы", "Разделы", "Реле", "Ключи", "Логи"})
             << QStringLiteral("TAVIR 18 kHz 16 v.2.5") << QStringLiteral("Объект31") << 4 << 0
             << Names({"", ""});
@@ -256,7 +218,7 @@ private Q_SLOTS:
         T_FileOpen::THooks hooks;
         hooks.Set_Menu = [&menuTicks] { ++menuTicks; };
         Opener(*program).Set_Hooks(hooks);
-        QVERIFY(Show(main));
+        QVERIFY(Show_Exposed(main));
         m_log.clear();
         TUser user;
         user.File = path;
@@ -288,7 +250,7 @@ private Q_SLOTS:
 
     void open_dialog() {
         const auto program = Start(14);
-        QVERIFY(Show(program->Main()));
+        QVERIFY(Show_Exposed(program->Main()));
         QTemporaryDir folder;
         for (const char* name : {"a.ini", "b.gsm", "c.cry", "d.txt"}) {
             QFile file(folder.filePath(QString::fromLatin1(name)));
@@ -332,7 +294,7 @@ private Q_SLOTS:
         const QStringList notText =
             Names({"Ошибка формата файла конфигурации - файл не является текстовым",
                    "Проверьте источник файла", "continue 0, fix 1"});
-        QTest::newRow("binary") << Fixture("garbage.bin") << notText;
+        QTest::newRow("binary") << Open_Fixture("garbage.bin") << notText;
         QTest::newRow("UTF-16") << m_dir.filePath(QStringLiteral("utf16.ini")) << notText;
 #ifndef Q_OS_WIN
         // Opening a FIFO waits for a writer: it must be refused before it is opened.
@@ -355,9 +317,9 @@ private Q_SLOTS:
         huge.close();
 
         const auto program = Start(14);
-        QVERIFY(Show(program->Main()));
+        QVERIFY(Show_Exposed(program->Main()));
         TUser first;
-        first.File = Fixture("model31.ini");
+        first.File = Open_Fixture("model31.ini");
         QVERIFY(Open(*program, first));
         const TState before = State_Of(*program);
         m_log.clear();
@@ -399,7 +361,7 @@ private Q_SLOTS:
         file.close();
         const auto remove = qScopeGuard([&file] { file.remove(); });
         const auto program = Start(14);
-        QVERIFY(Show(program->Main()));
+        QVERIFY(Show_Exposed(program->Main()));
         TUser user;
         user.File = path;
         QVERIFY(Open(*program, user));
@@ -441,9 +403,9 @@ private Q_SLOTS:
 
     void cancel_changes_nothing() {
         const auto program = Start(14);
-        QVERIFY(Show(program->Main()));
+        QVERIFY(Show_Exposed(program->Main()));
         TUser first;
-        first.File = Fixture("model12.ini");
+        first.File = Open_Fixture("model12.ini");
         QVERIFY(Open(*program, first));
         const TState before = State_Of(*program);
         m_log.clear();
@@ -462,9 +424,9 @@ private Q_SLOTS:
         T_FileOpen::THooks hooks;
         hooks.Set_Menu = [&menuTicks] { ++menuTicks; };
         Opener(*program).Set_Hooks(hooks);
-        QVERIFY(Show(program->Main()));
+        QVERIFY(Show_Exposed(program->Main()));
         TUser user;
-        user.File = Fixture("nul_lines.ini");
+        user.File = Open_Fixture("nul_lines.ini");
         QVERIFY(Open(*program, user));
         QCOMPARE(Forms::FormDebug().Text(), QStringLiteral("Velmora-NUL v.1\noa-Дом\n\n\n"));
         QCOMPARE(Get_Current_Device(), quint8(14));
@@ -500,7 +462,7 @@ private Q_SLOTS:
         QFETCH(QString, fileKey);
         QFETCH(QString, oldKey);
         const auto program = Start(14);
-        QVERIFY(Show(program->Main()));
+        QVERIFY(Show_Exposed(program->Main()));
         m_log.clear();
         Forms::FormDebug().Set_Text(u"Velmora-v.1\r\n" + lines + u"oa-Имя\r\n");
         T_ComDevice_Config doc;
@@ -521,8 +483,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("shown"); // file part of the caption; empty: defaults
         QTest::addColumn<int>("errors");
         QTest::addColumn<QString>("name"); // of the opened configuration
-        const QString m31 = Fixture("model31.ini");
-        const QString m12 = Fixture("model12.ini");
+        const QString m31 = Open_Fixture("model31.ini");
+        const QString m12 = Open_Fixture("model12.ini");
         const QString configIni = QDir::toNativeSeparators(QStringLiteral("./config.ini"));
         const QString configCry = QDir::toNativeSeparators(QStringLiteral("./config.cry"));
         const QString none;
@@ -531,10 +493,10 @@ private Q_SLOTS:
         QTest::newRow("after -debug") << QStringList{QStringLiteral("-debug"), m12} << none << none
                                       << false << 12 << m12 << 0 << QStringLiteral("Склад12");
         QTest::newRow("config.ini of the working folder")
-            << QStringList() << Fixture("model25.gsm") << QStringLiteral("config.ini") << false
+            << QStringList() << Open_Fixture("model25.gsm") << QStringLiteral("config.ini") << false
             << 25 << configIni << 0 << QStringLiteral("Дача25");
-        QTest::newRow("binary start file") << QStringList{Fixture("garbage.bin")} << none << none
-                                           << false << 14 << none << 1 << none;
+        QTest::newRow("binary start file") << QStringList{Open_Fixture("garbage.bin")} << none
+                                           << none << false << 14 << none << 1 << none;
 #ifndef Q_OS_WIN
         QTest::newRow("a FIFO as start file")
             << QStringList{m_dir.filePath(QStringLiteral("fifo.ini"))} << none << none << false
@@ -576,7 +538,7 @@ private Q_SLOTS:
         TUser user;
         {
             Modal::THookScope scope(user.Hook());
-            QVERIFY(Show(program->Main()));
+            QVERIFY(Show_Exposed(program->Main()));
         }
         QCOMPARE(user.Errors.size(), errors * 3);
         QCOMPARE(Get_Current_Device(), quint8(model));
@@ -605,7 +567,7 @@ private Q_SLOTS:
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
         const auto program = Start(14);
-        QVERIFY(Show(program->Main()));
+        QVERIFY(Show_Exposed(program->Main()));
         QPointer<QWidget> popup;
         QCompleter* completer = nullptr;
         Modal::THookScope scope([&](QDialog& dialog) {
@@ -633,7 +595,7 @@ private Q_SLOTS:
     void open_button() {
         const auto program = Start(14);
         TFormMain& main = program->Main();
-        QVERIFY(Show(main));
+        QVERIFY(Show_Exposed(main));
         TUser user;
         Modal::THookScope scope(user.Hook());
         QTest::mouseClick(main.B_Open, Qt::LeftButton);

@@ -11,6 +11,7 @@
 #include "parampage.h"
 #include "program.h"
 #include "regdevice.h"
+#include "shellfixture.h"
 #include "volumes.h"
 
 #include <QDir>
@@ -30,34 +31,6 @@ using namespace u_DevCommand_Base;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// A page that only tells what was asked of it.
-class TFakePage final : public T_ParamPage {
-public:
-    TFakePage(QStringList& log, QString name) : m_log(log), m_name(std::move(name)) {}
-    void Create_() override {}
-    void Redraw_() override { m_log << u"R:" + m_name; }
-    void UnLoad_() override { m_log << u"U:" + m_name; }
-
-private:
-    QStringList& m_log;
-    QString m_name;
-};
-
-QString Fixture(const char* name) {
-    return QStringLiteral(VELMORA_TEST_DATA "/open/") + QString::fromLatin1(name);
-}
-
-QByteArray File_Bytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
-}
-
-bool Write_File(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-           file.write(bytes) == bytes.size();
-}
 
 QStringList Entries(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
@@ -139,16 +112,14 @@ private:
         T_Program::TOptions options;
         options.Settings_File = Settings_File();
         options.Install_Pages = [this](TFormMain& main) {
-            for (const TPageInfo& info : Page_Table)
-                main.Install_Page(info.Id, new TFakePage(m_log, info.Sheet_Name.toString()));
+            Install_Log_Pages(main, m_log, QStringLiteral("RU"));
         };
         options.Check_All = [this](TFormMain&) {
             m_log << u"check"_s;
             return m_checkPasses;
         };
         auto program = std::make_unique<T_Program>(std::move(options));
-        program->Main().show();
-        if (!QTest::qWaitForWindowExposed(&program->Main())) return nullptr;
+        if (!Show_Exposed(program->Main())) return nullptr;
         m_log.clear();
         return program;
     }
@@ -224,7 +195,7 @@ private Q_SLOTS:
         Offer_Disk(disk.path());
         const auto program = Start(14);
         T_FileOpen& opener = *program->Main().findChild<T_FileOpen*>();
-        QVERIFY(opener.OpenLoadFromFile(Fixture("model12.ini")));
+        QVERIFY(opener.OpenLoadFromFile(Open_Fixture("model12.ini")));
         opener.LoadFormFromFile(program->Document(), {}, true);
         QCOMPARE(program->Document().Get_Device(), quint8(12));
         m_log.clear();
@@ -400,7 +371,7 @@ private Q_SLOTS:
         Fill_Document(program->Document());
         const QByteArray fresh = Rendered(program->Document());
         const QString config = QDir(disk).filePath(u"config.ini"_s);
-        const QByteArray good = File_Bytes(Fixture("model12.ini"));
+        const QByteArray good = File_Bytes(Open_Fixture("model12.ini"));
         if (oldConfig) QVERIFY(Write_File(config, good));
         // Room for the configuration's own pages and not one byte more.
         const qint64 page = 4096;
@@ -507,7 +478,7 @@ private Q_SLOTS:
     void save_and_open_again() {
         const auto program = Start(12);
         T_FileOpen& opener = *program->Main().findChild<T_FileOpen*>();
-        QVERIFY(opener.OpenLoadFromFile(Fixture("model12.ini")));
+        QVERIFY(opener.OpenLoadFromFile(Open_Fixture("model12.ini")));
         opener.LoadFormFromFile(program->Document(), {}, true);
         program->Document().Set_PK4_Ident(u"0123-4567-89AB"_s);
         QStringList before;
@@ -616,7 +587,7 @@ private Q_SLOTS:
         const auto program = Start(12);
         TFormMain& main = program->Main();
         T_FileOpen& opener = *main.findChild<T_FileOpen*>();
-        QVERIFY(opener.OpenLoadFromFile(Fixture("model12.ini")));
+        QVERIFY(opener.OpenLoadFromFile(Open_Fixture("model12.ini")));
         opener.LoadFormFromFile(program->Document(), {}, true);
         main.setWindowTitle(u"opened"_s);
         main.StaticTextStatus->setText(u"opened"_s);

@@ -6,6 +6,7 @@
 #include "parampage.h"
 #include "paramschema.h"
 #include "program.h"
+#include "shellfixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,21 +26,6 @@
 using namespace u_DevCommand_Base;
 
 namespace {
-
-// A page that only tells what was asked of it.
-class TFakePage final : public T_ParamPage {
-public:
-    TFakePage(QStringList& log, QString name, QSize least) : m_log(log), m_name(std::move(name)) {
-        setMinimumSize(least);
-    }
-    void Create_() override { m_log << u"C:" + m_name; }
-    void Redraw_() override { m_log << u"R:" + m_name; }
-    void UnLoad_() override { m_log << u"U:" + m_name; }
-
-private:
-    QStringList& m_log;
-    QString m_name;
-};
 
 // A page laid out by hand, its controls made in another order than they stand: two groups
 // side by side, the left one with an edit over a combo box, the right one with a check box
@@ -95,13 +81,6 @@ QString Name_Of(TPageId id) {
     return Page_Info(id).Sheet_Name.toString().remove(QStringLiteral("Tab_"));
 }
 
-QStringList Names(std::initializer_list<const char*> names) {
-    QStringList list;
-    for (const char* n : names)
-        list << QString::fromUtf8(n);
-    return list;
-}
-
 } // namespace
 
 class TstFormMain final : public QObject {
@@ -111,39 +90,26 @@ private:
     // A program over a settings file naming the model, run in an empty working folder.
     std::unique_ptr<T_Program> Start(int model, QStringList arguments = {},
                                      TFormMain::THooks hooks = {}, QSize gprsNeeds = {}) {
-        QFile ini(m_dir.filePath(QStringLiteral("settings.ini")));
-        if (!ini.open(QIODevice::WriteOnly | QIODevice::Truncate)) return nullptr;
-        ini.write("Device=" + QByteArray::number(model) +
-                  "\nHideHint=" + QByteArray::number(m_hideHint) + "\n");
-        ini.close();
+        const QString ini = m_dir.filePath(QStringLiteral("settings.ini"));
+        if (!Write_File(ini, "Device=" + QByteArray::number(model) +
+                                 "\nHideHint=" + QByteArray::number(m_hideHint) + "\n"))
+            return nullptr;
         T_Program::TOptions options;
         options.Arguments = std::move(arguments);
-        options.Settings_File = ini.fileName();
+        options.Settings_File = ini;
         options.Hooks = std::move(hooks);
         options.Install_Pages = [this, gprsNeeds](TFormMain& main) {
             for (const TPageInfo& info : Page_Table) {
                 const QSize least =
                     info.Id == TPageId::GPRS && gprsNeeds.isValid() ? gprsNeeds : QSize(0, 0);
-                T_ParamPage* page = info.Id == TPageId::Common && m_common
-                                        ? m_common()
-                                        : new TFakePage(m_log, Name_Of(info.Id), least);
+                T_ParamPage* page =
+                    info.Id == TPageId::Common && m_common
+                        ? m_common()
+                        : new TLogPage(m_log, Name_Of(info.Id), QStringLiteral("CRU"), least);
                 main.Install_Page(info.Id, page);
             }
         };
         return std::make_unique<T_Program>(std::move(options));
-    }
-
-    static bool Show(TFormMain& main) {
-        main.show();
-        return QTest::qWaitForWindowExposed(&main);
-    }
-
-    static QStringList Visible_Tabs(const TFormMain& main) {
-        QStringList tabs;
-        const QTabWidget* pages = main.pgc_PagesParam_MS;
-        for (int i = 0; i < pages->count(); ++i)
-            if (pages->isTabVisible(i)) tabs << pages->tabText(i);
-        return tabs;
     }
 
     QStringList Calls(QChar kind) const {
@@ -193,7 +159,7 @@ private Q_SLOTS:
         const auto program = Start(model);
         QVERIFY(program);
         TFormMain& main = program->Main();
-        QVERIFY(Show(main));
+        QVERIFY(Show_Exposed(main));
         QCOMPARE(Visible_Tabs(main), tabs);
         QCOMPARE(main.windowTitle(), Device_Images[model].Full_Name.toString() + u"   =>   ");
         QCOMPARE(main.StaticTextStatus->text(), QStringLiteral("Конфигурация \"по-умолчанию\""));
@@ -209,7 +175,7 @@ private Q_SLOTS:
     void frame_controls() {
         const auto program = Start(14);
         TFormMain& main = program->Main();
-        QVERIFY(Show(main));
+        QVERIFY(Show_Exposed(main));
         QStringList captions;
         for (const TBitBtn* b : {main.B_Open, main.B_SaveToDevice, main.B_Save, main.B_Default,
                                  main.B_CancelOpenList, main.B_OpenLIst, main.B_OpenDirectly})
@@ -256,7 +222,7 @@ private Q_SLOTS:
         QFETCH(QStringList, redraw);
         QFETCH(QStringList, unload);
         const auto program = Start(model);
-        QVERIFY(Show(program->Main()));
+        QVERIFY(Show_Exposed(program->Main()));
         const QStringList build =
             Names({"Common", "Mode", "Indic", "Parts", "Rele", "SMS", "SMSK", "GSM", "PK4", "GPRS",
                    "LAN", "EXT", "Keys", "Shleifs", "tsLogs"});
@@ -272,7 +238,7 @@ private Q_SLOTS:
     void create_all_counts_afresh() {
         const auto program = Start(14);
         TFormMain& main = program->Main();
-        QVERIFY(Show(main));
+        QVERIFY(Show_Exposed(main));
         QStringList counts;
         auto* probe = new TCountProbe(counts);
         main.Install_Page(TPageId::Rele, probe);
@@ -290,7 +256,7 @@ private Q_SLOTS:
     void goto_item() {
         const auto program = Start(29); // no loop page
         TFormMain& main = program->Main();
-        QVERIFY(Show(main));
+        QVERIFY(Show_Exposed(main));
         QApplication::setActiveWindow(&main);
         QVERIFY(QTest::qWaitForWindowActive(&main));
         auto* field = new QLineEdit(main.Page(TPageId::Keys));
@@ -305,14 +271,14 @@ private Q_SLOTS:
     void first_show_work_runs_once() {
         const auto program = Start(14);
         TFormMain& main = program->Main();
-        QVERIFY(Show(main));
+        QVERIFY(Show_Exposed(main));
         const int calls = m_log.size();
         main.showMinimized();
         QCoreApplication::processEvents();
         main.showNormal();
         QCoreApplication::processEvents();
         main.hide();
-        QVERIFY(Show(main));
+        QVERIFY(Show_Exposed(main));
         QCOMPARE(m_log.size(), calls);
     }
 
@@ -347,7 +313,7 @@ private Q_SLOTS:
             return opens;
         };
         const auto program = Start(14, arguments, hooks);
-        QVERIFY(Show(program->Main()));
+        QVERIFY(Show_Exposed(program->Main()));
         QCOMPARE(given, asked);
         QCOMPARE(program->Main().windowTitle(), TFormMain::Caption_For(shown));
         QCOMPARE(program->Settings().Debug, quint8(debug));
@@ -358,7 +324,7 @@ private Q_SLOTS:
     void status_line_for_armed_device() {
         const auto program = Start(14);
         TFormMain& main = program->Main();
-        QVERIFY(Show(main));
+        QVERIFY(Show_Exposed(main));
         QTemporaryDir device;
         QFile lock(device.filePath(QStringLiteral("lock.txt")));
         QVERIFY(lock.open(QIODevice::WriteOnly));
@@ -440,7 +406,7 @@ private Q_SLOTS:
         QVERIFY2(main.minimumWidth() < gprs.width() + 40,
                  qPrintable(QString::number(main.minimumWidth())));
         QVERIFY(main.minimumHeight() < 500);
-        QVERIFY(Show(main));
+        QVERIFY(Show_Exposed(main));
         // The least size follows what the window holds, the menu bar included.
         QTRY_COMPARE(main.minimumSize(), main.minimumSizeHint());
         const QRect work = main.screen()->availableGeometry();
@@ -465,7 +431,7 @@ private Q_SLOTS:
         const auto program = Start(14);
         m_common = nullptr;
         TFormMain& main = program->Main();
-        QVERIFY(Show(main));
+        QVERIFY(Show_Exposed(main));
         QApplication::setActiveWindow(&main);
         QVERIFY(QTest::qWaitForWindowActive(&main));
         main.pgc_PagesParam_MS->setCurrentIndex(static_cast<int>(TPageId::Common));

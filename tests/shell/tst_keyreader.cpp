@@ -1,5 +1,6 @@
 #include "comdeviceconfig.h"
 #include "devicecatalogue.h"
+#include "devicescope.h"
 #include "fakeonewire.h"
 #include "keyreader.h"
 #include "keysg.h"
@@ -69,20 +70,25 @@ QString Library_Path(const char* path) {
     return QString::fromUtf8(path);
 }
 
+// Key 1's code editor open, the reader's library loaded for port and the editor entered: the
+// poll runs for the editor. Null when the editor did not open or the library did not load.
+QLineEdit* Start_Poll(TKeyTable& table, T_KeyReader& reader, qint16 port) {
+    QLineEdit* edit = table.Open_Code_Editor();
+    if (edit == nullptr || !reader.Load_Library(port)) return nullptr;
+    reader.KEY_SG_ME_Code_Enter(edit);
+    return edit;
+}
+
 } // namespace
 
 class TstKeyReader final : public QObject {
     Q_OBJECT
 
     TOneWireScript m_script;
-    quint8 m_saved = 0;
+    TDeviceScope m_device;
 
 private Q_SLOTS:
-    void initTestCase() {
-        QApplication::setStyle(QStringLiteral("Fusion"));
-        m_saved = Get_Current_Device();
-    }
-    void cleanupTestCase() { Set_Current_Device(m_saved); }
+    void initTestCase() { QApplication::setStyle(QStringLiteral("Fusion")); }
     void init() { m_script = TOneWireScript{}; }
 
     // --- the poll, without widgets ---
@@ -283,11 +289,9 @@ private Q_SLOTS:
     void other_family_types_nothing() {
         m_script.Keys << Thermometer << Thermometer;
         TKeyTable table;
-        QLineEdit* edit = table.Open_Code_Editor();
-        QVERIFY(edit != nullptr);
         T_KeyReader reader(Fake_Opener(m_script));
-        QVERIFY(reader.Load_Library(2));
-        reader.KEY_SG_ME_Code_Enter(edit);
+        QLineEdit* edit = Start_Poll(table, reader, 2);
+        QVERIFY(edit != nullptr);
         QTRY_VERIFY(m_script.Next_Calls >= 3);
         QVERIFY(table.Form->isVisible());
         QCOMPARE(edit->text(), QStringLiteral("FFFF"));
@@ -311,11 +315,9 @@ private Q_SLOTS:
     // Esc closes the editor: the poll stops at once and nothing more is asked.
     void closed_editor_stops_the_poll() {
         TKeyTable table;
-        QLineEdit* edit = table.Open_Code_Editor();
-        QVERIFY(edit != nullptr);
         T_KeyReader reader(Fake_Opener(m_script));
-        QVERIFY(reader.Load_Library(2));
-        reader.KEY_SG_ME_Code_Enter(edit);
+        QLineEdit* edit = Start_Poll(table, reader, 2);
+        QVERIFY(edit != nullptr);
         QTRY_VERIFY(m_script.Next_Calls >= 1);
         QTest::keyClick(edit, Qt::Key_Escape);
         QVERIFY(!table.Form->isVisible());
@@ -343,11 +345,9 @@ private Q_SLOTS:
 
     void new_port_reaches_the_next_poll() {
         TKeyTable table;
-        QLineEdit* edit = table.Open_Code_Editor();
-        QVERIFY(edit != nullptr);
         T_KeyReader reader(Fake_Opener(m_script));
-        QVERIFY(reader.Load_Library(3));
-        reader.KEY_SG_ME_Code_Enter(edit);
+        QLineEdit* edit = Start_Poll(table, reader, 3);
+        QVERIFY(edit != nullptr);
         QTRY_VERIFY(!m_script.Ports.isEmpty());
         QCOMPARE(m_script.Ports.last(), qint16(3));
         QVERIFY(reader.Load_Library(8));

@@ -16,6 +16,7 @@
 #include "paramschema.h"
 #include "program.h"
 #include "schemalisting.h"
+#include "shellfixture.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -38,36 +39,11 @@ using namespace u_DevCommand_Base;
 
 namespace {
 
-// A page that only tells what was asked of it.
-class TFakePage final : public T_ParamPage {
-public:
-    TFakePage(QStringList& log, QString name) : m_log(log), m_name(std::move(name)) {}
-    void Create_() override { m_log << u"C:" + m_name; }
-    void Redraw_() override { m_log << u"R:" + m_name; }
-    void UnLoad_() override { m_log << u"U:" + m_name; }
-
-private:
-    QStringList& m_log;
-    QString m_name;
-};
-
-QString Fixture(const char* name) {
-    return QStringLiteral(VELMORA_TEST_DATA "/open/") + QString::fromLatin1(name);
-}
-
 QStringList Captions(const QList<QAction*>& actions) {
     QStringList captions;
     for (const QAction* a : actions)
         captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
     return captions;
-}
-
-QStringList Visible_Tabs(const TFormMain& main) {
-    QStringList tabs;
-    const QTabWidget* pages = main.pgc_PagesParam_MS;
-    for (int i = 0; i < pages->count(); ++i)
-        if (pages->isTabVisible(i)) tabs << pages->tabText(i);
-    return tabs;
 }
 
 QList<QAction*> Checked(const T_MainMenu& menu) {
@@ -114,21 +90,17 @@ class TstMainMenu final : public QObject {
 private:
     std::unique_ptr<T_Program> Start(int model, QStringList arguments = {},
                                      QByteArray settings = {}) {
-        QFile ini(Settings_File());
-        if (!ini.open(QIODevice::WriteOnly | QIODevice::Truncate)) return nullptr;
-        ini.write("Device=" + QByteArray::number(model) + "\n" + settings);
-        ini.close();
+        if (!Write_File(Settings_File(), "Device=" + QByteArray::number(model) + "\n" + settings))
+            return nullptr;
         T_Program::TOptions options;
         options.Arguments = std::move(arguments);
         options.Settings_File = Settings_File();
         options.Open_Reader = Fake_Opener(m_script);
         options.Install_Pages = [this](TFormMain& main) {
-            for (const TPageInfo& info : Page_Table)
-                main.Install_Page(info.Id, new TFakePage(m_log, info.Sheet_Name.toString()));
+            Install_Log_Pages(main, m_log, QStringLiteral("CRU"));
         };
         auto program = std::make_unique<T_Program>(std::move(options));
-        program->Main().show();
-        if (!QTest::qWaitForWindowExposed(&program->Main())) return nullptr;
+        if (!Show_Exposed(program->Main())) return nullptr;
         m_log.clear();
         return program;
     }
@@ -248,7 +220,7 @@ private Q_SLOTS:
         QVERIFY(program);
         T_MainMenu& menu = Menu(*program);
         T_FileOpen* open = program->Main().findChild<T_FileOpen*>();
-        QVERIFY(open->OpenLoadFromFile(Fixture("model12.ini")));
+        QVERIFY(open->OpenLoadFromFile(Open_Fixture("model12.ini")));
         QCOMPARE(Checked(menu), QList<QAction*>{Model_Item(menu, 12)});
         QVERIFY(m_log.isEmpty());
         menu.Set_Menu(31);

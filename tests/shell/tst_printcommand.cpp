@@ -9,6 +9,7 @@
 #include "printcommand.h"
 #include "printjob.h"
 #include "program.h"
+#include "shellfixture.h"
 
 #include <QAction>
 #include <QDir>
@@ -30,30 +31,6 @@ using namespace u_DevCommand_Base;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// A page that only tells what was asked of it.
-class TFakePage final : public T_ParamPage {
-public:
-    TFakePage(QStringList& log, QString name) : m_log(log), m_name(std::move(name)) {}
-    void Create_() override {}
-    void Redraw_() override {}
-    void UnLoad_() override { m_log << u"U:" + m_name; }
-
-private:
-    QStringList& m_log;
-    QString m_name;
-};
-
-QByteArray File_Bytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
-}
-
-bool Write_File(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-           file.write(bytes) == bytes.size();
-}
 
 QString Pdf_Text(const QString& path) {
     QProcess process;
@@ -115,12 +92,10 @@ class TstPrintCommand final : public QObject {
         T_Program::TOptions options;
         options.Settings_File = File(u"settings.ini"_s);
         options.Install_Pages = [this](TFormMain& main) {
-            for (const TPageInfo& info : Page_Table)
-                main.Install_Page(info.Id, new TFakePage(m_log, info.Sheet_Name.toString()));
+            Install_Log_Pages(main, m_log, QStringLiteral("U"));
         };
         auto program = std::make_unique<T_Program>(std::move(options));
-        program->Main().show();
-        if (!QTest::qWaitForWindowExposed(&program->Main())) return nullptr;
+        if (!Show_Exposed(program->Main())) return nullptr;
         m_log.clear();
         return program;
     }

@@ -1,5 +1,6 @@
 #include "codec1251.h"
 #include "devicecatalogue.h"
+#include "devicescope.h"
 #include "paramschema.h"
 #include "schemalisting.h"
 
@@ -35,12 +36,9 @@ QString First_Difference(const QByteArray& actual, const QByteArray& expected) {
 class TstSchemaListing final : public QObject {
     Q_OBJECT
 
-    quint8 m_saved = 0;
+    TDeviceScope m_device;
 
 private Q_SLOTS:
-    void initTestCase() { m_saved = Get_Current_Device(); }
-    void cleanupTestCase() { Set_Current_Device(m_saved); }
-
     void param_type_names_data() {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("name");

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -91,10 +92,12 @@ public:
     }
     QLineEdit* Edit(const QString& name) const { return Find<QLineEdit>(name); }
 
-    // Saves a picture of the page when VELMORA_GRAB_DIR names a folder.
-    void Grab(const QString& name) const {
+    // Saves a picture of the page when VELMORA_GRAB_DIR names a folder; false when the page
+    // gives no picture or it cannot be saved.
+    bool Grab(const QString& name) const {
+        const QPixmap shot = P->grab();
         const QString dir = qEnvironmentVariable("VELMORA_GRAB_DIR");
-        if (!dir.isEmpty()) P->grab().save(QDir(dir).filePath(name));
+        return !shot.isNull() && (dir.isEmpty() || shot.save(QDir(dir).filePath(name)));
     }
 
     std::unique_ptr<T_ComDevice_Config> Doc;

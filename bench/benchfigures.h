@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QByteArray>
+#include <QtGlobal>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+// What the benchmarks print after the console lines: per figure the median of the
+// repetitions with their minimum and maximum, beside its goal.
+namespace BenchFigures {
+
+// Without a display the benchmarks run offscreen, unless the caller chose a platform.
+inline void Default_To_Offscreen() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+// Google Benchmark takes its own arguments from argv; false when others are left, which it
+// reports.
+inline bool Take_Arguments(int& argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    return !benchmark::ReportUnrecognizedArguments(argc, argv);
+}
+
+struct TStats {
+    double Median = 0, Min = 0, Max = 0;
+};
+
+// The median (the mean of the middle two for an even count), min and max; all 0 for none.
+inline TStats Stats(std::vector<double> values) {
+    if (values.empty()) return {};
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    const double median = n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    return {median, values.front(), values.back()};
+}
+
+// One line: the median with its range in unit, the goal the median must stay at or under
+// (atMost) or reach, and "MISSED" where it does not. A goal of 0 is none; a median of 0 was
+// not measured.
+inline void Print(const char* what, const TStats& s, const char* unit, double goal,
+                  bool atMost = true) {
+    const char* relation = atMost ? "<=" : ">=";
+    if (s.Median <= 0) {
+        std::printf("%-46s not measured (goal %s %g %s)\n", what, relation, goal, unit);
+        return;
+    }
+    std::printf("%-46s median %9.3f %-5s (min %9.3f, max %9.3f)", what, s.Median, unit, s.Min,
+                s.Max);
+    const bool met = atMost ? s.Median <= goal : s.Median >= goal;
+    if (goal > 0) std::printf("  goal %s %g %s%s", relation, goal, unit, met ? "" : "  MISSED");
+    std::printf("\n");
+}
+
+// The console lines as usual; besides, the real time of every repetition in milliseconds,
+// kept by the benchmark's name.
+class TTimesReporter final : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                m_ms[run.run_name.function_name].push_back(run.GetAdjustedRealTime() /
+                                                           Per_Ms(run.time_unit));
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    // The median and range of the benchmark's repetitions, in milliseconds.
+    TStats Ms(const std::string& name) const {
+        const auto found = m_ms.find(name);
+        return found == m_ms.end() ? TStats() : Stats(found->second);
+    }
+    // Every benchmark that ran, by name.
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const auto& entry : m_ms)
+            names.push_back(entry.first);
+        return names;
+    }
+
+private:
+    static double Per_Ms(benchmark::TimeUnit unit) {
+        switch (unit) {
+        case benchmark::kNanosecond:
+            return 1e6;
+        case benchmark::kMicrosecond:
+            return 1e3;
+        case benchmark::kSecond:
+            return 1e-3;
+        default:
+            return 1;
+        }
+    }
+
+    std::map<std::string, std::vector<double>> m_ms;
+};
+
+} // namespace BenchFigures
