@@ -1,5 +1,6 @@
 #include "help.h"
 
+#include <QHash>
 #include <QStringBuilder>
 #include <QVariant>
 #include <QWidget>
@@ -44,11 +45,31 @@ QString Tool_Tip(QStringView text) {
            u"</qt>";
 }
 
+namespace {
+
+struct THintTexts {
+    QString Tip;
+    QString Hint;
+};
+
+// Many controls share a help code: its texts are made once and shared.
+std::optional<THintTexts> Hint_Texts(qint32 helpId) {
+    static QHash<qint32, THintTexts> made;
+    if (const auto found = made.constFind(helpId); found != made.cend()) return *found;
+    const std::optional<QStringView> text = Get_Text(helpId);
+    if (!text) return std::nullopt;
+    const THintTexts texts{Tool_Tip(*text), text->toString()};
+    made.insert(helpId, texts);
+    return texts;
+}
+
+} // namespace
+
 bool Set_Hint(QWidget* Control, qint32 HelpId) {
-    const std::optional<QStringView> text = Get_Text(HelpId);
-    if (!text || Control == nullptr) return false;
-    Control->setToolTip(Tool_Tip(*text));
-    Control->setProperty(HintProperty, text->toString());
+    const std::optional<THintTexts> texts = Hint_Texts(HelpId);
+    if (!texts || Control == nullptr) return false;
+    Control->setToolTip(texts->Tip);
+    Control->setProperty(HintProperty, texts->Hint);
     Control->setProperty(HelpContextProperty, HelpId);
     return true;
 }

@@ -12,6 +12,7 @@
 #include <QStyledItemDelegate>
 
 #include <climits>
+#include <optional>
 
 using namespace Log_View;
 using namespace u_Logs_Image;
@@ -135,7 +136,9 @@ public:
                 m_table.verticalHeader()->defaultSectionSize()};
     }
 
-    void Font_Changed() { m_advance = Advances_Of(m_table.fontMetrics()); }
+    // Measured when a line is first drawn: 256 characters, some of them from fallback fonts,
+    // are too dear to measure for a page nobody has opened.
+    void Font_Changed() { m_advance.reset(); }
 
 private:
     void Draw_Text(QPainter& painter, const QRect& cell, const QModelIndex& index) const {
@@ -160,15 +163,16 @@ private:
         in.Offset = m_table.Offset(column);
         in.Column_Width = width;
         in.Grid = m_table.Grid_Width();
-        in.Width_8 = m_advance[static_cast<unsigned char>('8')];
-        const TScrolled shown = Scroll_Text(bytes, m_advance, in);
+        if (!m_advance) m_advance = Advances_Of(m_table.fontMetrics());
+        in.Width_8 = (*m_advance)[static_cast<unsigned char>('8')];
+        const TScrolled shown = Scroll_Text(bytes, *m_advance, in);
         if (shown.More) m_table.Set_More(column);
         const QString part = Codec1251::Decode(bytes.sliced(shown.Off, shown.Count));
         return shown.Mark ? u'<' + part : part;
     }
 
     TLogsSG& m_table;
-    TAdvances m_advance{};
+    mutable std::optional<TAdvances> m_advance;
 };
 
 // --- table -------------------------------------------------------------------------------
@@ -179,7 +183,6 @@ TLogsSG::TLogsSG(TLogsModel* Model, QScrollBar* ScrollExpl, QScrollBar* ScrollTe
       m_spacer(Spacer) {
     setModel(Model);
     m_delegate = new TLogsDelegate(*this);
-    m_delegate->Font_Changed();
     setItemDelegate(m_delegate);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);

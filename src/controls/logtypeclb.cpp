@@ -99,7 +99,11 @@ void TLogTypeCLB::Set_Checks(TLog_Set Mask) {
 
 // Rows := items div columns, one more for a remainder; the font fills the row but a pixel,
 // the item two pixels.
+// A hidden list waits to be shown: its height is not yet its own, and each font size tried
+// costs a font lookup.
 void TLogTypeCLB::Fit_Rows() {
+    m_fitDue = !isVisible();
+    if (m_fitDue) return;
     const int rows = std::max((count() + m_columns - 1) / m_columns, 1);
     const int share = viewport()->height() / rows;
     m_itemHeight = std::max(share - 2, 1);
@@ -115,4 +119,9 @@ void TLogTypeCLB::Fit_Rows() {
 void TLogTypeCLB::resizeEvent(QResizeEvent* event) {
     TCheckListBox::resizeEvent(event);
     Fit_Rows();
+}
+
+void TLogTypeCLB::showEvent(QShowEvent* event) {
+    TCheckListBox::showEvent(event);
+    if (m_fitDue) Fit_Rows();
 }

@@ -22,14 +22,17 @@ public:
     // Checks exactly the items whose category Mask holds; no check signal follows.
     void Set_Checks(u_Logs_Image::TLog_Set Mask);
 
-    // Rows of the columns, the font height and the item height fitted to the list's height.
+    // Rows of the columns, the font height and the item height fitted to the list's height;
+    // for a hidden list when it is next shown.
     void Fit_Rows();
     int Item_Height() const { return m_itemHeight; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     int m_columns = 4;
     int m_itemHeight = 16;
+    bool m_fitDue = false;
 };

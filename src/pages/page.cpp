@@ -132,15 +132,16 @@ void T_Page::showEvent(QShowEvent* event) {
     if (size() != m_laidOut) Request_Lay_Out();
 }
 
-// Out of every parent first, so that nothing finds the old table by its name while the new
-// one takes its place, and no longer watched: the events its destruction sends must not
-// reach the page's filters.
+// Nameless first, so that nothing finds the old table by its name while the new one takes
+// its place, and no longer watched: the events its destruction sends must not reach the
+// page's filters. Deleted where it stands: taking it out of the window first would walk the
+// window's whole focus chain, for each table at each model.
 void T_Page::Retire(QTableWidget* old) {
     for (QObject* watched : {static_cast<QObject*>(old), static_cast<QObject*>(old->viewport())}) {
         watched->removeEventFilter(this);
         watched->removeEventFilter(m_focus);
     }
     old->hide();
-    old->setParent(nullptr);
+    old->setObjectName(QString());
     delete old;
 }

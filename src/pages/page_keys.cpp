@@ -61,6 +61,15 @@ TBitBtn* Clear_Button(QWidget* parent, const char* name, int tag) {
     return button;
 }
 
+// The code editor's face, given as the editor is shown rather than made: finding a face the
+// system may lack is dear, and many never open the editor.
+QFont Code_Font(const QFont& grid) {
+    QFont face(u"Courier"_s);
+    face.setPointSizeF(std::max(1.0, grid.pointSizeF()) + 2);
+    face.setBold(true);
+    return face;
+}
+
 QLabel* Double_Hint(QWidget* parent) {
     auto* label = Named(new QLabel(parent), u"ST_MessText"_s);
     label->setAlignment(Qt::AlignCenter);
@@ -157,10 +166,6 @@ void TPageKeys::Make_Table() {
     // A code the device hides reads "************": the editor opens with it and keeps it.
     TestLit::Set_Input_Class(static_cast<QLineEdit*>(code->Editor()),
                              TestLit::TInputClass::HexAndStar);
-    QFont face(u"Courier"_s);
-    face.setPointSizeF(std::max(1.0, m_grid->font().pointSizeF()) + 2);
-    face.setBold(true);
-    code->Editor()->setFont(face);
     code->Editor()->installEventFilter(this);
     Help::Set_Hint(code->Editor(), 715);
     code->Set_Hide_Hook([this](TPopupForm& f) { KEY_SG_ME_Code_Exit(f); });
@@ -279,10 +284,20 @@ bool TPageKeys::eventFilter(QObject* watched, QEvent* event) {
     else if (watched == m_clearList && type == QEvent::KeyPress &&
              KEY_CLB_PartClearKeyPress(static_cast<QKeyEvent*>(event)->key()))
         return true;
-    else if (type == QEvent::Show && Code_Enter && m_grid != nullptr &&
-             watched == m_grid->Find_Column_Editor(&TEditHEX::staticMetaObject, ColCode)->Editor())
-        Code_Enter(static_cast<QWidget*>(watched));
+    else if (type == QEvent::Show && watched == Code_Editor())
+        Code_Editor_Shown(*static_cast<QWidget*>(watched));
     return T_Page::eventFilter(watched, event);
+}
+
+void TPageKeys::Code_Editor_Shown(QWidget& Editor) {
+    if (const QFont face = Code_Font(m_grid->font()); Editor.font() != face) Editor.setFont(face);
+    if (Code_Enter) Code_Enter(&Editor);
+}
+
+QWidget* TPageKeys::Code_Editor() const {
+    if (m_grid == nullptr) return nullptr;
+    const TPopupForm* code = m_grid->Find_Column_Editor(&TEditHEX::staticMetaObject, ColCode);
+    return code != nullptr ? code->Editor() : nullptr;
 }
 
 // --- document to controls ---------------------------------------------------------------

@@ -95,6 +95,8 @@ private:
     void Place_Clear_List();
     void Bind_Fields();
     void Draw_Row(int Row);
+    QWidget* Code_Editor() const;
+    void Code_Editor_Shown(QWidget& Editor);
     void Show_Double(int Row, qint32 Other);
     QString Secret_Raw() const;
 

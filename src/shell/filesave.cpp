@@ -244,8 +244,15 @@ void Show_New_Config(TFormMain& main, quint8 device) {
 }
 
 TDialogConfig& T_FileSave::DialogConfig() {
-    if (!m_config) m_config = new TDialogConfig(m_main.Settings(), &m_main);
+    if (m_config) return *m_config;
+    m_config = new TDialogConfig(m_main.Settings(), &m_main);
+    m_config->Set_Reader_Binder(m_bindReader);
     return *m_config;
+}
+
+void T_FileSave::Set_Reader_Binder(std::function<void()> binder) {
+    m_bindReader = std::move(binder);
+    if (m_config) m_config->Set_Reader_Binder(m_bindReader);
 }
 
 void T_FileSave::B_ConfigClick() {

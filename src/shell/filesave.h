@@ -72,6 +72,9 @@ public:
     QFileDialog& SaveDialog1();
     TFormLogicalDisks& FormLogicalDisks();
     TDialogConfig& DialogConfig();
+    // What "Применить" of the settings dialog runs to bind the key reader again, given to
+    // the dialog when it is made.
+    void Set_Reader_Binder(std::function<void()> binder);
 
 private:
     bool Unload_And_Check();
@@ -86,6 +89,7 @@ private:
     bool m_saveFolderSet = false;
     TFormLogicalDisks* m_disks = nullptr;
     TDialogConfig* m_config = nullptr;
+    std::function<void()> m_bindReader;
 };
 
 // Connects "Сохранить", "В устройство..." and "По-умолчанию". Without checkAll every

@@ -119,9 +119,12 @@ void TFormMain::Build_Pages() {
         Fill_Button_Face(sheet);
         auto* sheetLayout = new QVBoxLayout(sheet);
         sheetLayout->setContentsMargins(0, 0, 0, 0);
-        pgc_PagesParam_MS->addTab(sheet, info.Caption.toString());
+        pgc_PagesParam_MS->addTab(sheet, QString());
         m_sheets[Index(info.Id)] = sheet;
     }
+    // Captioned once every tab is there: the row measures every caption at each tab added.
+    for (const TPageInfo& info : Page_Table)
+        pgc_PagesParam_MS->setTabText(Index(info.Id), info.Caption.toString());
     // The status line heads the common page until that page takes it into its own panel.
     StaticTextStatus->setObjectName(QStringLiteral("StaticTextStatus"));
     StaticTextStatus->setAlignment(Qt::AlignCenter);

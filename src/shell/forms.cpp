@@ -61,14 +61,6 @@ TFormAbout& FormAbout() {
     return Get(Set().About);
 }
 
-void Create_All() {
-    FormErrorMessage();
-    FormOkMessage();
-    FormDialogSetKeyConfig();
-    FormDebug();
-    FormAbout();
-}
-
 void Free_All() {
     Set() = TFormsSet{};
 }

@@ -7,9 +7,9 @@ class TFormErrorMessage;
 class TFormOkMessage;
 class QString;
 
-// The program's single, long-lived instances of its small windows. Start-up creates them
-// in order; asking for one that does not exist yet creates it, so a page or a test can use
-// them without the whole program.
+// The program's single, long-lived instances of its small windows, each made the first time
+// it is asked for (nothing shows them at start-up, and making them all would slow the first
+// showing of the main window), so a page or a test can use them without the whole program.
 namespace Forms {
 
 TFormErrorMessage& FormErrorMessage();
@@ -18,8 +18,6 @@ TFormDialogSetKeyConfig& FormDialogSetKeyConfig();
 TFormDebug& FormDebug();
 TFormAbout& FormAbout();
 
-// Creates the windows that do not exist yet, in start-up order.
-void Create_All();
 // Frees them all (at the end of the run, before the application object goes).
 void Free_All();
 

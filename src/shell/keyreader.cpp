@@ -1,6 +1,6 @@
 #include "keyreader.h"
 
-#include "dialogconfig.h"
+#include "filesave.h"
 #include "formmain.h"
 #include "regdevice.h"
 
@@ -159,11 +159,11 @@ bool T_KeyReader::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-T_KeyReader& Install_Key_Reader(TFormMain& main, TDialogConfig& dialog, TOneWireOpener opener) {
+T_KeyReader& Install_Key_Reader(TFormMain& main, T_FileSave& fileSave, TOneWireOpener opener) {
     auto* reader = new T_KeyReader(std::move(opener), &main);
     T_RegDevice& settings = main.Settings();
     // The library is loaded when the pages first meet a model with keys; "Применить" binds
     // it again to the port it has just stored.
-    dialog.Set_Reader_Binder([reader, &settings] { reader->Load_Library(settings.PortTM); });
+    fileSave.Set_Reader_Binder([reader, &settings] { reader->Load_Library(settings.PortTM); });
     return *reader;
 }

@@ -10,7 +10,7 @@
 #include <vector>
 
 class QWidget;
-class TDialogConfig;
+class T_FileSave;
 class TFormMain;
 
 // The keys the reader has seen lately: a key held on the reader is typed once, and again
@@ -94,5 +94,5 @@ private:
 
 // Makes the main window's reader, unbound until the pages load it for a model with keys, and
 // lets the settings dialog bind it to the reader port again after "Применить".
-T_KeyReader& Install_Key_Reader(TFormMain& main, TDialogConfig& dialog,
+T_KeyReader& Install_Key_Reader(TFormMain& main, T_FileSave& fileSave,
                                 TOneWireOpener opener = Open_Vendor_Library);

@@ -39,12 +39,11 @@ T_Program::T_Program(TOptions options) : m_settings(Make_Settings(options.Settin
     T_FileSave& fileSave = Install_File_Save(*m_main, std::move(options.Check_All));
     Install_Main_Menu(*menu, fileOpen, fileSave, options.Hooks);
     Install_File_List(*m_main, m_probe, fileOpen, menu);
-    Install_Key_Reader(*m_main, fileSave.DialogConfig(),
+    Install_Key_Reader(*m_main, fileSave,
                        options.Open_Reader ? std::move(options.Open_Reader) : Open_Vendor_Library);
     T_PrintCommand& print = Install_Print(*m_main);
     menu->Connect_Print([command = &print] { command->B_PrintClick(); });
     m_main->Set_Hooks(std::move(options.Hooks));
-    Forms::Create_All();
 }
 
 T_Program::~T_Program() {

@@ -1,10 +1,13 @@
 #include "devicecatalogue.h"
+#include "dialogconfig.h"
 #include "editsg.h"
 #include "fakeonewire.h"
 #include "griddriver.h"
 #include "keyreader.h"
 #include "keys.h"
 #include "keysg.h"
+#include "mainmenu.h"
+#include "modal.h"
 #include "page_keys.h"
 #include "page_rele.h"
 #include "page_smsk.h"
@@ -80,6 +83,31 @@ private Q_SLOTS:
         QCOMPARE(script.Opened, 1);
         program.reset();
         QCOMPARE(script.Alive, 0);
+    }
+
+    // The settings dialog, made only when "Настройки" is first chosen, still binds the reader
+    // to the port that "Применить" stores.
+    void settingsBindTheReaderAgain() {
+        TOneWireScript script;
+        const auto program = m_fixture->Start(14, {}, Fake_Opener(script));
+        QVERIFY(program);
+        program->Settings().PortTM = 4;
+        TFormMain& main = program->Main();
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        T_KeyReader* reader = T_KeyReader::Of(main);
+        QCOMPARE(reader->Library().PortNum(), qint16(4));
+        Modal::THookScope hook([](QDialog& dialog) {
+            auto* config = qobject_cast<TDialogConfig*>(&dialog);
+            if (config == nullptr) return 0;
+            config->ME_PortTM->setText(QStringLiteral("6"));
+            config->B_OK->click();
+            return config->result();
+        });
+        main.findChild<T_MainMenu*>()->mnu1_Config->trigger();
+        QCOMPARE(program->Settings().PortTM, 6);
+        QCOMPARE(reader->Library().PortNum(), qint16(6));
+        QCOMPARE(script.Opened, 1);
     }
 
     // Pages that call each other: a relay leaving pulse mode leaves the pulse keys' lists on

@@ -219,6 +219,20 @@ private Q_SLOTS:
         QCOMPARE(opened.size(), 1);
     }
 
+    // The code editor opens in Courier, bold, two points above the table's font, and keeps
+    // its face when opened again.
+    void codeEditorFace() {
+        QVERIFY(m_driver.Open(14));
+        for (int row : {4, 5}) {
+            QVERIFY(m_grid.Open(ColCode, row));
+            QWidget* code = Grid()->Open_Editor()->Editor();
+            QCOMPARE(code->font().family(), u"Courier"_s);
+            QVERIFY(code->font().bold());
+            QCOMPARE(code->font().pointSizeF(), Grid()->font().pointSizeF() + 2);
+            QTest::keyClick(code, Qt::Key_Escape);
+        }
+    }
+
     void alarmButtonsOfModel27() {
         QVERIFY(m_driver.Open(27));
         QCOMPARE(Grid()->Cells(ColRight, 1), u"Тревога КТС"_s);

@@ -21,6 +21,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
@@ -204,6 +205,23 @@ private Q_SLOTS:
         QCOMPARE(Grid()->RowCount(), 9);
         QCOMPARE(Grid()->Cells(ColDelay, 0), QStringLiteral("Зад(сек)"));
         QCOMPARE(m_driver.Window->findChildren<QTableWidget*>().size(), 1);
+        QVERIFY(m_grid.Choose(ColType, 3, Shleif::Get_Text(2)));
+        QCOMPARE(Doc().Get_Shleif_Type(3), Type(2));
+    }
+
+    // The model changes while the table holds the focus: the old table goes without the
+    // focus left on it, its name finds the new one, and the new one takes edits.
+    void rebuildWithTheFocusInTheTable() {
+        QVERIFY(m_driver.Open(5));
+        Grid()->setFocus();
+        QTRY_VERIFY(Grid()->hasFocus());
+        const QPointer<QTableWidget> old = Grid();
+        m_driver.Rebuild(9);
+        QVERIFY(old.isNull());
+        QWidget& window = *m_driver.Window;
+        QCOMPARE(window.findChild<QTableWidget*>(QStringLiteral("SG_Shleifs")), Grid());
+        const QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus == nullptr || focus == &window || window.isAncestorOf(focus));
         QVERIFY(m_grid.Choose(ColType, 3, Shleif::Get_Text(2)));
         QCOMPARE(Doc().Get_Shleif_Type(3), Type(2));
     }
