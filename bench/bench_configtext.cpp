@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,15 +24,7 @@ constexpr quint8 LargeModel = 10; // 16 board loops, expanders, 250 keys
 void LineSplit(benchmark::State& state, const QByteArray& bytes) {
     std::vector<std::string_view> lines;
     for (auto _ : state) {
-        lines.clear();
-        const char* p = bytes.constData();
-        const char* const end = p + bytes.size();
-        while (p < end) {
-            const auto* nl = static_cast<const char*>(std::memchr(p, '\n', end - p));
-            const char* stop = nl ? nl : end;
-            lines.emplace_back(p, stop - p);
-            p = stop + 1;
-        }
+        BenchFigures::Split_Lines(bytes, lines);
         benchmark::DoNotOptimize(lines.data());
         benchmark::ClobberMemory();
     }

@@ -23,7 +23,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -119,15 +118,7 @@ void BM_Line_Split(benchmark::State& state) {
     const QByteArray& bytes = Data->Ten_MB;
     std::vector<std::string_view> lines;
     for (auto _ : state) {
-        lines.clear();
-        const char* p = bytes.constData();
-        const char* const end = p + bytes.size();
-        while (p < end) {
-            const auto* nl = static_cast<const char*>(std::memchr(p, '\n', std::size_t(end - p)));
-            const char* stop = nl ? nl : end;
-            lines.emplace_back(p, std::size_t(stop - p));
-            p = stop + 1;
-        }
+        BenchFigures::Split_Lines(bytes, lines);
         benchmark::DoNotOptimize(lines.data());
         benchmark::ClobberMemory();
     }

@@ -7,8 +7,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // What the benchmarks print after the console lines: per figure the median of the
@@ -25,6 +27,19 @@ inline void Default_To_Offscreen() {
 inline bool Take_Arguments(int& argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     return !benchmark::ReportUnrecognizedArguments(argc, argv);
+}
+
+// The yardstick the text benchmarks are measured against: the bytes cut at each LF by memchr.
+inline void Split_Lines(const QByteArray& bytes, std::vector<std::string_view>& lines) {
+    lines.clear();
+    const char* p = bytes.constData();
+    const char* const end = p + bytes.size();
+    while (p < end) {
+        const auto* nl = static_cast<const char*>(std::memchr(p, '\n', std::size_t(end - p)));
+        const char* stop = nl ? nl : end;
+        lines.emplace_back(p, std::size_t(stop - p));
+        p = stop + 1;
+    }
 }
 
 struct TStats {
