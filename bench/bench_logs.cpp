@@ -180,6 +180,7 @@ void BM_Paint(benchmark::State& state, const QString& folder) {
 // Keeps the seconds of every repetition by benchmark name; the console shows the medians.
 class TFigures final : public benchmark::ConsoleReporter {
 public:
+    TFigures() : ConsoleReporter(OO_Tabular) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         std::vector<Run> medians;
         for (const Run& run : runs) {

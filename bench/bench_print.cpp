@@ -12,9 +12,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <cstdio>
-#include <map>
 #include <string>
 
 namespace {
@@ -55,33 +52,13 @@ void BM_Print_Form_Layout(benchmark::State& state) {
     state.counters["pages"] = Layout_Pages;
 }
 
-double Min_Of(const std::vector<double>& v) {
-    return v.empty() ? 0 : *std::min_element(v.begin(), v.end());
+// One summary line per benchmark: the median of the repetitions with their min and max, the
+// page count and the goal.
+void Summary(const BenchFigures::TTimesReporter& reporter, const char* name,
+             const std::string& what, int pages, double goalMs) {
+    const std::string line = what + ", " + std::to_string(pages) + " pages";
+    BenchFigures::Print(line.c_str(), reporter.Ms(name), "ms", goalMs);
 }
-
-double Max_Of(const std::vector<double>& v) {
-    return v.empty() ? 0 : *std::max_element(v.begin(), v.end());
-}
-
-// The usual console lines, then one summary line per benchmark: the median of the
-// repetitions with their min and max, the page count and the goal.
-class TGoalReporter final : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Aggregate)
-                m_times[run.run_name.function_name][run.aggregate_name] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void Summary(const char* name, const std::string& what, int pages, double goalMs) {
-        auto& t = m_times[name];
-        const std::string line = what + ", " + std::to_string(pages) + " pages";
-        BenchFigures::Print(line.c_str(), {t["median"], t["min"], t["max"]}, "ms", goalMs);
-    }
-
-private:
-    std::map<std::string, std::map<std::string, double>> m_times;
-};
 
 } // namespace
 
@@ -93,16 +70,11 @@ int main(int argc, char** argv) {
     Full_Document = doc.get();
     for (auto* b : {benchmark::RegisterBenchmark("BM_Print_Form_To_Pdf", BM_Print_Form_To_Pdf),
                     benchmark::RegisterBenchmark("BM_Print_Form_Layout", BM_Print_Form_Layout)})
-        b->Unit(benchmark::kMillisecond)
-            ->UseRealTime()
-            ->Repetitions(7)
-            ->ReportAggregatesOnly(true)
-            ->ComputeStatistics("min", Min_Of)
-            ->ComputeStatistics("max", Max_Of);
-    TGoalReporter reporter;
+        b->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(7);
+    BenchFigures::TTimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.Summary("BM_Print_Form_To_Pdf", "Whole form of model 18 to a PDF", Pdf_Pages, 250);
-    reporter.Summary("BM_Print_Form_Layout", "Layout alone (measure pass)", Layout_Pages, 20);
+    Summary(reporter, "BM_Print_Form_To_Pdf", "Whole form of model 18 to a PDF", Pdf_Pages, 250);
+    Summary(reporter, "BM_Print_Form_Layout", "Layout alone (measure pass)", Layout_Pages, 20);
     benchmark::Shutdown();
     return 0;
 }

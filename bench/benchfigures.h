@@ -74,11 +74,13 @@ inline void Print(const char* what, const TStats& s, const char* unit, double go
 
 // The console lines as usual; besides, the real time (or CPU time, which other work on the
 // machine disturbs less) of every repetition in milliseconds, kept by the benchmark's name.
+// Without colours: the lines end up in CI logs, where escape codes are noise.
 class TTimesReporter final : public benchmark::ConsoleReporter {
 public:
     enum class TClock { Real, Cpu };
 
-    explicit TTimesReporter(TClock clock = TClock::Real) : m_clock(clock) {}
+    explicit TTimesReporter(TClock clock = TClock::Real)
+        : ConsoleReporter(OO_Tabular), m_clock(clock) {}
 
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
