@@ -1,15 +1,19 @@
 #include "bitbtn.h"
 
 #include <QBitmap>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+
+#include <algorithm>
 
 namespace {
 
 constexpr int GlyphMargin = 3; // the face lies this far inside the button's edges
 constexpr int FrameWidth = 2;  // border of the face that keeps the button's own bevel
 constexpr int Spacing = 4;     // between image and caption
+constexpr int Inset = GlyphMargin + FrameWidth; // from the button's edge to the caption
 
 // Images drawn as plain bitmaps name their transparent colour by their top-left pixel.
 QPixmap Transparent_Image(const QPixmap& image) {
@@ -76,7 +80,23 @@ void TBitBtn::Set_Glyph(const QPixmap& image, const QColor& back) {
     QPalette face = palette();
     face.setColor(QPalette::Button, back);
     setPalette(face);
+    updateGeometry();
     update();
+}
+
+QRect TBitBtn::Caption_Rect() const {
+    const QRect face = rect().adjusted(Inset, Inset, -Inset, -Inset);
+    return Place_Glyph(face, m_image, m_layout, !text().isEmpty()).Text;
+}
+
+QSize TBitBtn::sizeHint() const {
+    QSize hint = QPushButton::sizeHint();
+    int caption = QFontMetrics(font()).horizontalAdvance(text()) + 2 * Spacing;
+    const bool beside = m_layout == TGlyphLayout::Left || m_layout == TGlyphLayout::Right;
+    if (!m_image.isNull() && beside)
+        caption += m_image.deviceIndependentSize().toSize().width() + 2 * Spacing;
+    hint.setWidth(std::max(hint.width(), caption + 2 * Inset));
+    return hint;
 }
 
 void TBitBtn::paintEvent(QPaintEvent* event) {

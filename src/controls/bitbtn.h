@@ -24,6 +24,10 @@ public:
     // BackColour. The text stays the button's text, so size hints and accessibility keep it.
     void Set_Glyph(const QPixmap& image, const QColor& back);
     bool Has_Glyph() const { return m_hasGlyph; }
+    // Where the face draws the caption: inside the bevel, beside the image.
+    QRect Caption_Rect() const;
+    // Room for the caption on one line within the face, as well as the style's own.
+    QSize sizeHint() const override;
     const QPixmap& Glyph_Image() const { return m_image; }
 
 protected:

@@ -244,6 +244,34 @@ private Q_SLOTS:
         QCOMPARE(Face_Pixel(*open), Unit_SetColor::To_QColor(clBtnFace));
     }
 
+    void captionFitsOnOneLineAtItsSizeHint_data() {
+        QTest::addColumn<int>("tag");
+        QTest::addColumn<bool>("image");
+        for (int tag = 1; tag <= 16; ++tag) {
+            const QByteArray name = Unit_SetColor::Main_Button_Captions()[tag - 1].toUtf8();
+            QTest::newRow(name.constData()) << tag << false;
+            QTest::newRow(QByteArray(name + " with image").constData()) << tag << true;
+        }
+    }
+
+    // A button sized to its own hint shows its whole caption, not the first word of it.
+    void captionFitsOnOneLineAtItsSizeHint() {
+        QFETCH(int, tag);
+        QFETCH(bool, image);
+        TBitBtn button;
+        button.Set_Tag(tag);
+        QList<QPixmap> images(16, QPixmap());
+        if (image) images[tag - 1] = Image_With_Corner(Qt::green, Qt::blue);
+        Unit_SetColor::Draw_Button_Normal(&button, images,
+                                          Unit_SetColor::Main_Button_Captions()[tag - 1]);
+        button.resize(button.sizeHint());
+        const QFontMetrics metrics(button.font());
+        const QRect needed = metrics.boundingRect(
+            button.Caption_Rect(), Qt::AlignCenter | Qt::TextWordWrap, button.text());
+        QCOMPARE(needed.height(), metrics.height());
+        QVERIFY(needed.width() <= button.Caption_Rect().width());
+    }
+
     void mainCaptions() {
         const QStringList& captions = Unit_SetColor::Main_Button_Captions();
         QCOMPARE(captions.size(), 16);
