@@ -182,7 +182,8 @@ void TPageGPRS::Lay_Out() {
     CB_GPRS_Equal->move(10 + column + 10, middle - CB_GPRS_Equal->height() / 2);
     L_GPRS_Equal1->move(CB_GPRS_Equal->geometry().right() + 1,
                         middle - L_GPRS_Equal1->height() / 2);
-    Fit_Minimum(right + column + 10);
+    // The least width is the natural columns', not the columns this width gave.
+    Fit_Minimum(20 + 2 * Natural_Column_Width() + gap);
 }
 
 int TPageGPRS::Place_SIM(QGroupBox* Group, const TEditRow& APN, const TEditRow& Login,

@@ -117,6 +117,18 @@ private Q_SLOTS:
         QCOMPARE(First_Cut(m_page.P), QString());
     }
 
+    // Laid out wide once, the page still lets the window narrow as far as before.
+    void narrowsAgainAfterWidening() {
+        QVERIFY(m_page.Open(7));
+        m_page.Window->resize(1, m_page.Window->height());
+        QTRY_COMPARE(m_page.P->width(), m_page.P->minimumWidth());
+        const int least = m_page.P->width();
+        m_page.Window->resize(1400, m_page.Window->height());
+        QTRY_VERIFY(m_page.P->width() > 1300);
+        m_page.Window->resize(1, m_page.Window->height());
+        QTRY_COMPARE(m_page.P->width(), least);
+    }
+
     // Addresses, names and empty texts as the rows show them; the port as its number.
     void serversShown() {
         QVERIFY(m_page.Open(7, [](T_ComDevice_Config& doc) {
