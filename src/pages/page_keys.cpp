@@ -269,6 +269,16 @@ void TPageKeys::Place_Under_Columns() {
     under(CB_HideKeyCodes, ColCode);
     under(B_KeyPartClear, ColParts);
     under(B_KeyPartClearNow, ColParts);
+    // A button pushed back to the panel's edge leaves the switch its caption on its left.
+    if (!B_KeyPartClear->isVisibleTo(this)) return;
+    const int end = B_KeyPartClear->x() - 1;
+    QRect box = CB_HideKeyCodes->geometry();
+    if (box.right() < end) return;
+    const int width =
+        std::min(std::max(end - box.x(), CB_HideKeyCodes->sizeHint().width()), std::max(0, end));
+    box.setWidth(width);
+    box.moveLeft(std::max(0, std::min(box.x(), end - width)));
+    CB_HideKeyCodes->setGeometry(box);
 }
 
 bool TPageKeys::eventFilter(QObject* watched, QEvent* event) {

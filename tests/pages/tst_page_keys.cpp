@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -277,6 +278,20 @@ private Q_SLOTS:
                 .x();
         QCOMPARE(left_of(m_driver.P->B_KeyPartClear), columnLeft + 1);
         m_driver.Grab(u"keys_7_wide.png"_s);
+    }
+
+    // In a narrow window the partitions column lies partly out of sight: the mask switch
+    // and the clearing button both stay whole, side by side.
+    void switchAndButtonApartWhenNarrow() {
+        QVERIFY(m_driver.Open(7));
+        m_driver.Window->resize(700, m_driver.Window->height());
+        QTRY_VERIFY(m_driver.P->width() <= 700);
+        const TPageKeys& p = *m_driver.P;
+        QVERIFY(Grid()->horizontalScrollBar()->isVisible());
+        QVERIFY(!p.B_KeyPartClear->geometry().intersects(p.CB_HideKeyCodes->geometry()));
+        QVERIFY(p.CB_HideKeyCodes->width() >= p.CB_HideKeyCodes->sizeHint().width());
+        QVERIFY(p.CB_HideKeyCodes->x() >= 0);
+        QVERIFY(p.B_KeyPartClear->geometry().right() < p.pnl_KeyParts->width());
     }
 };
 
