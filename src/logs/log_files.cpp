@@ -118,13 +118,14 @@ bool TLogRec_List::Split(QByteArray Bytes) {
     Blank_Nuls(m_bytes);
     m_recs.clear();
     const QByteArrayView bytes(m_bytes);
-    m_recs.reserve(Line_Estimate(bytes));
+    // Every line feed ends a line, so a count past the limit is refused before room is
+    // taken for records that could never all be kept.
+    const std::size_t estimate = Line_Estimate(bytes);
+    if (estimate > static_cast<std::size_t>(Log_Max_File_Records)) return Refuse();
+    m_recs.reserve(estimate);
     TBreak_Finder breaks(bytes);
     for (qsizetype pos = 0; pos < bytes.size();) {
-        if (m_recs.size() >= static_cast<std::size_t>(Log_Max_File_Records)) {
-            *this = TLogRec_List();
-            return false;
-        }
+        if (m_recs.size() >= static_cast<std::size_t>(Log_Max_File_Records)) return Refuse();
         const qsizetype end = breaks.Next(pos);
         Add(pos, end - pos);
         const bool crlf = end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n';
@@ -133,6 +134,11 @@ bool TLogRec_List::Split(QByteArray Bytes) {
     // Lone CRs outgrow the estimate; the records then take only the room they need.
     if (m_recs.capacity() > m_recs.size()) m_recs.shrink_to_fit();
     return true;
+}
+
+bool TLogRec_List::Refuse() {
+    *this = TLogRec_List();
+    return false;
 }
 
 void TLogRec_List::Add(qsizetype start, qsizetype length) {

@@ -71,6 +71,7 @@ public:
     qsizetype File_Bytes() const { return m_bytes.capacity(); }
 
 private:
+    bool Refuse(); // no records, no bytes; false
     void Add(qsizetype start, qsizetype length);
 
     QByteArray m_bytes;

@@ -10,7 +10,46 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The largest single request made through operator new while watched: a reservation that
+// is made and then never touched costs nothing on a test machine, yet a Windows user's
+// commit charge pays for it whole.
+std::atomic<bool> Watching{false};
+std::atomic<std::size_t> Largest_Request{0};
+
+class TWatch_Requests final {
+public:
+    TWatch_Requests() {
+        Largest_Request = 0;
+        Watching = true;
+    }
+    ~TWatch_Requests() { Watching = false; }
+    TWatch_Requests(const TWatch_Requests&) = delete;
+    TWatch_Requests& operator=(const TWatch_Requests&) = delete;
+};
+
+} // namespace
+
+void* operator new(std::size_t size) {
+    if (Watching && size > Largest_Request) Largest_Request = size;
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -368,6 +407,29 @@ private Q_SLOTS:
         QCOMPARE(result.Refused.size(), 1);
         QCOMPARE(files.Record_Count(), 1);
         QCOMPARE(files.Text_At(1), QStringLiteral("two"));
+    }
+
+    // A file of more line ends than a file may have lines is refused before room is taken
+    // for its records: never more than the records a file may hold.
+    void too_many_lines_take_no_room_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        const qsizetype twice = 2 * qsizetype(Log_Max_File_Records);
+        QTest::newRow("line feeds") << QByteArray(twice, '\n');
+        QTest::newRow("CR LF") << QByteArray("\r\n").repeated(twice);
+        QTest::newRow("lines of a character") << QByteArray("x\n").repeated(twice);
+        QTest::newRow("lone CRs") << QByteArray(twice, '\r');
+    }
+    void too_many_lines_take_no_room() {
+        QFETCH(QByteArray, bytes);
+        TLogRec_List list;
+        bool split = true;
+        {
+            const TWatch_Requests watch;
+            split = list.Split(std::move(bytes));
+        }
+        QVERIFY(!split);
+        QCOMPARE(list.Count(), 0);
+        QCOMPARE_LE(Largest_Request.load(), std::size_t(Log_Max_File_Records) * sizeof(TLog_Rec));
     }
 };
 
