@@ -21,14 +21,11 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 using namespace u_DevCommand_Base;
 using namespace Shleifs;
@@ -194,10 +191,7 @@ void TPageShleifs::Set_Up_Columns() {
 }
 
 void TPageShleifs::Set_Up_Widths() {
-    const QFontMetrics metrics(m_grid->font());
-    const auto letters = [&metrics](qsizetype count) {
-        return metrics.horizontalAdvance(u'Ж') * static_cast<int>(count);
-    };
+    const auto letters = [this](qsizetype count) { return TableKit::Letters(*m_grid, count); };
     const int typeRow = Is_Small_Transmitter() ? 6 : 5;
     // Column 1 then takes the rest of the width, but never less than a name column.
     m_typeMinWidth = letters(10);
@@ -250,14 +244,7 @@ void TPageShleifs::Bind_Fields() {
 }
 
 void TPageShleifs::Recalk_Shleifs() {
-    if (m_grid == nullptr || !Model_Has(45)) return;
-    const auto width = [this](int col) {
-        const int column = col - m_grid->FixedCols();
-        return m_grid->isColumnHidden(column) ? 0 : m_grid->columnWidth(column);
-    };
-    const int rest =
-        m_grid->viewport()->width() - (width(ColDelay) + width(ColName) + width(ColPart));
-    m_grid->Set_ColWidth(ColType, std::max(m_typeMinWidth, rest));
+    if (m_grid != nullptr && Model_Has(45)) TableKit::Fill_Column(*m_grid, ColType, m_typeMinWidth);
 }
 
 bool TPageShleifs::eventFilter(QObject* watched, QEvent* event) {
@@ -298,8 +285,7 @@ void TPageShleifs::Draw_Row(int Row, qint32 N) {
     const TRow cells = Row_Cells(Config(), N);
     m_grid->Set_Cells(ColLabel, Row, cells.Label);
     const auto put = [this, Row](int col, const TCell& cell, const QMetaObject* editor) {
-        m_grid->Set_Cells(col, Row, cell.Text);
-        m_grid->Set_Cell_Editor(cell.Editable ? editor : nullptr, col, Row);
+        TableKit::Put(*m_grid, col, Row, cell.Text, cell.Editable ? editor : nullptr);
     };
     put(ColType, cells.Type, &TShleifLB::staticMetaObject);
     put(ColDelay, cells.Delay, &TEditDigit::staticMetaObject);
@@ -368,24 +354,20 @@ void TPageShleifs::Shleifs_SaveName(int Row, const QString& Text) {
 // --- editor hide hooks: store into the row the editor was opened on --------------------
 
 void TPageShleifs::SHL_SG_LB_Type_Exit(TPopupForm& Sender) {
-    const auto* list = qobject_cast<const TEditLB*>(Sender.Editor());
-    if (list != nullptr && Sender.Table().Accepted && list->ItemIndex() >= 0)
-        Shleifs_SaveType(Sender.Row(), Shleif::Get_Row_By_Number(list->ItemIndex() + 1));
+    if (const int item = TableKit::Accepted_Item(Sender); item >= 0)
+        Shleifs_SaveType(Sender.Row(), Shleif::Get_Row_By_Number(item + 1));
 }
 
 void TPageShleifs::SHL_SG_ME_Delay_Exit(TPopupForm& Sender) {
-    const auto* edit = qobject_cast<const TMaskEdit*>(Sender.Editor());
-    if (edit != nullptr && Sender.Table().Accepted)
-        Shleifs_SaveDelay(Sender.Row(), Parse_Digits(edit->text()).value_or(0));
+    if (const auto text = TableKit::Accepted_Text(Sender))
+        Shleifs_SaveDelay(Sender.Row(), Parse_Digits(*text).value_or(0));
 }
 
 void TPageShleifs::SHL_SG_LB_Part_Exit(TPopupForm& Sender) {
-    const auto* list = qobject_cast<const TEditLB*>(Sender.Editor());
-    if (list != nullptr && Sender.Table().Accepted && list->ItemIndex() >= 0)
-        Shleifs_SavePart(Sender.Row(), list->ItemIndex() + 1);
+    if (const int item = TableKit::Accepted_Item(Sender); item >= 0)
+        Shleifs_SavePart(Sender.Row(), item + 1);
 }
 
 void TPageShleifs::SHL_SG_ME_Name_Exit(TPopupForm& Sender) {
-    const auto* edit = qobject_cast<const TMaskEdit*>(Sender.Editor());
-    if (edit != nullptr && Sender.Table().Accepted) Shleifs_SaveName(Sender.Row(), edit->text());
+    if (const auto text = TableKit::Accepted_Text(Sender)) Shleifs_SaveName(Sender.Row(), *text);
 }
