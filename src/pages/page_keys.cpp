@@ -339,10 +339,8 @@ void TPageKeys::Redraw_Keys() {
 void TPageKeys::Draw_Row(int Row) {
     const TRow cells = Row_Cells(Config(), Row);
     TableKit::Put(*m_grid, ColName, Row, cells.Name.Text, &TEditText::staticMetaObject);
-    TableKit::Put(*m_grid, ColRight, Row, cells.Right.Text,
-                  cells.Right.Editable ? &TKeyLB::staticMetaObject : nullptr);
-    TableKit::Put(*m_grid, ColCode, Row, cells.Code.Text,
-                  cells.Code.Editable ? &TEditHEX::staticMetaObject : nullptr);
+    TableKit::Put(*m_grid, ColRight, Row, cells.Right, &TKeyLB::staticMetaObject);
+    TableKit::Put(*m_grid, ColCode, Row, cells.Code, &TEditHEX::staticMetaObject);
     if (Model_Has(Key_Parts))
         TableKit::Put(*m_grid, ColParts, Row, cells.Parts.Text, &TKeyCLB::staticMetaObject);
 }

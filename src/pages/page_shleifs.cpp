@@ -284,13 +284,11 @@ void TPageShleifs::Redraw_Shleifs_Table() {
 void TPageShleifs::Draw_Row(int Row, qint32 N) {
     const TRow cells = Row_Cells(Config(), N);
     m_grid->Set_Cells(ColLabel, Row, cells.Label);
-    const auto put = [this, Row](int col, const TCell& cell, const QMetaObject* editor) {
-        TableKit::Put(*m_grid, col, Row, cell.Text, cell.Editable ? editor : nullptr);
-    };
-    put(ColType, cells.Type, &TShleifLB::staticMetaObject);
-    put(ColDelay, cells.Delay, &TEditDigit::staticMetaObject);
-    put(ColName, cells.Name, &TEditText::staticMetaObject);
-    if (Has_Loop_Parts()) put(ColPart, cells.Part, &TEditLB::staticMetaObject);
+    TableKit::Put(*m_grid, ColType, Row, cells.Type, &TShleifLB::staticMetaObject);
+    TableKit::Put(*m_grid, ColDelay, Row, cells.Delay, &TEditDigit::staticMetaObject);
+    TableKit::Put(*m_grid, ColName, Row, cells.Name, &TEditText::staticMetaObject);
+    if (Has_Loop_Parts())
+        TableKit::Put(*m_grid, ColPart, Row, cells.Part, &TEditLB::staticMetaObject);
     m_grid->viewport()->update();
 }
 
