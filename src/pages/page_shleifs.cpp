@@ -144,15 +144,15 @@ void TPageShleifs::Attach_Hints() {
 // --- building ---------------------------------------------------------------------------
 
 void TPageShleifs::Create_() {
-    if (!Model_Has(45)) {
+    if (!Model_Has(ParamId::Shleif_Mode)) {
         Fields().Clear();
         return;
     }
     Replace_Grid();
     Set_Up_Columns();
     Add_Editors();
-    GB_Shleif_FixMode->setVisible(Model_Has(49));
-    CB_Shleif_EnterEnable->setVisible(Model_Has(50));
+    GB_Shleif_FixMode->setVisible(Model_Has(ParamId::AlarmRepeat));
+    CB_Shleif_EnterEnable->setVisible(Model_Has(ParamId::EnterEnable));
     cb_Shleifs_Empty->setVisible(Has_Expanders());
     {
         const QSignalBlocker blocker(cb_Shleifs_Empty);
@@ -217,7 +217,7 @@ void TPageShleifs::Add_Editors() {
     delay->Set_Hide_Hook([this](TPopupForm& f) { SHL_SG_ME_Delay_Exit(f); });
 
     TPopupForm* name = m_grid->Add_Text_Editor(nullptr, ColName, 10);
-    Help::Set_Hint(name->Editor(), Model_Has(72) ? 514 : 513);
+    Help::Set_Hint(name->Editor(), Model_Has(ParamId::SMS) ? 514 : 513);
     name->Set_Hide_Hook([this](TPopupForm& f) { SHL_SG_ME_Name_Exit(f); });
 
     if (!Has_Loop_Parts()) return;
@@ -235,16 +235,17 @@ void TPageShleifs::Bind_Fields() {
         Bind_Int({.Edit = E_Shleif_ExitDelay, .UpDown = UD_Shleif_ExitDelay},
                  &Doc::Get_Shleif_ExitDelay, &Doc::Set_Shleif_ExitDelay,
                  &Doc::Get_Shleif_ExitDelay_Limit);
-    if (Model_Has(50))
+    if (Model_Has(ParamId::EnterEnable))
         Bind_Check(CB_Shleif_EnterEnable, &Doc::Get_Shleif_EnterEnable,
                    &Doc::Set_Shleif_EnterEnable);
-    if (Model_Has(49))
+    if (Model_Has(ParamId::AlarmRepeat))
         Bind_Combo(CB_Shleif_AlarmRepeat, &Doc::Get_Shleif_AlarmRepeat,
                    &Doc::Set_Shleif_AlarmRepeat);
 }
 
 void TPageShleifs::Recalk_Shleifs() {
-    if (m_grid != nullptr && Model_Has(45)) TableKit::Fill_Column(*m_grid, ColType, m_typeMinWidth);
+    if (m_grid != nullptr && Model_Has(ParamId::Shleif_Mode))
+        TableKit::Fill_Column(*m_grid, ColType, m_typeMinWidth);
 }
 
 bool TPageShleifs::eventFilter(QObject* watched, QEvent* event) {
@@ -257,7 +258,7 @@ bool TPageShleifs::eventFilter(QObject* watched, QEvent* event) {
 void TPageShleifs::Redraw_() {
     T_Page::Redraw_();
     // A fixing mode the list lacks shows as the first item and is stored so.
-    if (Model_Has(49) && CB_Shleif_AlarmRepeat->currentIndex() < 0) {
+    if (Model_Has(ParamId::AlarmRepeat) && CB_Shleif_AlarmRepeat->currentIndex() < 0) {
         const QSignalBlocker blocker(CB_Shleif_AlarmRepeat);
         CB_Shleif_AlarmRepeat->setCurrentIndex(0);
     }
@@ -270,7 +271,7 @@ void TPageShleifs::Redraw_Shleifs_Calk() {
 }
 
 void TPageShleifs::Redraw_Shleifs_Table() {
-    if (m_grid == nullptr || !Model_Has(45)) return;
+    if (m_grid == nullptr || !Model_Has(ParamId::Shleif_Mode)) return;
     if (Has_Expanders()) m_grid->Set_RowCount(m_rows.Row_Count() + 1);
     for (int row = 1; row < m_grid->RowCount(); ++row) {
         const qint32 N = Loop_Of_Row(row);
