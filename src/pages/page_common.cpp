@@ -143,11 +143,7 @@ void TPageCommon::Set_Password_Class() {
                                             : u"Пароль администратора"_s);
     TestLit::Set_Input_Class(Common_Password.Edit,
                              remote ? TInputClass::Text : TInputClass::Digital);
-    const int help = remote ? 104 : 103;
-    for (QWidget* w : {static_cast<QWidget*>(Common_Password.Edit),
-                       static_cast<QWidget*>(Common_Password.Caption),
-                       static_cast<QWidget*>(Common_Password.Frame)})
-        Help::Set_Hint(w, help);
+    Set_Row_Help(Common_Password, remote ? 104 : 103);
 }
 
 // A box the model lacks is greyed but keeps its value, and still writes it back.

@@ -297,4 +297,8 @@ void Enable(QWidget* widget, bool enable) {
     if (widget != nullptr) widget->setEnabled(enable);
 }
 
+void Set_Help(QWidget* widget, int help) {
+    if (widget != nullptr) Help::Set_Hint(widget, help);
+}
+
 } // namespace RowKit
