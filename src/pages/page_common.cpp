@@ -78,7 +78,7 @@ TPageCommon::TPageCommon(T_ComDevice_Config& Config, QLabel* StaticTextStatus, Q
       Common_BalanceDelay1(Period_Row(G_Common_ParamBalance, "Common_BalanceDelay1",
                                       u"Период опроса баланса SIM-карты №1 (0..48) "_s)),
       Common_BalanceVal1(Threshold_Row(G_Common_ParamBalance, "Common_BalanceVal1")),
-      L_Common_BalanceLine(new QLabel(G_Common_ParamBalance)),
+      L_Common_BalanceLine(Named(new QLabel(G_Common_ParamBalance), "L_Common_BalanceLine")),
       Common_BalancePhone2(Phone_Row(G_Common_ParamBalance, "Common_BalancePhone2",
                                      u"Код запроса баланса SIM-карты №2 "_s, 108)),
       Common_BalanceDelay2(Period_Row(G_Common_ParamBalance, "Common_BalanceDelay2",
@@ -97,8 +97,9 @@ TPageCommon::TPageCommon(T_ComDevice_Config& Config, QLabel* StaticTextStatus, Q
                     .UpDown = true})),
       pnl_Common_ChanalControl_List(
           Make_Panel(GB_Common_ChanalControl, "pnl_Common_ChanalControl_List", 115)),
-      L_Common_ChanalControl_List_1(
-          new QLabel(u"  Контролируемые каналы"_s, pnl_Common_ChanalControl_List)),
+      L_Common_ChanalControl_List_1(Make_Label(pnl_Common_ChanalControl_List,
+                                               "L_Common_ChanalControl_List_1",
+                                               u"  Контролируемые каналы"_s, 115)),
       CB_Common_ChanalControl_List_Eth(Channel_Box(
           pnl_Common_ChanalControl_List, "Common_ChanalControl_List_Eth", u"Ethernet"_s, 116)),
       CB_Common_ChanalControl_List_WiFi(Channel_Box(
@@ -114,9 +115,6 @@ TPageCommon::TPageCommon(T_ComDevice_Config& Config, QLabel* StaticTextStatus, Q
     StaticTextStatus->setParent(pnl_Common_Password);
     StaticTextStatus->resize(StaticTextStatus->width(), Line_Height(StaticTextStatus) + 2);
     StaticTextStatus->show();
-    L_Common_BalanceLine->setObjectName(u"L_Common_BalanceLine"_s);
-    L_Common_ChanalControl_List_1->setObjectName(u"L_Common_ChanalControl_List_1"_s);
-    Help::Set_Hint(L_Common_ChanalControl_List_1, 115);
     Set_Minimum_Width(Natural_Width(Common_KEYOld) + 40);
     for (QLineEdit* secret : {Common_KEY.Edit, Common_KEYOld.Edit, Common_Password.Edit})
         Tracker().Watch_Secret(secret);

@@ -49,10 +49,7 @@ QCheckBox* Equal_Box(QWidget* parent) {
 }
 
 QLabel* Equal_Label(QWidget* parent, QCheckBox* box) {
-    auto* label = new QLabel(u" ="_s, parent);
-    label->setObjectName(u"L_GPRS_Equal1"_s);
-    Help::Set_Hint(label, 1225);
-    label->resize(Caption_Width(label), Line_Height(label));
+    QLabel* label = Make_Label(parent, "L_GPRS_Equal1", u" ="_s, 1225);
     Focus::Set_Focus_Control(label, box);
     return label;
 }

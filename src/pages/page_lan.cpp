@@ -63,11 +63,8 @@ QLineEdit* DNS_Edit(QWidget* parent) {
 std::array<QLabel*, 3> Server_Labels(QWidget* parent) {
     std::array<QLabel*, 3> labels{};
     for (int j = 1; j <= Servers; ++j) {
-        auto* label = new QLabel(u"№"_s + QString::number(j), parent);
-        label->setObjectName(u"L_LAN_Server_"_s + QString::number(j));
-        label->resize(Caption_Width(label), Line_Height(label));
-        Help::Set_Hint(label, 1341);
-        labels[static_cast<std::size_t>(j - 1)] = label;
+        labels[static_cast<std::size_t>(j - 1)] = Make_Label(
+            parent, u"L_LAN_Server_"_s + QString::number(j), u"№"_s + QString::number(j), 1341);
     }
     return labels;
 }
@@ -104,7 +101,7 @@ TPageLAN::TPageLAN(T_ComDevice_Config& Config, TPageMode& Mode, QWidget* parent)
       RB_LAN_ETH(Make_Radio(this, "RB_LAN_ETH", u"Ethernet"_s, 1303)),
       RB_LAN_WIFI(Make_Radio(this, "RB_LAN_WIFI", u"Wi-Fi"_s, 1304)),
       GB_LAN_OFF(Make_Group(this, "GB_LAN_OFF", {}, 0)),
-      L_LAN_OFF(new QLabel(u"Локальная сеть не используется"_s, GB_LAN_OFF)),
+      L_LAN_OFF(Make_Label(GB_LAN_OFF, "L_LAN_OFF", u"Локальная сеть не используется"_s, 0)),
       GB_LAN_Ethernet(
           Make_Group(this, "GB_LAN_Ethernet", u"Параметры Ethernet-подключения:"_s, 1310)),
       RB_LAN_DHCP(
@@ -133,8 +130,6 @@ TPageLAN::TPageLAN(T_ComDevice_Config& Config, TPageMode& Mode, QWidget* parent)
       m_dns(Group_Of(this, {RB_LAN_DNS_Auto, RB_LAN_DNS_Manual})) {
     setObjectName(u"Page_LAN"_s);
     Help::Set_Hint(this, 1300);
-    L_LAN_OFF->setObjectName(u"L_LAN_OFF"_s);
-    L_LAN_OFF->resize(Caption_Width(L_LAN_OFF), Line_Height(L_LAN_OFF));
     Make_Servers();
     Set_Minimum_Width(Natural_Server_Width() + 20);
     Tracker().Watch_Children(this);

@@ -256,6 +256,16 @@ QRadioButton* Make_Radio(QWidget* Parent, const char* Name, const QString& Capti
     return Make_Radio(Parent, QString::fromLatin1(Name), Caption, Help);
 }
 
+QLabel* Make_Label(QWidget* Parent, const QString& Name, const QString& Caption, int Help) {
+    auto* label = Named(new QLabel(Caption, Parent), Name, Help);
+    label->resize(Caption_Width(label), Line_Height(label));
+    return label;
+}
+
+QLabel* Make_Label(QWidget* Parent, const char* Name, const QString& Caption, int Help) {
+    return Make_Label(Parent, QString::fromLatin1(Name), Caption, Help);
+}
+
 void Set_Design_Name(QWidget* Widget, const QString& Name, int Help) {
     Widget->setObjectName(Name);
     if (Help != 0) Help::Set_Hint(Widget, Help);

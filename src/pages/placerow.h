@@ -145,6 +145,9 @@ QWidget* Make_Panel(QWidget* Parent, const char* Name, int Help);
 // A radio button sized to its caption, with its design name and help id (0: none).
 QRadioButton* Make_Radio(QWidget* Parent, const QString& Name, const QString& Caption, int Help);
 QRadioButton* Make_Radio(QWidget* Parent, const char* Name, const QString& Caption, int Help);
+// A label sized to its caption, with its design name and help id (0: none).
+QLabel* Make_Label(QWidget* Parent, const QString& Name, const QString& Caption, int Help);
+QLabel* Make_Label(QWidget* Parent, const char* Name, const QString& Caption, int Help);
 
 // A widget a page makes itself, given its design name and help id (0: none).
 void Set_Design_Name(QWidget* Widget, const QString& Name, int Help);

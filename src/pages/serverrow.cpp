@@ -1,7 +1,6 @@
 #include "serverrow.h"
 
 #include "channel_forms.h"
-#include "help.h"
 
 #include <QButtonGroup>
 #include <QRadioButton>
@@ -19,22 +18,15 @@ QString Name(const char* prefix, const char* word, const char* middle, int numbe
            QString::number(number);
 }
 
-QLineEdit* Edit(QWidget* parent, const QString& name, int help) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    Help::Set_Hint(edit, help);
-    return edit;
-}
-
 QLineEdit* IP_Edit(QWidget* parent, const QString& name, int help) {
-    QLineEdit* edit = Edit(parent, name, help);
+    auto* edit = Named(new QLineEdit(parent), name, help);
     edit->resize(edit->width(), edit->sizeHint().height());
     Make_IP_Edit(edit);
     return edit;
 }
 
 QLineEdit* Name_Edit(QWidget* parent, const QString& name, int help, int height) {
-    QLineEdit* edit = Edit(parent, name, help);
+    auto* edit = Named(new QLineEdit(parent), name, help);
     edit->setMaxLength(Name_Length);
     edit->resize(edit->width(), height);
     return edit;
