@@ -51,15 +51,6 @@ TEditRow MAC_Row(QWidget* parent, const char* stem, int help) {
     return row;
 }
 
-QLineEdit* DNS_Edit(QWidget* parent) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(u"E_LAN_DNS"_s);
-    edit->resize(edit->width(), edit->sizeHint().height());
-    Make_IP_Edit(edit);
-    Help::Set_Hint(edit, 1323);
-    return edit;
-}
-
 std::array<QLabel*, 3> Server_Labels(QWidget* parent) {
     std::array<QLabel*, 3> labels{};
     for (int j = 1; j <= Servers; ++j) {
@@ -117,7 +108,7 @@ TPageLAN::TPageLAN(T_ComDevice_Config& Config, TPageMode& Mode, QWidget* parent)
                                  u"Получить адрес DNS-сервера автоматически"_s, 1321)),
       RB_LAN_DNS_Manual(
           Make_Radio(GB_LAN_DNS, "RB_LAN_DNS_Manual", u"Использовать заданный DNS-сервер"_s, 1322)),
-      E_LAN_DNS(DNS_Edit(GB_LAN_DNS)),
+      E_LAN_DNS(IP_Edit(GB_LAN_DNS, u"E_LAN_DNS"_s, 1323)),
       GB_LAN_WiFi(Make_Group(this, "GB_LAN_WiFi", u"Параметры Wi-Fi-подключения:"_s, 0)),
       LAN_WiFi_MAC(MAC_Row(GB_LAN_WiFi, "LAN_WiFi_MAC", 1306)),
       LAN_WiFi_Name(Named_Row(GB_LAN_WiFi, "LAN_WiFi_Name", u"SSID"_s, 1330, Text_Length)),

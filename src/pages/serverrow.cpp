@@ -18,13 +18,6 @@ QString Name(const char* prefix, const char* word, const char* middle, int numbe
            QString::number(number);
 }
 
-QLineEdit* IP_Edit(QWidget* parent, const QString& name, int help) {
-    auto* edit = Named(new QLineEdit(parent), name, help);
-    edit->resize(edit->width(), edit->sizeHint().height());
-    Make_IP_Edit(edit);
-    return edit;
-}
-
 QLineEdit* Name_Edit(QWidget* parent, const QString& name, int help, int height) {
     auto* edit = Named(new QLineEdit(parent), name, help);
     edit->setMaxLength(Name_Length);
@@ -56,6 +49,13 @@ void Make_IP_Edit(QLineEdit* Edit) {
     Edit->setInputMask(u"000.000.000.000;_"_s);
     const int text = Edit->fontMetrics().horizontalAdvance(Channels::Zero_IP_Display.toString());
     Edit->resize(text + 16, Edit->height());
+}
+
+QLineEdit* IP_Edit(QWidget* Parent, const QString& Name, int Help) {
+    auto* edit = Named(new QLineEdit(Parent), Name, Help);
+    edit->resize(edit->width(), edit->sizeHint().height());
+    Make_IP_Edit(edit);
+    return edit;
 }
 
 TServerRow::TServerRow(QWidget* Parent, const char* Word, int Number, int Help,
