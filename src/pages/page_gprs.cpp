@@ -82,11 +82,9 @@ TPageGPRS::TPageGPRS(T_ComDevice_Config& Config, TPageMode& Mode, QWidget* paren
           Make_Group(this, "GB_GPRS_Servers2", u"Серверы приема сообщений SIM-карты №2"_s, 1220)),
       GB_GPRS_Server(Server_Groups(GB_GPRS_Servers1, GB_GPRS_Servers2)),
       CB_GPRS_Equal(Equal_Box(this)), L_GPRS_Equal1(Equal_Label(this, CB_GPRS_Equal)), m_mode(Mode),
-      m_active(new QButtonGroup(this)) {
+      m_active(Make_Button_Group(this, {RB_GPRS_OFF, RB_GPRS_ON})) {
     setObjectName(u"Page_GPRS"_s);
     Help::Set_Hint(this, 1200);
-    m_active->addButton(RB_GPRS_OFF);
-    m_active->addButton(RB_GPRS_ON);
     Make_Servers();
     Set_Minimum_Width(2 * Natural_Column_Width() + 60);
     Tracker().Watch_Children(this);

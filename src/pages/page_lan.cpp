@@ -23,13 +23,6 @@ constexpr int Off = 0;
 constexpr int Ethernet = 1;
 constexpr int WiFi = 2;
 
-QButtonGroup* Group_Of(QObject* parent, std::initializer_list<QAbstractButton*> buttons) {
-    auto* group = new QButtonGroup(parent);
-    for (QAbstractButton* button : buttons)
-        group->addButton(button);
-    return group;
-}
-
 // A row whose caption the design names L_<stem>.
 TEditRow Named_Row(QWidget* parent, const char* stem, const QString& caption, int help,
                    int length) {
@@ -116,9 +109,9 @@ TPageLAN::TPageLAN(T_ComDevice_Config& Config, TPageMode& Mode, QWidget* parent)
       GB_LAN_Servers(
           Make_Group(this, "GB_LAN_Servers", u"Параметры серверов приема сообщений:"_s, 1340)),
       L_LAN_Server(Server_Labels(GB_LAN_Servers)), m_mode(Mode),
-      m_modes(Group_Of(this, {RB_LAN_OFF, RB_LAN_ETH, RB_LAN_WIFI})),
-      m_dhcp(Group_Of(this, {RB_LAN_DHCP, RB_LAN_StaticIP})),
-      m_dns(Group_Of(this, {RB_LAN_DNS_Auto, RB_LAN_DNS_Manual})) {
+      m_modes(Make_Button_Group(this, {RB_LAN_OFF, RB_LAN_ETH, RB_LAN_WIFI})),
+      m_dhcp(Make_Button_Group(this, {RB_LAN_DHCP, RB_LAN_StaticIP})),
+      m_dns(Make_Button_Group(this, {RB_LAN_DNS_Auto, RB_LAN_DNS_Manual})) {
     setObjectName(u"Page_LAN"_s);
     Help::Set_Hint(this, 1300);
     Make_Servers();

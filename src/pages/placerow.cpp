@@ -5,6 +5,7 @@
 #include "help.h"
 #include "unit_setcolor.h"
 
+#include <QButtonGroup>
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
@@ -254,6 +255,13 @@ QRadioButton* Make_Radio(QWidget* Parent, const QString& Name, const QString& Ca
 
 QRadioButton* Make_Radio(QWidget* Parent, const char* Name, const QString& Caption, int Help) {
     return Make_Radio(Parent, QString::fromLatin1(Name), Caption, Help);
+}
+
+QButtonGroup* Make_Button_Group(QObject* Parent, std::initializer_list<QAbstractButton*> Buttons) {
+    auto* group = new QButtonGroup(Parent);
+    for (QAbstractButton* button : Buttons)
+        group->addButton(button);
+    return group;
 }
 
 QLabel* Make_Label(QWidget* Parent, const QString& Name, const QString& Caption, int Help) {

@@ -16,6 +16,7 @@
 #include <functional>
 #include <initializer_list>
 
+class QButtonGroup;
 class QGroupBox;
 class QRadioButton;
 
@@ -145,6 +146,8 @@ QWidget* Make_Panel(QWidget* Parent, const char* Name, int Help);
 // A radio button sized to its caption, with its design name and help id (0: none).
 QRadioButton* Make_Radio(QWidget* Parent, const QString& Name, const QString& Caption, int Help);
 QRadioButton* Make_Radio(QWidget* Parent, const char* Name, const QString& Caption, int Help);
+// An exclusive group of Buttons, in their order.
+QButtonGroup* Make_Button_Group(QObject* Parent, std::initializer_list<QAbstractButton*> Buttons);
 // A label sized to its caption, with its design name and help id (0: none).
 QLabel* Make_Label(QWidget* Parent, const QString& Name, const QString& Caption, int Help);
 QLabel* Make_Label(QWidget* Parent, const char* Name, const QString& Caption, int Help);

@@ -34,13 +34,6 @@ TEditRow Port_Row(QWidget* parent, const char* word, int number, int help) {
     return row;
 }
 
-QButtonGroup* Group_Of(QRadioButton* ip, QRadioButton* dns) {
-    auto* group = new QButtonGroup(ip->parent());
-    group->addButton(ip);
-    group->addButton(dns);
-    return group;
-}
-
 } // namespace
 
 // Qt's "0" is an optional digit; "_" marks a blank place, so a typed "0" is never one.
@@ -64,9 +57,10 @@ TServerRow::TServerRow(QWidget* Parent, const char* Word, int Number, int Help,
       RB_DNS(Make_Radio(Parent, Name("RB_", Word, "_DNS_Server", Number), u"DNS"_s, Help + 1)),
       E_IP(IP_Edit(Parent, Name("E_", Word, "_IP_Server", Number), Help)),
       E_DNS(Name_Edit(Parent, Name("E_", Word, "_DNS_Server", Number), Help + 1, E_IP->height())),
-      Port(Port_Row(Parent, Word, Number, Help + 2)), Buttons(Group_Of(RB_IP, RB_DNS)),
-      m_access(std::move(Access)), m_port(Port.Edit, nullptr, m_access.Get_Port, m_access.Set_Port,
-                                          m_access.Port_Limit, Bind::TNoNumber::Zero) {}
+      Port(Port_Row(Parent, Word, Number, Help + 2)),
+      Buttons(Make_Button_Group(Parent, {RB_IP, RB_DNS})), m_access(std::move(Access)),
+      m_port(Port.Edit, nullptr, m_access.Get_Port, m_access.Set_Port, m_access.Port_Limit,
+             Bind::TNoNumber::Zero) {}
 
 void TServerRow::Redraw() {
     const Channels::TServerForm form = Channels::Server_Display(m_access.Get_Address());
