@@ -29,13 +29,22 @@ TEditRow Text_Row(QWidget* parent, const char* stem, const QString& caption, int
     return row;
 }
 
+// SIM card and server number (1..3) of server s (1..6).
+int Sim_Of(int s) {
+    return (s - 1) / Servers_Per_Sim + 1;
+}
+
+int N_Of(int s) {
+    return (s - 1) % Servers_Per_Sim + 1;
+}
+
 std::array<QGroupBox*, 6> Server_Groups(QGroupBox* sim1, QGroupBox* sim2) {
     std::array<QGroupBox*, 6> groups{};
     for (int s = 1; s <= 6; ++s) {
         const QByteArray name = "GB_GPRS_Server" + QByteArray::number(s);
-        const QString caption = u"№"_s + QString::number((s - 1) % Servers_Per_Sim + 1) + u':';
+        const QString caption = u"№"_s + QString::number(N_Of(s)) + u':';
         groups[static_cast<std::size_t>(s - 1)] =
-            Make_Group(s <= Servers_Per_Sim ? sim1 : sim2, name.constData(), caption, 1221);
+            Make_Group(Sim_Of(s) == 1 ? sim1 : sim2, name.constData(), caption, 1221);
     }
     return groups;
 }
@@ -52,14 +61,6 @@ QLabel* Equal_Label(QWidget* parent, QCheckBox* box) {
     QLabel* label = Make_Label(parent, "L_GPRS_Equal1", u" ="_s, 1225);
     Focus::Set_Focus_Control(label, box);
     return label;
-}
-
-int Sim_Of(int s) {
-    return (s - 1) / Servers_Per_Sim + 1;
-}
-
-int N_Of(int s) {
-    return (s - 1) % Servers_Per_Sim + 1;
 }
 
 } // namespace
