@@ -19,6 +19,15 @@ QCheckBox* Channel_Box(QWidget* parent, const char* stem, const QString& caption
     return Check_Row(parent, stem, {.Caption = caption, .Help = help}).Edit;
 }
 
+TEditRow Key_Row(QWidget* parent, const char* stem, const QString& caption, int help) {
+    return Edit_Row(parent, stem,
+                    {.Caption = caption,
+                     .Help = help,
+                     .Input = TInputClass::TextSpace,
+                     .Max_Length = Key_Length,
+                     .Width = 24});
+}
+
 TEditRow Phone_Row(QWidget* parent, const char* stem, const QString& caption, int help) {
     return Edit_Row(parent, stem,
                     {.Caption = caption,
@@ -47,18 +56,9 @@ TPageCommon::TPageCommon(T_ComDevice_Config& Config, QLabel* StaticTextStatus, Q
     : T_Page(Config, TFocusTracker::TSlot::Restore_On_Show, parent),
       StaticTextStatus(StaticTextStatus),
       pnl_Common_Password(Make_Panel(this, "pnl_Common_Password", 101)),
-      Common_KEY(Edit_Row(pnl_Common_Password, "Common_KEY",
-                          {.Caption = u"Ключ шифрования файла"_s,
-                           .Help = 101,
-                           .Input = TInputClass::TextSpace,
-                           .Max_Length = Key_Length,
-                           .Width = 24})),
-      Common_KEYOld(Edit_Row(pnl_Common_Password, "Common_KEYOld",
-                             {.Caption = u"\"Старый\" ключ (для смены ключа)"_s,
-                              .Help = 102,
-                              .Input = TInputClass::TextSpace,
-                              .Max_Length = Key_Length,
-                              .Width = 24})),
+      Common_KEY(Key_Row(pnl_Common_Password, "Common_KEY", u"Ключ шифрования файла"_s, 101)),
+      Common_KEYOld(Key_Row(pnl_Common_Password, "Common_KEYOld",
+                            u"\"Старый\" ключ (для смены ключа)"_s, 102)),
       Common_Password(Edit_Row(pnl_Common_Password, "Common_Password",
                                {.Caption = u"Пароль удаленного управления"_s,
                                 .Help = 104,
