@@ -225,8 +225,15 @@ void TEditSG::Set_Cells(int Col, int Row, const QString& text) {
     if (Is_Corner(Col, Row)) {
         m_cornerText = text;
         if (m_corner != nullptr) m_corner->update();
-    } else if (QTableWidgetItem* cell = Make_Item(Col, Row))
-        cell->setText(text);
+    } else if (QTableWidgetItem* cell = Make_Item(Col, Row)) {
+        // Writing a cell repaints it even when its text stays: the row's colours may have
+        // changed with the document, and the pages rewrite cells to show that. The whole
+        // viewport: one cheap mark, where a cell's rect costs a walk over the sections.
+        if (cell->text() == text)
+            viewport()->update();
+        else
+            cell->setText(text);
+    }
 }
 
 int TEditSG::Col() const {

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
@@ -103,6 +104,25 @@ TSet256 Groups(int first, int last) {
 }
 
 } // namespace
+
+// Gathers the regions a widget is asked to paint.
+class TPaintSpy final : public QObject {
+public:
+    TPaintSpy(QWidget* target, QRegion& painted) : m_target(target), m_painted(painted) {
+        target->installEventFilter(this);
+    }
+    ~TPaintSpy() override { m_target->removeEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_target && event->type() == QEvent::Paint)
+            m_painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+
+private:
+    QWidget* m_target;
+    QRegion& m_painted;
+};
 
 class TestEditSG final : public QObject {
     Q_OBJECT
@@ -450,6 +470,18 @@ private Q_SLOTS:
         QVERIFY(Open() == nullptr);
         QCOMPARE(m_stores.size(), 1u);
         QVERIFY(!m_stores[0].Accepted);
+    }
+
+    // A cell written again with its own text is repainted: its row's colours may have changed.
+    void rewritingACellRepaintsIt() {
+        m_table->Set_Current(ColType, 2);
+        const QRect cell = m_table->visualRect(m_table->currentIndex());
+        QRegion painted;
+        TPaintSpy spy(m_table->viewport(), painted);
+        QTest::qWait(50);
+        painted = QRegion();
+        m_table->Set_Cells(ColType, 2, m_table->Cells(ColType, 2));
+        QTRY_VERIFY(painted.contains(cell.center()));
     }
 
     void hotTrackingFollowsARealMove() {
