@@ -38,12 +38,8 @@ int TLogsModel::Category(int row) const {
     return Log_Record_Category(m_files.Message_At(Global(row)), m_mask.Log_Mask());
 }
 
-TColor TLogsModel::Font_Color(int row) const {
-    return Log_Colors[static_cast<std::size_t>(Category(row))].Font_Color;
-}
-
-TColor TLogsModel::Back_Color(int row) const {
-    return Log_Colors[static_cast<std::size_t>(Category(row))].Back_Color;
+const TLog_Color& TLogsModel::Colors(int row) const {
+    return Log_Colors[static_cast<std::size_t>(Category(row))];
 }
 
 QByteArrayView TLogsModel::Scrolled_Bytes(int row, int column) const {
@@ -119,9 +115,14 @@ public:
         const int row = index.row();
         const bool focused = m_table.hasFocus() && option.state.testFlag(QStyle::State_Selected) &&
                              m_table.currentIndex().row() == row;
-        const TLogsModel& model = *m_table.Model();
-        const TColor back = focused ? Unit_SetColor::Focus_Cell_Color : model.Back_Color(row);
-        const TColor font = focused ? clWindowText : model.Font_Color(row);
+        // The row's category once per cell, and none for the focused cell.
+        TColor back = Unit_SetColor::Focus_Cell_Color;
+        TColor font = clWindowText;
+        if (!focused) {
+            const TLog_Color& colors = m_table.Model()->Colors(row);
+            back = colors.Back_Color;
+            font = colors.Font_Color;
+        }
         painter->save();
         painter->fillRect(option.rect, Unit_SetColor::To_QColor(back));
         painter->setPen(Unit_SetColor::To_QColor(font));

@@ -36,8 +36,9 @@ public:
     // The bytes a column-3 or -4 cell scrolls over.
     QByteArrayView Scrolled_Bytes(int row, int column) const;
     // Text and background of a row under the mask ($BBGGRR or system colours).
-    TColor Font_Color(int row) const;
-    TColor Back_Color(int row) const;
+    const u_Logs_Image::TLog_Color& Colors(int row) const;
+    TColor Font_Color(int row) const { return Colors(row).Font_Color; }
+    TColor Back_Color(int row) const { return Colors(row).Back_Color; }
 
 private:
     int Category(int row) const;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tablecell.h"
+
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -18,10 +20,7 @@ inline constexpr int ColStart = 4;
 inline constexpr int ColCount = 5;
 inline constexpr int Columns = 6;
 
-struct TCell {
-    QString Text;
-    bool Editable = false;
-};
+using TCell = TTableCell;
 struct TRow {
     QString Slot;
     QString Type;

@@ -6,13 +6,12 @@
 #include "modelfacts.h"
 #include "paramschema.h"
 #include "rele.h"
+#include "rele_rows.h"
 
 using namespace u_DevCommand_Base;
 
 namespace {
 
-constexpr int KeyParts = 69;
-constexpr int ReleRowPulse = 13; // relay mode "ИМПУЛЬС"
 constexpr int ServiceRow = 6;
 constexpr qsizetype CodeLength = 12;
 constexpr qsizetype SecretLength = 16;
@@ -49,7 +48,7 @@ TRow Row_Cells(const T_ComDevice_Config& doc, qint32 N) {
     else
         row.Right = {Keys::Get_Short_Name(Keys::Get_Row_By_Value(doc.Get_Key_Type(N))), true};
     if (!Fixed_Code(N)) row.Code = {doc.Get_Key_Code(N), true};
-    if (Model_Has(KeyParts))
+    if (Model_Has(ParamId::Key_Parts))
         row.Parts = {T_ComDevice_Config::Parts_To_Str(doc.Get_Key_Parts(N)), true};
     return row;
 }
@@ -96,7 +95,7 @@ bool Save_Type(T_ComDevice_Config& doc, qint32 N, qint32 right) {
     bool changed = doc.Set_Key_Type(N, right);
     if (right != Keys::Get_Value(RowPulse)) return changed;
     const TSet256 held = doc.Get_Key_Parts(N);
-    const qint32 pulse = Rele::Get_Value(ReleRowPulse);
+    const qint32 pulse = Rele::Get_Value(Reles::RowPulse);
     TSet256 relays;
     for (qint32 r = 1; r <= std::min<qint32>(Get_Rele_Last(), 255); ++r) {
         const auto bit = static_cast<std::size_t>(r);
@@ -106,12 +105,12 @@ bool Save_Type(T_ComDevice_Config& doc, qint32 N, qint32 right) {
 }
 
 bool Save_Parts(T_ComDevice_Config& doc, qint32 N, const TSet256& parts) {
-    return Model_Has(KeyParts) && doc.Set_Key_Parts(N, parts);
+    return Model_Has(ParamId::Key_Parts) && doc.Set_Key_Parts(N, parts);
 }
 
 std::vector<qint32> Clear_Parts(T_ComDevice_Config& doc, const TSet256& parts) {
     std::vector<qint32> changed;
-    if (!Model_Has(KeyParts)) return changed;
+    if (!Model_Has(ParamId::Key_Parts)) return changed;
     for (qint32 k = 1; k <= Get_Key_Count(); ++k)
         if (doc.Set_Key_Parts(k, doc.Get_Key_Parts(k) & ~parts)) changed.push_back(k);
     return changed;

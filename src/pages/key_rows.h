@@ -1,6 +1,7 @@
 #pragma once
 
 #include "comdeviceconfig.h"
+#include "tablecell.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -20,10 +21,7 @@ inline constexpr int ColCount = 5;
 
 inline constexpr int RowPulse = 5; // the key right "Импульс": the key's list holds relays
 
-struct TCell {
-    QString Text;
-    bool Editable = false;
-};
+using TCell = TTableCell;
 struct TRow {
     TCell Name, Right, Code, Parts;
 };

@@ -19,6 +19,15 @@ QCheckBox* Channel_Box(QWidget* parent, const char* stem, const QString& caption
     return Check_Row(parent, stem, {.Caption = caption, .Help = help}).Edit;
 }
 
+TEditRow Key_Row(QWidget* parent, const char* stem, const QString& caption, int help) {
+    return Edit_Row(parent, stem,
+                    {.Caption = caption,
+                     .Help = help,
+                     .Input = TInputClass::TextSpace,
+                     .Max_Length = Key_Length,
+                     .Width = 24});
+}
+
 TEditRow Phone_Row(QWidget* parent, const char* stem, const QString& caption, int help) {
     return Edit_Row(parent, stem,
                     {.Caption = caption,
@@ -47,18 +56,9 @@ TPageCommon::TPageCommon(T_ComDevice_Config& Config, QLabel* StaticTextStatus, Q
     : T_Page(Config, TFocusTracker::TSlot::Restore_On_Show, parent),
       StaticTextStatus(StaticTextStatus),
       pnl_Common_Password(Make_Panel(this, "pnl_Common_Password", 101)),
-      Common_KEY(Edit_Row(pnl_Common_Password, "Common_KEY",
-                          {.Caption = u"Ключ шифрования файла"_s,
-                           .Help = 101,
-                           .Input = TInputClass::TextSpace,
-                           .Max_Length = Key_Length,
-                           .Width = 24})),
-      Common_KEYOld(Edit_Row(pnl_Common_Password, "Common_KEYOld",
-                             {.Caption = u"\"Старый\" ключ (для смены ключа)"_s,
-                              .Help = 102,
-                              .Input = TInputClass::TextSpace,
-                              .Max_Length = Key_Length,
-                              .Width = 24})),
+      Common_KEY(Key_Row(pnl_Common_Password, "Common_KEY", u"Ключ шифрования файла"_s, 101)),
+      Common_KEYOld(Key_Row(pnl_Common_Password, "Common_KEYOld",
+                            u"\"Старый\" ключ (для смены ключа)"_s, 102)),
       Common_Password(Edit_Row(pnl_Common_Password, "Common_Password",
                                {.Caption = u"Пароль удаленного управления"_s,
                                 .Help = 104,
@@ -78,7 +78,7 @@ TPageCommon::TPageCommon(T_ComDevice_Config& Config, QLabel* StaticTextStatus, Q
       Common_BalanceDelay1(Period_Row(G_Common_ParamBalance, "Common_BalanceDelay1",
                                       u"Период опроса баланса SIM-карты №1 (0..48) "_s)),
       Common_BalanceVal1(Threshold_Row(G_Common_ParamBalance, "Common_BalanceVal1")),
-      L_Common_BalanceLine(new QLabel(G_Common_ParamBalance)),
+      L_Common_BalanceLine(Named(new QLabel(G_Common_ParamBalance), "L_Common_BalanceLine")),
       Common_BalancePhone2(Phone_Row(G_Common_ParamBalance, "Common_BalancePhone2",
                                      u"Код запроса баланса SIM-карты №2 "_s, 108)),
       Common_BalanceDelay2(Period_Row(G_Common_ParamBalance, "Common_BalanceDelay2",
@@ -97,8 +97,9 @@ TPageCommon::TPageCommon(T_ComDevice_Config& Config, QLabel* StaticTextStatus, Q
                     .UpDown = true})),
       pnl_Common_ChanalControl_List(
           Make_Panel(GB_Common_ChanalControl, "pnl_Common_ChanalControl_List", 115)),
-      L_Common_ChanalControl_List_1(
-          new QLabel(u"  Контролируемые каналы"_s, pnl_Common_ChanalControl_List)),
+      L_Common_ChanalControl_List_1(Make_Label(pnl_Common_ChanalControl_List,
+                                               "L_Common_ChanalControl_List_1",
+                                               u"  Контролируемые каналы"_s, 115)),
       CB_Common_ChanalControl_List_Eth(Channel_Box(
           pnl_Common_ChanalControl_List, "Common_ChanalControl_List_Eth", u"Ethernet"_s, 116)),
       CB_Common_ChanalControl_List_WiFi(Channel_Box(
@@ -114,9 +115,6 @@ TPageCommon::TPageCommon(T_ComDevice_Config& Config, QLabel* StaticTextStatus, Q
     StaticTextStatus->setParent(pnl_Common_Password);
     StaticTextStatus->resize(StaticTextStatus->width(), Line_Height(StaticTextStatus) + 2);
     StaticTextStatus->show();
-    L_Common_BalanceLine->setObjectName(u"L_Common_BalanceLine"_s);
-    L_Common_ChanalControl_List_1->setObjectName(u"L_Common_ChanalControl_List_1"_s);
-    Help::Set_Hint(L_Common_ChanalControl_List_1, 115);
     Set_Minimum_Width(Natural_Width(Common_KEYOld) + 40);
     for (QLineEdit* secret : {Common_KEY.Edit, Common_KEYOld.Edit, Common_Password.Edit})
         Tracker().Watch_Secret(secret);
@@ -143,11 +141,7 @@ void TPageCommon::Set_Password_Class() {
                                             : u"Пароль администратора"_s);
     TestLit::Set_Input_Class(Common_Password.Edit,
                              remote ? TInputClass::Text : TInputClass::Digital);
-    const int help = remote ? 104 : 103;
-    for (QWidget* w : {static_cast<QWidget*>(Common_Password.Edit),
-                       static_cast<QWidget*>(Common_Password.Caption),
-                       static_cast<QWidget*>(Common_Password.Frame)})
-        Help::Set_Hint(w, help);
+    Set_Row_Help(Common_Password, remote ? 104 : 103);
 }
 
 // A box the model lacks is greyed but keeps its value, and still writes it back.

@@ -238,13 +238,9 @@ void TPageEXT::Draw_Row(int Row) {
     const TRow cells = Row_Cells(Config(), Slot_Of_Row(Row));
     m_grid->Set_Cells(ColSlot, Row, cells.Slot);
     TableKit::Put(*m_grid, ColType, Row, cells.Type, nullptr);
-    const auto put = [this, Row](int col, const TCell& cell) {
-        TableKit::Put(*m_grid, col, Row, cell.Text,
-                      cell.Editable ? &TEditLB::staticMetaObject : nullptr);
-    };
-    put(ColPart, cells.Part);
-    put(ColMode, cells.Mode);
-    put(ColStart, cells.Start);
+    TableKit::Put(*m_grid, ColPart, Row, cells.Part, &TEditLB::staticMetaObject);
+    TableKit::Put(*m_grid, ColMode, Row, cells.Mode, &TEditLB::staticMetaObject);
+    TableKit::Put(*m_grid, ColStart, Row, cells.Start, &TEditLB::staticMetaObject);
     TableKit::Put(*m_grid, ColCount, Row, cells.Count, nullptr);
 }
 

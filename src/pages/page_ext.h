@@ -27,7 +27,6 @@ public:
     void Recalk_EXT();
 
     // The page was resized or shown: the table fits its columns to the width.
-
     void Tab_EXTResize() { Recalk_EXT(); }
 
     // Cell savers by table row.

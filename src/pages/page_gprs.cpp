@@ -29,13 +29,22 @@ TEditRow Text_Row(QWidget* parent, const char* stem, const QString& caption, int
     return row;
 }
 
+// SIM card and server number (1..3) of server s (1..6).
+int Sim_Of(int s) {
+    return (s - 1) / Servers_Per_Sim + 1;
+}
+
+int N_Of(int s) {
+    return (s - 1) % Servers_Per_Sim + 1;
+}
+
 std::array<QGroupBox*, 6> Server_Groups(QGroupBox* sim1, QGroupBox* sim2) {
     std::array<QGroupBox*, 6> groups{};
     for (int s = 1; s <= 6; ++s) {
         const QByteArray name = "GB_GPRS_Server" + QByteArray::number(s);
-        const QString caption = u"№"_s + QString::number((s - 1) % Servers_Per_Sim + 1) + u':';
+        const QString caption = u"№"_s + QString::number(N_Of(s)) + u':';
         groups[static_cast<std::size_t>(s - 1)] =
-            Make_Group(s <= Servers_Per_Sim ? sim1 : sim2, name.constData(), caption, 1221);
+            Make_Group(Sim_Of(s) == 1 ? sim1 : sim2, name.constData(), caption, 1221);
     }
     return groups;
 }
@@ -49,20 +58,9 @@ QCheckBox* Equal_Box(QWidget* parent) {
 }
 
 QLabel* Equal_Label(QWidget* parent, QCheckBox* box) {
-    auto* label = new QLabel(u" ="_s, parent);
-    label->setObjectName(u"L_GPRS_Equal1"_s);
-    Help::Set_Hint(label, 1225);
-    label->resize(Caption_Width(label), Line_Height(label));
+    QLabel* label = Make_Label(parent, "L_GPRS_Equal1", u" ="_s, 1225);
     Focus::Set_Focus_Control(label, box);
     return label;
-}
-
-int Sim_Of(int s) {
-    return (s - 1) / Servers_Per_Sim + 1;
-}
-
-int N_Of(int s) {
-    return (s - 1) % Servers_Per_Sim + 1;
 }
 
 } // namespace
@@ -85,11 +83,9 @@ TPageGPRS::TPageGPRS(T_ComDevice_Config& Config, TPageMode& Mode, QWidget* paren
           Make_Group(this, "GB_GPRS_Servers2", u"Серверы приема сообщений SIM-карты №2"_s, 1220)),
       GB_GPRS_Server(Server_Groups(GB_GPRS_Servers1, GB_GPRS_Servers2)),
       CB_GPRS_Equal(Equal_Box(this)), L_GPRS_Equal1(Equal_Label(this, CB_GPRS_Equal)), m_mode(Mode),
-      m_active(new QButtonGroup(this)) {
+      m_active(Make_Button_Group(this, {RB_GPRS_OFF, RB_GPRS_ON})) {
     setObjectName(u"Page_GPRS"_s);
     Help::Set_Hint(this, 1200);
-    m_active->addButton(RB_GPRS_OFF);
-    m_active->addButton(RB_GPRS_ON);
     Make_Servers();
     Set_Minimum_Width(2 * Natural_Column_Width() + 60);
     Tracker().Watch_Children(this);

@@ -28,7 +28,6 @@ public:
     void Recalk_GSM();
 
     // The page was resized or shown: the table fits its columns to the width.
-
     void Tab_GSMResize() { Recalk_GSM(); }
     // The user chose a way of sending alarms: it is stored at once and the phones' modes are
     // named anew, their values kept.

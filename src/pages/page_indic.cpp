@@ -201,12 +201,7 @@ void TPageIndic::Fill_Parts_List() {
 
 // With the accelerometer the siren also sounds on a shock.
 void TPageIndic::Set_Sirena_Hint() {
-    const int help = Model_Has(ParamId::Accel) ? 335 : 334;
-    for (QWidget* w :
-         {static_cast<QWidget*>(Indic_Sirena.Edit), static_cast<QWidget*>(Indic_Sirena.UpDown),
-          static_cast<QWidget*>(Indic_Sirena.Caption), static_cast<QWidget*>(Indic_Sirena.Unit),
-          static_cast<QWidget*>(Indic_Sirena.Frame)})
-        Help::Set_Hint(w, help);
+    Set_Row_Help(Indic_Sirena, Model_Has(ParamId::Accel) ? 335 : 334);
 }
 
 // Empty number edits store 0; a switch-off time the list cannot show keeps its value.

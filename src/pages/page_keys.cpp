@@ -35,7 +35,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int Key_Parts = 69;
 constexpr int Cry_Code = 71;
 constexpr int Hint_Ms = 2000;
 constexpr int Clear_Tag = 13;
@@ -176,7 +175,7 @@ void TPageKeys::Make_Table() {
 
 void TPageKeys::Set_Up_Columns() {
     const bool sms = Model_Has(ParamId::SMS);
-    const bool parts = Model_Has(Key_Parts);
+    const bool parts = Model_Has(ParamId::Key_Parts);
     Help::Set_Hint(m_grid, sms ? 711 : 710);
     Help::Set_Hint(m_grid->Find_Column_Editor(&TEditText::staticMetaObject, ColName)->Editor(),
                    sms ? 713 : 712);
@@ -218,7 +217,7 @@ void TPageKeys::Fill_Right_List() {
 void TPageKeys::Make_Clear_List() {
     delete m_clearList;
     m_clearList = nullptr;
-    if (!Model_Has(Key_Parts)) return;
+    if (!Model_Has(ParamId::Key_Parts)) return;
     m_clearList = new TClearPartsCLB(*m_grid);
     m_clearList->setObjectName(u"CLB_KEY_PartClear"_s);
     Help::Set_Hint(m_clearList, 719);
@@ -339,11 +338,9 @@ void TPageKeys::Redraw_Keys() {
 void TPageKeys::Draw_Row(int Row) {
     const TRow cells = Row_Cells(Config(), Row);
     TableKit::Put(*m_grid, ColName, Row, cells.Name.Text, &TEditText::staticMetaObject);
-    TableKit::Put(*m_grid, ColRight, Row, cells.Right.Text,
-                  cells.Right.Editable ? &TKeyLB::staticMetaObject : nullptr);
-    TableKit::Put(*m_grid, ColCode, Row, cells.Code.Text,
-                  cells.Code.Editable ? &TEditHEX::staticMetaObject : nullptr);
-    if (Model_Has(Key_Parts))
+    TableKit::Put(*m_grid, ColRight, Row, cells.Right, &TKeyLB::staticMetaObject);
+    TableKit::Put(*m_grid, ColCode, Row, cells.Code, &TEditHEX::staticMetaObject);
+    if (Model_Has(ParamId::Key_Parts))
         TableKit::Put(*m_grid, ColParts, Row, cells.Parts.Text, &TKeyCLB::staticMetaObject);
 }
 

@@ -43,7 +43,6 @@ public:
     void Recalk_Keys();
 
     // The page was resized or shown: the table fits its columns to the width.
-
     void Tab_KeysResize() { Recalk_Keys(); }
     void Redraw_Keys();
 

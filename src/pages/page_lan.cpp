@@ -23,13 +23,6 @@ constexpr int Off = 0;
 constexpr int Ethernet = 1;
 constexpr int WiFi = 2;
 
-QButtonGroup* Group_Of(QObject* parent, std::initializer_list<QAbstractButton*> buttons) {
-    auto* group = new QButtonGroup(parent);
-    for (QAbstractButton* button : buttons)
-        group->addButton(button);
-    return group;
-}
-
 // A row whose caption the design names L_<stem>.
 TEditRow Named_Row(QWidget* parent, const char* stem, const QString& caption, int help,
                    int length) {
@@ -51,23 +44,11 @@ TEditRow MAC_Row(QWidget* parent, const char* stem, int help) {
     return row;
 }
 
-QLineEdit* DNS_Edit(QWidget* parent) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(u"E_LAN_DNS"_s);
-    edit->resize(edit->width(), edit->sizeHint().height());
-    Make_IP_Edit(edit);
-    Help::Set_Hint(edit, 1323);
-    return edit;
-}
-
 std::array<QLabel*, 3> Server_Labels(QWidget* parent) {
     std::array<QLabel*, 3> labels{};
     for (int j = 1; j <= Servers; ++j) {
-        auto* label = new QLabel(u"№"_s + QString::number(j), parent);
-        label->setObjectName(u"L_LAN_Server_"_s + QString::number(j));
-        label->resize(Caption_Width(label), Line_Height(label));
-        Help::Set_Hint(label, 1341);
-        labels[static_cast<std::size_t>(j - 1)] = label;
+        labels[static_cast<std::size_t>(j - 1)] = Make_Label(
+            parent, u"L_LAN_Server_"_s + QString::number(j), u"№"_s + QString::number(j), 1341);
     }
     return labels;
 }
@@ -104,7 +85,7 @@ TPageLAN::TPageLAN(T_ComDevice_Config& Config, TPageMode& Mode, QWidget* parent)
       RB_LAN_ETH(Make_Radio(this, "RB_LAN_ETH", u"Ethernet"_s, 1303)),
       RB_LAN_WIFI(Make_Radio(this, "RB_LAN_WIFI", u"Wi-Fi"_s, 1304)),
       GB_LAN_OFF(Make_Group(this, "GB_LAN_OFF", {}, 0)),
-      L_LAN_OFF(new QLabel(u"Локальная сеть не используется"_s, GB_LAN_OFF)),
+      L_LAN_OFF(Make_Label(GB_LAN_OFF, "L_LAN_OFF", u"Локальная сеть не используется"_s, 0)),
       GB_LAN_Ethernet(
           Make_Group(this, "GB_LAN_Ethernet", u"Параметры Ethernet-подключения:"_s, 1310)),
       RB_LAN_DHCP(
@@ -120,7 +101,7 @@ TPageLAN::TPageLAN(T_ComDevice_Config& Config, TPageMode& Mode, QWidget* parent)
                                  u"Получить адрес DNS-сервера автоматически"_s, 1321)),
       RB_LAN_DNS_Manual(
           Make_Radio(GB_LAN_DNS, "RB_LAN_DNS_Manual", u"Использовать заданный DNS-сервер"_s, 1322)),
-      E_LAN_DNS(DNS_Edit(GB_LAN_DNS)),
+      E_LAN_DNS(IP_Edit(GB_LAN_DNS, u"E_LAN_DNS"_s, 1323)),
       GB_LAN_WiFi(Make_Group(this, "GB_LAN_WiFi", u"Параметры Wi-Fi-подключения:"_s, 0)),
       LAN_WiFi_MAC(MAC_Row(GB_LAN_WiFi, "LAN_WiFi_MAC", 1306)),
       LAN_WiFi_Name(Named_Row(GB_LAN_WiFi, "LAN_WiFi_Name", u"SSID"_s, 1330, Text_Length)),
@@ -128,13 +109,11 @@ TPageLAN::TPageLAN(T_ComDevice_Config& Config, TPageMode& Mode, QWidget* parent)
       GB_LAN_Servers(
           Make_Group(this, "GB_LAN_Servers", u"Параметры серверов приема сообщений:"_s, 1340)),
       L_LAN_Server(Server_Labels(GB_LAN_Servers)), m_mode(Mode),
-      m_modes(Group_Of(this, {RB_LAN_OFF, RB_LAN_ETH, RB_LAN_WIFI})),
-      m_dhcp(Group_Of(this, {RB_LAN_DHCP, RB_LAN_StaticIP})),
-      m_dns(Group_Of(this, {RB_LAN_DNS_Auto, RB_LAN_DNS_Manual})) {
+      m_modes(Make_Button_Group(this, {RB_LAN_OFF, RB_LAN_ETH, RB_LAN_WIFI})),
+      m_dhcp(Make_Button_Group(this, {RB_LAN_DHCP, RB_LAN_StaticIP})),
+      m_dns(Make_Button_Group(this, {RB_LAN_DNS_Auto, RB_LAN_DNS_Manual})) {
     setObjectName(u"Page_LAN"_s);
     Help::Set_Hint(this, 1300);
-    L_LAN_OFF->setObjectName(u"L_LAN_OFF"_s);
-    L_LAN_OFF->resize(Caption_Width(L_LAN_OFF), Line_Height(L_LAN_OFF));
     Make_Servers();
     Set_Minimum_Width(Natural_Server_Width() + 20);
     Tracker().Watch_Children(this);

@@ -22,13 +22,6 @@ bool Device_In(int first, int last) {
     return device >= first && device <= last;
 }
 
-QLabel* Caption(QWidget* parent, const char* name, const QString& text, int help) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    Help::Set_Hint(label, help);
-    return label;
-}
-
 QString Unlock_Caption() {
     return Device_In(12, 18) ? u"При снятии сначала выполняется сброс реле с режимом \"сирена\""_s
                              : u"При снятии сначала выполняется сброс пожарных шлейфов и сирены"_s;
@@ -58,7 +51,7 @@ TPageMode::TPageMode(T_ComDevice_Config& Config, TPageCommon& Common, QWidget* p
                     .Help = 211,
                     .UpDown = true})),
       L_Mode_SIMModeSelect(
-          Caption(GB_Mode_ModeSIM, "L_Mode_SIMModeSelect", u"Режим выбора:"_s, 212)),
+          Make_Label(GB_Mode_ModeSIM, "L_Mode_SIMModeSelect", u"Режим выбора:"_s, 212)),
       RB_Mode_SIMRezerv(
           Make_Radio(GB_Mode_ModeSIM, "RB_Mode_SIMRezerv", u"резервированный"_s, 212)),
       RB_Mode_SIMSymmetr(Make_Radio(GB_Mode_ModeSIM, "RB_Mode_SIMSymmetr", u"симметричный"_s, 212)),

@@ -39,11 +39,9 @@ void Set_Mask(QLineEdit* edit, const QString& mask, int chars) {
 }
 
 QLineEdit* Key_Edit(QWidget* parent, int n, int height) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(u"E_PK4_Key"_s + QString::number(n));
+    auto* edit = Named(new QLineEdit(parent), u"E_PK4_Key"_s + QString::number(n), Key_Help);
     edit->resize(edit->width(), height);
     Set_Mask(edit, Key_Mask, 23);
-    Help::Set_Hint(edit, Key_Help);
     return edit;
 }
 
@@ -53,10 +51,8 @@ std::array<QLineEdit*, 4> Key_Edits(QWidget* parent, int height) {
 }
 
 TBitBtn* Button(QWidget* parent, const char* name, const QString& caption, int tag, int help) {
-    auto* button = new TBitBtn(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
+    auto* button = Named(new TBitBtn(caption, parent), name, help);
     button->Set_Tag(tag);
-    Help::Set_Hint(button, help);
     return button;
 }
 

@@ -383,10 +383,8 @@ void TPageRele::Redraw_Reles_Table_Rule() {
 void TPageRele::Draw_Row(int Row, qint32 N) {
     const TRow cells = Row_Cells(Config(), N);
     m_grid->Set_Cells(ColLabel, Row, cells.Label);
-    TableKit::Put(*m_grid, ColType, Row, cells.Type.Text,
-                  cells.Type.Editable ? &TReleLB::staticMetaObject : nullptr);
-    TableKit::Put(*m_grid, ColTime, Row, cells.Time.Text,
-                  cells.Time.Editable ? &TEditDigit::staticMetaObject : nullptr);
+    TableKit::Put(*m_grid, ColType, Row, cells.Type, &TReleLB::staticMetaObject);
+    TableKit::Put(*m_grid, ColTime, Row, cells.Time, &TEditDigit::staticMetaObject);
     if (!Model_Has(Rele_Parts)) return;
     const QMetaObject* editor =
         cells.Parts_Editor == TPartsEditor::Single  ? &TEditLB::staticMetaObject
@@ -405,8 +403,7 @@ void TPageRele::Redraw_OK() {
 void TPageRele::Draw_OK_Row(int Row) {
     const TRow cells = Oks::Row_Cells(Config(), Row);
     TableKit::Put(*m_okGrid, ColType, Row, cells.Type.Text, &TOkLB::staticMetaObject);
-    TableKit::Put(*m_okGrid, ColTime, Row, cells.Time.Text,
-                  cells.Time.Editable ? &TEditDigit::staticMetaObject : nullptr);
+    TableKit::Put(*m_okGrid, ColTime, Row, cells.Time, &TEditDigit::staticMetaObject);
     TableKit::Put(*m_okGrid, ColParts, Row, cells.Parts,
                   cells.Parts_Editor == TPartsEditor::Single ? &TEditLB::staticMetaObject
                                                              : &TEditCLB::staticMetaObject);

@@ -21,14 +21,11 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 using namespace u_DevCommand_Base;
 using namespace Shleifs;
@@ -147,15 +144,15 @@ void TPageShleifs::Attach_Hints() {
 // --- building ---------------------------------------------------------------------------
 
 void TPageShleifs::Create_() {
-    if (!Model_Has(45)) {
+    if (!Model_Has(ParamId::Shleif_Mode)) {
         Fields().Clear();
         return;
     }
     Replace_Grid();
     Set_Up_Columns();
     Add_Editors();
-    GB_Shleif_FixMode->setVisible(Model_Has(49));
-    CB_Shleif_EnterEnable->setVisible(Model_Has(50));
+    GB_Shleif_FixMode->setVisible(Model_Has(ParamId::AlarmRepeat));
+    CB_Shleif_EnterEnable->setVisible(Model_Has(ParamId::EnterEnable));
     cb_Shleifs_Empty->setVisible(Has_Expanders());
     {
         const QSignalBlocker blocker(cb_Shleifs_Empty);
@@ -194,10 +191,7 @@ void TPageShleifs::Set_Up_Columns() {
 }
 
 void TPageShleifs::Set_Up_Widths() {
-    const QFontMetrics metrics(m_grid->font());
-    const auto letters = [&metrics](qsizetype count) {
-        return metrics.horizontalAdvance(u'Ж') * static_cast<int>(count);
-    };
+    const auto letters = [this](qsizetype count) { return TableKit::Letters(*m_grid, count); };
     const int typeRow = Is_Small_Transmitter() ? 6 : 5;
     // Column 1 then takes the rest of the width, but never less than a name column.
     m_typeMinWidth = letters(10);
@@ -223,7 +217,7 @@ void TPageShleifs::Add_Editors() {
     delay->Set_Hide_Hook([this](TPopupForm& f) { SHL_SG_ME_Delay_Exit(f); });
 
     TPopupForm* name = m_grid->Add_Text_Editor(nullptr, ColName, 10);
-    Help::Set_Hint(name->Editor(), Model_Has(72) ? 514 : 513);
+    Help::Set_Hint(name->Editor(), Model_Has(ParamId::SMS) ? 514 : 513);
     name->Set_Hide_Hook([this](TPopupForm& f) { SHL_SG_ME_Name_Exit(f); });
 
     if (!Has_Loop_Parts()) return;
@@ -241,23 +235,17 @@ void TPageShleifs::Bind_Fields() {
         Bind_Int({.Edit = E_Shleif_ExitDelay, .UpDown = UD_Shleif_ExitDelay},
                  &Doc::Get_Shleif_ExitDelay, &Doc::Set_Shleif_ExitDelay,
                  &Doc::Get_Shleif_ExitDelay_Limit);
-    if (Model_Has(50))
+    if (Model_Has(ParamId::EnterEnable))
         Bind_Check(CB_Shleif_EnterEnable, &Doc::Get_Shleif_EnterEnable,
                    &Doc::Set_Shleif_EnterEnable);
-    if (Model_Has(49))
+    if (Model_Has(ParamId::AlarmRepeat))
         Bind_Combo(CB_Shleif_AlarmRepeat, &Doc::Get_Shleif_AlarmRepeat,
                    &Doc::Set_Shleif_AlarmRepeat);
 }
 
 void TPageShleifs::Recalk_Shleifs() {
-    if (m_grid == nullptr || !Model_Has(45)) return;
-    const auto width = [this](int col) {
-        const int column = col - m_grid->FixedCols();
-        return m_grid->isColumnHidden(column) ? 0 : m_grid->columnWidth(column);
-    };
-    const int rest =
-        m_grid->viewport()->width() - (width(ColDelay) + width(ColName) + width(ColPart));
-    m_grid->Set_ColWidth(ColType, std::max(m_typeMinWidth, rest));
+    if (m_grid != nullptr && Model_Has(ParamId::Shleif_Mode))
+        TableKit::Fill_Column(*m_grid, ColType, m_typeMinWidth);
 }
 
 bool TPageShleifs::eventFilter(QObject* watched, QEvent* event) {
@@ -270,7 +258,7 @@ bool TPageShleifs::eventFilter(QObject* watched, QEvent* event) {
 void TPageShleifs::Redraw_() {
     T_Page::Redraw_();
     // A fixing mode the list lacks shows as the first item and is stored so.
-    if (Model_Has(49) && CB_Shleif_AlarmRepeat->currentIndex() < 0) {
+    if (Model_Has(ParamId::AlarmRepeat) && CB_Shleif_AlarmRepeat->currentIndex() < 0) {
         const QSignalBlocker blocker(CB_Shleif_AlarmRepeat);
         CB_Shleif_AlarmRepeat->setCurrentIndex(0);
     }
@@ -283,7 +271,7 @@ void TPageShleifs::Redraw_Shleifs_Calk() {
 }
 
 void TPageShleifs::Redraw_Shleifs_Table() {
-    if (m_grid == nullptr || !Model_Has(45)) return;
+    if (m_grid == nullptr || !Model_Has(ParamId::Shleif_Mode)) return;
     if (Has_Expanders()) m_grid->Set_RowCount(m_rows.Row_Count() + 1);
     for (int row = 1; row < m_grid->RowCount(); ++row) {
         const qint32 N = Loop_Of_Row(row);
@@ -297,14 +285,11 @@ void TPageShleifs::Redraw_Shleifs_Table() {
 void TPageShleifs::Draw_Row(int Row, qint32 N) {
     const TRow cells = Row_Cells(Config(), N);
     m_grid->Set_Cells(ColLabel, Row, cells.Label);
-    const auto put = [this, Row](int col, const TCell& cell, const QMetaObject* editor) {
-        m_grid->Set_Cells(col, Row, cell.Text);
-        m_grid->Set_Cell_Editor(cell.Editable ? editor : nullptr, col, Row);
-    };
-    put(ColType, cells.Type, &TShleifLB::staticMetaObject);
-    put(ColDelay, cells.Delay, &TEditDigit::staticMetaObject);
-    put(ColName, cells.Name, &TEditText::staticMetaObject);
-    if (Has_Loop_Parts()) put(ColPart, cells.Part, &TEditLB::staticMetaObject);
+    TableKit::Put(*m_grid, ColType, Row, cells.Type, &TShleifLB::staticMetaObject);
+    TableKit::Put(*m_grid, ColDelay, Row, cells.Delay, &TEditDigit::staticMetaObject);
+    TableKit::Put(*m_grid, ColName, Row, cells.Name, &TEditText::staticMetaObject);
+    if (Has_Loop_Parts())
+        TableKit::Put(*m_grid, ColPart, Row, cells.Part, &TEditLB::staticMetaObject);
     m_grid->viewport()->update();
 }
 
@@ -368,24 +353,20 @@ void TPageShleifs::Shleifs_SaveName(int Row, const QString& Text) {
 // --- editor hide hooks: store into the row the editor was opened on --------------------
 
 void TPageShleifs::SHL_SG_LB_Type_Exit(TPopupForm& Sender) {
-    const auto* list = qobject_cast<const TEditLB*>(Sender.Editor());
-    if (list != nullptr && Sender.Table().Accepted && list->ItemIndex() >= 0)
-        Shleifs_SaveType(Sender.Row(), Shleif::Get_Row_By_Number(list->ItemIndex() + 1));
+    if (const int item = TableKit::Accepted_Item(Sender); item >= 0)
+        Shleifs_SaveType(Sender.Row(), Shleif::Get_Row_By_Number(item + 1));
 }
 
 void TPageShleifs::SHL_SG_ME_Delay_Exit(TPopupForm& Sender) {
-    const auto* edit = qobject_cast<const TMaskEdit*>(Sender.Editor());
-    if (edit != nullptr && Sender.Table().Accepted)
-        Shleifs_SaveDelay(Sender.Row(), Parse_Digits(edit->text()).value_or(0));
+    if (const auto text = TableKit::Accepted_Text(Sender))
+        Shleifs_SaveDelay(Sender.Row(), Parse_Digits(*text).value_or(0));
 }
 
 void TPageShleifs::SHL_SG_LB_Part_Exit(TPopupForm& Sender) {
-    const auto* list = qobject_cast<const TEditLB*>(Sender.Editor());
-    if (list != nullptr && Sender.Table().Accepted && list->ItemIndex() >= 0)
-        Shleifs_SavePart(Sender.Row(), list->ItemIndex() + 1);
+    if (const int item = TableKit::Accepted_Item(Sender); item >= 0)
+        Shleifs_SavePart(Sender.Row(), item + 1);
 }
 
 void TPageShleifs::SHL_SG_ME_Name_Exit(TPopupForm& Sender) {
-    const auto* edit = qobject_cast<const TMaskEdit*>(Sender.Editor());
-    if (edit != nullptr && Sender.Table().Accepted) Shleifs_SaveName(Sender.Row(), edit->text());
+    if (const auto text = TableKit::Accepted_Text(Sender)) Shleifs_SaveName(Sender.Row(), *text);
 }

@@ -29,7 +29,6 @@ public:
     void Recalk_SMS();
 
     // The page was resized or shown: the table fits its columns to the width.
-
     void Tab_SMSResize() { Recalk_SMS(); }
 
     // Cell savers; Row is the phone number.

@@ -25,7 +25,6 @@ public:
     void Recalk_SMSK();
 
     // The page was resized or shown: the table fits its columns to the width.
-
     void Tab_SMSKResize() { Recalk_SMSK(); }
     // The key list's item for key Key takes the key's caption (number and name).
     void SMSK_Redraw_KeyName(qint32 Key);

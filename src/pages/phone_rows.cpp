@@ -26,8 +26,7 @@ namespace Phones {
 // --- SMS ---
 
 bool SMS_Event_Mode(const T_ComDevice_Config& doc) {
-    return Model_Has(SMS_Events) &&
-           (doc.Has_Loaded_SMS_Events() || doc.Has_Loaded_SMS_Events_2_Only());
+    return Model_Has(SMS_Events) && doc.Has_Loaded_SMS_Events();
 }
 
 TSmsRow SMS_Cells(const T_ComDevice_Config& doc, qint32 n) {

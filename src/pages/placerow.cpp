@@ -5,6 +5,7 @@
 #include "help.h"
 #include "unit_setcolor.h"
 
+#include <QButtonGroup>
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
@@ -256,6 +257,23 @@ QRadioButton* Make_Radio(QWidget* Parent, const char* Name, const QString& Capti
     return Make_Radio(Parent, QString::fromLatin1(Name), Caption, Help);
 }
 
+QButtonGroup* Make_Button_Group(QObject* Parent, std::initializer_list<QAbstractButton*> Buttons) {
+    auto* group = new QButtonGroup(Parent);
+    for (QAbstractButton* button : Buttons)
+        group->addButton(button);
+    return group;
+}
+
+QLabel* Make_Label(QWidget* Parent, const QString& Name, const QString& Caption, int Help) {
+    auto* label = Named(new QLabel(Caption, Parent), Name, Help);
+    label->resize(Caption_Width(label), Line_Height(label));
+    return label;
+}
+
+QLabel* Make_Label(QWidget* Parent, const char* Name, const QString& Caption, int Help) {
+    return Make_Label(Parent, QString::fromLatin1(Name), Caption, Help);
+}
+
 void Set_Design_Name(QWidget* Widget, const QString& Name, int Help) {
     Widget->setObjectName(Name);
     if (Help != 0) Help::Set_Hint(Widget, Help);
@@ -295,6 +313,10 @@ void Show(QWidget* widget, bool show) {
 
 void Enable(QWidget* widget, bool enable) {
     if (widget != nullptr) widget->setEnabled(enable);
+}
+
+void Set_Help(QWidget* widget, int help) {
+    if (widget != nullptr) Help::Set_Hint(widget, help);
 }
 
 } // namespace RowKit

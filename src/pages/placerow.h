@@ -12,9 +12,11 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <initializer_list>
 
+class QButtonGroup;
 class QGroupBox;
 class QRadioButton;
 
@@ -144,6 +146,11 @@ QWidget* Make_Panel(QWidget* Parent, const char* Name, int Help);
 // A radio button sized to its caption, with its design name and help id (0: none).
 QRadioButton* Make_Radio(QWidget* Parent, const QString& Name, const QString& Caption, int Help);
 QRadioButton* Make_Radio(QWidget* Parent, const char* Name, const QString& Caption, int Help);
+// An exclusive group of Buttons, in their order.
+QButtonGroup* Make_Button_Group(QObject* Parent, std::initializer_list<QAbstractButton*> Buttons);
+// A label sized to its caption, with its design name and help id (0: none).
+QLabel* Make_Label(QWidget* Parent, const QString& Name, const QString& Caption, int Help);
+QLabel* Make_Label(QWidget* Parent, const char* Name, const QString& Caption, int Help);
 
 // A widget a page makes itself, given its design name and help id (0: none).
 void Set_Design_Name(QWidget* Widget, const QString& Name, int Help);
@@ -159,6 +166,7 @@ namespace RowKit {
 int Width_Of(const QWidget* widget);
 void Show(QWidget* widget, bool show);
 void Enable(QWidget* widget, bool enable);
+void Set_Help(QWidget* widget, int help);
 } // namespace RowKit
 
 // Lays out a row of the kit.
@@ -172,9 +180,13 @@ template <class Control> int Tail_Width(const TFieldRow<Control>& Row);
 // The row's width when nothing is stretched: caption and tail.
 template <class Control> int Natural_Width(const TFieldRow<Control>& Row);
 
+// Every widget of a row, null where the row has none.
+template <class Control> std::array<QWidget*, 5> Row_Widgets(const TFieldRow<Control>& Row);
 // Shows or hides, enables or disables every widget of a row.
 template <class Control> void Show_Row(const TFieldRow<Control>& Row, bool Show);
 template <class Control> void Enable_Row(const TFieldRow<Control>& Row, bool Enable);
+// Gives every widget of a row the help id Help.
+template <class Control> void Set_Row_Help(const TFieldRow<Control>& Row, int Help);
 
 // The widest caption among rows and a small gap: the column after which their controls line
 // up.
@@ -232,16 +244,21 @@ template <class... Rows> int Caption_Column(const Rows&... rows) {
     return widest + 6;
 }
 
+template <class Control> std::array<QWidget*, 5> Row_Widgets(const TFieldRow<Control>& Row) {
+    return {Row.Edit, Row.UpDown, Row.Frame, Row.Caption, Row.Unit};
+}
+
 template <class Control> void Show_Row(const TFieldRow<Control>& Row, bool Show) {
-    for (QWidget* w : {static_cast<QWidget*>(Row.Edit), static_cast<QWidget*>(Row.UpDown),
-                       static_cast<QWidget*>(Row.Frame), static_cast<QWidget*>(Row.Caption),
-                       static_cast<QWidget*>(Row.Unit)})
+    for (QWidget* w : Row_Widgets(Row))
         RowKit::Show(w, Show);
 }
 
 template <class Control> void Enable_Row(const TFieldRow<Control>& Row, bool Enable) {
-    for (QWidget* w : {static_cast<QWidget*>(Row.Edit), static_cast<QWidget*>(Row.UpDown),
-                       static_cast<QWidget*>(Row.Frame), static_cast<QWidget*>(Row.Caption),
-                       static_cast<QWidget*>(Row.Unit)})
+    for (QWidget* w : Row_Widgets(Row))
         RowKit::Enable(w, Enable);
+}
+
+template <class Control> void Set_Row_Help(const TFieldRow<Control>& Row, int Help) {
+    for (QWidget* w : Row_Widgets(Row))
+        RowKit::Set_Help(w, Help);
 }

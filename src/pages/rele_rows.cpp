@@ -1,5 +1,6 @@
 #include "rele_rows.h"
 
+#include "key_rows.h"
 #include "keys.h"
 #include "modelfacts.h"
 #include "ok.h"
@@ -10,7 +11,6 @@ using namespace u_DevCommand_Base;
 
 namespace {
 
-constexpr int KeyRowPulse = 5; // key right "Импульс": its list holds relays, not partitions
 constexpr int RelePartsId = 57;
 constexpr int OkPartsId = 62;
 
@@ -34,7 +34,7 @@ TSet256 Fit_Parts(const TSet256& stored, bool single) {
 
 // Leaving pulse mode: output N leaves the relay lists of the pulse keys.
 void Drop_From_Pulse_Keys(T_ComDevice_Config& doc, qint32 N, std::vector<qint32>* changed) {
-    const qint32 pulse = Keys::Get_Value(KeyRowPulse);
+    const qint32 pulse = Keys::Get_Value(KeyRows::RowPulse);
     for (qint32 k = 1; k <= Get_Key_Count(); ++k) {
         TSet256 relays = doc.Get_Key_Parts(k);
         if (doc.Get_Key_Type(k) != pulse || N < 1 || N > 255 ||

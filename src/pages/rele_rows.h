@@ -1,6 +1,7 @@
 #pragma once
 
 #include "comdeviceconfig.h"
+#include "tablecell.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -32,10 +33,7 @@ enum class TPartsEditor : quint8 {
     Check,  // any partitions from a check list
 };
 
-struct TCell {
-    QString Text;
-    bool Editable = false;
-};
+using TCell = TTableCell;
 struct TRow {
     QString Label;
     TCell Type;

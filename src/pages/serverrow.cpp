@@ -1,7 +1,6 @@
 #include "serverrow.h"
 
 #include "channel_forms.h"
-#include "help.h"
 
 #include <QButtonGroup>
 #include <QRadioButton>
@@ -19,22 +18,8 @@ QString Name(const char* prefix, const char* word, const char* middle, int numbe
            QString::number(number);
 }
 
-QLineEdit* Edit(QWidget* parent, const QString& name, int help) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    Help::Set_Hint(edit, help);
-    return edit;
-}
-
-QLineEdit* IP_Edit(QWidget* parent, const QString& name, int help) {
-    QLineEdit* edit = Edit(parent, name, help);
-    edit->resize(edit->width(), edit->sizeHint().height());
-    Make_IP_Edit(edit);
-    return edit;
-}
-
 QLineEdit* Name_Edit(QWidget* parent, const QString& name, int help, int height) {
-    QLineEdit* edit = Edit(parent, name, help);
+    auto* edit = Named(new QLineEdit(parent), name, help);
     edit->setMaxLength(Name_Length);
     edit->resize(edit->width(), height);
     return edit;
@@ -49,13 +34,6 @@ TEditRow Port_Row(QWidget* parent, const char* word, int number, int help) {
     return row;
 }
 
-QButtonGroup* Group_Of(QRadioButton* ip, QRadioButton* dns) {
-    auto* group = new QButtonGroup(ip->parent());
-    group->addButton(ip);
-    group->addButton(dns);
-    return group;
-}
-
 } // namespace
 
 // Qt's "0" is an optional digit; "_" marks a blank place, so a typed "0" is never one.
@@ -66,15 +44,23 @@ void Make_IP_Edit(QLineEdit* Edit) {
     Edit->resize(text + 16, Edit->height());
 }
 
+QLineEdit* IP_Edit(QWidget* Parent, const QString& Name, int Help) {
+    auto* edit = Named(new QLineEdit(Parent), Name, Help);
+    edit->resize(edit->width(), edit->sizeHint().height());
+    Make_IP_Edit(edit);
+    return edit;
+}
+
 TServerRow::TServerRow(QWidget* Parent, const char* Word, int Number, int Help,
                        TServerAccess Access)
     : RB_IP(Make_Radio(Parent, Name("RB_", Word, "_IP_Server", Number), u"IP"_s, Help)),
       RB_DNS(Make_Radio(Parent, Name("RB_", Word, "_DNS_Server", Number), u"DNS"_s, Help + 1)),
       E_IP(IP_Edit(Parent, Name("E_", Word, "_IP_Server", Number), Help)),
       E_DNS(Name_Edit(Parent, Name("E_", Word, "_DNS_Server", Number), Help + 1, E_IP->height())),
-      Port(Port_Row(Parent, Word, Number, Help + 2)), Buttons(Group_Of(RB_IP, RB_DNS)),
-      m_access(std::move(Access)), m_port(Port.Edit, nullptr, m_access.Get_Port, m_access.Set_Port,
-                                          m_access.Port_Limit, Bind::TNoNumber::Zero) {}
+      Port(Port_Row(Parent, Word, Number, Help + 2)),
+      Buttons(Make_Button_Group(Parent, {RB_IP, RB_DNS})), m_access(std::move(Access)),
+      m_port(Port.Edit, nullptr, m_access.Get_Port, m_access.Set_Port, m_access.Port_Limit,
+             Bind::TNoNumber::Zero) {}
 
 void TServerRow::Redraw() {
     const Channels::TServerForm form = Channels::Server_Display(m_access.Get_Address());

@@ -10,6 +10,8 @@ class QRadioButton;
 
 // Makes Edit an edit of an IPv4 address in four groups of three digits joined by ".".
 void Make_IP_Edit(QLineEdit* Edit);
+// A new edit of an IPv4 address, of a line edit's height, with its design name and help id.
+QLineEdit* IP_Edit(QWidget* Parent, const QString& Name, int Help);
 
 // How a server row reaches its server in the document.
 struct TServerAccess {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tablecell.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -25,10 +27,7 @@ bool Type_Has_Part(int imageRow);
 // expander loop bound to no expander.
 QString Label(const T_ComDevice_Config& doc, qint32 N);
 
-struct TCell {
-    QString Text;
-    bool Editable = false;
-};
+using TCell = TTableCell;
 struct TRow {
     QString Label;
     TCell Type, Delay, Name, Part;

@@ -91,6 +91,10 @@ void Put(TEditSG& Grid, int Col, int Row, const QString& Text, const QMetaObject
     Grid.Set_Cell_Editor(Editor, Col, Row);
 }
 
+void Put(TEditSG& Grid, int Col, int Row, const TTableCell& Cell, const QMetaObject* Editor) {
+    Put(Grid, Col, Row, Cell.Text, Cell.Editable ? Editor : nullptr);
+}
+
 int Accepted_Item(const TPopupForm& Form) {
     const auto* list = qobject_cast<const TEditLB*>(Form.Editor());
     return list != nullptr && Form.Table().Accepted ? list->ItemIndex() : -1;

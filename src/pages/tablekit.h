@@ -1,6 +1,7 @@
 #pragma once
 
 #include "comdeviceconfig.h"
+#include "tablecell.h"
 
 #include <QString>
 
@@ -52,6 +53,8 @@ void Phone_Columns(TEditSG& Grid, int Cols);
 bool Viewport_Sized(const TEditSG* Grid, const QObject* Watched, const QEvent* Event);
 // Text in cell (Col, Row), edited by the column's editor of class Editor; none: read-only.
 void Put(TEditSG& Grid, int Col, int Row, const QString& Text, const QMetaObject* Editor);
+// The same for a cell the rows give: edited by Editor only when the user may edit it.
+void Put(TEditSG& Grid, int Col, int Row, const TTableCell& Cell, const QMetaObject* Editor);
 
 // The item chosen in a list pop-up the user accepted; -1 otherwise.
 int Accepted_Item(const TPopupForm& Form);

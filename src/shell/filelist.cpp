@@ -199,13 +199,20 @@ void T_FileList::Fill_Rows() {
 void T_FileList::Fill_Row(int row) {
     const TListItem& item = m_items[row];
     auto* image = Read_Only_Item({});
-    image->setIcon(File_Image(item.Image, item.State == State_Examined));
+    image->setIcon(File_Icon(item.Image, item.State == State_Examined));
     image->setData(Image_Role, item.Image);
     image->setData(State_Role, item.State);
     ListFileConfig->setItem(row, 0, image);
     ListFileConfig->setItem(row, 1, Read_Only_Item(item.Alias));
     ListFileConfig->setItem(row, 2, Read_Only_Item(item.Ident));
     ListFileConfig->setItem(row, 3, Read_Only_Item(item.File));
+}
+
+// The rows share four images rather than paint one each time a row is filled.
+const QIcon& T_FileList::File_Icon(int image, bool examined) {
+    QIcon& icon = m_icons[(image == Image_Crypto ? 2 : 0) + (examined ? 1 : 0)];
+    if (icon.isNull()) icon = QIcon(File_Image(image, examined));
+    return icon;
 }
 
 void T_FileList::ButtonVisible(bool show) {

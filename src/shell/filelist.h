@@ -2,8 +2,10 @@
 
 #include "filelist_rows.h"
 
+#include <QIcon>
 #include <QWidget>
 
+#include <array>
 #include <vector>
 
 class QLabel;
@@ -55,6 +57,7 @@ private:
     void FindFileList(bool crypto);
     void Fill_Rows();
     void Fill_Row(int row);
+    const QIcon& File_Icon(int image, bool examined);
     void Set_Header_Images(int column, int image);
     void Show_Position();
     void Set_Label_Colour(const QColor& colour);
@@ -67,6 +70,8 @@ private:
     T_FileOpen& m_opener;
     T_MainMenu* m_menu;
     std::vector<FileList::TListItem> m_items;
+    // Plain and enciphered, each faded and examined; painted at first use.
+    std::array<QIcon, 4> m_icons;
 };
 
 // Creates the list in the main window's work area and makes it the open command's list.

@@ -215,12 +215,11 @@ void T_FileOpen::Show_Status(const QString& fileName, int mode) {
                                   m_main.Document().Get_Version());
 }
 
+// The pages were rebuilt and refilled as the text was loaded.
 void T_FileOpen::Show_Opened(const QString& fileName, int mode) {
     const QString shown = QDir::toNativeSeparators(fileName);
     Show_Status(shown, mode);
     m_main.setWindowTitle(TFormMain::Caption_For(shown));
-    m_main.Create_All();
-    m_main.Redraw_All();
     m_main.Param_Visible(false);
     m_main.Param_Visible(true);
 }

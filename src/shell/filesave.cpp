@@ -87,6 +87,11 @@ std::pair<QString, QString> Fault_Messages(TFault fault) {
             QStringLiteral("Проверьте отсутствие запрета записи и наличие свободного места")};
 }
 
+void Report(TFault fault) {
+    const auto [message, recommendation] = Fault_Messages(fault);
+    Forms::Show_Error(message, recommendation, false, true);
+}
+
 } // namespace FileStore
 
 namespace {
@@ -99,11 +104,6 @@ const QString& Saveable_Formats() {
 QStringList Save_Filters() {
     return {QStringLiteral("Конфигурация прибора (*.ini)"),
             QStringLiteral("Конфигурация GSM-прибора (*.gsm)"), Saveable_Formats()};
-}
-
-void Report(FileStore::TFault fault) {
-    const auto [message, recommendation] = FileStore::Fault_Messages(fault);
-    Forms::Show_Error(message, recommendation, false, true);
 }
 
 void Notice_Saved() {
@@ -145,7 +145,7 @@ bool T_FileSave::Render(QByteArray& bytes) {
 
 bool T_FileSave::Store_Config(const QString& fileName, QByteArrayView bytes) {
     const FileStore::TFault fault = FileStore::Store(fileName, bytes);
-    if (fault != FileStore::TFault::None) Report(fault);
+    if (fault != FileStore::TFault::None) FileStore::Report(fault);
     return fault == FileStore::TFault::None;
 }
 
@@ -218,7 +218,7 @@ bool T_FileSave::Write_To_Device(const QString& root) {
     if (!Store_Config(disk.filePath(QStringLiteral("config.ini")), bytes)) return false;
     if (FileStore::Store(disk.filePath(QStringLiteral("clock.txt")), FileStore::Clock_Marker) !=
         FileStore::TFault::None) {
-        Report(FileStore::TFault::Create);
+        FileStore::Report(FileStore::TFault::Create);
         return false;
     }
     Notice_Written();

@@ -40,6 +40,8 @@ using TFault_Hook = std::function<bool(TStep step, const QString& fileName)>;
 void Set_Test_Fault(TFault_Hook hook);
 // Error line and recommendation of the error window.
 std::pair<QString, QString> Fault_Messages(TFault fault);
+// Shows the fault in the program's error window.
+void Report(TFault fault);
 
 } // namespace FileStore
 

@@ -57,11 +57,6 @@ QMenuBar* Menu_Bar(TFormMain& main) {
     return bar;
 }
 
-void Report_Listing_Fault(FileStore::TFault fault) {
-    const auto [message, recommendation] = FileStore::Fault_Messages(fault);
-    Forms::Show_Error(message, recommendation, false, true);
-}
-
 } // namespace
 
 T_MainMenu::T_MainMenu(TFormMain& main)
@@ -192,7 +187,7 @@ void T_MainMenu::mniN2Click() {
                                         ? FileStore::TFault::Create
                                         : FileStore::Store(QDir::current().filePath(name), bytes);
     if (fault != FileStore::TFault::None) {
-        Report_Listing_Fault(fault);
+        FileStore::Report(fault);
         return;
     }
     QMessageBox box(QMessageBox::Information, QString(),

@@ -80,8 +80,7 @@ bool T_PrintCommand::Print_To_File(QPrinter& printer) {
     const FileStore::TFault fault =
         pdf.isEmpty() ? FileStore::TFault::Create : FileStore::Store(printer.outputFileName(), pdf);
     if (fault == FileStore::TFault::None) return true;
-    const auto [message, recommendation] = FileStore::Fault_Messages(fault);
-    Forms::Show_Error(message, recommendation, false, true);
+    FileStore::Report(fault);
     return false;
 }
 

@@ -13,12 +13,12 @@
 
 namespace {
 
+// Read by the main window, which is made next and reads them before anything uses them.
 std::unique_ptr<T_RegDevice> Make_Settings(const QString& file) {
     auto settings =
         file.isEmpty() ? std::make_unique<T_RegDevice>() : std::make_unique<T_RegDevice>(file);
     settings->Path_Default =
         QDir::toNativeSeparators(QCoreApplication::applicationDirPath()) + QDir::separator();
-    settings->Load();
     return settings;
 }
 
