@@ -101,12 +101,8 @@ constexpr int Repetitions = 9;
 // there is one, is named in the line.
 void PrintRatio(const BenchFigures::TTimesReporter& reporter, const std::string& what,
                 const std::string& a, const std::string& b, double goal, double stretch = 0) {
-    const std::vector<double>& x = reporter.Times_Ms(a);
-    const std::vector<double>& y = reporter.Times_Ms(b);
-    std::vector<double> ratios;
-    for (std::size_t i = 0; i < std::min(x.size(), y.size()); ++i) {
-        if (y[i] > 0) ratios.push_back(x[i] / y[i]);
-    }
+    const std::vector<double> ratios =
+        BenchFigures::Ratios(reporter.Times_Ms(a), reporter.Times_Ms(b));
     char line[96];
     if (stretch > 0)
         std::snprintf(line, sizeof line, "%s (stretch <= %gx)", what.c_str(), stretch);

@@ -23,7 +23,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -177,65 +176,28 @@ void BM_Paint(benchmark::State& state, const QString& folder) {
 
 // --- the figures ------------------------------------------------------------------------
 
-// Keeps the seconds of every repetition by benchmark name; the console shows the medians.
-class TFigures final : public benchmark::ConsoleReporter {
-public:
-    TFigures() : ConsoleReporter(OO_Tabular) {}
-    void ReportRuns(const std::vector<Run>& runs) override {
-        std::vector<Run> medians;
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                medians.push_back(run);
-            if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations == 0)
-                continue;
-            std::string name = run.run_name.function_name;
-            if (!run.run_name.args.empty()) name += "/" + run.run_name.args;
-            m_seconds[name].push_back(run.real_accumulated_time / double(run.iterations));
-        }
-        if (!medians.empty()) ConsoleReporter::ReportRuns(medians);
-    }
-
-    const std::vector<double>& Seconds(const std::string& name) { return m_seconds[name]; }
-
-private:
-    std::map<std::string, std::vector<double>> m_seconds;
-};
-
 using BenchFigures::Print;
+using BenchFigures::Ratios;
 using BenchFigures::Stats;
+using BenchFigures::TTimesReporter;
 
-// Element by element: repetition i of one against repetition i of the other.
-std::vector<double> Divide(const std::vector<double>& a, const std::vector<double>& b) {
-    std::vector<double> out;
-    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i)
-        if (b[i] > 0) out.push_back(a[i] / b[i]);
-    return out;
-}
-
-void Print_Ms(TFigures& f, const char* what, const std::string& name, double goalMs) {
-    std::vector<double> ms;
-    for (const double s : f.Seconds(name))
-        ms.push_back(s * 1000);
-    Print(what, Stats(ms), "ms", goalMs, true);
-}
-
-void Print_Figures(TFigures& f, int records) {
+void Print_Figures(const TTimesReporter& f, int records) {
     std::printf("\n");
-    const std::vector<double>& split = f.Seconds("BM_Split_Classify");
+    const std::vector<double>& split = f.Times_Ms("BM_Split_Classify");
     Print("split+classify / memchr line split, 10 MB",
-          Stats(Divide(split, f.Seconds("BM_Line_Split"))), "x", 15, true);
+          Stats(Ratios(split, f.Times_Ms("BM_Line_Split"))), "x", 15, true);
     std::vector<double> rate;
-    for (const double s : split)
-        if (s > 0) rate.push_back(records / s / 1e6);
+    for (const double ms : split)
+        if (ms > 0) rate.push_back(records / ms / 1e3);
     Print("records classified a second", Stats(rate), "M", 6, false);
-    Print_Ms(f, "load to first paint, 8 x 1 MB", "BM_Load_To_Paint/1", 60);
-    Print_Ms(f, "load to first paint, 8 x 10 MB", "BM_Load_To_Paint/10", 400);
-    Print_Ms(f, "filter click, 8 x 1 MB", "BM_Filter_Click/1", 16);
-    Print_Ms(f, "filter click, 8 x 10 MB", "BM_Filter_Click/10", 16);
-    Print_Ms(f, "scroll step, 8 x 1 MB", "BM_Scroll_Step/1", 16);
-    Print_Ms(f, "scroll step, 8 x 10 MB", "BM_Scroll_Step/10", 16);
+    Print("load to first paint, 8 x 1 MB", f.Ms("BM_Load_To_Paint/1"), "ms", 60);
+    Print("load to first paint, 8 x 10 MB", f.Ms("BM_Load_To_Paint/10"), "ms", 400);
+    Print("filter click, 8 x 1 MB", f.Ms("BM_Filter_Click/1"), "ms", 16);
+    Print("filter click, 8 x 10 MB", f.Ms("BM_Filter_Click/10"), "ms", 16);
+    Print("scroll step, 8 x 1 MB", f.Ms("BM_Scroll_Step/1"), "ms", 16);
+    Print("scroll step, 8 x 10 MB", f.Ms("BM_Scroll_Step/10"), "ms", 16);
     Print("paint with a 10 MB line / with short lines",
-          Stats(Divide(f.Seconds("BM_Paint_Long_Line"), f.Seconds("BM_Paint_Short_Lines"))), "x",
+          Stats(Ratios(f.Times_Ms("BM_Paint_Long_Line"), f.Times_Ms("BM_Paint_Short_Lines"))), "x",
           1.5, true);
 }
 
@@ -305,7 +267,8 @@ int main(int argc, char** argv) {
         ->Repetitions(Repetitions)
         ->UseRealTime();
 
-    TFigures figures;
+    // The console shows the medians; every repetition is kept for the figures.
+    TTimesReporter figures(TTimesReporter::TClock::Real, TTimesReporter::TConsole::Medians);
     benchmark::RunSpecifiedBenchmarks(&figures);
     Print_Figures(figures, sample.Count());
     Print_Memory();

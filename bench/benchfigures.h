@@ -55,6 +55,15 @@ inline TStats Stats(std::vector<double> values) {
     return {median, values.front(), values.back()};
 }
 
+// Repetition i of one benchmark against repetition i of the other, which ran close together.
+inline std::vector<double> Ratios(const std::vector<double>& a, const std::vector<double>& b) {
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
+        if (b[i] > 0) ratios.push_back(a[i] / b[i]);
+    }
+    return ratios;
+}
+
 // One line: the median with its range in unit, the goal the median must stay at or under
 // (atMost) or reach, and "MISSED" where it does not. A goal of 0 is none; a median of 0 was
 // not measured.
@@ -72,21 +81,30 @@ inline void Print(const char* what, const TStats& s, const char* unit, double go
     std::printf("\n");
 }
 
-// The console lines as usual; besides, the real time (or CPU time, which other work on the
-// machine disturbs less) of every repetition in milliseconds, kept by the benchmark's name.
-// Without colours: the lines end up in CI logs, where escape codes are noise.
+// The console lines as usual (or only the medians of the repetitions); besides, the real time
+// (or CPU time, which other work on the machine disturbs less) of every repetition in
+// milliseconds, kept by the benchmark's name and its argument ("name/arg"). Without colours:
+// the lines end up in CI logs, where escape codes are noise.
 class TTimesReporter final : public benchmark::ConsoleReporter {
 public:
     enum class TClock { Real, Cpu };
+    enum class TConsole { Every_Run, Medians };
 
-    explicit TTimesReporter(TClock clock = TClock::Real)
-        : ConsoleReporter(OO_Tabular), m_clock(clock) {}
+    explicit TTimesReporter(TClock clock = TClock::Real, TConsole console = TConsole::Every_Run)
+        : ConsoleReporter(OO_Tabular), m_clock(clock), m_console(console) {}
 
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                m_ms[run.run_name.function_name].push_back(Time(run) / Per_Ms(run.time_unit));
-        ConsoleReporter::ReportRuns(runs);
+        std::vector<Run> medians;
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred && run.iterations > 0)
+                m_ms[Name(run)].push_back(Time(run) / Per_Ms(run.time_unit));
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                medians.push_back(run);
+        }
+        if (m_console == TConsole::Every_Run)
+            ConsoleReporter::ReportRuns(runs);
+        else if (!medians.empty())
+            ConsoleReporter::ReportRuns(medians);
     }
 
     // The median and range of the benchmark's repetitions, in milliseconds.
@@ -109,6 +127,11 @@ public:
     }
 
 private:
+    static std::string Name(const Run& run) {
+        const benchmark::BenchmarkName& name = run.run_name;
+        return name.args.empty() ? name.function_name : name.function_name + "/" + name.args;
+    }
+
     double Time(const Run& run) const {
         return m_clock == TClock::Cpu ? run.GetAdjustedCPUTime() : run.GetAdjustedRealTime();
     }
@@ -127,6 +150,7 @@ private:
     }
 
     TClock m_clock;
+    TConsole m_console;
     std::map<std::string, std::vector<double>> m_ms;
 };
 

@@ -2,52 +2,20 @@
 
 #include "analyz_entry.h"
 #include "paramschema.h"
+#include "textbytes.h"
 
-#include <array>
 #include <bit>
-#include <cstring>
 
 using namespace u_DevCommand_Base;
+using namespace TextBytes;
 
 namespace Analyz::Detail {
 
 namespace {
 
-constexpr int MaxNumberDigits = 5;
-
-// What ends what, by byte: a key word, a value word, a rest-of-line value, a line.
-enum : quint8 { EndsKey = 1, EndsValue = 2, EndsLineValue = 4, LineEnd = 8 };
-
-constexpr std::array<quint8, 256> Classes = [] {
-    std::array<quint8, 256> classes{};
-    for (char c : {'\0', '\n', '\r'})
-        classes[static_cast<unsigned char>(c)] = EndsKey | EndsValue | EndsLineValue | LineEnd;
-    classes['$'] = EndsKey | EndsValue | EndsLineValue;
-    for (char c : {'.', ';'})
-        classes[static_cast<unsigned char>(c)] = EndsKey | EndsValue;
-    for (char c : {' ', ',', '-'})
-        classes[static_cast<unsigned char>(c)] = EndsKey;
-    return classes;
-}();
-
-quint8 ClassOf(char c) {
-    return Classes[static_cast<unsigned char>(c)];
-}
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 // Eight bytes at a time: a line is mostly blanks that pad it to its width.
 constexpr bool WordScan = std::endian::native == std::endian::little;
 constexpr quint64 Ones = 0x0101'0101'0101'0101ULL;
-constexpr quint64 Blanks = Ones * ' ';
-
-quint64 Load8(const char* p) {
-    quint64 v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
 
 // The high bit of each byte of v that equals c; the lowest one marked is always a true one.
 quint64 Bytes_Equal(quint64 v, char c) {
@@ -71,29 +39,11 @@ qsizetype First_Stop(const char* bytes, qsizetype from, qsizetype size, quint8 s
     if constexpr (WordScan) {
         for (; size - from >= 8; from += 8) {
             const quint64 v = Load8(bytes + from);
-            if (v == Blanks) continue;
+            if (v == Eight_Blanks) continue;
             if (const quint64 m = stops8(v)) return from + std::countr_zero(m) / 8;
         }
     }
-    while (from < size && (ClassOf(bytes[from]) & stops) == 0)
-        ++from;
-    return from;
-}
-
-// The end of from..to without the blanks it ends in.
-qsizetype Skip_Blanks_Back(const char* bytes, qsizetype from, qsizetype to) {
-    while (to - from >= 8 && Load8(bytes + to - 8) == Blanks)
-        to -= 8;
-    while (to > from && bytes[to - 1] == ' ')
-        --to;
-    return to;
-}
-
-// The first position from from to to whose byte is no blank, or to.
-qsizetype Skip_Blanks(const char* bytes, qsizetype from, qsizetype to) {
-    while (to - from >= 8 && Load8(bytes + from) == Blanks)
-        from += 8;
-    while (from < to && bytes[from] == ' ')
+    while (from < size && (Class_Of(bytes[from]) & stops) == 0)
         ++from;
     return from;
 }
@@ -117,7 +67,7 @@ public:
     const char* Bytes() const { return m_bytes; }
     // The byte at i; past the text a byte that nothing here takes for its own.
     char At(qsizetype i) const { return i < m_size ? m_bytes[i] : '\x01'; }
-    bool Is_Line_End(qsizetype i) const { return i < m_size && (ClassOf(m_bytes[i]) & LineEnd); }
+    bool Is_Line_End(qsizetype i) const { return i < m_size && (Class_Of(m_bytes[i]) & Line_End); }
 
     // Where the next line starts: past the line end, and past the LF of a CR LF.
     qsizetype Next_Line() const {
@@ -127,15 +77,15 @@ public:
 
     qsizetype Key_End() const {
         qsizetype i = m_start;
-        while (i < m_size && (ClassOf(m_bytes[i]) & EndsKey) == 0)
+        while (i < m_size && (Class_Of(m_bytes[i]) & Ends_Word) == 0)
             ++i;
         return i;
     }
     qsizetype Value_End(qsizetype from) const {
-        return First_Stop(m_bytes, from, m_size, EndsValue, Value_Stops);
+        return First_Stop(m_bytes, from, m_size, Ends_Value_Word, Value_Stops);
     }
     qsizetype Line_Value_End(qsizetype from) const {
-        return First_Stop(m_bytes, from, m_size, EndsLineValue, Line_Value_Stops);
+        return First_Stop(m_bytes, from, m_size, Ends_Line_Value, Line_Value_Stops);
     }
 
     // True when only blanks stand from from to the line end, which End then takes.
@@ -157,18 +107,17 @@ public:
     bool Number(qsizetype from, qint32& value, qsizetype& to) const {
         to = from;
         value = 0;
-        while (to < m_size && IsDigit(m_bytes[to]) && to - from <= MaxNumberDigits) {
+        while (to < m_size && Is_Digit(m_bytes[to]) && to - from <= Max_Number_Digits) {
             value = value * 10 + (m_bytes[to] - '0');
             ++to;
         }
-        return to > from && to - from <= MaxNumberDigits;
+        return to > from && to - from <= Max_Number_Digits;
     }
 
     // The text of from..to without its blanks at the ends (the leading ones only when
     // asked).
     QString Text(qsizetype from, qsizetype to, bool leading) const {
-        if (leading) from = Skip_Blanks(m_bytes, from, to);
-        return m_lexer.Text_Of(from, Skip_Blanks_Back(m_bytes, from, to) - from);
+        return Trimmed_Text(m_lexer, from, to, leading);
     }
 
     // How a number that ends at pos ends.
@@ -181,7 +130,7 @@ public:
 
 private:
     qsizetype Skip_Empty(qsizetype from) const {
-        while (from < m_size && (m_bytes[from] == ' ' || (ClassOf(m_bytes[from]) & LineEnd)))
+        while (from < m_size && (m_bytes[from] == ' ' || (Class_Of(m_bytes[from]) & Line_End)))
             from = m_bytes[from] == ' ' ? Skip_Blanks(m_bytes, from, m_size) : from + 1;
         return from;
     }
@@ -210,7 +159,7 @@ TEnd ReadList(TLine& line, qsizetype& pos, T_ComDevice::List& list, bool lastEnd
             const TEnd end = line.End_At(to);
             return end == TEnd::Line_End && !lastEndsList ? TEnd::Line_End_Unread : end;
         }
-        if (to - pos > MaxNumberDigits) return TEnd::Other;
+        if (to - pos > Max_Number_Digits) return TEnd::Other;
         if (line.At(pos) == ',' && k < T_ComDevice::ListSize) {
             ++pos;
             continue;
@@ -329,7 +278,7 @@ TLineRead ReadLine(TLexPipe& lexer, T_ComDevice& scratch, T_ComDevice_Config& do
     const qsizetype keyEnd = line.Key_End();
     const TChars<unsigned char> word = CharsOf(line.Bytes(), start, keyEnd - start);
     qsizetype prefix = 0;
-    while (prefix < word.Size && !IsDigit(static_cast<char>(word.Data[prefix])))
+    while (prefix < word.Size && !Is_Digit(static_cast<char>(word.Data[prefix])))
         ++prefix;
     const int row = prefix == 0 ? -1 : KeyRowOf(word, prefix, device, memo);
     const qint32 index = row < 0 || Param_Images[row].Id == 0 ? -1 : Key_Index(word, row);

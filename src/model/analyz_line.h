@@ -3,6 +3,7 @@
 #include "comdevice.h"
 #include "comdeviceconfig.h"
 #include "lexems.h"
+#include "textbytes.h"
 
 namespace Analyz::Detail {
 
@@ -18,6 +19,15 @@ enum class TLineRead : quint8 {
     Passed_Over, // no parameter line, and nothing in it that the lexemes would read
     Left,        // for the lexemes to read
 };
+
+// The text of the lexer's characters from..to without the blanks at its end, and at its
+// start when asked; only the blank counts as white space in the configuration text. Inline:
+// both readers take every value through it.
+inline QString Trimmed_Text(const TLexPipe& lexer, qsizetype from, qsizetype to, bool leading) {
+    const char* bytes = lexer.Bytes();
+    if (leading) from = TextBytes::Skip_Blanks(bytes, from, to);
+    return lexer.Text_Of(from, TextBytes::Skip_Blanks_Back(bytes, from, to) - from);
+}
 
 // Passes blanks and line ends at the lexer's position, which give the lexemes nothing but
 // line ends: for the header, as long as it is empty.

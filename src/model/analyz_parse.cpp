@@ -13,23 +13,12 @@ namespace Analyz {
 
 namespace {
 
-// The text of the characters from..to of the lexer's text without the blanks at its ends;
-// only the blank counts as white space in the configuration text.
-QString TrimmedText(const TLexPipe& lexer, qsizetype from, qsizetype to, bool leading) {
-    const char* bytes = lexer.Bytes();
-    while (leading && from < to && bytes[from] == ' ')
-        ++from;
-    while (to > from && bytes[to - 1] == ' ')
-        --to;
-    return lexer.Text_Of(from, to - from);
-}
-
 QString ValueWord(const TLexPipe& lexer, const TLexView& l) {
-    return TrimmedText(lexer, l.From, l.From + l.Size, true);
+    return Trimmed_Text(lexer, l.From, l.From + l.Size, true);
 }
 
 QString LineValue(const TLexPipe& lexer, const TLexView& l) {
-    return TrimmedText(lexer, l.From, l.From + l.Size, false);
+    return Trimmed_Text(lexer, l.From, l.From + l.Size, false);
 }
 
 QString TrimTrailingBlanks(const QString& s) {

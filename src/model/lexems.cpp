@@ -1,19 +1,15 @@
 #include "lexems.h"
 
 #include "codec1251.h"
+#include "textbytes.h"
 
 #include <algorithm>
-#include <array>
-#include <cstring>
+
+using namespace TextBytes;
 
 namespace {
 
 constexpr char EndOfText = '\0';
-constexpr int MaxNumberDigits = 5;
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 bool IsLineEnd(char c) {
     return c == '\n' || c == '\r';
@@ -32,44 +28,15 @@ char Take(const char* text, qsizetype size, qsizetype& pos) {
     return c;
 }
 
-// What ends a run of characters: a line value, a value word, a key or number word. No
-// byte above ASCII ends anything.
-enum : quint8 { EndsLine = 1, EndsValueWord = 2, EndsWord = 4 };
-
-constexpr std::array<quint8, 256> Stops = [] {
-    std::array<quint8, 256> stops{};
-    for (char c : {'\0', '\n', '\r', '$'})
-        stops[static_cast<unsigned char>(c)] = EndsLine | EndsValueWord | EndsWord;
-    for (char c : {'.', ';'})
-        stops[static_cast<unsigned char>(c)] = EndsValueWord | EndsWord;
-    for (char c : {' ', ',', '-'})
-        stops[static_cast<unsigned char>(c)] = EndsWord;
-    return stops;
-}();
-
-// Lines are padded with blanks to a fixed width: pass them eight at a time.
-qsizetype SkipBlanks(const char* text, qsizetype pos, qsizetype size) {
-    constexpr quint64 EightBlanks = 0x2020'2020'2020'2020ULL;
-    while (size - pos >= 8) {
-        quint64 eight;
-        std::memcpy(&eight, text + pos, sizeof eight);
-        if (eight != EightBlanks) break;
-        pos += 8;
-    }
-    while (pos < size && text[pos] == ' ')
-        ++pos;
-    return pos;
-}
-
 // The first position from pos on whose byte is one of the given stops, or the end.
 qsizetype FindStop(const char* text, qsizetype pos, qsizetype size, quint8 stops) {
     while (pos < size) {
         const char c = text[pos];
-        if (c == ' ' && (stops & EndsWord) == 0) {
-            pos = SkipBlanks(text, pos, size);
+        if (c == ' ' && (stops & Ends_Word) == 0) {
+            pos = Skip_Blanks(text, pos, size);
             continue;
         }
-        if ((Stops[static_cast<unsigned char>(c)] & stops) != 0) break;
+        if ((Class_Of(c) & stops) != 0) break;
         ++pos;
     }
     return pos;
@@ -169,7 +136,7 @@ void TLexPipe::Read_Lexema() {
     const qsizetype size = m_bytes.size();
     for (;;) {
         // Lines are padded with blanks: pass them in one go.
-        if (Mode != lmWord) pos = SkipBlanks(text, pos, size);
+        if (Mode != lmWord) pos = Skip_Blanks(text, pos, size);
         const qsizetype start = pos;
         const char c = Take(text, size, pos);
         switch (c) {
@@ -203,7 +170,7 @@ void TLexPipe::Read_Lexema() {
                 m_pos = pos;
                 return;
             }
-            if (IsDigit(c)) {
+            if (Is_Digit(c)) {
                 Read_Number(pos, start);
                 m_pos = pos;
                 return;
@@ -232,7 +199,7 @@ bool TLexPipe::Skip_Comment(qsizetype& pos) const {
 void TLexPipe::Read_Line(qsizetype& pos) {
     const char* text = m_bytes.constData();
     const qsizetype size = m_bytes.size();
-    const qsizetype end = FindStop(text, pos, size, EndsLine);
+    const qsizetype end = FindStop(text, pos, size, Ends_Line_Value);
     Set_Lex(end == size ? lkEof : lkWord, pos, end - pos);
     pos = end;
     if (end < size) End_At_Line_End(Take(text, size, pos), pos);
@@ -243,11 +210,11 @@ void TLexPipe::Read_Number(qsizetype& pos, qsizetype start) {
     const char* text = m_bytes.constData();
     const qsizetype size = m_bytes.size();
     qsizetype end = pos;
-    const qsizetype last = std::min(size, start + MaxNumberDigits + 1);
-    while (end < last && IsDigit(text[end]))
+    const qsizetype last = std::min(size, start + Max_Number_Digits + 1);
+    while (end < last && Is_Digit(text[end]))
         ++end;
     pos = end;
-    if (end - start > MaxNumberDigits) {
+    if (end - start > Max_Number_Digits) {
         Read_Word(pos, start);
         return;
     }
@@ -268,7 +235,7 @@ void TLexPipe::Read_Number(qsizetype& pos, qsizetype start) {
 void TLexPipe::Read_Word(qsizetype& pos, qsizetype start) {
     const char* text = m_bytes.constData();
     const qsizetype size = m_bytes.size();
-    const qsizetype end = FindStop(text, pos, size, Mode == lmWord ? EndsValueWord : EndsWord);
+    const qsizetype end = FindStop(text, pos, size, Mode == lmWord ? Ends_Value_Word : Ends_Word);
     Set_Lex(lkWord, start, end - start);
     pos = end;
     if (end == size) return;
