@@ -46,6 +46,22 @@ QString Problem_Line(const TLog_Problem& problem) {
     return problem.FileName + QStringLiteral(": ") + problem.Cause;
 }
 
+// What became of the table, and what to do.
+QString Advice(const TLog_Load_Result& result) {
+    const QString table =
+        result.Kept ? QStringLiteral("Логи не загружены, в таблице остались прежние записи. ")
+                    : QStringLiteral("Логи не загружены, таблица очищена. ");
+    switch (result.Failed->Kind) {
+    case TLog_Failure::File:
+        return table + QStringLiteral("Проверьте файл и загрузите логи снова");
+    case TLog_Failure::Memory:
+        return table + QStringLiteral("Закройте другие программы и загрузите логи снова");
+    default:
+        return table + QStringLiteral("Прибор пишет файлы логов не больше 65000 байт: выберите "
+                                      "папку с логами прибора");
+    }
+}
+
 } // namespace
 
 TPageLogs::TPageLogs(const QString& StartFolder, QWidget* parent)
@@ -200,21 +216,10 @@ bool TPageLogs::Load_Folder(const QString& Folder) {
 
 void TPageLogs::Report(const TLog_Load_Result& result) const {
     const TLog_Problem& problem = *result.Failed;
-    const bool folder = problem.Kind != TLog_Failure::File;
-    QString advice = result.Kept ? QStringLiteral("Логи не загружены, в таблице остались "
-                                                  "прежние записи. ")
-                                 : QStringLiteral("Логи не загружены, таблица очищена. ");
-    if (problem.Kind == TLog_Failure::File)
-        advice += QStringLiteral("Проверьте файл и загрузите логи снова");
-    else if (problem.Kind == TLog_Failure::Memory)
-        advice += QStringLiteral("Закройте другие программы и загрузите логи снова");
-    else
-        advice += QStringLiteral("Прибор пишет файлы логов не больше 65000 байт: выберите "
-                                 "папку с логами прибора");
-    Forms::Show_Error((folder ? QStringLiteral("Ошибка загрузки логов из папки ")
-                              : QStringLiteral("Ошибка чтения файла логов ")) +
-                          Problem_Line(problem),
-                      advice, false, true);
+    const QString what = problem.Kind == TLog_Failure::File
+                             ? QStringLiteral("Ошибка чтения файла логов ")
+                             : QStringLiteral("Ошибка загрузки логов из папки ");
+    Forms::Show_Error(what + Problem_Line(problem), Advice(result), false, true);
 }
 
 void TPageLogs::Event_Logs_FilesClick() {
