@@ -406,7 +406,7 @@ void TLogsSG::showEvent(QShowEvent* event) {
 
 // A hidden table has no height of its own yet: its window is made for the screen.
 void TLogsSG::Fit_Window() {
-    const int row = std::max(Row_Height(), 1);
+    const int row = std::max(verticalHeader()->defaultSectionSize(), 1);
     const QScreen* shown = screen();
     const int height = isVisible() || shown == nullptr ? viewport()->height()
                                                        : shown->availableGeometry().height();
