@@ -164,7 +164,8 @@ bool TLogRec_List::Split(QByteArray Bytes, qsizetype Max_Records) {
 
 bool TLogRec_List::Split_Counted(QByteArray Bytes, qsizetype Lines) {
     *this = TLogRec_List();
-    if (Lines > Log_Max_Records) return false;
+    // A line's start must fit its record.
+    if (Lines > Log_Max_Records || Bytes.size() > Log_Max_Folder_Size) return false;
     m_bytes = std::move(Bytes);
     Blank_Nuls(m_bytes);
     const QByteArrayView bytes(m_bytes);
