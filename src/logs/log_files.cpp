@@ -291,6 +291,8 @@ namespace {
 
 constexpr qint64 MiB = 1024 * 1024;
 
+template <typename T> using TPer_File = std::array<T, Log_Ring::File_Count>;
+
 QString Base_Name(int n) {
     return QStringLiteral("LOG%1.TXT").arg(n);
 }
@@ -356,8 +358,7 @@ QString Megabytes(qint64 bytes) {
 }
 
 // The folder's files together over the cap, named with the largest of them.
-std::optional<TLog_Problem> Over_Size(const QString& folder,
-                                      const std::array<TProbe, Log_Ring::File_Count>& probes) {
+std::optional<TLog_Problem> Over_Size(const QString& folder, const TPer_File<TProbe>& probes) {
     qint64 total = 0;
     const TProbe* largest = &probes[0];
     for (const TProbe& probe : probes) {
@@ -381,67 +382,72 @@ QString Read_Bytes(TProbe& probe, QByteArray& bytes) {
         return QStringLiteral("ошибка чтения файла (%1)").arg(probe.File->errorString());
     bytes.truncate(static_cast<qsizetype>(got));
     probe.Size = got;
-    probe.File.reset();
     return {};
 }
 
-using TFile_Bytes = std::array<QByteArray, Log_Ring::File_Count>;
-
-// work(k) for every file k with bytes, one thread a file, the calling thread taking the
-// first: most of a load goes to finding each line's catalogue row.
-template <typename TWork> void Side_By_Side(const TFile_Bytes& bytes, const TWork& work) {
-    std::vector<std::thread> threads;
-    for (std::size_t k = 1; k < bytes.size(); ++k) {
-        if (bytes[k].isEmpty()) continue;
+// work(k) for file 0 and every other file of some size, one thread a file: most of a load
+// goes to reading the files and finding each line's catalogue row. False when memory ran
+// out.
+template <typename TWork> bool Side_By_Side(const TPer_File<qint64>& sizes, const TWork& work) {
+    std::atomic<bool> enough{true};
+    const auto guarded = [&](std::size_t k) {
         try {
-            threads.emplace_back(work, k);
-        } catch (const std::system_error&) {
             work(k);
+        } catch (const std::bad_alloc&) {
+            enough = false;
+        }
+    };
+    std::vector<std::thread> threads;
+    threads.reserve(sizes.size());
+    for (std::size_t k = 1; k < sizes.size(); ++k) {
+        if (sizes[k] == 0) continue;
+        try {
+            threads.emplace_back(guarded, k);
+        } catch (const std::system_error&) {
+            guarded(k);
         }
     }
-    work(0);
+    guarded(0);
     for (std::thread& thread : threads)
         thread.join();
+    return enough;
 }
 
-// The files' lines were counted and found within the cap, so every split succeeds unless
-// memory runs out.
-bool Split_All(std::vector<TLog_File>& files, TFile_Bytes& bytes,
-               const std::array<qsizetype, Log_Ring::File_Count>& lines) {
-    std::atomic<bool> failed{false};
-    Side_By_Side(bytes, [&](std::size_t k) {
-        try {
-            if (!files[k].Records.Split_Counted(std::move(bytes[k]), lines[k])) failed = true;
-        } catch (const std::bad_alloc&) {
-            failed = true;
-        }
-    });
-    return !failed;
+TLog_Problem Out_Of_Memory(const QString& folder) {
+    return {Folder_Name(folder), QStringLiteral("не хватает памяти"), TLog_Failure::Memory};
 }
 
 // Reads the opened files into the list's files. The lines of all of them are counted
 // before room is taken for any record.
-std::optional<TLog_Problem> Read_Files(const QString& folder,
-                                       std::array<TProbe, Log_Ring::File_Count>& probes,
+std::optional<TLog_Problem> Read_Files(const QString& folder, TPer_File<TProbe>& probes,
                                        std::vector<TLog_File>& files) {
-    TFile_Bytes bytes;
+    TPer_File<qint64> sizes{};
     for (std::size_t k = 0; k < probes.size(); ++k) {
-        TProbe& probe = probes[k];
-        files[k].FileName = probe.Name;
-        if (!probe.File) continue;
-        const QString cause = Read_Bytes(probe, bytes[k]);
-        if (!cause.isEmpty()) return File_Problem(probe, cause);
+        files[k].FileName = probes[k].Name;
+        sizes[k] = probes[k].File ? probes[k].Size : 0;
     }
-    std::array<qsizetype, Log_Ring::File_Count> lines{};
-    Side_By_Side(bytes, [&](std::size_t k) { lines[k] = Log_Line_Count(bytes[k]); });
+    TPer_File<QByteArray> bytes;
+    TPer_File<QString> causes;
+    TPer_File<qsizetype> lines{};
+    const bool read = Side_By_Side(sizes, [&](std::size_t k) {
+        if (!probes[k].File) return;
+        causes[k] = Read_Bytes(probes[k], bytes[k]);
+        if (causes[k].isEmpty()) lines[k] = Log_Line_Count(bytes[k]);
+    });
+    if (!read) return Out_Of_Memory(folder);
+    for (std::size_t k = 0; k < probes.size(); ++k)
+        if (!causes[k].isEmpty()) return File_Problem(probes[k], causes[k]);
     if (std::accumulate(lines.begin(), lines.end(), qsizetype(0)) > Log_Max_Records)
         return TLog_Problem{
             Folder_Name(folder),
             QStringLiteral("в файлах логов вместе больше %1 строк").arg(Log_Max_Records),
             TLog_Failure::Folder_Lines};
-    if (!Split_All(files, bytes, lines))
-        return TLog_Problem{Folder_Name(folder), QStringLiteral("не хватает памяти"),
-                            TLog_Failure::Memory};
+    // The lines were counted and found within the cap: a split fails only for want of memory.
+    std::atomic<bool> split{true};
+    const bool made = Side_By_Side(sizes, [&](std::size_t k) {
+        if (!files[k].Records.Split_Counted(std::move(bytes[k]), lines[k])) split = false;
+    });
+    if (!made || !split) return Out_Of_Memory(folder);
     for (std::size_t k = 0; k < probes.size(); ++k) {
         files[k].Size = probes[k].Size;
         files[k].FileDate = probes[k].Date;
@@ -472,7 +478,7 @@ TLog_Load_Result TLogFile_List::Fail_Cleared(TLog_Problem Problem) {
 
 TLog_Load_Result TLogFile_List::Load(const QString& Folder) {
     const QStringList entries = Log_Entries(Folder);
-    std::array<TProbe, Log_Ring::File_Count> probes;
+    TPer_File<TProbe> probes;
     for (int n = 1; n <= Log_Ring::File_Count; ++n) {
         TProbe& probe = probes[static_cast<std::size_t>(n - 1)];
         probe.Name = Path(Folder, Find_Name(entries, n));
@@ -485,7 +491,7 @@ TLog_Load_Result TLogFile_List::Load(const QString& Folder) {
     try {
         problem = Read_Files(Folder, probes, m_files);
     } catch (const std::bad_alloc&) {
-        problem = {Folder_Name(Folder), QStringLiteral("не хватает памяти"), TLog_Failure::Memory};
+        problem = Out_Of_Memory(Folder);
     }
     if (problem) return Fail_Cleared(std::move(*problem));
     std::array<Log_Ring::TLog_Stat, Log_Ring::File_Count> stats;
