@@ -20,8 +20,10 @@
 // whole folder: its bytes are checked from the directory before anything is read, its
 // lines before room is taken for their records.
 inline constexpr qint64 Log_Max_Folder_Size = qint64(80) * 1024 * 1024;
-// A folder of nothing but line ends would cost far more memory than its size.
-inline constexpr qsizetype Log_Max_Records = qsizetype(8) * 1024 * 1024;
+// A folder of nothing but line ends would cost far more memory than its size. A folder at
+// the size cap stays within this while its lines average 20 bytes with their breaks; the
+// device's are longer.
+inline constexpr qsizetype Log_Max_Records = qsizetype(4) * 1024 * 1024;
 // DD/MM/YY,HH:MM:SS at the start of a dated line.
 inline constexpr int Log_Date_Length = 17;
 
