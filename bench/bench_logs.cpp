@@ -315,12 +315,12 @@ void Print_First_Loads() {
     Print("first load, fresh process, 8 x 1 MB", Stats(small.Ms), "ms", 60);
     Print("first load, fresh process, 8 x 10 MB", Stats(large.Ms), "ms", 400);
     Print("first load, fresh process, 80 MB (the cap)", Stats(cap.Ms), "ms", 400);
-    Print("first load, fresh process, cap of lines", Stats(lines.Ms), "ms", 400);
+    Print("first load, fresh process, 80 MB of 4 Mi lines", Stats(lines.Ms), "ms", 400);
     Print(large.Measured ? "process growth a record beyond files, 10 MB"
                          : "held a record beyond files (counted), 10 MB",
           Stats(large.Per_Record), "B", 16);
     Print("peak of the process, 80 MB (the cap)", Stats(cap.Peak_MB), "MB", 512);
-    Print("peak of the process, cap of lines", Stats(lines.Peak_MB), "MB", 512);
+    Print("peak of the process, 80 MB of 4 Mi lines", Stats(lines.Peak_MB), "MB", 512);
 }
 
 void Make_Data(TFixture& data) {

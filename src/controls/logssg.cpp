@@ -95,7 +95,7 @@ QVariant TLogsModel::data(const QModelIndex& index, int role) const {
     case Col_Date:
         return Date_Cell(m_files.Date_At(global, file, local));
     case Col_Text:
-        return m_files.Text_At(global, file, local);
+        return Text_Cell(m_files.Text_Bytes_At(global, file, local));
     default:
         return m_files.Explanation_At(global, file, local);
     }

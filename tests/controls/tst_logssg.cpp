@@ -211,6 +211,14 @@ private Q_SLOTS:
         QCOMPARE(bar->maximum(), 0);
     }
 
+    // A line of megabytes is handed out cut short (to a screen reader, say); the cell draws
+    // it from its bytes, scrolled as ever.
+    void long_text_is_handed_out_short() {
+        Load(QString(1 << 20, u'Ж') + u"\r\n");
+        QCOMPARE(Cell(0, Col_Text), QString(Cell_Text_Limit, u'Ж'));
+        QCOMPARE(m_table->Model()->Scrolled_Bytes(0, Col_Text).size(), 1 << 20);
+    }
+
     // The scroll bars set the offsets; the maximum only grows until brought back to 0.
     void scroll_bars() {
         Load(QString(200, u'x') + u"\r\n");
