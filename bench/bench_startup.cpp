@@ -39,6 +39,13 @@ T_Program::TOptions Options() {
 
 constexpr int Repetitions = 5;
 
+// The largest full configuration (every loop, key, phone and expander filled in) as a file.
+bool Write_Largest(const QString& file) {
+    const QByteArray text = Full_Config_Text(Largest_Config_Model());
+    QFile out(file);
+    return out.open(QIODevice::WriteOnly) && out.write(text) == text.size() && out.flush();
+}
+
 void Show(TFormMain& main) {
     main.show();
     while (main.windowHandle() == nullptr || !main.windowHandle()->isExposed())
@@ -115,13 +122,10 @@ BENCHMARK(BM_Menu_Device_Change)
 void BM_Open_Largest_Start_File(benchmark::State& state) {
     const quint8 other = 14;
     const QString file = Work_Dir->filePath(QStringLiteral("largest.ini"));
-    const QByteArray text = Full_Config_Text(Largest_Config_Model());
-    QFile out(file);
-    if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.flush()) {
+    if (!Write_Largest(file)) {
         state.SkipWithError("cannot write the configuration file");
         return;
     }
-    out.close();
     u_DevCommand_Base::Set_Current_Device(other);
     T_Program program(Options());
     TFormMain& main = program.Main();
@@ -158,13 +162,10 @@ BENCHMARK(BM_Open_Largest_Start_File)
 // opened. Goal: at most 5 ms.
 void BM_Close_Check_Largest(benchmark::State& state) {
     const QString file = Work_Dir->filePath(QStringLiteral("largest.ini"));
-    const QByteArray text = Full_Config_Text(Largest_Config_Model());
-    QFile out(file);
-    if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.flush()) {
+    if (!Write_Largest(file)) {
         state.SkipWithError("cannot write the configuration file");
         return;
     }
-    out.close();
     T_Program program(Options());
     TFormMain& main = program.Main();
     Show(main);

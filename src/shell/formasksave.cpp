@@ -28,11 +28,7 @@ TFormAskSave::TFormAskSave(QWidget* parent)
       B_Cancel(Make_Button(QStringLiteral("Отмена"), Modal::mrCancel)) {
     setObjectName(QStringLiteral("FormAskSave"));
     setWindowTitle(QStringLiteral("Сообщение"));
-    // The green of the notice window: a question, not an error.
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(190, 240, 190));
-    setPalette(palette);
+    Fill_Face(QColor(190, 240, 190)); // the notice window's green: a question, not an error
     B_Save->setObjectName(QStringLiteral("B_Save"));
     B_Discard->setObjectName(QStringLiteral("B_Discard"));
     B_Cancel->setObjectName(QStringLiteral("B_Cancel"));
