@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The closing summary of "setup.sh test", read from its logs folder: per stage STAGE.log (the
 # stage's whole output) and STAGE.status (its exit code; absent when the stage did not run).
-# Prints the end of each failed stage's log first, so that a CI log shows why, then the
-# verdicts; exits 1 when any stage failed. A missed benchmark goal is reported, not failed.
+# Prints why each failed stage failed first (the end of its log, or what its failed tests
+# printed), so that a CI log shows it, then the verdicts; exits 1 when any stage failed. A
+# missed benchmark goal is reported, not failed.
 set -uo pipefail
 
 if [ $# -ne 1 ] || [ ! -d "$1" ]; then
@@ -111,10 +112,32 @@ Fuzz_Lines() {
         }' "$log"
 }
 
+# What CTest printed of each test that did not pass (--output-on-failure puts the test's output
+# under its result line), at most tail_lines lines a test: the end of a CTest log is only
+# the tests that passed last.
+Failed_Test_Output() {
+    awk -v most="$tail_lines" -v file="$1" '
+        /^ *[0-9]+\/[0-9]+ Test +#[0-9]+: / { on = $0 !~ / Passed +[0-9.]+ sec$/; n = 0 }
+        /^ +Start +[0-9]+: / || /^[0-9]+% tests passed/ { on = 0 }
+        !on { next }
+        ++n <= most { print; next }
+        n == most + 1 { print "[... the rest is in " file "]" }' "$1"
+}
+
 for stage in "${stages[@]}"; do
     if Failed "$stage"; then
-        echo "---- ${titles[$stage]} failed: the end of $logs/$stage.log ----"
-        tail -n "$tail_lines" "$logs/$stage.log" 2>/dev/null
+        log="$logs/$stage.log"
+        shown=""
+        if [ "$stage" = tests ] || [ "$stage" = asan-tests ]; then
+            shown=$(Failed_Test_Output "$log")
+        fi
+        if [ -n "$shown" ]; then
+            echo "---- ${titles[$stage]} failed: what the failed tests printed, from $log ----"
+            echo "$shown"
+        else
+            echo "---- ${titles[$stage]} failed: the end of $log ----"
+            tail -n "$tail_lines" "$log" 2>/dev/null
+        fi
         echo
     fi
 done

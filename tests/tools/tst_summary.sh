@@ -82,18 +82,28 @@ Expect_Line "result: passed"
 Expect_No "failed: the end of"
 
 # Failing tests under the sanitizers are named, a fuzz finding is pointed at, and the run fails
-# showing the end of each failed stage's log, not its start.
+# showing what the failed tests printed (not the tests that passed last, nor more than 40 lines
+# a test) and the end of the fuzz log.
 Case failed
 Log build 0 <<< "done"
 Ctest_Passed 57 | Log tests 0
 Log asan-build 0 <<< "done"
 {
-    echo "first line of a long log"
+    echo "      Start  7: tst_filesave"
+    echo " 1/56 Test  #7: tst_filesave .....................***Failed    0.20 sec"
+    echo "FAIL!  : TTestFileSave::save() 'ok' returned FALSE. ()"
     for i in $(seq 1 100); do echo "filler $i"; done
+    echo ""
+    echo "      Start  2: tst_one"
+    echo " 2/56 Test  #2: tst_one ..........................   Passed    0.10 sec"
+    echo "      Start 31: tst_logview"
+    echo "56/56 Test #31: tst_logview ......................***Exception: SegFault  0.30 sec"
     cat <<'LOG'
 ==12==ERROR: AddressSanitizer: heap-use-after-free on address 0x602000000010
 
 96% tests passed, 2 tests failed out of 56
+
+Total Test time (real) =   9.00 sec
 
 The following tests FAILED:
 	  7 - tst_filesave (Failed)
@@ -115,10 +125,15 @@ Expect_Line "tests: 57 passed, 0 failed"
 Expect_Line "benchmarks: 1 program run; goals: 0 met, 0 missed"
 Expect_Line "fuzz: 2 targets run, 120000 inputs, 1 finding"
 Expect_Line "  finding: fuzz_logs: FAILED (exit 1); failing inputs are in build-fuzz/findings/fuzz_logs/"
-Expect_Line "---- sanitized tests failed: the end of $logs/asan-tests.log ----"
-Expect_Line "---- fuzz failed: the end of $logs/fuzz.log ----"
+Expect_Line "---- sanitized tests failed: what the failed tests printed, from $logs/asan-tests.log ----"
+Expect_Line "FAIL!  : TTestFileSave::save() 'ok' returned FALSE. ()"
+Expect_Line "filler 38"
+Expect_No "filler 39"
+Expect_Line "[... the rest is in $logs/asan-tests.log]"
+Expect_No "tst_one"
 Expect_Line "==12==ERROR: AddressSanitizer: heap-use-after-free on address 0x602000000010"
-Expect_No "first line of a long log"
+Expect_Line "---- fuzz failed: the end of $logs/fuzz.log ----"
+Expect_Line "==7==ERROR: AddressSanitizer: stack-overflow"
 Expect_Line "result: FAILED (sanitized tests, fuzz)"
 [ "$(tail -n 1 <<< "$output")" = "result: FAILED (sanitized tests, fuzz)" ] ||
     Fail "the summary is not the end of the output"
@@ -152,6 +167,8 @@ LOG
 Run
 Expect_Status 1
 Expect_Line "tests: no test results (exit 2)"
+Expect_Line "---- tests failed: the end of $logs/tests.log ----"
+Expect_Line "ctest: killed"
 Expect_Line "benchmarks: 2 programs run; goals: 1 met, 0 missed"
 Expect_Line "  FAILED: velmora_bench_print (exit 134)"
 Expect_Line "result: FAILED (tests, benchmarks)"
