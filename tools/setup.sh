@@ -120,7 +120,7 @@ Ctest() {
 # line; one that fails is named, and the others still run.
 Benchmarks() {
     local programs exe name code status=0
-    mapfile -t programs < build-test/bench/benchmarks.txt
+    mapfile -t programs < build-test/bench/benchmarks.txt || return
     for exe in "${programs[@]}"; do
         [ -n "$exe" ] || continue
         name=$(basename "$exe")

@@ -11,7 +11,7 @@ if [ $# -ne 1 ] || [ ! -d "$1" ]; then
     exit 2
 fi
 logs=$(cd "$1" && pwd)
-tail_lines=${VELMORA_TAIL_LINES:-40}
+tail_lines=40
 
 # Stages in the order they run: name in the files, then name in the summary.
 stages=(build tests asan-build asan-tests bench fuzz)
@@ -74,7 +74,6 @@ Bench_Lines() {
         /^==== / { program = $2; programs++; next }
         /^program .* exited with / { broken = broken sep2 $2 " (exit " $NF ")"; sep2 = ", "; next }
         !/goal/ { next }
-        { goals++ }
         /MISSED/ {
             line = $0; gsub(/[[:space:]]+/, " ", line); sub(/^ /, "", line); sub(/ MISSED$/, "", line)
             missed[++m] = program ": " line; next

@@ -8,14 +8,14 @@ trap 'rm -rf "$work"' EXIT
 failures=0
 
 Fail() {
-    echo "FAIL [$case]: $*"
+    echo "FAIL [$current]: $*"
     failures=$((failures + 1))
 }
 
 # A fresh logs folder for the case.
-Case() {
-    case=$1
-    logs="$work/$case"
+Given() {
+    current=$1
+    logs="$work/$current"
     mkdir -p "$logs"
 }
 
@@ -48,7 +48,7 @@ Expect_No() {
 }
 
 # Everything passed; a missed goal is named but does not fail the run.
-Case passed
+Given passed
 Log build 0 <<< "[580/580] Linking CXX executable src/app/velmora"
 Ctest_Passed 57 | Log tests 0
 Log asan-build 0 <<< "[570/570] Linking CXX executable src/app/velmora"
@@ -84,7 +84,7 @@ Expect_No "failed: the end of"
 # Failing tests under the sanitizers are named, a fuzz finding is pointed at, and the run fails
 # showing what the failed tests printed (not the tests that passed last, nor more than 40 lines
 # a test) and the end of the fuzz log.
-Case failed
+Given failed
 Log build 0 <<< "done"
 Ctest_Passed 57 | Log tests 0
 Log asan-build 0 <<< "done"
@@ -139,7 +139,7 @@ Expect_Line "result: FAILED (sanitized tests, fuzz)"
     Fail "the summary is not the end of the output"
 
 # A failed build leaves its tests unrun; a stage that never ran is said so and fails nothing.
-Case build_failed
+Given build_failed
 Log build 1 <<< "src/model/configdoc.cpp:12:1: error: expected ';' before '}' token"
 Log asan-build 0 <<< "done"
 Log asan-tests 0 <<< "No tests were found!!!"
@@ -155,7 +155,7 @@ Expect_Line "result: FAILED (build)"
 
 # A benchmark program that crashes fails the run even though its goals were never printed;
 # tests that stopped before CTest's counts are not reported as passed.
-Case bench_crashed
+Given bench_crashed
 Log build 0 <<< "done"
 Log tests 2 <<< "ctest: killed"
 Log bench 134 <<'LOG'
@@ -174,7 +174,7 @@ Expect_Line "  FAILED: velmora_bench_print (exit 134)"
 Expect_Line "result: FAILED (tests, benchmarks)"
 
 # No logs folder: usage.
-case=usage
+current=usage
 "$summary" "$work/absent" > /dev/null 2>&1
 status=$?
 Expect_Status 2
