@@ -29,23 +29,26 @@ Failed() {
     [ -n "$s" ] && [ "$s" != 0 ]
 }
 
+# Ran STAGE TITLE: sets the caller's s to the stage's exit code, or says "TITLE: not run" and
+# fails.
+Ran() {
+    s=$(Status "$1")
+    [ -n "$s" ] || { echo "$2: not run"; return 1; }
+}
+
 # A build: ok, failed, or not run.
 Build_Line() {
     local s
-    s=$(Status "$1")
-    if [ -z "$s" ]; then echo "$2: not run"
-    elif [ "$s" = 0 ]; then echo "$2: ok"
-    else echo "$2: FAILED (exit $s)"; fi
+    Ran "$1" "$2" || return 0
+    if [ "$s" = 0 ]; then echo "$2: ok"; else echo "$2: FAILED (exit $s)"; fi
 }
 
 # CTest's counts ("N% tests passed, F tests failed out of T") and the names it lists under
 # "The following tests FAILED:", on their own line. The counts line keeps the plain
 # "N passed, N failed" form that CI reads.
 Ctest_Lines() {
-    local stage=$1 word=$2 s log counts
-    s=$(Status "$stage")
-    log="$logs/$stage.log"
-    if [ -z "$s" ]; then echo "$word: not run"; return; fi
+    local stage=$1 word=$2 s log="$logs/$1.log" counts
+    Ran "$stage" "$word" || return 0
     counts=$(sed -n 's/.*tests passed, \([0-9]*\) tests\{0,1\} failed out of \([0-9]*\).*/\1 \2/p' \
         "$log" | tail -n 1)
     if [ -z "$counts" ]; then
@@ -66,10 +69,8 @@ Ctest_Lines() {
 # Every benchmark line that states a goal counts; "MISSED" ones are named with their program
 # (the "==== program" lines setup.sh writes before each), squeezed to one line each.
 Bench_Lines() {
-    local s log
-    s=$(Status bench)
-    log="$logs/bench.log"
-    if [ -z "$s" ]; then echo "benchmarks: not run"; return; fi
+    local s
+    Ran bench benchmarks || return 0
     awk -v status="$s" '
         /^==== / { program = $2; programs++; next }
         /^program .* exited with / { broken = broken sep2 $2 " (exit " $NF ")"; sep2 = ", "; next }
@@ -88,15 +89,13 @@ Bench_Lines() {
             if (broken != "") printf "  FAILED: %s\n", broken
             else if (status != 0) printf "  FAILED (exit %s)\n", status
             for (i = 1; i <= m; i++) printf "  missed: %s\n", missed[i]
-        }' "$log"
+        }' "$logs/bench.log"
 }
 
 # fuzz.sh writes one "fuzz target NAME: ..." line per target it ran.
 Fuzz_Lines() {
-    local s log
-    s=$(Status fuzz)
-    log="$logs/fuzz.log"
-    if [ -z "$s" ]; then echo "fuzz: not run"; return; fi
+    local s
+    Ran fuzz fuzz || return 0
     awk -v status="$s" '
         /^fuzz target [^ ]+: / {
             targets++
@@ -108,7 +107,7 @@ Fuzz_Lines() {
                    targets == 1 ? "" : "s", inputs, f, f == 1 ? "" : "s"
             for (i = 1; i <= f; i++) printf "  finding: %s\n", findings[i]
             if (f == 0 && status != 0) printf "  FAILED (exit %s) before the targets ran\n", status
-        }' "$log"
+        }' "$logs/fuzz.log"
 }
 
 # What CTest printed of each test that did not pass (--output-on-failure puts the test's output
