@@ -160,14 +160,15 @@ bool T_TablePage::eventFilter(QObject* watched, QEvent* event) {
 }
 
 T_TablePage::TTableSlot::TTableSlot(T_TablePage& Page, QWidget* Parent, Checks::TControlId Id,
-                          int DataCols, std::function<void(int Row)> Draw_Row)
+                                    int DataCols, std::function<void(int Row)> Draw_Row)
     : m_page(Page), m_id(Id), m_widget(new QTableWidget(0, DataCols, Parent)),
       m_draw(std::move(Draw_Row)) {
     m_widget->setObjectName(Checks::Control_Name({Id}));
     Page.m_tables.push_back(this);
 }
 
-void T_TablePage::TTableSlot::Number_By(TTableRows Rows, QCheckBox* Box, std::function<void()> Refill) {
+void T_TablePage::TTableSlot::Number_By(TTableRows Rows, QCheckBox* Box,
+                                        std::function<void()> Refill) {
     m_rows = Rows;
     m_switch = Box;
     m_refill = std::move(Refill);
@@ -215,8 +216,15 @@ bool T_TablePage::TTableSlot::Select(qint32 Item, int Col) {
                                  m_grid->ColCount() - 1);
 }
 
+void T_TablePage::TTableSlot::Draw_All() {
+    if (m_grid == nullptr || !m_draw) return;
+    for (int row = 1; row < m_grid->RowCount(); ++row)
+        m_draw(row);
+    m_grid->viewport()->update();
+}
+
 void T_TablePage::TTableSlot::Hook(TPopupForm* Form, int Help,
-                              std::function<void(const TPopupForm&, int Row)> Closed) {
+                                   std::function<void(const TPopupForm&, int Row)> Closed) {
     if (Help != 0) Help::Set_Hint(Form->Editor(), Help);
     Form->Set_Hide_Hook([Closed = std::move(Closed)](TPopupForm& f) { Closed(f, f.Row()); });
 }

@@ -163,7 +163,7 @@ class T_TablePage::TTableSlot {
 public:
     // Draw_Row draws one row from the document.
     TTableSlot(T_TablePage& Page, QWidget* Parent, Checks::TControlId Id, int DataCols,
-          std::function<void(int Row)> Draw_Row = {});
+               std::function<void(int Row)> Draw_Row = {});
     TTableSlot(const TTableSlot&) = delete;
     TTableSlot& operator=(const TTableSlot&) = delete;
 
@@ -199,8 +199,10 @@ public:
     // document, Store(doc, the item of the editor's row, value), after which the row is drawn
     // again; or the page's own Store(row, value).
     template <class V, class TStore>
-    TPopupForm* Edit_Column(TPopupForm* Form, int Help,
-                            std::optional<V> (*Read)(const TPopupForm&), TStore Store);
+    TPopupForm* Edit_Column(TPopupForm* Form, int Help, std::optional<V> (*Read)(const TPopupForm&),
+                            TStore Store);
+    // Every row drawn again from the document, then the table repainted once.
+    void Draw_All();
     // Value stored with Saver into the item of Row, then the row drawn again.
     template <class TSaver, class V> void Save(int Row, TSaver Saver, const V& Value) {
         Saver(m_page.Config(), Item_Of_Row(Row), Value);
@@ -235,8 +237,8 @@ private:
 
 template <class V, class TStore>
 TPopupForm* T_TablePage::TTableSlot::Edit_Column(TPopupForm* Form, int Help,
-                                            std::optional<V> (*Read)(const TPopupForm&),
-                                            TStore Store) {
+                                                 std::optional<V> (*Read)(const TPopupForm&),
+                                                 TStore Store) {
     Hook(Form, Help, [this, Read, Store](const TPopupForm& form, int row) {
         const std::optional<V> value = Read(form);
         if (!value) return;
@@ -264,7 +266,7 @@ public:
         if (!Due(Anew)) return *m_typed;
         m_typed = nullptr;
         auto* grid = new TGrid(Document(), Leaving());
-        if constexpr (requires(TGrid& g, const TTableRows& r) { g.Set_Rows(r); })
+        if constexpr (requires(TGrid & g, const TTableRows& r) { g.Set_Rows(r); })
             if (Rows() != nullptr) grid->Set_Rows(*Rows());
         Install(grid, Look);
         m_typed = grid;

@@ -143,10 +143,9 @@ void TPageEXT::Create_485() {
 void TPageEXT::Add_Editors(TExtenderSG& Grid) {
     // Types are not edited here: the column has its list, but no cell is given it.
     Help::Set_Hint(Grid.Add_List_Editor(nullptr, ColType)->Editor(), 1411);
-    m_expanders.Edit_Column(Grid.Add_List_Editor(nullptr, ColPart), 1412, TableKit::Accepted_Item,
-                            [this](int row, int item) {
-                                m_expanders.Save(row, Save_Part, qint32{item + 1});
-                            });
+    m_expanders.Edit_Column(
+        Grid.Add_List_Editor(nullptr, ColPart), 1412, TableKit::Accepted_Item,
+        [this](int row, int item) { m_expanders.Save(row, Save_Part, qint32{item + 1}); });
     TPopupForm* mode = m_expanders.Edit_Column(
         Grid.Add_List_Editor(nullptr, ColMode), 1413, TableKit::Accepted_Item,
         [this](int row, int item) { m_expanders.Save(row, Save_Kbd_Mode, qint32{item}); });
@@ -174,8 +173,7 @@ void TPageEXT::Set_Up_Columns() {
                                u"  Режим  "_s, u" Шл./реле нач."_s,    u" Число шл./реле/рзд."_s};
     for (int col = 0; col < Columns; ++col) {
         grid.Set_Cells(col, 0, heads[col]);
-        grid.Set_ColWidth(
-            col, TableKit::Letters(grid, col == ColSlot ? 4 : heads[col].size()) + 2);
+        grid.Set_ColWidth(col, TableKit::Letters(grid, col == ColSlot ? 4 : heads[col].size()) + 2);
     }
     m_typeMinWidth = TableKit::Letters(grid, heads[ColType].size()) + 2;
     Recalk_EXT();

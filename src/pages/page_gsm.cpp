@@ -83,10 +83,11 @@ void TPageGSM::Create_() {
     Set_Items(CB_GSM_DataMode, GSM_DataMode_Items());
     // The table is made at the first build: its editors are the same for every model, and the
     // way of sending alarms fills its list.
-    m_phones.For_Model(
+    TGsmSG& grid = m_phones.For_Model(
         {.Horizontal = Qt::ScrollBarAlwaysOff, .Vertical = Qt::ScrollBarAlwaysOff, .Help = 1020},
-        [this](TGsmSG& grid) { Add_Editors(grid); });
-    Set_Up_Columns();
+        [this](TGsmSG& made) { Add_Editors(made); });
+    TableKit::Phone_Table(grid, u"Режим выполнения звонков"_s);
+    Recalk_GSM();
 }
 
 void TPageGSM::Add_Editors(TGsmSG& Grid) {
@@ -98,20 +99,6 @@ void TPageGSM::Add_Editors(TGsmSG& Grid) {
                                  m_phones.Save(row, GSM_Save_Type,
                                                GSM::Get_Value(GSM_Mode(Config()), *type));
                          });
-}
-
-void TPageGSM::Set_Up_Columns() {
-    TGsmSG& grid = *SG_GSM();
-    TableKit::Phone_Columns(grid, ColSet + 1);
-    grid.Set_Cells(ColSet, 0, u"Режим выполнения звонков"_s);
-    m_typeMinWidth = TableKit::Letters(grid, 12);
-    TableKit::Fit_Rows_Height(grid);
-    Recalk_GSM();
-}
-
-void TPageGSM::Recalk_GSM() {
-    if (SG_GSM() != nullptr && Model_Has(ParamId::GSM))
-        TableKit::Fill_Column(*SG_GSM(), ColSet, m_typeMinWidth);
 }
 
 // --- document to controls ---------------------------------------------------------------
@@ -126,15 +113,12 @@ void TPageGSM::Redraw_() {
         CB_GSM_DataMode->setCurrentIndex(way);
     }
     GSM_PhoneType_Rebuld();
-    for (int row = 1; row <= PhoneCount; ++row)
-        Draw_Row(row);
-    SG_GSM()->viewport()->update();
+    m_phones.Draw_All();
 }
 
 void TPageGSM::Draw_Row(int Row) {
     TGsmSG& grid = *SG_GSM();
-    TableKit::Put(grid, ColPhone, Row, Config().Get_GSM_Phone(Row),
-                  &TEditPhone::staticMetaObject);
+    TableKit::Put(grid, ColPhone, Row, Config().Get_GSM_Phone(Row), &TEditPhone::staticMetaObject);
     TableKit::Put(grid, ColSet, Row, GSM_Type_Text(Config(), Row), &TGsmLB::staticMetaObject);
 }
 
@@ -147,6 +131,10 @@ void TPageGSM::CB_GSM_DataModeChange(int Index) {
     if (Index < 0) return;
     Config().Set_GSM_DataMode(GSM_DataMode_Value(Index));
     GSM_PhoneType_Rebuld();
+}
+
+void TPageGSM::Recalk_GSM() {
+    if (Model_Has(ParamId::GSM)) TableKit::Fill_Phone_Set(SG_GSM());
 }
 
 void TPageGSM::GSM_PhoneType_Rebuld() {

@@ -46,10 +46,8 @@ protected:
 private:
     void Build_Layout();
     void Add_Editors(TGsmSG& Grid);
-    void Set_Up_Columns();
     void Draw_Row(int Row);
 
-    TTable<TGsmSG> m_phones; // row n is phone n
+    TTable<TGsmSG> m_phones;     // row n is phone n
     std::vector<int> m_typeRows; // image row of each item of the mode list
-    int m_typeMinWidth = 0;
 };

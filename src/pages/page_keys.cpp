@@ -98,9 +98,8 @@ TPageKeys::TPageKeys(T_ComDevice_Config& Config, QWidget* parent)
       CB_HideKeyCodes(Named(new QCheckBox(u"Скрывать коды"_s, pnl_KeyParts), u"CB_HideKeyCodes"_s)),
       B_KeyPartClear(Clear_Button(pnl_KeyParts, "B_KeyPartClear", Clear_Tag)),
       B_KeyPartClearNow(Clear_Button(pnl_KeyParts, "B_KeyPartClearNow", Clear_Now_Tag)),
-      ST_MessText(Double_Hint(this)),
-      m_keys(*this, this, Checks::TControlId::SG_Keys, ColCount - 1,
-             [this](int row) { Draw_Row(row); }) {
+      ST_MessText(Double_Hint(this)), m_keys(*this, this, Checks::TControlId::SG_Keys, ColCount - 1,
+                                             [this](int row) { Draw_Row(row); }) {
     setObjectName(u"Page_Keys"_s);
     Help::Set_Hint(this, 700);
     // A press on "Очистить разделы" must reach the button before the list loses the focus.
@@ -244,8 +243,7 @@ void TPageKeys::Lay_Out() {
 
 void TPageKeys::Recalk_Keys() {
     if (SG_Keys() == nullptr || !Model_Has(ParamId::Keys)) return;
-    TableKit::Fill_With_Share(*SG_Keys(), m_share,
-                              {{ColName, m_nameWidth}, {ColCode, m_codeWidth}},
+    TableKit::Fill_With_Share(*SG_Keys(), m_share, {{ColName, m_nameWidth}, {ColCode, m_codeWidth}},
                               ColRight, m_rightWidth,
                               TableKit::Letters(*SG_Keys(), Right_Min_Letters));
     Place_Under_Columns();
@@ -258,8 +256,7 @@ void TPageKeys::Place_Under_Columns() {
     const auto under = [this, &grid](QWidget* widget, int Col) {
         const int column = Col - grid.FixedCols();
         const QPoint left = pnl_KeyParts->mapFrom(
-            this,
-            grid.viewport()->mapTo(this, QPoint(grid.columnViewportPosition(column), 0)));
+            this, grid.viewport()->mapTo(this, QPoint(grid.columnViewportPosition(column), 0)));
         const int room = pnl_KeyParts->width();
         const int width = std::clamp(grid.columnWidth(column) - 2, 0, room);
         const int x = std::clamp(left.x() + 1, 0, std::max(0, room - width));
@@ -297,7 +294,8 @@ bool TPageKeys::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TPageKeys::Code_Editor_Shown(QWidget& Editor) {
-    if (const QFont face = Code_Font(SG_Keys()->font()); Editor.font() != face) Editor.setFont(face);
+    if (const QFont face = Code_Font(SG_Keys()->font()); Editor.font() != face)
+        Editor.setFont(face);
     if (Code_Enter) Code_Enter(&Editor);
 }
 
@@ -327,12 +325,8 @@ void TPageKeys::Redraw_Keys() {
         CB_HideKeyCodes->setChecked(grid->MaskCodes);
     }
     // Filled without the table hearing each cell: it repaints once, at the end.
-    {
-        const QSignalBlocker blocker(grid->model());
-        for (int row = 1; row < grid->RowCount(); ++row)
-            Draw_Row(row);
-    }
-    grid->viewport()->update();
+    const QSignalBlocker blocker(grid->model());
+    m_keys.Draw_All();
 }
 
 void TPageKeys::Draw_Row(int Row) {

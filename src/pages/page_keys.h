@@ -95,7 +95,6 @@ private:
     void Show_Double(int Row, qint32 Other);
     QString Secret_Raw() const;
 
-
     TPageSMSK* m_smsk = nullptr;
     TTable<TKeySG> m_keys;
     TClearPartsCLB* m_clearList = nullptr;

@@ -71,8 +71,8 @@ void TPageParts::Lay_Out() {
     grid->setGeometry(0, Top, width(), fits ? rows : std::max(0, height() - 5 - Top));
     const int column0 = grid->verticalHeader()->width() + lines;
     const int scroll = fits ? 0 : grid->verticalScrollBar()->sizeHint().width();
-    grid->Set_ColWidth(
-        ColDelay, std::max(0, grid->width() - 2 * grid->frameWidth() - column0 - scroll));
+    grid->Set_ColWidth(ColDelay,
+                       std::max(0, grid->width() - 2 * grid->frameWidth() - column0 - scroll));
 }
 
 // --- document to table ------------------------------------------------------------------

@@ -63,21 +63,20 @@ TPageRele::TPageRele(T_ComDevice_Config& Config, TPageIndic& Indic, QWidget* par
           Check_Row(GB_RELE_Param, "Rele_ActiveKTS", {.Caption = {}, .Help = 621}).Edit),
       CB_Rele_ActiveTamper(
           Check_Row(GB_RELE_Param, "Rele_ActiveTamper", {.Caption = {}, .Help = 622}).Edit),
-      m_indic(Indic),
-      m_reles(*this, GB_RELE_Reles, Checks::TControlId::SG_Reles, ColCount - 1,
-              [this](int row) { Draw_Row(row, m_reles.Item_Of_Row(row)); }),
+      m_indic(Indic), m_reles(*this, GB_RELE_Reles, Checks::TControlId::SG_Reles, ColCount - 1,
+                              [this](int row) { Draw_Row(row, m_reles.Item_Of_Row(row)); }),
       m_oks(*this, GB_RELE_OK, Checks::TControlId::SG_OKs, ColCount - 1,
             [this](int row) { Draw_OK_Row(row); }) {
     setObjectName(u"Page_Rele"_s);
-    Set_Captions(false);
-    Build_Layout();
-    GB_RELE_OK->hide();
-    Tracker().Watch_Children(this);
     // Rules_Empty_Click: the switch rebinds the expander outputs and refills the table.
     m_reles.Number_By(TTableRows::Reles(Config), chk_Rules_Empty, [this] {
         Redraw_Reles_Calk_Rule();
         Redraw_Reles_Table();
     });
+    Set_Captions(false);
+    Build_Layout();
+    GB_RELE_OK->hide();
+    Tracker().Watch_Children(this);
 }
 
 void TPageRele::Build_Layout() {
@@ -391,11 +390,7 @@ void TPageRele::Draw_Row(int Row, qint32 N) {
 }
 
 void TPageRele::Redraw_OK() {
-    TOkSG* grid = SG_OKs();
-    if (grid == nullptr || !Model_Has(ParamId::OK)) return;
-    for (int row = 1; row < grid->RowCount(); ++row)
-        Draw_OK_Row(row);
-    grid->viewport()->update();
+    if (Model_Has(ParamId::OK)) m_oks.Draw_All();
 }
 
 void TPageRele::Draw_OK_Row(int Row) {

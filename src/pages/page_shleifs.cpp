@@ -85,6 +85,11 @@ TPageShleifs::TPageShleifs(T_ComDevice_Config& Config, QWidget* parent)
       m_loops(*this, gb_Shleifs, Checks::TControlId::SG_Shleifs, ColCount - 1,
               [this](int row) { Draw_Row(row); }) {
     setObjectName(QStringLiteral("Page_Shleifs"));
+    // Shleif_Empty_Click: the switch rebinds the expander loops and refills the table.
+    m_loops.Number_By(TTableRows::Loops(Config), cb_Shleifs_Empty, [this] {
+        Redraw_Shleifs_Calk();
+        Redraw_Shleifs_Table();
+    });
     Set_Items(CB_Shleif_AlarmRepeat, Fix_Mode_Items());
     E_Shleif_ExitDelay->setMaxLength(3);
     E_Shleif_ExitDelay->setFixedWidth(
@@ -96,11 +101,6 @@ TPageShleifs::TPageShleifs(T_ComDevice_Config& Config, QWidget* parent)
     Build_Layout();
     Attach_Hints();
     Tracker().Watch_Children(this);
-    // Shleif_Empty_Click: the switch rebinds the expander loops and refills the table.
-    m_loops.Number_By(TTableRows::Loops(Config), cb_Shleifs_Empty, [this] {
-        Redraw_Shleifs_Calk();
-        Redraw_Shleifs_Table();
-    });
 }
 
 void TPageShleifs::Build_Layout() {
@@ -151,8 +151,8 @@ void TPageShleifs::Create_() {
         return;
     }
     // Made at each build: the type list and the partition column follow the model.
-    TShleifSG& grid = m_loops.For_Model({.Help = 510}, [this](TShleifSG& made) { Add_Editors(made); },
-                                        true);
+    TShleifSG& grid = m_loops.For_Model(
+        {.Help = 510}, [this](TShleifSG& made) { Add_Editors(made); }, true);
     Set_Up_Columns(grid);
     GB_Shleif_FixMode->setVisible(Model_Has(ParamId::AlarmRepeat));
     CB_Shleif_EnterEnable->setVisible(Model_Has(ParamId::EnterEnable));
@@ -199,8 +199,8 @@ void TPageShleifs::Add_Editors(TShleifSG& Grid) {
     auto* types = static_cast<TEditLB*>(type->Editor());
     for (int k = 1; k <= Shleif::Get_Count(); ++k)
         types->addItem(Shleif::Get_Text(Shleif::Get_Row_By_Number(k)));
-    m_loops.Edit_Column(Grid.Add_Digit_Editor(nullptr, ColDelay, 3), 512,
-                        TableKit::Accepted_Number, Save_Delay);
+    m_loops.Edit_Column(Grid.Add_Digit_Editor(nullptr, ColDelay, 3), 512, TableKit::Accepted_Number,
+                        Save_Delay);
     m_loops.Edit_Column(Grid.Add_Text_Editor(nullptr, ColName, 10),
                         Model_Has(ParamId::SMS) ? 514 : 513, TableKit::Accepted_Text, Save_Name);
     if (!Has_Loop_Parts()) return;
@@ -268,7 +268,6 @@ void TPageShleifs::Draw_Row(int Row) {
     TableKit::Put(grid, ColType, Row, cells.Type, &TShleifLB::staticMetaObject);
     TableKit::Put(grid, ColDelay, Row, cells.Delay, &TEditDigit::staticMetaObject);
     TableKit::Put(grid, ColName, Row, cells.Name, &TEditText::staticMetaObject);
-    if (Has_Loop_Parts())
-        TableKit::Put(grid, ColPart, Row, cells.Part, &TEditLB::staticMetaObject);
+    if (Has_Loop_Parts()) TableKit::Put(grid, ColPart, Row, cells.Part, &TEditLB::staticMetaObject);
     grid.viewport()->update();
 }

@@ -144,7 +144,6 @@ void TPageSMS::Set_Up_Columns() {
     TSmsSG& grid = *SG_SMS();
     TableKit::Phone_Columns(grid, ColParts + 1);
     grid.Set_ColWidth(ColParts, TableKit::Letters(grid, 22));
-    m_setMinWidth = TableKit::Letters(grid, 12);
     Set_Headers();
     TableKit::Fit_Rows_Height(grid);
 }
@@ -183,8 +182,7 @@ void TPageSMS::Lay_Out() {
 }
 
 void TPageSMS::Recalk_SMS() {
-    if (SG_SMS() != nullptr && Model_Has(ParamId::SMS))
-        TableKit::Fill_Column(*SG_SMS(), ColSet, m_setMinWidth);
+    if (Model_Has(ParamId::SMS)) TableKit::Fill_Phone_Set(SG_SMS());
 }
 
 // --- document to controls ---------------------------------------------------------------
@@ -193,9 +191,7 @@ void TPageSMS::Redraw_() {
     T_Page::Redraw_();
     if (SG_SMS() == nullptr || !Model_Has(ParamId::SMS)) return;
     Set_Headers();
-    for (int row = 1; row <= PhoneCount; ++row)
-        Draw_Row(row);
-    SG_SMS()->viewport()->update();
+    m_phones.Draw_All();
 }
 
 void TPageSMS::Draw_Row(int Row) {
@@ -205,8 +201,7 @@ void TPageSMS::Draw_Row(int Row) {
     TableKit::Put(grid, ColPhone, Row, cells.Phone, &TEditPhone::staticMetaObject);
     TableKit::Put(grid, ColSet, Row, cells.Set,
                   events ? &TEventCLB::staticMetaObject : &TSmsLB::staticMetaObject);
-    TableKit::Put(grid, ColParts, Row, cells.Parts,
-                  events ? &TEditCLB::staticMetaObject : nullptr);
+    TableKit::Put(grid, ColParts, Row, cells.Parts, events ? &TEditCLB::staticMetaObject : nullptr);
 }
 
 void TPageSMS::UnLoad_() {

@@ -53,8 +53,6 @@ private:
     void Bind_Fields();
     void Draw_Row(int Row);
 
-
-    TTable<TSmsSG> m_phones; // row n is phone n
+    TTable<TSmsSG> m_phones;     // row n is phone n
     std::vector<int> m_typeRows; // image row of each item of the SMS-set list
-    int m_setMinWidth = 0;
 };

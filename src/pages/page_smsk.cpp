@@ -40,11 +40,12 @@ TPageSMSK::TPageSMSK(T_ComDevice_Config& Config, QWidget* parent)
 
 void TPageSMSK::Create_() {
     if (!Model_Has(ParamId::SMS)) return;
-    m_phones.For_Model(
+    TSmskSG& grid = m_phones.For_Model(
         {.Horizontal = Qt::ScrollBarAlwaysOff, .Vertical = Qt::ScrollBarAlwaysOff, .Help = 910},
-        [this](TSmskSG& grid) { Add_Editors(grid); });
+        [this](TSmskSG& made) { Add_Editors(made); });
     Fill_Keys();
-    Set_Up_Columns();
+    TableKit::Phone_Table(grid, u"Набор ключей (не более 5-и)"_s);
+    Recalk_SMSK();
 }
 
 // The table is made at the first build; later builds give its key list the model's keys.
@@ -81,18 +82,8 @@ void TPageSMSK::Size_Key_Items() {
         m_keys->item(i)->setSizeHint(QSize(width, 1));
 }
 
-void TPageSMSK::Set_Up_Columns() {
-    TSmskSG& grid = *SG_SMSK();
-    TableKit::Phone_Columns(grid, ColSet + 1);
-    grid.Set_Cells(ColSet, 0, u"Набор ключей (не более 5-и)"_s);
-    m_keysMinWidth = TableKit::Letters(grid, 12);
-    TableKit::Fit_Rows_Height(grid);
-    Recalk_SMSK();
-}
-
 void TPageSMSK::Recalk_SMSK() {
-    if (SG_SMSK() != nullptr && Model_Has(ParamId::SMSK))
-        TableKit::Fill_Column(*SG_SMSK(), ColSet, m_keysMinWidth);
+    if (Model_Has(ParamId::SMSK)) TableKit::Fill_Phone_Set(SG_SMSK());
 }
 
 bool TPageSMSK::eventFilter(QObject* watched, QEvent* event) {
@@ -105,11 +96,9 @@ bool TPageSMSK::eventFilter(QObject* watched, QEvent* event) {
 
 void TPageSMSK::Redraw_() {
     if (SG_SMSK() == nullptr || !Model_Has(ParamId::SMSK)) return;
-    for (int row = 1; row <= PhoneCount; ++row)
-        Draw_Row(row);
+    m_phones.Draw_All();
     for (qint32 k = 1; k <= Get_Key_Count(); ++k)
         SMSK_Redraw_KeyName(k);
-    SG_SMSK()->viewport()->update();
 }
 
 void TPageSMSK::Draw_Row(int Row) {

@@ -35,11 +35,8 @@ private:
     void Add_Editors(TSmskSG& Grid);
     void Fill_Keys();
     void Size_Key_Items();
-    void Set_Up_Columns();
     void Draw_Row(int Row);
 
-
-    TTable<TSmskSG> m_phones; // row n is phone n
+    TTable<TSmskSG> m_phones;      // row n is phone n
     QListWidget* m_keys = nullptr; // the key check list
-    int m_keysMinWidth = 0;
 };

@@ -80,6 +80,16 @@ void Phone_Columns(TEditSG& Grid, int Cols) {
     Grid.Set_ColWidth(ColPhone, Letters(Grid, 17));
 }
 
+void Phone_Table(TEditSG& Grid, const QString& SetHeader) {
+    Phone_Columns(Grid, Phones::ColSet + 1);
+    Grid.Set_Cells(Phones::ColSet, 0, SetHeader);
+    Fit_Rows_Height(Grid);
+}
+
+void Fill_Phone_Set(TEditSG* Grid) {
+    if (Grid != nullptr) Fill_Column(*Grid, Phones::ColSet, Letters(*Grid, 12));
+}
+
 // The viewport can reach its final width while hidden, without a resize event of that width:
 // a show counts, too.
 bool Viewport_Sized(const TEditSG* Grid, const QObject* Watched, const QEvent* Event) {

@@ -48,6 +48,10 @@ void Fit_Rows_Height(TEditSG& Grid);
 // A table of the nine phones (SMS, SMS by key, calls) with Cols columns: the number column
 // with its row numbers and the phone column, captioned and sized.
 void Phone_Columns(TEditSG& Grid, int Cols);
+// The same with the set column (the last) captioned SetHeader, the table as high as its rows.
+void Phone_Table(TEditSG& Grid, const QString& SetHeader);
+// The set column of a phone table takes the width the others leave, but at least 12 letters.
+void Fill_Phone_Set(TEditSG* Grid);
 // Whether Event resized or showed Grid's viewport (none: never), when the table fits its
 // columns to its width.
 bool Viewport_Sized(const TEditSG* Grid, const QObject* Watched, const QEvent* Event);

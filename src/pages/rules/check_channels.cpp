@@ -118,8 +118,7 @@ const std::array<TRangeRule, 4>& PK4_Rules() {
 TCheckResult GPRS_Address(const Doc& doc, const TCheckFacts& facts, int s) {
     const bool isIP = facts.GPRS_Server_IsIP[static_cast<std::size_t>(s - 1)];
     if (Check_IP_Serv(doc, s + 7, isIP)) return std::nullopt;
-    if (isIP)
-        return Failure({TControlId::E_GPRS_IP_Server, s}, Bad_Server_IP, Octets_Advice);
+    if (isIP) return Failure({TControlId::E_GPRS_IP_Server, s}, Bad_Server_IP, Octets_Advice);
     return Failure({TControlId::E_GPRS_DNS_Server, s},
                    QStringLiteral("Недопустимое DNS-имя сервера для приема сообщений."),
                    Digits_Name_Advice);
@@ -149,15 +148,14 @@ TCheckResult LAN_Own_Address(const Doc& doc, int k) {
     if (doc.Get_LAN_Mode() != LanEthernet || Check_IP_Serv(doc, k, true)) return std::nullopt;
     switch (k) {
     case 1:
-        return Failure({TControlId::E_LAN_IP},
-                       QStringLiteral("Недопустимый IP-адрес устройства."), Octets_Advice);
+        return Failure({TControlId::E_LAN_IP}, QStringLiteral("Недопустимый IP-адрес устройства."),
+                       Octets_Advice);
     case 2:
-        return Failure({TControlId::E_LAN_Mask},
-                       QStringLiteral("Недопустимая маска устройства."),
+        return Failure({TControlId::E_LAN_Mask}, QStringLiteral("Недопустимая маска устройства."),
                        QStringLiteral("Элементы маски должны находится в диапазоне 0..255"));
     default:
-        return Failure({TControlId::E_LAN_GateWay},
-                       QStringLiteral("Недопустимый IP-адрес шлюза."), Octets_Advice);
+        return Failure({TControlId::E_LAN_GateWay}, QStringLiteral("Недопустимый IP-адрес шлюза."),
+                       Octets_Advice);
     }
 }
 
@@ -171,8 +169,7 @@ TCheckResult LAN_WiFi_Name(const Doc& doc) {
 TCheckResult LAN_Server(const Doc& doc, const TCheckFacts& facts, int j) {
     const bool isIP = facts.LAN_Server_IsIP[static_cast<std::size_t>(j - 1)];
     if (Check_IP_Serv(doc, j + 3, isIP)) return std::nullopt;
-    if (isIP)
-        return Failure({TControlId::E_LAN_IP_Server, j}, Bad_Server_IP, Octets_Advice);
+    if (isIP) return Failure({TControlId::E_LAN_IP_Server, j}, Bad_Server_IP, Octets_Advice);
     return Failure({TControlId::E_LAN_DNS_Server, j},
                    QStringLiteral("Недопустимое DNS-имя сервера приема сообщений."),
                    Digits_Name_Advice);
@@ -180,8 +177,8 @@ TCheckResult LAN_Server(const Doc& doc, const TCheckFacts& facts, int j) {
 
 TCheckResult LAN_DNS(const Doc& doc) {
     if (Check_IP_Serv(doc, 7, true)) return std::nullopt;
-    return Failure({TControlId::E_LAN_DNS},
-                   QStringLiteral("Недопустимый адрес DNS-сервера."), Octets_Advice);
+    return Failure({TControlId::E_LAN_DNS}, QStringLiteral("Недопустимый адрес DNS-сервера."),
+                   Octets_Advice);
 }
 
 // The recommendation is a fixed text here, not built from the limits.

@@ -67,9 +67,9 @@ struct TControl {
 
 struct TControlInfo {
     TControlId Id;
-    TPageId Page;  // the page whose control it is
+    TPageId Page; // the page whose control it is
     QStringView Stem;
-    int Rows;      // 0: one control; else the rows 1..Rows of the stem
+    int Rows; // 0: one control; else the rows 1..Rows of the stem
 };
 
 // Every control but None, in the order of the enumeration.

@@ -102,11 +102,12 @@ bool Key_Controls_Part(const Doc& doc, qint32 part) {
 TCheckResult Check_Shleif_Key(const Doc& doc, qint32 loop) {
     if (!Is_Control_Loop(doc, loop) || !Key_Controls_Part(doc, doc.Get_Shleif_Part(loop)))
         return std::nullopt;
-    return At_Cell(Failure({SG_Shleifs},
-                           QStringLiteral("Для управления разделом задан ключ и управляющий шлейф."),
-                           QStringLiteral("Одновременное управление разделом при помощи шлейфа и "
-                                          "ключа недопустимо")),
-                   loop, TypeCol);
+    return At_Cell(
+        Failure({SG_Shleifs},
+                QStringLiteral("Для управления разделом задан ключ и управляющий шлейф."),
+                QStringLiteral("Одновременное управление разделом при помощи шлейфа и "
+                               "ключа недопустимо")),
+        loop, TypeCol);
 }
 
 } // namespace
