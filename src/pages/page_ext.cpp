@@ -210,7 +210,7 @@ void TPageEXT::Recalk_EXT() {
 // --- document to controls ---------------------------------------------------------------
 
 void TPageEXT::Redraw_() {
-    T_Page::Redraw_();
+    T_TablePage::Redraw_();
     TExtenderSG* grid = SG_Extender();
     if (grid == nullptr || !Model_Has(ParamId::EXT_Type)) return;
     const qint32 count = Config().Get_EXT_Count();

@@ -309,7 +309,7 @@ QWidget* TPageKeys::Code_Editor() const {
 // --- document to controls ---------------------------------------------------------------
 
 void TPageKeys::Redraw_() {
-    T_Page::Redraw_();
+    T_TablePage::Redraw_();
     if (Model_Has(Cry_Code)) {
         const QSignalBlocker blocker(ME_KEY_CryCode);
         ME_KEY_CryCode->setText(Secret_Display(Config().Get_Key_CryCode(1)));
@@ -348,7 +348,7 @@ QString TPageKeys::Secret_Raw() const {
 }
 
 void TPageKeys::UnLoad_() {
-    T_Page::UnLoad_();
+    T_TablePage::UnLoad_();
     if (Model_Has(Cry_Code)) Config().Set_Key_CryCode(1, Secret_Digits(Secret_Raw()));
 }
 

@@ -336,7 +336,7 @@ void TPageRele::Lay_Out() {
 // --- document to tables -----------------------------------------------------------------
 
 void TPageRele::Redraw_() {
-    T_Page::Redraw_();
+    T_TablePage::Redraw_();
     Redraw_Rele();
     Redraw_OK();
 }

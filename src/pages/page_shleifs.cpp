@@ -234,7 +234,7 @@ void TPageShleifs::Recalk_Shleifs() {
 // --- document to table ------------------------------------------------------------------
 
 void TPageShleifs::Redraw_() {
-    T_Page::Redraw_();
+    T_TablePage::Redraw_();
     // A fixing mode the list lacks shows as the first item and is stored so.
     if (Model_Has(ParamId::AlarmRepeat) && CB_Shleif_AlarmRepeat->currentIndex() < 0) {
         const QSignalBlocker blocker(CB_Shleif_AlarmRepeat);

@@ -188,7 +188,7 @@ void TPageSMS::Recalk_SMS() {
 // --- document to controls ---------------------------------------------------------------
 
 void TPageSMS::Redraw_() {
-    T_Page::Redraw_();
+    T_TablePage::Redraw_();
     if (SG_SMS() == nullptr || !Model_Has(ParamId::SMS)) return;
     Set_Headers();
     m_phones.Draw_All();
@@ -205,6 +205,6 @@ void TPageSMS::Draw_Row(int Row) {
 }
 
 void TPageSMS::UnLoad_() {
-    T_Page::UnLoad_();
+    T_TablePage::UnLoad_();
     SMS_UnLoad_Types(Config());
 }
