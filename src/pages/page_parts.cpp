@@ -10,7 +10,6 @@
 
 #include <QHeaderView>
 #include <QScrollBar>
-#include <QTableWidget>
 
 using namespace Qt::StringLiterals;
 using u_DevCommand_Base::Get_Part_Count;

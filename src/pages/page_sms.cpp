@@ -12,7 +12,6 @@
 #include "sms.h"
 #include "tablekit.h"
 
-#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QRadioButton>

@@ -45,10 +45,10 @@ void TCheckWindow::Redraw(const Checks::TCheckFailure& failure) {
 }
 
 void TCheckWindow::Go_To(const Checks::TCheckFailure& failure) {
-    const std::optional<TPageId> page = failure.Page;
-    if (!page) return;
-    m_main.GotoItem(*page, nullptr);
-    if (m_main.pgc_PagesParam_MS->currentWidget() != m_main.Tab_Sheet(*page)) return;
-    auto* view = qobject_cast<T_Page*>(m_main.Page(*page));
-    if (view != nullptr) m_main.GotoItem(*page, view->Go_To(failure));
+    if (!failure.Page) return;
+    const TPageId page = *failure.Page;
+    m_main.GotoItem(page, nullptr);
+    if (m_main.pgc_PagesParam_MS->currentWidget() != m_main.Tab_Sheet(page)) return;
+    auto* view = qobject_cast<T_Page*>(m_main.Page(page));
+    if (view != nullptr) m_main.GotoItem(page, view->Go_To(failure));
 }

@@ -27,7 +27,7 @@ struct TCheckFailure {
     int Sub = 0;   // the sub-check's number within its page check
     QString Message;
     QString Recommendation;
-    std::optional<TPageId> Page; // the page of the control; none: a failure of nowhere
+    std::optional<TPageId> Page; // the page of the control; none without a control
     TControl Control;            // the control to focus
     // A table target: the partition, loop, output, key or phone number (0: a plain control)
     // and the column; the page that owns the table finds the row that shows the item.
