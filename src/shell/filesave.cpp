@@ -10,6 +10,7 @@
 #include "formsetkeyconfig.h"
 #include "maskname.h"
 #include "modal.h"
+#include "platformfiles.h"
 #include "regdevice.h"
 #include "savefolder.h"
 #include "statusline.h"
@@ -53,11 +54,14 @@ bool Write_All(QSaveFile& file, QByteArrayView bytes) {
     return file.write(bytes.data(), bytes.size()) == bytes.size();
 }
 
-// Unbuffered, and flushed and measured before the commit: the commit flushes what is still
-// buffered without telling whether that worked, and would put a short file in place.
+// Unbuffered, and flushed, synced and measured before the commit: the commit flushes what
+// is still buffered and syncs without telling whether either worked, and would put a short
+// or lost file in place. Measured through our own handle: once committed, the name may
+// already hold another writer's file.
 bool Write_Complete(QSaveFile& file, QByteArrayView bytes) {
     if (!Write_All(file, bytes)) return false;
     if (!file.flush() || Fails(TStep::Flush, file.fileName())) return false;
+    if (!PlatformFiles::Sync_To_Disk(file) || Fails(TStep::Sync, file.fileName())) return false;
     return file.size() == bytes.size();
 }
 
@@ -76,8 +80,9 @@ TFault Store(const QString& fileName, QByteArrayView bytes) {
         return TFault::Create;
     }
     if (!file.commit()) return TFault::Create;
-    // What the system reports after the rename is what counts.
-    return QFileInfo(fileName).size() == bytes.size() ? TFault::None : TFault::Create;
+    // Nothing is judged by the name from here on: another save may have replaced it already.
+    if (Test_Fault()) Test_Fault()(TStep::Placed, fileName);
+    return TFault::None;
 }
 
 std::pair<QString, QString> Fault_Messages(TFault fault) {

@@ -30,11 +30,13 @@ inline constexpr QByteArrayView Clock_Marker = "TAVIR 4GSM clock file";
 // that answer is always yes, and the rename would quietly replace a protected file.
 bool Is_Write_Protected(const QString& fileName);
 // Puts exactly bytes into the file, or leaves the old file byte for byte: a failed write,
-// flush or commit cancels the new file and is reported.
+// flush, sync to the disk or commit cancels the new file and is reported.
 TFault Store(const QString& fileName, QByteArrayView bytes);
 
-// The steps of a store, for a test that makes one fail as a full or lost disk would.
-enum class TStep : quint8 { Write, Flush, Commit };
+// The steps of a store, for a test that makes one fail as a full or lost disk would. Sync
+// is the flush to the disk itself; Placed comes after the commit and cannot fail: a test
+// acts there as another writer of the same file would.
+enum class TStep : quint8 { Write, Flush, Sync, Commit, Placed };
 // Answers whether the step fails for the file; without a hook every step runs as usual.
 using TFault_Hook = std::function<bool(TStep step, const QString& fileName)>;
 void Set_Test_Fault(TFault_Hook hook);
