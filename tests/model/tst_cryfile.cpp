@@ -1,8 +1,11 @@
 // Reading enciphered files made by the test encoder: sizes, keys, checksums, the clear
 // part the file list shows.
 #include "../support/cryencoder.h"
+#include "analyz_write.h"
+#include "comdeviceconfig.h"
 #include "cryfile.h"
 #include "devicecatalogue.h"
+#include "devicescope.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,6 +30,17 @@ TCryFile File_With(const QByteArray& text) {
     TCryFile f;
     f.Text = text;
     return f;
+}
+
+// The payload as a key deciphers it and undoes its chain.
+QByteArray Deciphered(QByteArray payload, const QString& key) {
+    auto* p = reinterpret_cast<quint8*>(payload.data());
+    CryCipher::CryDecipherBlocks(std::span<quint8>(p, static_cast<std::size_t>(payload.size())),
+                                 *CryCipher::Cry_Key_Schedule(key),
+                                 CryCipher::Cry_Round_Table(CryCipher::Cry_Substitution_Table));
+    for (qsizetype i = payload.size() - 1; i >= 0; --i)
+        p[i] = static_cast<quint8>(std::rotr(p[i], 1) ^ (i > 0 ? p[i - 1] : 0));
+    return payload;
 }
 
 } // namespace
@@ -153,16 +167,54 @@ private Q_SLOTS:
         QCOMPARE(int(LoadCryptoFile(good, f.Key, out)), int(Cry_Ok));
         QVERIFY(out.startsWith(u"ЛКТ Вельмо v.2\r\n"));
         QCOMPARE(int(LoadCryptoFile(m_dir.filePath(QStringLiteral("gone.cry")), f.Key, out)),
-                 int(Cry_Size_Error));
+                 int(Cry_Open_Error));
         QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("folder.cry")));
         QCOMPARE(int(LoadCryptoFile(m_dir.filePath(QStringLiteral("folder.cry")), f.Key, out)),
-                 int(Cry_Size_Error));
+                 int(Cry_Open_Error));
 #ifdef Q_OS_UNIX
         // A pipe with no writer would block a reader for good.
         const QString fifo = m_dir.filePath(QStringLiteral("pipe.cry"));
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-        QCOMPARE(int(LoadCryptoFile(fifo, f.Key, out)), int(Cry_Size_Error));
+        QCOMPARE(int(LoadCryptoFile(fifo, f.Key, out)), int(Cry_Open_Error));
 #endif
+        QByteArray bytes;
+        QCOMPARE(int(Read_Cry_File(good, bytes)), int(Cry_Ok));
+        QCOMPARE(bytes, CryEncoder::Make(f));
+    }
+
+    // The checksum has 16 bits: about one wrong key in 65,536 passes it. What such a key
+    // deciphers is no configuration text, and the key is still wrong. The keys are the two of
+    // "wrong0" to "wrong299999" that pass it on this file.
+    void wrong_key_passing_the_checksum_data() {
+        QTest::addColumn<QString>("wrong");
+        QTest::newRow("wrong95305") << QStringLiteral("wrong95305");
+        QTest::newRow("wrong264598") << QStringLiteral("wrong264598");
+    }
+    void wrong_key_passing_the_checksum() {
+        QFETCH(QString, wrong);
+        const TDeviceScope scope(29);
+        T_ComDevice_Config doc;
+        doc.Set_Device(29);
+        QByteArray text;
+        QVERIFY(Analyz::Render_Config_File(doc, text));
+        // As the device keeps it: a NUL for each line end.
+        text.replace("\r\n", QByteArray(1, '\0'));
+        TCryFile f = File_With(text);
+        f.Key = QStringLiteral("Ключ1");
+        const QByteArray bytes = CryEncoder::Make(f);
+        // The case: this key's noise ends in its own checksum.
+        const QByteArray payload =
+            Deciphered(bytes.sliced(bytes.size() - CryEncoder::Plain_Payload(f).size()), wrong);
+        const auto* p = reinterpret_cast<const quint8*>(payload.constData());
+        const qsizetype start = std::min<qsizetype>(p[payload.size() - 1], payload.size() - 3);
+        const QByteArray noise = payload.sliced(start, payload.size() - 3 - start);
+        QCOMPARE(CryCipher::CryChecksum(noise),
+                 quint16(p[payload.size() - 3] << 8 | p[payload.size() - 2]));
+        QString out = QStringLiteral("before");
+        QCOMPARE(int(Decipher_Cry(bytes, wrong, out)), int(Cry_Wrong_Key));
+        QCOMPARE(out, QStringLiteral("before"));
+        QCOMPARE(int(Decipher_Cry(bytes, f.Key, out)), int(Cry_Ok));
+        QCOMPARE(out, Codec1251::Decode(text.replace('\0', '\n')));
     }
 
     void clear_part_data() {
