@@ -156,6 +156,95 @@ private Q_SLOTS:
         QCOMPARE(edit.text(), expected);
     }
 
+    // A field with a length takes what its class keeps and then only as much as fits, by every
+    // way text gets in: the wrong characters take no room.
+    void limitCountsWhatIsKept_data() {
+        QTest::addColumn<TInputClass>("inputClass");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("port with a blank, a dash, a letter")
+            << TInputClass::Digital << 5 << QStringLiteral("10 001-x") << QStringLiteral("10001");
+        QTest::newRow("more digits than fit")
+            << TInputClass::Digital << 3 << QStringLiteral("1 2-3a.45") << QStringLiteral("123");
+        QTest::newRow("text") << TInputClass::Text << 4 << QStringLiteral("Шл-1 a_b")
+                              << QStringLiteral("Шл1a");
+        QTest::newRow("text with blank") << TInputClass::TextSpace << 6
+                                         << QStringLiteral("Ключ-1 ё") << QStringLiteral("Ключ1 ");
+        QTest::newRow("phone") << TInputClass::PhoneNumber << 6 << QStringLiteral("+7 (912) 345")
+                               << QStringLiteral("+79123");
+        QTest::newRow("hex") << TInputClass::Hex << 4 << QStringLiteral("a-F 0 9g12")
+                             << QStringLiteral("aF09");
+        QTest::newRow("hex and star")
+            << TInputClass::HexAndStar << 3 << QStringLiteral("*-* ab") << QStringLiteral("**a");
+    }
+    void limitCountsWhatIsKept() {
+        QFETCH(TInputClass, inputClass);
+        QFETCH(int, limit);
+        QFETCH(QString, input);
+        QFETCH(QString, expected);
+        TDropEdit edit;
+        TestLit::Set_Input_Class(&edit, inputClass);
+        TestLit::Set_Max_Length(&edit, limit);
+        QCOMPARE(TestLit::Max_Length(&edit), limit);
+
+        Type(&edit, input);
+        QCOMPARE(edit.text(), expected);
+
+        edit.clear();
+        QGuiApplication::clipboard()->setText(input);
+        QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edit.text(), expected);
+
+        edit.clear();
+        edit.paste();
+        QCOMPARE(edit.text(), expected);
+
+        edit.clear();
+        edit.insert(input);
+        QCOMPARE(edit.text(), expected);
+
+        edit.clear();
+        edit.Drop(input);
+        QCOMPARE(edit.text(), expected);
+
+        edit.clear();
+        Commit_Input_Method(&edit, input);
+        QCOMPARE(edit.text(), expected);
+
+        edit.setText(input);
+        QCOMPARE(edit.text(), expected);
+    }
+
+    // Pasted into the middle of a field, a text keeps its first characters that fit and the
+    // field's own; a key finding no room changes nothing; a new class keeps the length; the
+    // limit goes back to the edit with the filter.
+    void limitAroundTheCaret() {
+        QLineEdit edit;
+        TestLit::Set_Input_Class(&edit, TInputClass::Digital);
+        TestLit::Set_Max_Length(&edit, 5);
+        edit.setText(QStringLiteral("12"));
+        edit.setCursorPosition(1);
+        edit.insert(QStringLiteral("3-4 5 6"));
+        QCOMPARE(edit.text(), QStringLiteral("13452"));
+        QCOMPARE(edit.cursorPosition(), 4);
+        QSignalSpy edited(&edit, &QLineEdit::textEdited);
+        QTest::keyClick(&edit, '7');
+        QCOMPARE(edit.text(), QStringLiteral("13452"));
+        QCOMPARE(edited.size(), 0);
+        edit.setSelection(0, 1);
+        QTest::keyClick(&edit, '7');
+        QCOMPARE(edit.text(), QStringLiteral("73452"));
+
+        TestLit::Set_Input_Class(&edit, TInputClass::Hex);
+        QCOMPARE(TestLit::Max_Length(&edit), 5);
+        TestLit::Set_Max_Length(&edit, 3);
+        QCOMPARE(edit.text(), QStringLiteral("734"));
+        TestLit::Clear_Char_Filter(&edit);
+        QCOMPARE(edit.maxLength(), 3);
+        QCOMPARE(TestLit::Max_Length(&edit), 3);
+    }
+
     void pastedTextLeavesCaretInside() {
         QLineEdit edit;
         TestLit::Set_Input_Class(&edit, TInputClass::Digital);
