@@ -12,11 +12,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <utility>
+
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #endif
 
 using namespace CryFile;
+using namespace Qt::StringLiterals;
 using CryEncoder::TCryFile;
 
 Q_DECLARE_METATYPE(CryEncoder::TCryFile)
@@ -30,6 +33,32 @@ TCryFile File_With(const QByteArray& text) {
     TCryFile f;
     f.Text = text;
     return f;
+}
+
+const QString Seed_Folder = QStringLiteral(VELMORA_SOURCE_DIR "/fuzz/corpus_cry/");
+
+// The fuzzer's input: the key's length, the key, then the file.
+QByteArray Fuzz_Input(const TCryFile& f) {
+    const QByteArray key = *Codec1251::Encode(f.Key);
+    return char(key.size()) + key + CryEncoder::Make(f);
+}
+
+// The seeds of the fuzzer of enciphered files: small files the reader takes whole, each
+// down another of its roads.
+QList<std::pair<QString, TCryFile>> Fuzz_Seeds() {
+    TCryFile plain = File_With(Config_Text);
+    TCryFile nuls = File_With(QByteArray("vc-14\0oa-Obj\0ks1-K\0", 20));
+    nuls.Key = QStringLiteral("0123456789abcdefghijklmnopqrstuv"); // 32: the longest used
+    TCryFile lf = File_With("oa-x\n");
+    lf.Line_End = "\n";
+    lf.Key = QStringLiteral("k");
+    TCryFile beyond = File_With(Config_Text);
+    beyond.Start = 250;
+    beyond.Checksum = 0xFFFF;
+    return {{u"plain.cry"_s, plain},
+            {u"nul_lines.cry"_s, nuls},
+            {u"lf_header.cry"_s, lf},
+            {u"empty_text.cry"_s, beyond}};
 }
 
 // The payload as a key deciphers it and undoes its chain.
@@ -215,6 +244,30 @@ private Q_SLOTS:
         QCOMPARE(out, QStringLiteral("before"));
         QCOMPARE(int(Decipher_Cry(bytes, f.Key, out)), int(Cry_Ok));
         QCOMPARE(out, Codec1251::Decode(text.replace('\0', '\n')));
+    }
+
+    // The committed seeds are what the encoder makes, and each reads whole with its key.
+    void fuzz_seeds() {
+        const bool write = qEnvironmentVariableIntValue("VELMORA_WRITE_FUZZ_SEEDS") == 1;
+        for (const auto& [name, file] : Fuzz_Seeds()) {
+            const QByteArray wanted = Fuzz_Input(file);
+            QFile seed(Seed_Folder + name);
+            if (write) {
+                QVERIFY(QDir().mkpath(Seed_Folder));
+                QVERIFY(seed.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                QCOMPARE(seed.write(wanted), wanted.size());
+                QVERIFY(seed.flush());
+                seed.close();
+            }
+            QVERIFY2(seed.open(QIODevice::ReadOnly), qPrintable(seed.fileName()));
+            QVERIFY2(seed.readAll() == wanted,
+                     "the seed is stale: run this test with VELMORA_WRITE_FUZZ_SEEDS=1");
+            const qsizetype keyLength = static_cast<unsigned char>(wanted[0]);
+            QString text;
+            QCOMPARE(int(Decipher_Cry(QByteArrayView(wanted).sliced(1 + keyLength),
+                                      Codec1251::Decode(wanted.sliced(1, keyLength)), text)),
+                     int(Cry_Ok));
+        }
     }
 
     void clear_part_data() {
