@@ -7,8 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <cstdio>
 #include <filesystem>
+#include <fstream>
 
 using namespace u_DevCommand_Base;
 using namespace Qt::StringLiterals;
@@ -139,19 +139,14 @@ private Q_SLOTS:
         QCOMPARE(Path_Text(std::filesystem::path(native.toStdString())), text);
         QCOMPARE(QByteArray::fromStdString(Native_Path(text).native()), native);
         // Read, as any file, by that name.
-        const QByteArray path = QFile::encodeName(m_dir.path()) + '/' + native;
-        {
-            std::FILE* file = std::fopen(path.constData(), "wb");
-            QVERIFY(file != nullptr);
-            QCOMPARE(std::fwrite("oa-x\r\n", 1, 6, file), std::size_t(6));
-            QCOMPARE(std::fclose(file), 0);
-        }
-        const QString name = Path_Text(std::filesystem::path(path.toStdString()));
+        const std::filesystem::path path = Native_Path(m_dir.path()) / native.toStdString();
+        QVERIFY(std::ofstream(path, std::ios::binary) << "oa-x\r\n");
+        const QString name = Path_Text(path);
         QVERIFY(Is_Regular_File(name));
         QByteArray bytes;
         QCOMPARE(Read_File_Bytes(name, MaxTextFileSize, bytes), TReadFault::None);
         QCOMPARE(bytes, QByteArray("oa-x\r\n"));
-        QCOMPARE(std::remove(path.constData()), 0);
+        QVERIFY(std::filesystem::remove(path));
         QCOMPARE(Read_File_Bytes(name, MaxTextFileSize, bytes), TReadFault::Open);
 #endif
     }

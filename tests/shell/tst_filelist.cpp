@@ -30,8 +30,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include <cstdio>
 #include <filesystem>
+#include <fstream>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -297,13 +297,10 @@ private Q_SLOTS:
 #else
         QTemporaryDir folder;
         const auto write = [&folder](const char* name, const QByteArray& bytes) {
-            const QByteArray path = QFile::encodeName(folder.path()) + '/' + name;
-            std::FILE* file = std::fopen(path.constData(), "wb");
-            if (file == nullptr) return QString();
-            const bool written = std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()),
-                                             file) == std::size_t(bytes.size());
-            return std::fclose(file) == 0 && written ? Path_Text(std::filesystem::path(name))
-                                                     : QString();
+            std::ofstream file(Native_Path(folder.path()) / name, std::ios::binary);
+            file << bytes.toStdString();
+            file.close();
+            return file ? Path_Text(std::filesystem::path(name)) : QString();
         };
         const QString plain = write("\xD1\xEA\xEB\xE0\xE4.ini", Plain(5));
         const QString crypto =
