@@ -98,3 +98,84 @@ QList<TVolume> Platform_Removable_Volumes() {
 } // namespace Volumes
 
 #endif
+
+// Flushing a file to the disk and finding a system library: the system-specific part of
+// storing files and of loading the key reader's library.
+#include "platformfiles.h"
+
+#include <QFileDevice>
+
+#if defined(Q_OS_WIN)
+
+#include <io.h>
+#include <windows.h>
+
+#include <QDir>
+
+#include <vector>
+
+namespace PlatformFiles {
+
+bool Sync_To_Disk(QFileDevice& file) {
+    const int descriptor = file.handle();
+    if (descriptor < 0) return false;
+    const intptr_t handle = _get_osfhandle(descriptor);
+    if (handle == -1) return false;
+    return FlushFileBuffers(reinterpret_cast<HANDLE>(handle)) != 0;
+}
+
+// The system puts the library's own needs under the same search, so a copy of one of them
+// planted in the working folder is passed over too.
+TSystem_Library::TSystem_Library(const QString& name) {
+    const HMODULE module = LoadLibraryExW(reinterpret_cast<const wchar_t*>(name.utf16()), nullptr,
+                                          LOAD_LIBRARY_SEARCH_DEFAULT_DIRS);
+    if (module == nullptr) return;
+    m_module = module;
+    std::vector<wchar_t> path(MAX_PATH);
+    for (;;) {
+        const DWORD size = GetModuleFileNameW(module, path.data(), DWORD(path.size()));
+        if (size == 0) return;
+        if (size < path.size()) {
+            m_path = QDir::fromNativeSeparators(QString::fromWCharArray(path.data(), int(size)));
+            return;
+        }
+        if (path.size() >= 32768) return; // longer than any path the system takes
+        path.resize(path.size() * 2);
+    }
+}
+
+TSystem_Library::~TSystem_Library() {
+    if (m_module != nullptr) FreeLibrary(static_cast<HMODULE>(m_module));
+}
+
+} // namespace PlatformFiles
+
+#else
+
+#include <cerrno>
+#include <unistd.h>
+
+namespace PlatformFiles {
+
+bool Sync_To_Disk(QFileDevice& file) {
+    const int descriptor = file.handle();
+    if (descriptor < 0) return false;
+    int result = 0;
+    do {
+#if defined(_POSIX_SYNCHRONIZED_IO) && _POSIX_SYNCHRONIZED_IO > 0
+        result = ::fdatasync(descriptor); // the data and the size, not the times
+#else
+        result = ::fsync(descriptor);
+#endif
+    } while (result != 0 && errno == EINTR);
+    return result == 0;
+}
+
+// The vendor's library exists only for Windows.
+TSystem_Library::TSystem_Library(const QString&) {}
+
+TSystem_Library::~TSystem_Library() = default;
+
+} // namespace PlatformFiles
+
+#endif

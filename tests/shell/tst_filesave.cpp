@@ -399,7 +399,8 @@ private Q_SLOTS:
 
     // Each step of the store made to fail, as a full or vanishing disk would, without root:
     // the old files stay byte for byte, no temporary file is left, and the error window
-    // says why. A marker that fails is an error too, after the configuration was written.
+    // says why, with no success notice. A marker that fails is an error too, after the
+    // configuration was written. "sync" is a disk that does not take what it was given.
     void store_faults_data() {
         QTest::addColumn<int>("step");
         QTest::addColumn<QString>("failing");
@@ -409,6 +410,7 @@ private Q_SLOTS:
                              bool newConfig) {
             for (const auto& [name, step] : {std::pair{"write", FileStore::TStep::Write},
                                              std::pair{"flush", FileStore::TStep::Flush},
+                                             std::pair{"sync", FileStore::TStep::Sync},
                                              std::pair{"commit", FileStore::TStep::Commit}})
                 QTest::addRow("%s: %s", what, name)
                     << int(step) << failing << toDevice << newConfig;
@@ -610,6 +612,35 @@ private Q_SLOTS:
         QCOMPARE(main.StaticTextStatus->text(),
                  reset ? u"Конфигурация \"по-умолчанию\""_s : u"opened"_s);
         QVERIFY(main.pnl_PagesParam_MS->isVisible());
+    }
+
+    // Two saves of one file at once: the other puts its file in place right after ours.
+    // Both wrote whole files, so neither is a failure; the name holds the later one.
+    void two_saves_of_one_file() {
+        QTemporaryDir folder;
+        const QString file = folder.filePath(u"a.ini"_s);
+        const QByteArray theirs = "the other save, longer than ours";
+        QList<int> steps;
+        bool otherSaving = false;
+        FileStore::TFault other = FileStore::TFault::Create;
+        FileStore::Set_Test_Fault([&](FileStore::TStep step, const QString& name) {
+            if (otherSaving) return false;
+            steps << int(step);
+            if (step == FileStore::TStep::Placed) {
+                otherSaving = true;
+                other = FileStore::Store(name, theirs);
+                otherSaving = false;
+            }
+            return false;
+        });
+        const auto clear = qScopeGuard([] { FileStore::Set_Test_Fault({}); });
+        QCOMPARE(FileStore::Store(file, "ours"), FileStore::TFault::None);
+        QCOMPARE(other, FileStore::TFault::None);
+        using S = FileStore::TStep;
+        QCOMPARE(steps, (QList<int>{int(S::Write), int(S::Flush), int(S::Sync), int(S::Commit),
+                                    int(S::Placed)}));
+        QCOMPARE(File_Bytes(file), theirs);
+        QCOMPARE(Entries(folder.path()), QStringList({u"a.ini"_s}));
     }
 
     // The write itself: whole or not at all, judged by the permission bits.
