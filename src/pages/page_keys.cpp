@@ -13,6 +13,7 @@
 #include "modelfacts.h"
 #include "page_smsk.h"
 #include "paramschema.h"
+#include "popuplist.h"
 #include "tablekit.h"
 #include "unit_setcolor.h"
 
@@ -423,13 +424,17 @@ void TPageKeys::B_KeyPartClearNowMouseDown() {
     CLB_Key_ClearPart_Hide(true);
 }
 
+// As high as its items, in the list's own font, up to the button's top; as wide as the
+// button, or as its widest item where the page has the room.
 void TPageKeys::Place_Clear_List() {
     const QPoint button = B_KeyPartClear->mapTo(this, QPoint(0, 0));
-    // As high as its items, in the list's own font.
     const int item = std::max(1, m_clearList->sizeHintForRow(0));
     const int rows = m_clearList->count() * item + 2 * m_clearList->frameWidth() + 4;
     const int height = std::min(rows, std::max(40, button.y() - 1));
-    m_clearList->setGeometry(button.x(), button.y() - 1 - height, B_KeyPartClear->width(), height);
+    const int needed = PopupList::Check_List_Width(*m_clearList, height < rows);
+    const int width = std::min(std::max(B_KeyPartClear->width(), needed), this->width());
+    const int x = std::clamp(button.x(), 0, std::max(0, this->width() - width));
+    m_clearList->setGeometry(x, button.y() - 1 - height, width, height);
 }
 
 void TPageKeys::CLB_Key_ClearPart_Show() {
