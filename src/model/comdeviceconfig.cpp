@@ -46,6 +46,15 @@ void T_ComDevice_Config::Set_Device(quint8 device) {
     }
 }
 
+void T_ComDevice_Config::Set_Device_Only(quint8 device, std::initializer_list<int> ids) {
+    for (auto& entries : Params)
+        entries.clear();
+    Device = device;
+    for (const int id : ids) {
+        if (const TParamImage* row = Find_Param(id, device)) MakeEntries(id, row->EntryCount());
+    }
+}
+
 // The entries of an id differ only in their index: one is made (and reset) and copied.
 void T_ComDevice_Config::MakeEntries(int id, int count) {
     T_ComDevice first = T_ComDevice::Create_Item(static_cast<quint8>(id), 1);

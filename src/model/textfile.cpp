@@ -84,9 +84,6 @@ bool Is_Text(QByteArrayView bytes) {
     });
 }
 
-namespace {
-
-// The bytes of a text file, NULs and all; nothing when the file is no configuration text.
 std::optional<QByteArray> Read_Bytes(const QString& fileName, TFault* fault) {
     QByteArray bytes;
     switch (Read_File_Bytes(fileName, MaxTextFileSize, bytes)) {
@@ -102,24 +99,15 @@ std::optional<QByteArray> Read_Bytes(const QString& fileName, TFault* fault) {
     return bytes;
 }
 
-} // namespace
-
-std::optional<QString> Read_Text(const QString& fileName, TFault* fault) {
+std::optional<TContent> Read(const QString& fileName, TFault* fault) {
     std::optional<QByteArray> bytes = Read_Bytes(fileName, fault);
     if (!bytes) return std::nullopt;
-    return Codec1251::Decode(bytes->replace('\0', '\n'));
-}
-
-std::optional<TContent> Read(const QString& fileName, TFault* fault) {
-    const std::optional<QByteArray> bytes = Read_Bytes(fileName, fault);
-    if (!bytes) return std::nullopt;
     TContent content;
-    // Recognition reads NULs as blanks, as it does for any file, and reads the bytes as they
-    // are; the raw text keeps NULs as line ends.
-    content.Text = Codec1251::Decode(*bytes);
+    // Recognition reads NULs as blanks, as it does for any file; the parser, like the raw
+    // text, reads them as line ends.
     const bool nuls = bytes->contains('\0');
     content.Device = Detect_Bytes_Device(nuls ? QByteArray(*bytes).replace('\0', ' ') : *bytes);
-    if (nuls) content.Text.replace(QChar(0), u'\n');
+    content.Bytes = std::move(*bytes);
     return content;
 }
 

@@ -1,5 +1,7 @@
 #include "formdebug.h"
 
+#include "codec1251.h"
+
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -26,11 +28,31 @@ TFormDebug::TFormDebug(QWidget* parent)
 }
 
 const QString& TFormDebug::Text() const {
+    if (!m_decoded) {
+        m_text = Codec1251::Decode(m_bytes);
+        m_text.replace(QChar(0), u'\n');
+        m_decoded = true;
+    }
     return m_text;
 }
 
 void TFormDebug::Set_Text(const QString& text) {
     m_text = text;
+    m_decoded = true;
+    m_bytes.clear();
+    m_hasBytes = false;
+    Text_Changed();
+}
+
+void TFormDebug::Set_Bytes(const QByteArray& bytes) {
+    m_bytes = bytes;
+    m_hasBytes = true;
+    m_text.clear();
+    m_decoded = false;
+    Text_Changed();
+}
+
+void TFormDebug::Text_Changed() {
     m_memoStale = true;
     if (isVisible())
         Fill_Memo();
@@ -45,7 +67,7 @@ void TFormDebug::showEvent(QShowEvent* event) {
 
 void TFormDebug::Fill_Memo() {
     m_memoStale = false;
-    memo_Debug->setPlainText(Shown_Part(m_text));
+    memo_Debug->setPlainText(Shown_Part(Text()));
 }
 
 QString TFormDebug::Shown_Part(QStringView text) {

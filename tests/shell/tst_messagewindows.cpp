@@ -253,6 +253,23 @@ private Q_SLOTS:
         QVERIFY(debug.memo_Debug->isReadOnly());
         QCOMPARE(Modal::Has_Test_Hook(), false);
     }
+
+    // A file's bytes are kept as read and read back as their text, NULs as line feeds; a
+    // text set afterwards replaces them.
+    void raw_bytes_read_as_text() {
+        TFormDebug& debug = Forms::FormDebug();
+        const QByteArray bytes("oa-\xC4\xEE\xEC\r\nlm1-7.0\r\0x\n", 19);
+        debug.Set_Bytes(bytes);
+        QVERIFY(debug.Has_Bytes());
+        QCOMPARE(debug.Bytes(), bytes);
+        QCOMPARE(debug.Text(), QStringLiteral("oa-Дом\r\nlm1-7.0\r\nx\n"));
+        debug.show();
+        QCOMPARE(debug.memo_Debug->toPlainText(), QStringLiteral("oa-Дом\nlm1-7.0\nx\n"));
+        debug.hide();
+        debug.Set_Text(QStringLiteral("ks-1"));
+        QVERIFY(!debug.Has_Bytes());
+        QCOMPARE(debug.Text(), QStringLiteral("ks-1"));
+    }
 };
 
 QTEST_MAIN(TstMessageWindows)
