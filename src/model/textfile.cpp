@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -27,8 +28,12 @@ TReadFault Read_File_Bytes(const QString& fileName, qint64 maxSize, QByteArray& 
     if (!file.open(QIODevice::ReadOnly)) return TReadFault::Open;
     // The name may have been replaced since it was looked at; a stream has no end to read to.
     if (file.isSequential()) return TReadFault::Open;
-    if (file.size() > maxSize) return TReadFault::Too_Large;
-    bytes = file.read(maxSize + 1);
+    const qint64 size = file.size();
+    if (size > maxSize) return TReadFault::Too_Large;
+    // A buffer of the file's size, not of the cap: one byte more shows whether it grew.
+    bytes = file.read(size + 1);
+    if (bytes.size() > size && bytes.size() <= maxSize && file.error() == QFileDevice::NoError)
+        bytes += file.read(maxSize + 1 - bytes.size());
     if (file.error() != QFileDevice::NoError) {
         bytes.clear();
         return TReadFault::Open;
@@ -78,10 +83,22 @@ std::nullopt_t Fail(TFault* fault, TFault reason) {
 
 bool Is_Text(QByteArrayView bytes) {
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) return false;
-    return std::none_of(bytes.begin(), bytes.end(), [](char c) {
+    const auto binary = [](char c) {
         const auto b = static_cast<unsigned char>(c);
         return b < 0x20 && !Is_Text_Control(b);
-    });
+    };
+    // Eight bytes at a time: only a block with a byte under 0x20 (a line end, mostly) is
+    // looked at byte by byte.
+    constexpr quint64 Ones = 0x0101'0101'0101'0101ULL;
+    const char* p = bytes.data();
+    const char* const end = p + bytes.size();
+    for (; end - p >= 8; p += 8) {
+        quint64 v;
+        std::memcpy(&v, p, sizeof v);
+        if (((v - Ones * 0x20) & ~v & (Ones * 0x80)) != 0 && std::any_of(p, p + 8, binary))
+            return false;
+    }
+    return std::none_of(p, end, binary);
 }
 
 std::optional<QByteArray> Read_Bytes(const QString& fileName, TFault* fault) {
