@@ -57,6 +57,9 @@ test)
     if [ -x build-test/bench/velmora_bench_crypto ]; then
         QT_QPA_PLATFORM=offscreen build-test/bench/velmora_bench_crypto --benchmark_min_time=0.05
     fi
+    if [ -x build-test/bench/velmora_bench_process ]; then
+        build-test/bench/velmora_bench_process
+    fi
     if [ -x build-test/bench/velmora_bench_print ]; then
         QT_QPA_PLATFORM=offscreen build-test/bench/velmora_bench_print --benchmark_min_time=0.05
     fi
