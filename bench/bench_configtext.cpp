@@ -116,6 +116,14 @@ void Recognise(benchmark::State& state, const TCase& c) {
     state.SetBytesProcessed(state.iterations() * c.Bytes.size());
 }
 
+// Recognition as it was done before: a parse into a whole throw-away document.
+void RecogniseWhole(benchmark::State& state, const TCase& c) {
+    Set_Current_Device(c.Model);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Detect_Bytes_Device_By_Whole_Parse(c.Bytes));
+    state.SetBytesProcessed(state.iterations() * c.Bytes.size());
+}
+
 void Parse(benchmark::State& state, const TCase& c) {
     Set_Current_Device(c.Model);
     T_ComDevice_Config doc(c.Model);
@@ -194,6 +202,7 @@ int main(int argc, char** argv) {
         add("LineSplit" + m, LineSplit, *c);
         add("OpenReadingSteps" + m, OpenReadingSteps, *c);
         add("Recognise" + m, Recognise, *c);
+        add("RecogniseWhole" + m, RecogniseWhole, *c);
         add("Parse" + m, Parse, *c);
         add("Shape" + m, Shape, *c);
     }
@@ -214,6 +223,8 @@ int main(int argc, char** argv) {
     for (const std::string& m : {l, s}) {
         PrintRatio(reporter, "  of which recognition / line split" + m, "Recognise" + m,
                    "LineSplit" + m, 0);
+        PrintRatio(reporter, "  (recognition by a whole document / line split" + m + ")",
+                   "RecogniseWhole" + m, "LineSplit" + m, 0);
         PrintRatio(reporter, "  of which parse / line split" + m, "Parse" + m, "LineSplit" + m,
                    0);
         PrintRatio(reporter, "  of which shaping / line split" + m, "Shape" + m, "LineSplit" + m,

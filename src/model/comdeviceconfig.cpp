@@ -46,12 +46,13 @@ void T_ComDevice_Config::Set_Device(quint8 device) {
     }
 }
 
-void T_ComDevice_Config::Set_Device_Only(quint8 device, std::initializer_list<int> ids) {
+void T_ComDevice_Config::Set_Device_Only(quint8 device, std::initializer_list<TShape> shapes) {
     for (auto& entries : Params)
         entries.clear();
     Device = device;
-    for (const int id : ids) {
-        if (const TParamImage* row = Find_Param(id, device)) MakeEntries(id, row->EntryCount());
+    for (const TShape& shape : shapes) {
+        if (const TParamImage* row = Find_Param(shape.Id, device))
+            MakeEntries(shape.Id, std::min(row->EntryCount(), shape.Entries));
     }
 }
 

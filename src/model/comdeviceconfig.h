@@ -26,10 +26,14 @@ public:
     // Shapes the document for a model and applies the schema and model defaults.
     // The model defaults follow the current device type, so make the model current first.
     void Set_Device(quint8 device);
-    // Shapes only the entries of ids, without model defaults; every other parameter holds
-    // no entry, so that a parse reads its lines and drops them. For a reader that wants a
-    // few parameters of a text (model detection).
-    void Set_Device_Only(quint8 device, std::initializer_list<int> ids);
+    // Shapes only the first entries of some parameters (at most Entries of each), without
+    // model defaults; every other entry is missing, so that a parse reads its lines and
+    // drops them. For a reader that wants a few entries of a text (model detection).
+    struct TShape {
+        int Id;
+        int Entries;
+    };
+    void Set_Device_Only(quint8 device, std::initializer_list<TShape> shapes);
     quint8 Get_Device() const { return Device; }
     void Clear_Loaded_SMS_Events_2();
 

@@ -5,6 +5,7 @@
 #include "textfile.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace u_DevCommand_Base {
 
@@ -58,11 +59,22 @@ quint8 DeviceOfSignature(quint32 signature) {
 // the text is still read line by line as any parse reads it, and which lines it assigns
 // is all the answer needs. Whole: a document with every entry, as it was first done.
 quint8 DetectFrom(TLexPipe& lexer, bool whole) {
+    constexpr int All = std::numeric_limits<int>::max();
     T_ComDevice_Config doc;
     if (whole)
         doc.Set_Device(DeviceDetection);
-    else // the type line and what the signature counts
-        doc.Set_Device_Only(DeviceDetection, {3, 36, 37, 45, 46, 56, 69, 88, 92, 96});
+    else // the type line and what the signature looks at: loop, relay and bus counts, and
+         // the first entry of the rest
+        doc.Set_Device_Only(DeviceDetection, {{3, 1},
+                                              {36, All},
+                                              {37, 1},
+                                              {45, All},
+                                              {46, 1},
+                                              {56, All},
+                                              {69, 1},
+                                              {88, 1},
+                                              {92, 1},
+                                              {96, 1}});
     lexer.Skip_Value_Texts(!whole);
     // -1 marks "no type line": the entry otherwise holds the current model's default.
     std::vector<T_ComDevice>& type = doc.Entries(3);
