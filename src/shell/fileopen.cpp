@@ -11,6 +11,7 @@
 #include "regdevice.h"
 #include "statusline.h"
 #include "textfile.h"
+#include "unsavededits.h"
 
 #include <QAbstractButton>
 #include <QDateTime>
@@ -105,7 +106,9 @@ T_FileOpen::T_FileOpen(TFormMain& main) : QObject(&main), m_main(main) {
     setObjectName(QStringLiteral("FileOpen"));
 }
 
+// Asked before the list or the dialog, as the edits are still on the screen to be saved.
 void T_FileOpen::B_OpenClick() {
+    if (!May_Discard_Edits(m_main)) return;
     const TSaveParam& params = m_main.Settings().Save_Params[Get_Current_Device()];
     if (params.ListModeOpenSave != 0 && m_hooks.OpenFileList) {
         m_hooks.OpenFileList();
@@ -153,6 +156,7 @@ bool T_FileOpen::Open_File(const QString& fileName, QString key, int statusMode)
     }
     LoadFormFromFile(m_main.Document(), key, true);
     Show_Opened(fileName, statusMode);
+    Mark_Unchanged(m_main);
     return true;
 }
 

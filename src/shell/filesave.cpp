@@ -13,6 +13,7 @@
 #include "platformfiles.h"
 #include "regdevice.h"
 #include "statusline.h"
+#include "unsavededits.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -183,13 +184,15 @@ QString T_FileSave::Chosen_File() {
     return dialog.selectedFiles().value(0);
 }
 
-void T_FileSave::B_SaveClick() {
-    if (!Unload_And_Check()) return;
+bool T_FileSave::B_SaveClick() {
+    if (!Unload_And_Check()) return false;
     QByteArray bytes;
-    if (!Render(bytes)) return;
+    if (!Render(bytes)) return false;
     const QString fileName = Chosen_File();
-    if (fileName.isEmpty()) return;
-    if (Store_Config(fileName, bytes)) Notice_Saved();
+    if (fileName.isEmpty() || !Store_Config(fileName, bytes)) return false;
+    Mark_Unchanged(m_main);
+    Notice_Saved();
+    return true;
 }
 
 TFormLogicalDisks& T_FileSave::FormLogicalDisks() {
@@ -226,6 +229,8 @@ bool T_FileSave::Write_To_Device(const QString& root) {
         FileStore::Report(FileStore::TFault::Create);
         return false;
     }
+    // The device holds the configuration now: closing loses nothing.
+    Mark_Unchanged(m_main);
     Notice_Written();
     return true;
 }
@@ -234,7 +239,8 @@ void T_FileSave::B_DefaultClick() {
     const int answer = Forms::Show_Notice(
         QStringLiteral("Вы хотите \"сбросить\" настройки в значение \"по-умолчанию\"?"),
         QStringLiteral("(все введённые значения параметров будут потеряны)"), 2, 3, true);
-    if (answer == Modal::mrOk) Show_New_Config(m_main, Get_Current_Device());
+    if (answer == Modal::mrOk && May_Discard_Edits(m_main))
+        Show_New_Config(m_main, Get_Current_Device());
 }
 
 void Show_New_Config(TFormMain& main, quint8 device) {
@@ -246,6 +252,7 @@ void Show_New_Config(TFormMain& main, quint8 device) {
     main.FormatStaticTextStatus({}, StatusLine::smDefault, false, {}, {});
     main.setWindowTitle(TFormMain::Caption_For({}));
     main.Param_Visible(true);
+    Mark_Unchanged(main);
 }
 
 TDialogConfig& T_FileSave::DialogConfig() {

@@ -48,7 +48,7 @@ void Report(TFault fault);
 } // namespace FileStore
 
 // The window edits device's defaults anew: no file key, no file name, the default status.
-// The pages are hidden while they are rebuilt.
+// The pages are hidden while they are rebuilt. What they then show counts as unchanged.
 void Show_New_Config(TFormMain& main, quint8 device);
 
 // The commands that write the edited configuration ("Сохранить", "В устройство..."), the
@@ -63,7 +63,8 @@ public:
 
     T_FileSave(TFormMain& main, TCheck checkAll);
 
-    void B_SaveClick();
+    // True when the configuration was written.
+    bool B_SaveClick();
     void B_SaveToDeviceClick();
     void B_DefaultClick();
     void B_ConfigClick();

@@ -10,6 +10,7 @@
 #include "modal.h"
 #include "regdevice.h"
 #include "schemalisting.h"
+#include "unsavededits.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -157,6 +158,11 @@ void T_MainMenu::Set_Menu(quint8 device) {
 
 void T_MainMenu::MNU_DeviceChange(quint8 device) {
     if (device == Get_Current_Device() || !Is_Selectable_Device(device)) return;
+    // The click has ticked the new item already: a cancelled switch ticks the old one back.
+    if (!May_Discard_Edits(m_main)) {
+        Set_Menu(Get_Current_Device());
+        return;
+    }
     Set_Menu(device);
     m_main.UnLoad_All();
     Set_Current_Device(device);

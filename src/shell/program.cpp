@@ -9,6 +9,7 @@
 #include "mainmenu.h"
 #include "printcommand.h"
 #include "readyprobe.h"
+#include "unsavededits.h"
 
 #include <QDir>
 
@@ -38,6 +39,7 @@ T_Program::T_Program(TOptions options) : m_settings(Make_Settings(options.Settin
     m_main->Set_Arguments(options.Arguments);
     T_FileOpen& fileOpen = Install_File_Open(*m_main, options.Hooks);
     T_FileSave& fileSave = Install_File_Save(*m_main, std::move(options.Check_All));
+    Install_Unsaved_Edits(*m_main, fileSave);
     Install_Main_Menu(*menu, fileOpen, fileSave, options.Hooks);
     Install_File_List(*m_main, m_probe, fileOpen, menu);
     Install_Key_Reader(*m_main, fileSave,
