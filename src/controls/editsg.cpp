@@ -433,9 +433,12 @@ QRect TEditSG::List_Geometry(const QListWidget& list, const PopupList::TOwnerDra
     int height = std::min(full, screen()->geometry().height() / 2);
     // Cut to whole items: a list that scrolls shows no half item at its foot.
     if (height < full) height -= (height - 4) % item;
-    const int width = std::max(cell.width(), PopupList::Needed_Width(list, owner, height < full));
+    const QRect work = screen()->availableGeometry();
+    // As wide as the widest item, where the screen has the room.
+    const int width = std::min(
+        std::max(cell.width(), PopupList::Needed_Width(list, owner, height < full)), work.width());
     const QRect global(viewport()->mapToGlobal(cell.topLeft()), cell.size());
-    return Screen_Fit::Drop_Down(global, QSize(width, height), screen()->availableGeometry());
+    return Screen_Fit::Drop_Down(global, QSize(width, height), work);
 }
 
 void TEditSG::Drop_List(TPopupForm& form, TEditLB& list) {

@@ -82,9 +82,9 @@ bool Is_Crypto_File(const QString& fileName) {
     return QFileInfo(fileName).suffix().compare(u"cry", Qt::CaseInsensitive) == 0;
 }
 
+// The program's own locale (Russian), not the system's.
 QString File_Date_Text(const QString& fileName) {
-    return QLocale::system().toString(QFileInfo(fileName).lastModified().date(),
-                                      QLocale::ShortFormat);
+    return QLocale().toString(QFileInfo(fileName).lastModified().date(), QLocale::ShortFormat);
 }
 
 void Report_Fault(ConfigFile::TFault fault) {
@@ -222,6 +222,7 @@ bool T_FileOpen::Open_Start_File(const QString& fileName) {
 void T_FileOpen::Show_Status(const QString& fileName, int mode) {
     m_main.FormatStaticTextStatus(fileName, mode, false, File_Date_Text(fileName),
                                   m_main.Document().Get_Version());
+    Q_EMIT File_Opened(fileName);
 }
 
 // The pages were rebuilt and refilled as the text was loaded.

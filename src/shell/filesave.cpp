@@ -12,6 +12,7 @@
 #include "modal.h"
 #include "platformfiles.h"
 #include "regdevice.h"
+#include "savefolder.h"
 #include "statusline.h"
 #include "unsavededits.h"
 
@@ -171,14 +172,16 @@ QFileDialog& T_FileSave::SaveDialog1() {
     return *m_saveDialog;
 }
 
-// The model's folder is where a list-mode model's save dialog starts, the first time only.
+void T_FileSave::Remember_Folder(const QString& fileName) {
+    m_lastFolder = QFileInfo(fileName).absolutePath();
+}
+
+// Each time where the user's files are, not where the dialog was left.
 QString T_FileSave::Chosen_File() {
     const TSaveParam& p = m_main.Settings().Save_Params[Get_Current_Device()];
     QFileDialog& dialog = SaveDialog1();
-    if (p.ListModeOpenSave != 0 && !m_saveFolderSet) {
-        dialog.setDirectory(p.ListPathSave);
-        m_saveFolderSet = true;
-    }
+    dialog.setDirectory(
+        SaveFolder::Start_Folder(m_lastFolder, p.ListPathSave, SaveFolder::Documents()));
     dialog.selectFile(MaskName::Proposed_Name(p, m_main.Document()));
     if (Modal::Exec(dialog) != QDialog::Accepted) return {};
     return dialog.selectedFiles().value(0);
@@ -190,6 +193,7 @@ bool T_FileSave::B_SaveClick() {
     if (!Render(bytes)) return false;
     const QString fileName = Chosen_File();
     if (fileName.isEmpty() || !Store_Config(fileName, bytes)) return false;
+    Remember_Folder(fileName);
     Mark_Unchanged(m_main);
     Notice_Saved();
     return true;
@@ -217,6 +221,7 @@ void T_FileSave::Show_Wait(bool show) {
 }
 
 // The marker is written only after the configuration, and its failure is an error too.
+// The wait panel stays under an error window and is gone before the notice of success.
 bool T_FileSave::Write_To_Device(const QString& root) {
     QByteArray bytes;
     if (!Render(bytes)) return false;
@@ -231,6 +236,7 @@ bool T_FileSave::Write_To_Device(const QString& root) {
     }
     // The device holds the configuration now: closing loses nothing.
     Mark_Unchanged(m_main);
+    Show_Wait(false);
     Notice_Written();
     return true;
 }

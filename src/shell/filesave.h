@@ -73,6 +73,10 @@ public:
     // failure is reported and ends the command. True when both were written.
     bool Write_To_Device(const QString& root);
 
+    // The save dialog starts in the folder of this file (opened or saved last); when that
+    // folder is gone, in the model's folder of the settings, else in the documents folder.
+    void Remember_Folder(const QString& fileName);
+
     // Made on first use.
     QFileDialog& SaveDialog1();
     TFormLogicalDisks& FormLogicalDisks();
@@ -91,7 +95,7 @@ private:
     TFormMain& m_main;
     TCheck m_checkAll;
     QFileDialog* m_saveDialog = nullptr;
-    bool m_saveFolderSet = false;
+    QString m_lastFolder;
     TFormLogicalDisks* m_disks = nullptr;
     TDialogConfig* m_config = nullptr;
     std::function<void()> m_bindReader;

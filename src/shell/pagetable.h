@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pageid.h"
+
 #include <QStringView>
 #include <QtGlobal>
 
@@ -7,23 +9,6 @@
 
 // The parameter pages of the main window and the order in which they are built, drawn
 // from the document and written back to it. Nothing here needs a widget.
-enum class TPageId : quint8 {
-    Common,
-    Mode,
-    Indic,
-    Shleifs,
-    Parts,
-    Rele,
-    Keys,
-    SMS,
-    SMSK,
-    GSM,
-    PK4,
-    GPRS,
-    LAN,
-    EXT,
-    Logs,
-};
 inline constexpr int PageCount = 15;
 
 struct TPageInfo {

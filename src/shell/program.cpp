@@ -9,6 +9,7 @@
 #include "mainmenu.h"
 #include "printcommand.h"
 #include "readyprobe.h"
+#include "savefolder.h"
 #include "unsavededits.h"
 
 #include <QDir>
@@ -19,8 +20,9 @@ namespace {
 std::unique_ptr<T_RegDevice> Make_Settings(const QString& file) {
     auto settings =
         file.isEmpty() ? std::make_unique<T_RegDevice>() : std::make_unique<T_RegDevice>(file);
-    settings->Path_Default =
-        QDir::toNativeSeparators(QCoreApplication::applicationDirPath()) + QDir::separator();
+    const QString folder =
+        SaveFolder::Default_Folder(QCoreApplication::applicationDirPath(), SaveFolder::Documents());
+    settings->Path_Default = QDir::toNativeSeparators(folder) + QDir::separator();
     return settings;
 }
 
@@ -39,6 +41,7 @@ T_Program::T_Program(TOptions options) : m_settings(Make_Settings(options.Settin
     m_main->Set_Arguments(options.Arguments);
     T_FileOpen& fileOpen = Install_File_Open(*m_main, options.Hooks);
     T_FileSave& fileSave = Install_File_Save(*m_main, std::move(options.Check_All));
+    QObject::connect(&fileOpen, &T_FileOpen::File_Opened, &fileSave, &T_FileSave::Remember_Folder);
     Install_Unsaved_Edits(*m_main, fileSave);
     Install_Main_Menu(*menu, fileOpen, fileSave, options.Hooks);
     Install_File_List(*m_main, m_probe, fileOpen, menu);

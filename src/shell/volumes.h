@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 #include <functional>
 
@@ -16,8 +17,8 @@ struct TVolume {
     QString Label; // volume label without surrounding blanks; empty when none or unreadable
 };
 
-// Removable volumes: Windows drives A..Z of the removable type in letter order; elsewhere
-// the mounted volumes whose disk the kernel flags removable, by mount point.
+// Removable volumes: Windows drives A..Z of the removable type in letter order; on Linux
+// what a desktop's file manager shows, by mount point (see Linux_Removable_Volumes).
 QList<TVolume> Removable_Volumes();
 // Roots of the folder tree: the drives on Windows, "/" elsewhere.
 QStringList Drive_Roots();
@@ -36,5 +37,14 @@ void Set_Test_Sources(TSources sources);
 
 // The system's own answers (the platform file).
 QList<TVolume> Platform_Removable_Volumes();
+
+#if defined(Q_OS_LINUX)
+// The mounts of the table mounts (as /proc/self/mounts) that are removable media, by mount
+// point: those of USB and MMC/SD disks of the block tree sysBlock (as /sys/block; the disk
+// flagged removable, or on a USB or MMC bus), and whatever is mounted in the desktop's
+// automount folders under /media and /run/media, FUSE file systems included. Optical
+// drives and the system's own folders are left out.
+QList<TVolume> Linux_Removable_Volumes(const QString& mounts, const QString& sysBlock);
+#endif
 
 } // namespace Volumes

@@ -10,11 +10,14 @@
 #include "pagedriver.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -175,6 +178,39 @@ private Q_SLOTS:
         QTest::keyClick(Clear_List(), Qt::Key_Return);
         QCOMPARE(Doc().Get_Key_Parts(1), Set_Of({1}));
         QVERIFY(clear->hasFocus());
+    }
+
+    // The partition lists show each partition whole however large their font: the clearing
+    // list grows past its button inside the page, the table's list up to the screen's width.
+    void partitionListsAsWideAsTheirItems() {
+        QVERIFY(m_driver.Open(7));
+        QListWidget& clearing = *Clear_List();
+        QFont large = clearing.font();
+        large.setPixelSize(60);
+        clearing.setFont(large);
+        m_driver.P->B_KeyPartClear->click();
+        QVERIFY(clearing.isVisible());
+        const int indicator =
+            clearing.style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &clearing);
+        const int widest = indicator + QFontMetrics(large).horizontalAdvance(u"Раздел 16"_s);
+        QVERIFY2(clearing.viewport()->width() >= widest,
+                 qPrintable(QString::number(clearing.viewport()->width())));
+        QVERIFY(clearing.width() > m_driver.P->B_KeyPartClear->width());
+        QVERIFY(m_driver.P->rect().contains(clearing.geometry()));
+        m_driver.Grab(u"keys_clearing_large.png"_s);
+        QTest::keyClick(&clearing, Qt::Key_Escape);
+
+        auto* parts = m_grid.Editor<TEditCLB>(ColParts, 2);
+        QVERIFY(parts != nullptr);
+        QFont huge = parts->font();
+        huge.setPixelSize(200);
+        parts->setFont(huge);
+        QVERIFY(m_grid.Open(ColParts, 2));
+        const QRect work = Grid()->screen()->availableGeometry();
+        QVERIFY2(parts->window()->width() <= work.width(),
+                 qPrintable(QString::number(parts->window()->width())));
+        QVERIFY(work.contains(parts->window()->geometry()));
+        QTest::keyClick(parts, Qt::Key_Escape);
     }
 
     // The crypto fob secret: left, it reads as sixteen digits; unloaded, it is stored the

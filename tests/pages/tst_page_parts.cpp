@@ -82,7 +82,7 @@ private Q_SLOTS:
     void fixSelectsThePartition() {
         QVERIFY(m_page.Open(31));
         Checks::TCheckFailure failure =
-            Checks::At_Cell(Checks::Failure(u"Tab_Parts"_s, u"SG_Parts"_s, {}, {}), 12, 1);
+            Checks::At_Cell(Checks::Failure({Checks::TControlId::SG_Parts}, {}, {}), 12, 1);
         QCOMPARE(m_page.P->Go_To(failure), Grid());
         QCOMPARE(Grid()->Row(), 12);
         QCOMPARE(Grid()->Col(), 1);

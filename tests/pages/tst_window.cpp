@@ -1,4 +1,6 @@
 #include "devicecatalogue.h"
+#include "page_common.h"
+#include "page_lan.h"
 #include "page_shleifs.h"
 #include "programfixture.h"
 #include "shleifsg.h"
@@ -75,6 +77,34 @@ private Q_SLOTS:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), expected[i]);
         }
+    }
+
+    // The network was switched off while the LAN page was away (a file read, the defaults
+    // set): shown again, the page gives the focus to the ticked "Выкл.", not to the unticked
+    // "Ethernet" it remembered.
+    void lan_page_focus_after_the_mode_changed() {
+        const auto program = m_fixture->Start(14);
+        TFormMain& main = program->Main();
+        QVERIFY(Show(main));
+        auto* lan = static_cast<TPageLAN*>(main.Page(TPageId::LAN));
+        QTabWidget* tabs = main.pgc_PagesParam_MS;
+        tabs->setCurrentIndex(static_cast<int>(TPageId::LAN));
+        QTest::mouseClick(lan->RB_LAN_ETH, Qt::LeftButton, {},
+                          QPoint(4, lan->RB_LAN_ETH->height() / 2));
+        QVERIFY(lan->RB_LAN_ETH->isChecked());
+        QVERIFY(lan->RB_LAN_ETH->hasFocus());
+        tabs->setCurrentIndex(static_cast<int>(TPageId::Common));
+        static_cast<TPageCommon*>(main.Page(TPageId::Common))->Common_KEY.Edit->setFocus();
+        program->Document().Set_LAN_Mode(0);
+        main.Redraw_All();
+        QVERIFY(lan->RB_LAN_OFF->isChecked());
+        tabs->setCurrentIndex(static_cast<int>(TPageId::LAN));
+        QCOMPARE(QApplication::focusWidget(), lan->RB_LAN_OFF);
+        QVERIFY(lan->RB_LAN_OFF->isChecked());
+        // Tab and the arrows still walk the mode buttons as before.
+        QTest::keyClick(lan->RB_LAN_OFF, Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), lan->RB_LAN_ETH);
+        QVERIFY(lan->RB_LAN_ETH->isChecked());
     }
 
     void nothing_cut_at_the_least_size_data() { every_page_data(); }

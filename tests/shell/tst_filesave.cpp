@@ -168,12 +168,13 @@ private:
         return user.Seen;
     }
 
+    // The wait panel is gone by the time the notice of success shows.
     static QString Device_Notice() {
         return u"notice: Операция выполнена успешно\nФайлы записаны в устройство / "
                "Для применения настроек необходимо:\n"
                "- на компьютере выполнить «безопасное извлечение устройства»\n"
                "- отключить кабель USB\n"
-               "- выключить и снова включить питание прибора / Завершить [wait]"_s;
+               "- выключить и снова включить питание прибора / Завершить"_s;
     }
 
     QTemporaryDir m_dir;
@@ -574,6 +575,37 @@ private Q_SLOTS:
         QCOMPARE(Save(*program, user), QStringList({u"save dialog"_s}));
         QCOMPARE(user.Proposed, proposed);
         QCOMPARE(QDir(dialog.directory()) == QDir(folder.path()), startsInFolder);
+    }
+
+    // The save dialog starts where the user's files are: the folder of the file opened, then
+    // of the file saved; when that folder is gone, the model's folder of the settings.
+    void save_dialog_starts_where_the_files_are() {
+        QTemporaryDir root;
+        const QDir dirs(root.path());
+        for (const char* name : {"settings", "opened", "saved"})
+            QVERIFY(dirs.mkdir(QString::fromLatin1(name)));
+        const auto program = Start(14);
+        QVERIFY(program);
+        for (TSaveParam& p : program->Settings().Save_Params)
+            p.ListPathSave = dirs.filePath(u"settings"_s) + u'/';
+        QFileDialog& dialog = Saver(*program).SaveDialog1();
+        const auto starts_in = [&](const char* name) {
+            TUser user; // cancels
+            Save(*program, user);
+            return QDir(dialog.directory()) == QDir(dirs.filePath(QString::fromLatin1(name)));
+        };
+        QVERIFY(starts_in("settings"));
+        const QString opened = dirs.filePath(u"opened/model12.ini"_s);
+        QVERIFY(QFile::copy(Open_Fixture("model12.ini"), opened));
+        QVERIFY(program->Main().findChild<T_FileOpen*>()->Open_File(opened, {}, 1));
+        QVERIFY(starts_in("opened"));
+        TUser saves;
+        saves.File = dirs.filePath(u"saved/copy.ini"_s);
+        Save(*program, saves);
+        QVERIFY(QFileInfo::exists(saves.File));
+        QVERIFY(starts_in("saved"));
+        QVERIFY(QDir(dirs.filePath(u"saved"_s)).removeRecursively());
+        QVERIFY(starts_in("settings"));
     }
 
     // "По-умолчанию": asked first; on "Продолжить" the model's defaults, no file key, the
