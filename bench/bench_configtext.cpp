@@ -186,8 +186,8 @@ int main(int argc, char** argv) {
     const TCase small = Make_Case(Smallest_Config_Model());
     const std::string l = "/model" + std::to_string(large.Model);
     const std::string s = "/model" + std::to_string(small.Model);
-    std::printf("model %d: %lld bytes, %lld lines; model %d: %lld bytes, %lld lines\n",
-                large.Model, static_cast<long long>(large.Bytes.size()),
+    std::printf("model %d: %lld bytes, %lld lines; model %d: %lld bytes, %lld lines\n", large.Model,
+                static_cast<long long>(large.Bytes.size()),
                 static_cast<long long>(large.Bytes.count('\n')), small.Model,
                 static_cast<long long>(small.Bytes.size()),
                 static_cast<long long>(small.Bytes.count('\n')));
@@ -225,8 +225,7 @@ int main(int argc, char** argv) {
                    "LineSplit" + m, 0);
         PrintRatio(reporter, "  (recognition by a whole document / line split" + m + ")",
                    "RecogniseWhole" + m, "LineSplit" + m, 0);
-        PrintRatio(reporter, "  of which parse / line split" + m, "Parse" + m, "LineSplit" + m,
-                   0);
+        PrintRatio(reporter, "  of which parse / line split" + m, "Parse" + m, "LineSplit" + m, 0);
         PrintRatio(reporter, "  of which shaping / line split" + m, "Shape" + m, "LineSplit" + m,
                    0);
     }

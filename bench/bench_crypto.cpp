@@ -219,14 +219,14 @@ int main(int argc, char** argv) {
     QTemporaryDir dir;
     Work_Dir = &dir;
     if (!BenchFigures::Take_Arguments(argc, argv)) return 1;
-    for (auto* b : {benchmark::RegisterBenchmark("Memcpy_Payload", BM_Memcpy_Payload),
-                    benchmark::RegisterBenchmark("Decipher_Payload", BM_Decipher_Payload),
-                    benchmark::RegisterBenchmark("Read_Largest_File", BM_Read_Largest_File),
-                    benchmark::RegisterBenchmark("File_List_Shown", BM_File_List_Shown)
-                        ->Arg(1000)
-                        ->Arg(10000),
-                    benchmark::RegisterBenchmark("File_List_Sorted", BM_File_List_Sorted)
-                        ->Arg(10000)})
+    for (auto* b :
+         {benchmark::RegisterBenchmark("Memcpy_Payload", BM_Memcpy_Payload),
+          benchmark::RegisterBenchmark("Decipher_Payload", BM_Decipher_Payload),
+          benchmark::RegisterBenchmark("Read_Largest_File", BM_Read_Largest_File),
+          benchmark::RegisterBenchmark("File_List_Shown", BM_File_List_Shown)
+              ->Arg(1000)
+              ->Arg(10000),
+          benchmark::RegisterBenchmark("File_List_Sorted", BM_File_List_Sorted)->Arg(10000)})
         b->Repetitions(Repetitions)->Unit(benchmark::kMicrosecond)->UseRealTime();
     benchmark::RegisterBenchmark("File_List_All_Rows_Filled", BM_File_List_All_Rows_Filled)
         ->Arg(1000)
@@ -245,8 +245,8 @@ int main(int argc, char** argv) {
         std::printf("%-46s %.0fx memcpy\n", "deciphering / memcpy", decipher.Median / copy.Median);
     BenchFigures::Print("whole read of a 64001-byte file", reporter.Ms("Read_Largest_File"), "ms",
                         2);
-    BenchFigures::Print("file list of 1,000 files shown", reporter.Ms("File_List_Shown/1000"),
-                        "ms", 100);
+    BenchFigures::Print("file list of 1,000 files shown", reporter.Ms("File_List_Shown/1000"), "ms",
+                        100);
     BenchFigures::Print("file list of 10,000 files shown", reporter.Ms("File_List_Shown/10000"),
                         "ms", 100);
     BenchFigures::Print("file list of 10,000 files sorted", reporter.Ms("File_List_Sorted/10000"),

@@ -125,8 +125,7 @@ void Register(const char* name, const QByteArray& bytes) {
     const QString file = Write_Case(name, bytes);
     if (file.isEmpty()) return;
     for (auto* b :
-         {benchmark::RegisterBenchmark((std::string("OpenCommand/") + name).c_str(), BM_Open,
-                                       file),
+         {benchmark::RegisterBenchmark((std::string("OpenCommand/") + name).c_str(), BM_Open, file),
           benchmark::RegisterBenchmark((std::string("OpenReadingSteps/") + name).c_str(),
                                        BM_Open_Reading_Steps, file),
           benchmark::RegisterBenchmark((std::string("OpenShowRaw/") + name).c_str(),

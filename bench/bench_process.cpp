@@ -120,8 +120,8 @@ struct TSeries {
 };
 
 // Runs the program and the bare window in turns; false when a run failed.
-bool Measure(const QString& platform, const QString& display, const QString& home,
-             TSeries& program, TSeries& bare) {
+bool Measure(const QString& platform, const QString& display, const QString& home, TSeries& program,
+             TSeries& bare) {
     const QProcessEnvironment env = Environment(home, platform, display);
     for (int i = 0; i < Runs; ++i) {
         // The order changes every round, so that neither always runs on a warmer machine.
@@ -144,8 +144,8 @@ bool Measure(const QString& platform, const QString& display, const QString& hom
     return true;
 }
 
-void Print_Series(const char* where, const TSeries& program, const TSeries& bare,
-                  double readyGoal, double peakGoal) {
+void Print_Series(const char* where, const TSeries& program, const TSeries& bare, double readyGoal,
+                  double peakGoal) {
     std::printf("\nStart-up %s, %d runs of each, in turns:\n", where, Runs);
     using BenchFigures::Print;
     using BenchFigures::Stats;
@@ -164,12 +164,10 @@ void Print_Series(const char* where, const TSeries& program, const TSeries& bare
 }
 
 void Print_Instructions(const QString& home) {
-    const QProcessEnvironment env =
-        Environment(home, QStringLiteral("offscreen"), QString());
+    const QProcessEnvironment env = Environment(home, QStringLiteral("offscreen"), QString());
     std::vector<double> program, bare, ratios;
     for (int i = 0; i < 5; ++i) {
-        const std::optional<double> p =
-            Instructions(QString::fromUtf8(VELMORA_PROGRAM), env, home);
+        const std::optional<double> p = Instructions(QString::fromUtf8(VELMORA_PROGRAM), env, home);
         const std::optional<double> b =
             Instructions(QString::fromUtf8(VELMORA_BARE_WINDOW), env, home);
         if (!p || !b) {
@@ -230,8 +228,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     TSeries xProgram, xBare;
-    const bool measured =
-        Measure(QStringLiteral("xcb"), display, home.path(), xProgram, xBare);
+    const bool measured = Measure(QStringLiteral("xcb"), display, home.path(), xProgram, xBare);
     if (measured) Print_Series("under Xvfb", xProgram, xBare, 1.5, 40);
     xvfb.terminate();
     if (!xvfb.waitForFinished(5'000)) xvfb.kill();

@@ -133,8 +133,7 @@ private Q_SLOTS:
         QTest::newRow("keys in the header line")
             << u"Velmora lm1-2.0 rm1-4.90\r\nlm4-2\r\nrm2-4\r\nga1-x\r\n"_s << 14 << 0;
         QTest::newRow("rest-of-line values hold keys")
-            << u"ws-lm1-2.0 rm1\r\nws1-\r\nlm2-;comment\r\nrl1-1.12$lm4-2\r\nvc-\r\n"_s << 2
-            << 0;
+            << u"ws-lm1-2.0 rm1\r\nws1-\r\nlm2-;comment\r\nrl1-1.12$lm4-2\r\nvc-\r\n"_s << 2 << 0;
         QTest::newRow("NULs and CRs alone")
             << QString(Loops(8) + Relays(4) + Parts).replace(u"\r\n"_s, u"\r"_s) + QChar(0) +
                    u"lm9-2\0ie-1"_s

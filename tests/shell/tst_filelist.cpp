@@ -253,7 +253,7 @@ private Q_SLOTS:
         QVERIFY(Show_Exposed(program->Main()));
         T_FileList& list = List(*program);
         list.Show_List();
-        list.TimerTestListConfig->stop(); // ticks by hand only
+        list.TimerTestListConfig->stop();  // ticks by hand only
         list.ListFileConfigColumnClick(3); // by name: the walk follows the order shown
         list.Tick_Budget = std::chrono::milliseconds(0);
         QCOMPARE(Waiting(list), 5);
