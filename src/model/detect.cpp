@@ -65,16 +65,16 @@ quint8 DetectFrom(TLexPipe& lexer, bool whole) {
         doc.Set_Device(DeviceDetection);
     else // the type line and what the signature looks at: loop, relay and bus counts, and
          // the first entry of the rest
-        doc.Set_Device_Only(DeviceDetection, {{3, 1},
-                                              {36, All},
-                                              {37, 1},
-                                              {45, All},
-                                              {46, 1},
-                                              {56, All},
-                                              {69, 1},
-                                              {88, 1},
-                                              {92, 1},
-                                              {96, 1}});
+        doc.Set_Device_Only(DeviceDetection, {{3, 1},    // "vc"
+                                              {36, All}, // RS-485 buses
+                                              {37, 1},   // "rl"
+                                              {45, All}, // "lm"
+                                              {46, 1},   // "yz"
+                                              {56, All}, // "rm"
+                                              {69, 1},   // "uz"
+                                              {88, 1},   // "ga"
+                                              {92, 1},   // "ie"
+                                              {96, 1}}); // "ws"
     lexer.Skip_Value_Texts(!whole);
     // -1 marks "no type line": the entry otherwise holds the current model's default.
     std::vector<T_ComDevice>& type = doc.Entries(3);
