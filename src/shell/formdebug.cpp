@@ -32,6 +32,9 @@ const QString& TFormDebug::Text() const {
         m_text = Codec1251::Decode(m_bytes);
         m_text.replace(QChar(0), u'\n');
         m_decoded = true;
+        // The text says all the bytes said: a file near the size cap is not held twice.
+        m_bytes.clear();
+        m_hasBytes = false;
     }
     return m_text;
 }

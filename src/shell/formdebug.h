@@ -29,7 +29,8 @@ public:
     void Set_Text(const QString& text);
     // A file's Windows-1251 bytes, NULs and all.
     void Set_Bytes(const QByteArray& bytes);
-    // Whether the text was set as bytes, which Bytes() then holds.
+    // Whether the text is held as a file's bytes, which Bytes() then gives; until the text
+    // is first asked for, which decodes them.
     bool Has_Bytes() const { return m_hasBytes; }
     const QByteArray& Bytes() const { return m_bytes; }
     // What the memo shows of text: its first lines, each ended by LF, long lines cut.
@@ -46,8 +47,8 @@ private:
 
     void Text_Changed();
 
-    QByteArray m_bytes;
-    bool m_hasBytes = false;
+    mutable QByteArray m_bytes;
+    mutable bool m_hasBytes = false;
     mutable QString m_text; // of the bytes: made on first use
     mutable bool m_decoded = true;
     bool m_memoStale = false;

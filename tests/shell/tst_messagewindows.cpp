@@ -286,8 +286,8 @@ private Q_SLOTS:
         QCOMPARE(Modal::Has_Test_Hook(), false);
     }
 
-    // A file's bytes are kept as read and read back as their text, NULs as line feeds; a
-    // text set afterwards replaces them.
+    // A file's bytes are kept as read until their text is asked for, which reads them as
+    // Windows-1251, NULs as line feeds; a text set afterwards replaces them.
     void raw_bytes_read_as_text() {
         TFormDebug& debug = Forms::FormDebug();
         const QByteArray bytes("oa-\xC4\xEE\xEC\r\nlm1-7.0\r\0x\n", 19);
@@ -295,6 +295,7 @@ private Q_SLOTS:
         QVERIFY(debug.Has_Bytes());
         QCOMPARE(debug.Bytes(), bytes);
         QCOMPARE(debug.Text(), QStringLiteral("oa-Дом\r\nlm1-7.0\r\nx\n"));
+        QVERIFY(!debug.Has_Bytes()); // decoded once, held once
         debug.show();
         QCOMPARE(debug.memo_Debug->toPlainText(), QStringLiteral("oa-Дом\nlm1-7.0\nx\n"));
         debug.hide();
