@@ -40,8 +40,8 @@ TestLit::TCharSet Site_Chars() {
 
 QLineEdit* Site_Edit(QWidget* parent) {
     auto* edit = Named(new QLineEdit(parent), u"E_EXT_UpdateSW_Site"_s);
-    edit->setMaxLength(Site_Length);
     TestLit::Set_Char_Filter(edit, Site_Chars(), true);
+    TestLit::Set_Max_Length(edit, Site_Length);
     return edit;
 }
 

@@ -4,9 +4,11 @@
 #include "page_shleifs.h"
 #include "programfixture.h"
 #include "shleifsg.h"
+#include "testlit.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -30,6 +32,17 @@ bool Reachable(const QWidget* w) {
     if (qobject_cast<const QTabWidget*>(w) || qobject_cast<const QScrollArea*>(w)) return false;
     if (const auto* radio = qobject_cast<const QRadioButton*>(w)) return radio->isChecked();
     return (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
+}
+
+// The first of a few characters that the edit keeps, or that it drops.
+std::optional<QChar> Probe(const QLineEdit& edit, bool kept) {
+    for (const QChar c : QStringLiteral("1aAЖ*#+ -!")) {
+        QString text(c);
+        int pos = 1;
+        edit.validator()->validate(text, pos);
+        if (text.isEmpty() != kept) return c;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -133,6 +146,34 @@ private Q_SLOTS:
                          qPrintable(tabs->tabText(i) + u' ' + w->objectName()));
             }
         }
+    }
+
+    void every_filtered_field_data() { every_page_data(); }
+
+    // Every field of every model that filters what it is given and has a length takes a
+    // paste of kept and dropped characters by turns up to its length: no field cuts first.
+    void every_filtered_field() {
+        QFETCH(int, model);
+        const auto program = m_fixture->Start(model);
+        QVERIFY(Show(program->Main()));
+        int fields = 0;
+        for (QLineEdit* edit : program->Main().findChildren<QLineEdit*>()) {
+            const int limit = TestLit::Max_Length(edit);
+            if (edit->validator() == nullptr || !edit->inputMask().isEmpty() || limit > 1000)
+                continue;
+            const std::optional<QChar> kept = Probe(*edit, true);
+            const std::optional<QChar> dropped = Probe(*edit, false);
+            if (!kept || !dropped) continue;
+            QString pasted;
+            for (int i = 0; i <= limit; ++i)
+                pasted += QString(*kept) + *dropped;
+            edit->clear();
+            QGuiApplication::clipboard()->setText(pasted);
+            edit->paste();
+            QVERIFY2(edit->text() == QString(limit, *kept), qPrintable(edit->objectName()));
+            ++fields;
+        }
+        QVERIFY(fields > 0);
     }
 
     void every_page_data() {
