@@ -28,10 +28,9 @@ TFormDebug::TFormDebug(QWidget* parent)
 }
 
 const QString& TFormDebug::Text() const {
-    if (!m_decoded) {
+    if (m_hasBytes) {
         m_text = Codec1251::Decode(m_bytes);
         m_text.replace(QChar(0), u'\n');
-        m_decoded = true;
         // The text says all the bytes said: a file near the size cap is not held twice.
         m_bytes.clear();
         m_hasBytes = false;
@@ -40,22 +39,17 @@ const QString& TFormDebug::Text() const {
 }
 
 void TFormDebug::Set_Text(const QString& text) {
-    m_text = text;
-    m_decoded = true;
-    m_bytes.clear();
-    m_hasBytes = false;
-    Text_Changed();
+    Hold(text, {}, false);
 }
 
 void TFormDebug::Set_Bytes(const QByteArray& bytes) {
-    m_bytes = bytes;
-    m_hasBytes = true;
-    m_text.clear();
-    m_decoded = false;
-    Text_Changed();
+    Hold({}, bytes, true);
 }
 
-void TFormDebug::Text_Changed() {
+void TFormDebug::Hold(const QString& text, const QByteArray& bytes, bool asBytes) {
+    m_text = text;
+    m_bytes = bytes;
+    m_hasBytes = asBytes;
     m_memoStale = true;
     if (isVisible())
         Fill_Memo();

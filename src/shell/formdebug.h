@@ -45,11 +45,11 @@ protected:
 private:
     void Fill_Memo();
 
-    void Text_Changed();
+    void Hold(const QString& text, const QByteArray& bytes, bool asBytes);
 
+    // A file's text is held as its bytes until it is first asked for.
     mutable QByteArray m_bytes;
     mutable bool m_hasBytes = false;
-    mutable QString m_text; // of the bytes: made on first use
-    mutable bool m_decoded = true;
+    mutable QString m_text;
     bool m_memoStale = false;
 };
