@@ -161,6 +161,15 @@ constexpr bool Is_Text_Control(unsigned char b) {
     return b == 0x00 || (b >= 0x09 && b <= 0x0D) || b == 0x1A; // 0x1A: old editors' end mark
 }
 
+constexpr quint64 Ones = 0x0101'0101'0101'0101ULL;
+constexpr quint64 High_Bits = Ones * 0x80;
+
+// The high bit of every byte of v that is below n (n at most 0x80), and of no other: each
+// byte is raised to 0x80 or more before n is taken from it, so no borrow crosses bytes.
+constexpr quint64 Bytes_Below(quint64 v, unsigned n) {
+    return ~((v | High_Bits) - Ones * n) & ~v & High_Bits;
+}
+
 std::nullopt_t Fail(TFault* fault, TFault reason) {
     if (fault) *fault = reason;
     return std::nullopt;
@@ -170,22 +179,23 @@ std::nullopt_t Fail(TFault* fault, TFault reason) {
 
 bool Is_Text(QByteArrayView bytes) {
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) return false;
-    const auto binary = [](char c) {
-        const auto b = static_cast<unsigned char>(c);
-        return b < 0x20 && !Is_Text_Control(b);
-    };
-    // Eight bytes at a time: only a block with a byte under 0x20 (a line end, mostly) is
-    // looked at byte by byte.
-    constexpr quint64 Ones = 0x0101'0101'0101'0101ULL;
+    // Eight bytes at a time, each byte judged exactly: a file is read as a whole before
+    // anything else happens to it, so this runs over every byte of every file opened.
     const char* p = bytes.data();
     const char* const end = p + bytes.size();
     for (; end - p >= 8; p += 8) {
         quint64 v;
         std::memcpy(&v, p, sizeof v);
-        if (((v - Ones * 0x20) & ~v & (Ones * 0x80)) != 0 && std::any_of(p, p + 8, binary))
-            return false;
+        const quint64 control = Bytes_Below(v, 0x20);
+        if (control == 0) continue;
+        const quint64 allowed = Bytes_Below(v, 0x01) | Bytes_Below(v ^ (Ones * 0x1A), 0x01) |
+                                (Bytes_Below(v, 0x0E) & ~Bytes_Below(v, 0x09));
+        if ((control & ~allowed) != 0) return false;
     }
-    return std::none_of(p, end, binary);
+    return std::none_of(p, end, [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b < 0x20 && !Is_Text_Control(b);
+    });
 }
 
 std::optional<QByteArray> Read_Bytes(const QString& fileName, TFault* fault) {
