@@ -58,7 +58,7 @@ quint8 DeviceOfSignature(quint32 signature) {
 // Quick: only the parameters the answer looks at get entries and no value becomes a text;
 // the text is still read line by line as any parse reads it, and which lines it assigns
 // is all the answer needs. Whole: a document with every entry, as it was first done.
-quint8 DetectFrom(TLexPipe& lexer, bool whole) {
+quint8 DetectFrom(TLexPipe& lexer, bool whole, const Analyz::TTextCut* cut = nullptr) {
     constexpr int All = std::numeric_limits<int>::max();
     T_ComDevice_Config doc;
     if (whole)
@@ -80,7 +80,10 @@ quint8 DetectFrom(TLexPipe& lexer, bool whole) {
     std::vector<T_ComDevice>& type = doc.Entries(3);
     if (!type.empty()) type.front().Value1 = -1;
     T_ComDevice scratch;
-    Analyz::Parse_Config_Text(scratch, lexer, doc, DeviceDetection);
+    if (cut)
+        Analyz::Parse_Config_Cut(scratch, lexer, *cut, doc, DeviceDetection);
+    else
+        Analyz::Parse_Config_Text(scratch, lexer, doc, DeviceDetection);
     quint8 device = DeviceOfSignature(SignatureOf(doc));
     if (const quint8 named = DeviceOfTypeCode(doc.Get_Device_Type())) device = named;
     return device != 0 ? device : Get_Current_Device();
@@ -98,6 +101,12 @@ quint8 Detect_Bytes_Device(const QByteArray& bytes) {
     TLexPipe lexer;
     lexer.Set_Bytes(bytes);
     return DetectFrom(lexer, false);
+}
+
+quint8 Detect_Bytes_Device(const Analyz::TTextCut& cut) {
+    TLexPipe lexer;
+    lexer.Set_Bytes(cut.Bytes());
+    return DetectFrom(lexer, false, &cut);
 }
 
 quint8 Detect_Bytes_Device_By_Whole_Parse(const QByteArray& bytes) {

@@ -170,6 +170,19 @@ constexpr quint64 Bytes_Below(quint64 v, unsigned n) {
     return ~((v | High_Bits) - Ones * n) & ~v & High_Bits;
 }
 
+// Not 0 when some byte of v is below 0x20; which bytes it marks is not exact.
+constexpr quint64 Any_Below_0x20(quint64 v) {
+    return (v - Ones * 0x20) & ~v & High_Bits;
+}
+
+// Whether every byte of v below 0x20 is one a text holds.
+constexpr bool Text_Controls_Only(quint64 v) {
+    const quint64 control = Bytes_Below(v, 0x20);
+    const quint64 allowed = Bytes_Below(v, 0x01) | Bytes_Below(v ^ (Ones * 0x1A), 0x01) |
+                            (Bytes_Below(v, 0x0E) & ~Bytes_Below(v, 0x09));
+    return (control & ~allowed) == 0;
+}
+
 std::nullopt_t Fail(TFault* fault, TFault reason) {
     if (fault) *fault = reason;
     return std::nullopt;
@@ -179,18 +192,16 @@ std::nullopt_t Fail(TFault* fault, TFault reason) {
 
 bool Is_Text(QByteArrayView bytes) {
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) return false;
-    // Eight bytes at a time, each byte judged exactly: a file is read as a whole before
-    // anything else happens to it, so this runs over every byte of every file opened.
+    // Sixteen bytes at a time, and only a block with a byte under 0x20 (a line end, mostly)
+    // judged byte by byte, exactly: a file is read as a whole before anything else happens
+    // to it, so this runs over every byte of every file opened.
     const char* p = bytes.data();
     const char* const end = p + bytes.size();
-    for (; end - p >= 8; p += 8) {
-        quint64 v;
-        std::memcpy(&v, p, sizeof v);
-        const quint64 control = Bytes_Below(v, 0x20);
-        if (control == 0) continue;
-        const quint64 allowed = Bytes_Below(v, 0x01) | Bytes_Below(v ^ (Ones * 0x1A), 0x01) |
-                                (Bytes_Below(v, 0x0E) & ~Bytes_Below(v, 0x09));
-        if ((control & ~allowed) != 0) return false;
+    for (; end - p >= 16; p += 16) {
+        quint64 v[2];
+        std::memcpy(v, p, sizeof v);
+        if ((Any_Below_0x20(v[0]) | Any_Below_0x20(v[1])) == 0) continue;
+        if (!Text_Controls_Only(v[0]) || !Text_Controls_Only(v[1])) return false;
     }
     return std::none_of(p, end, [](char c) {
         const auto b = static_cast<unsigned char>(c);
@@ -217,11 +228,15 @@ std::optional<TContent> Read(const QString& fileName, TFault* fault) {
     std::optional<QByteArray> bytes = Read_Bytes(fileName, fault);
     if (!bytes) return std::nullopt;
     TContent content;
+    content.Bytes = std::move(*bytes);
     // Recognition reads NULs as blanks, as it does for any file; the parser, like the raw
     // text, reads them as line ends.
-    const bool nuls = bytes->contains('\0');
-    content.Device = Detect_Bytes_Device(nuls ? QByteArray(*bytes).replace('\0', ' ') : *bytes);
-    content.Bytes = std::move(*bytes);
+    if (content.Bytes.contains('\0')) {
+        content.Device = Detect_Bytes_Device(QByteArray(content.Bytes).replace('\0', ' '));
+    } else {
+        content.Cut = Analyz::TTextCut(content.Bytes);
+        content.Device = Detect_Bytes_Device(content.Cut);
+    }
     return content;
 }
 

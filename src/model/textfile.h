@@ -1,5 +1,7 @@
 #pragma once
 
+#include "textcut.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -60,6 +62,9 @@ enum class TFault : quint8 {
 struct TContent {
     QByteArray Bytes;  // the Windows-1251 bytes as read, NULs and all
     quint8 Device = 0; // the model the text belongs to (the current one when it names none)
+    // The lines of Bytes as recognition cut them, for the parse that follows; none made for
+    // a text with NULs, which recognition reads apart from the parse.
+    Analyz::TTextCut Cut;
 };
 
 // Nothing, with the reason in fault, when the file cannot be used.

@@ -93,22 +93,23 @@ private Q_SLOTS:
         QCOMPARE(ConfigFile::Is_Text(bytes), text);
     }
 
-    // Long texts are judged eight bytes at a time: every byte value in every place of such
-    // a block, beside bytes above ASCII and the control bytes a text may hold, is judged as
-    // it is alone.
+    // Long texts are judged by blocks of bytes: every byte value in every place of a block
+    // and of the tail after the blocks, beside bytes above ASCII and the control bytes a text
+    // may hold, is judged as it is alone.
     void text_or_binary_in_blocks() {
         const auto alone = [](int b) {
             return b >= 0x20 || b == 0x00 || (b >= 0x09 && b <= 0x0D) || b == 0x1A;
         };
-        const QByteArray neighbours[] = {QByteArray(24, 'a'), QByteArray(24, '\xFF'),
-                                         QByteArray(24, '\x80'), QByteArray(24, '\x1A'),
-                                         QByteArray("\r\n\0\t\xE0\x9F\x20\x0D", 8).repeated(3)};
+        const QByteArray neighbours[] = {QByteArray(40, 'a'), QByteArray(40, '\xFF'),
+                                         QByteArray(40, '\x80'), QByteArray(40, '\x1A'),
+                                         QByteArray("\r\n\0\t\xE0\x9F\x20\x0D", 8).repeated(5)};
         for (const QByteArray& around : neighbours) {
             for (int b = 0; b < 256; ++b) {
-                for (int pos = 8; pos < 16; ++pos) {
+                for (int pos = 0; pos < 40; ++pos) {
                     QByteArray bytes = around;
                     bytes[pos] = char(b);
-                    if (ConfigFile::Is_Text(bytes) != alone(b))
+                    const bool mark = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
+                    if (ConfigFile::Is_Text(bytes) != (alone(b) && !mark))
                         QFAIL(qPrintable(u"byte %1 at %2 among %3"_s.arg(b).arg(pos).arg(
                             QString::fromLatin1(around.toHex()))));
                 }
