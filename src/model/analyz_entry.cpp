@@ -19,7 +19,6 @@ QChar AsciiUpper(QChar c) {
     return c >= u'a' && c <= u'z' ? QChar(c.unicode() - (u'a' - u'A')) : c;
 }
 
-
 // The key starts the text and is followed by nothing or a digit; letters in any case.
 template <class C> bool KeyStarts(const TParamImage& p, TChars<C> text) {
     if (p.Key.isEmpty() || text.Size < p.Key.size()) return false;
@@ -78,9 +77,14 @@ void Clamp(TParamType type, qint32 min, qint32 def, qint32 max, qint32& value,
     if (min < 0) return; // a negative minimum means "take as read"
     if (type == ptDig && (value < min || value > max)) value = def;
     if (type != ptDigPlus) return;
-    // Without a branch per member the loop runs several members at once.
-    for (int k = 1; k <= T_ComDevice::ListSize; ++k)
-        list[k] = list[k] < min || list[k] > max ? 0 : list[k];
+    // Without a branch per member (one unsigned compare for the range) the loop runs
+    // several members at once.
+    const quint32 span = static_cast<quint32>(max) - static_cast<quint32>(min);
+    for (int k = 1; k <= T_ComDevice::ListSize; ++k) {
+        const bool inside =
+            max >= min && static_cast<quint32>(list[k]) - static_cast<quint32>(min) <= span;
+        list[k] = inside ? list[k] : 0;
+    }
 }
 
 // Key codes are written reversed; inside they are held in display order.

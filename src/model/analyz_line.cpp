@@ -182,8 +182,7 @@ TEnd ReadWord1(TLine& line, qsizetype& pos, TLineCut& cut) {
     return line.At(to) == '.' ? TEnd::Dot : TEnd::Line_End;
 }
 
-TEnd ReadValue1(TLine& line, qsizetype& pos, TLineCut& cut, TParamType type1,
-                TParamType type2) {
+TEnd ReadValue1(TLine& line, qsizetype& pos, TLineCut& cut, TParamType type1, TParamType type2) {
     switch (type1) {
     case ptDig:
         return ReadNumber1(line, pos, cut.A1);
@@ -219,6 +218,13 @@ bool ReadValue2(TLine& line, qsizetype pos, TLineCut& cut, TParamType type2) {
         const qsizetype to = line.Value_End(pos);
         if (!line.Ends_At(to)) return false;
         line.Text(pos, to, true, cut.A2, cut.B2);
+        return true;
+    }
+    case ptStrPlus: {
+        // The lexemes pass the "." and take the rest of the line.
+        const qsizetype to = line.Line_Value_End(pos);
+        if (!line.Ends_At(to)) return false;
+        line.Text(pos, to, false, cut.A2, cut.B2);
         return true;
     }
     case ptDigPlus: {
@@ -290,10 +296,16 @@ void Cut_Values(const TKeyTable& keys, const char* bytes, qsizetype size, TLineC
     cut.Flags |= TLineCut::Values_Cut;
     TParamType type1 = ptNone;
     TParamType type2 = ptNone;
-    if (cut.Key_End < size && bytes[cut.Key_End] == '-') cut.Flags |= TLineCut::Dash;
-    if ((cut.Flags & TLineCut::Dash) == 0 || !keys.Types(cut.Slot, type1, type2)) return;
+    if (!keys.Types(cut.Slot, type1, type2)) return;
     TLine line(bytes, size);
-    if (!ReadValues(line, cut.Key_End + 1, cut, type1, type2)) return;
+    if (cut.Key_End < size && bytes[cut.Key_End] == '-') {
+        if (!ReadValues(line, cut.Key_End + 1, cut, type1, type2)) return;
+        cut.Flags |= TLineCut::Has_Value1;
+    } else if (!line.Reaches_End(cut.Key_End) || (type1 == ptStrPlus && type2 != ptNone)) {
+        // A key alone on its line keeps its defaults, unless a rest-of-line value 1 takes
+        // the line end and value 2 is then read from the next line.
+        return;
+    }
     cut.Flags |= TLineCut::Ordinary | TLineCut::End_Cut;
     cut.Next = static_cast<qint32>(After_Line_End(bytes, size, line.End));
 }
@@ -314,13 +326,23 @@ void Fill_List(T_ComDevice::List& list, const char* bytes, qint32 from, qint32 t
     if (value >= 0) list[k] = value;
 }
 
-QString Span_Text(const TLexPipe& lexer, qint32 from, qint32 to) {
-    return lexer.Skips_Value_Texts() ? QString() : lexer.Text_Of(from, to - from);
+// Text 1 or 2 of entry pos of the parameter: the text of a span, in the room the document
+// has for it.
+void Span_Text(const TLexPipe& lexer, qint32 from, qint32 to, T_ComDevice_Config& doc,
+               const TParamImage& p, std::size_t pos, int column, QString& text) {
+    if (lexer.Skips_Value_Texts() || to <= from) {
+        text = QString();
+        return;
+    }
+    QString room = doc.Take_Text_Room(p.Id, pos, column);
+    lexer.Text_Into(from, to - from, room);
+    text = std::move(room);
 }
 
-// The values of an ordinary line into its entry, made ready for it.
-void Fill_Entry(T_ComDevice& e, const TParamImage& p, const TLineCut& cut,
-                const TLexPipe& lexer) {
+// The values of an ordinary line into entry pos of its parameter, made ready for it.
+void Fill_Entry(T_ComDevice& e, std::size_t pos, const TParamImage& p, const TLineCut& cut,
+                const TLexPipe& lexer, T_ComDevice_Config& doc) {
+    if ((cut.Flags & TLineCut::Has_Value1) == 0) return;
     switch (p.Type1) {
     case ptDig:
         e.Value1 = cut.A1;
@@ -329,7 +351,7 @@ void Fill_Entry(T_ComDevice& e, const TParamImage& p, const TLineCut& cut,
         Fill_List(e.List1, lexer.Bytes(), cut.A1, cut.B1);
         break;
     default:
-        e.Text1 = Span_Text(lexer, cut.A1, cut.B1);
+        Span_Text(lexer, cut.A1, cut.B1, doc, p, pos, 1, e.Text1);
         break;
     }
     if ((cut.Flags & TLineCut::Has_Value2) == 0) return;
@@ -341,7 +363,7 @@ void Fill_Entry(T_ComDevice& e, const TParamImage& p, const TLineCut& cut,
         Fill_List(e.List2, lexer.Bytes(), cut.A2, cut.B2);
         break;
     default:
-        e.Text2 = Span_Text(lexer, cut.A2, cut.B2);
+        Span_Text(lexer, cut.A2, cut.B2, doc, p, pos, 2, e.Text2);
         break;
     }
 }
@@ -399,7 +421,8 @@ void Read_Ordinary_Lines(TLexPipe& lexer, T_ComDevice& scratch, T_ComDevice_Conf
         if (start == size) break;
         const TLineCut& key = lines.Line(start);
         const int row = ParamRow(keys, key, device);
-        const qint32 index = row < 0 ? -1 : Key_Index({TKeyDigits::TKind(key.Digits_Kind), key.Digits}, row);
+        const qint32 index =
+            row < 0 ? -1 : Key_Index({TKeyDigits::TKind(key.Digits_Kind), key.Digits}, row);
         if (index < 0) {
             // No parameter line: the lexemes skip it whole, unless a "$" lets them read on.
             const TLineCut& line = lines.End_Of(key);
@@ -415,7 +438,8 @@ void Read_Ordinary_Lines(TLexPipe& lexer, T_ComDevice& scratch, T_ComDevice_Conf
         // reset when the parse ends, so it need not take the values.
         if (&e != &scratch) {
             Start_Entry(e, p, device, index);
-            Fill_Entry(e, p, line, lexer);
+            Fill_Entry(e, static_cast<std::size_t>(&e - doc.Entries(p.Id).data()), p, line, lexer,
+                       doc);
             Finish_Entry(e, p, true);
         }
         last = {true, device, p.Id, index};
@@ -456,8 +480,7 @@ TTextCut::TTextCut(const QByteArray& bytes) : m_bytes(bytes), m_made(true) {
         if (line.Slot >= 0) Cut_Values(keys, text, size, line);
         if ((line.Flags & TLineCut::End_Cut) == 0) Cut_End(text, size, line);
         // A line with a "$" ends at its line end all the same.
-        pos = line.Next >= 0 ? line.Next
-                             : First_Stop<Line_Ends>(text, start, size, Line_End);
+        pos = line.Next >= 0 ? line.Next : First_Stop<Line_Ends>(text, start, size, Line_End);
         m_covered = pos;
     }
 }

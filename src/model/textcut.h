@@ -14,17 +14,17 @@ namespace Detail {
 // blanks) as the key's kinds of value read them, which are the same for every model.
 struct TLineCut {
     enum : quint8 {
-        Dash = 1,       // "-" right after the first word
-        Ordinary = 2,   // an ordinary line, whose values are below
+        Ordinary = 1,   // an ordinary line, whose values are below
+        Has_Value1 = 2, // value 1 was read (it is, unless the key stands alone)
         Has_Value2 = 4, // value 2 was read (or read as 0 at the line end)
-        Values_Cut = 8, // Dash, Ordinary and the values are known
+        Values_Cut = 8, // Ordinary and the values are known
         End_Cut = 16,   // Next is known
     };
-    qint32 Start = 0;   // the first byte that is neither a blank nor a line end
-    qint32 Next = -1;   // where the next line starts, when the line ends at a line end with no
-                        // "$" before it (which lets the lexemes read on); -1 otherwise
-    qint32 Key_End = 0; // the end of the first word
-    qint16 Slot = -1;   // the key slot of the word before its first digit; -1 for no key
+    qint32 Start = 0;       // the first byte that is neither a blank nor a line end
+    qint32 Next = -1;       // where the next line starts, when the line ends at a line end with no
+                            // "$" before it (which lets the lexemes read on); -1 otherwise
+    qint32 Key_End = 0;     // the end of the first word
+    qint16 Slot = -1;       // the key slot of the word before its first digit; -1 for no key
     quint8 Digits_Kind = 0; // what follows that: TKeyDigits
     quint8 Flags = 0;
     qint32 Digits = 0;

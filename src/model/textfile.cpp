@@ -6,6 +6,12 @@
 #include <QFile>
 #include <QUtf8StringView>
 
+// Every x86-64 processor has SSE2, and every compiler for it the intrinsics.
+#if defined(__SSE2__) || defined(_M_X64) || defined(_M_AMD64)
+#include <emmintrin.h>
+#define VELMORA_SSE2 1
+#endif
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -190,11 +196,55 @@ std::nullopt_t Fail(TFault* fault, TFault reason) {
 
 } // namespace
 
-bool Is_Text(QByteArrayView bytes) {
-    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) return false;
+namespace {
+
+bool Has_Mark(QByteArrayView bytes) {
+    return bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
+}
+
+bool Text_Tail(const char* p, const char* end) {
+    return std::none_of(p, end, [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b < 0x20 && !Is_Text_Control(b);
+    });
+}
+
+#ifdef VELMORA_SSE2
+// Sixteen bytes at a time and without a branch per block: the line ends of a text sit in
+// every third block, which a branch would mispredict.
+bool Is_Text_By_Vectors(QByteArrayView bytes) {
+    const char* p = bytes.data();
+    const char* const end = p + bytes.size();
+    const __m128i last = _mm_set1_epi8(0x1F);
+    const __m128i end_mark = _mm_set1_epi8(0x1A);
+    const __m128i tab = _mm_set1_epi8(0x09);
+    const __m128i tabs = _mm_set1_epi8(0x0D - 0x09);
+    while (end - p >= 16) {
+        __m128i wrong = _mm_setzero_si128();
+        // Some blocks at a time, so a binary file stops the check soon.
+        for (int n = 0; n < 64 && end - p >= 16; ++n, p += 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(v, last), v);
+            const __m128i from_tab = _mm_sub_epi8(v, tab);
+            const __m128i allowed = _mm_or_si128(
+                _mm_or_si128(_mm_cmpeq_epi8(v, _mm_setzero_si128()), _mm_cmpeq_epi8(v, end_mark)),
+                _mm_cmpeq_epi8(_mm_min_epu8(from_tab, tabs), from_tab));
+            wrong = _mm_or_si128(wrong, _mm_andnot_si128(allowed, control));
+        }
+        if (_mm_movemask_epi8(wrong) != 0) return false;
+    }
+    return Text_Tail(p, end);
+}
+#endif
+
+} // namespace
+
+namespace Detail {
+
+bool Is_Text_By_Words(QByteArrayView bytes) {
+    if (Has_Mark(bytes)) return false;
     // Sixteen bytes at a time, and only a block with a byte under 0x20 (a line end, mostly)
-    // judged byte by byte, exactly: a file is read as a whole before anything else happens
-    // to it, so this runs over every byte of every file opened.
+    // judged byte by byte, exactly.
     const char* p = bytes.data();
     const char* const end = p + bytes.size();
     for (; end - p >= 16; p += 16) {
@@ -203,10 +253,19 @@ bool Is_Text(QByteArrayView bytes) {
         if ((Any_Below_0x20(v[0]) | Any_Below_0x20(v[1])) == 0) continue;
         if (!Text_Controls_Only(v[0]) || !Text_Controls_Only(v[1])) return false;
     }
-    return std::none_of(p, end, [](char c) {
-        const auto b = static_cast<unsigned char>(c);
-        return b < 0x20 && !Is_Text_Control(b);
-    });
+    return Text_Tail(p, end);
+}
+
+} // namespace Detail
+
+// A file is read as a whole before anything else happens to it, so this runs over every
+// byte of every file opened.
+bool Is_Text(QByteArrayView bytes) {
+#ifdef VELMORA_SSE2
+    return !Has_Mark(bytes) && Is_Text_By_Vectors(bytes);
+#else
+    return Detail::Is_Text_By_Words(bytes);
+#endif
 }
 
 std::optional<QByteArray> Read_Bytes(const QString& fileName, TFault* fault) {

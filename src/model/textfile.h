@@ -76,4 +76,10 @@ std::optional<QByteArray> Read_Bytes(const QString& fileName, TFault* fault = nu
 // byte-order mark a text the device cannot read.
 bool Is_Text(QByteArrayView bytes);
 
+namespace Detail {
+// The same check eight bytes at a time in plain integers, as processors without the vector
+// instructions Is_Text takes make it: tests compare the two.
+bool Is_Text_By_Words(QByteArrayView bytes);
+} // namespace Detail
+
 } // namespace ConfigFile

@@ -91,8 +91,7 @@ private Q_SLOTS:
         QTest::newRow("later line wins") << u"ca-5\r\nca-6\r\n"_s << 6 << true;
         QTest::newRow("comment after the value") << u"ca-7 ; attempts\r\n"_s << 7 << true;
         QTest::newRow("last line without line end") << u"ca-8"_s << 8 << true;
-        QTest::newRow("comment on the last line without line end")
-            << u"ca-8 ;end"_s << 8 << true;
+        QTest::newRow("comment on the last line without line end") << u"ca-8 ;end"_s << 8 << true;
         QTest::newRow("NUL bytes as line ends") << QString(u"x\0ca-9\0"_s) << 9 << true;
         QTest::newRow("key of another model only") << u"cq-5\r\n"_s << 3 << false;
         QTest::newRow("number first") << u"12 ca-5\r\nca-6"_s << 6 << true;
@@ -235,14 +234,13 @@ private Q_SLOTS:
     void versionAndHeader_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("version");
-        QTest::newRow("version line") << u"Velmora-GSM ver3.0 rev.3\r\nca-5\r\n"_s
-                                      << u"GSM ver3.0 rev.3"_s;
-        QTest::newRow("header becomes the version") << u"\r\nMy config v2\r\nca-5\r\n"_s
-                                                    << u"My config v2"_s;
+        QTest::newRow("version line")
+            << u"Velmora-GSM ver3.0 rev.3\r\nca-5\r\n"_s << u"GSM ver3.0 rev.3"_s;
+        QTest::newRow("header becomes the version")
+            << u"\r\nMy config v2\r\nca-5\r\n"_s << u"My config v2"_s;
         QTest::newRow("version line wins over the header")
             << u"Header\r\nVelmora-V1\r\n"_s << u"V1"_s;
-        QTest::newRow("header of numbers and punctuation") << u"12.5-3\r\nca-5"_s
-                                                           << u"12.5-3"_s;
+        QTest::newRow("header of numbers and punctuation") << u"12.5-3\r\nca-5"_s << u"12.5-3"_s;
         QTest::newRow("key closes the header") << u"ca-5\r\nLater words\r\n"_s << u"??????"_s;
         QTest::newRow("LF header") << u"Head line\nca-5\n"_s << u"Head line"_s;
     }
@@ -333,6 +331,11 @@ private Q_SLOTS:
         row("keys", u"ua07-#Склад.abcdef123\r\nua08-Шеф.12*4\r\nua09-.\r\nua10-x\r\n"_s);
         row("phones", u"dn3-0.89123456789\r\ndn4-2.555\r\ncb1-.123\r\ncb2-5.\r\n"_s);
         row("rest of line", u"ws-my.net;1  \r\nks1-a b.c;d  \r\nks2-\r\nhs-a я я \r\n"_s);
+        row("rest of line as value 2",
+            u"rl1-0.+7 912 345 ; x.y\r\nrl2-3.  a$b\r\nrl3-4.\r\nrl4-5\r\nrl5-6.   \r\nrl6- 7.x\r\n"
+            u"rl7-.z\r\nrl8-1 .z\r\n"_s);
+        row("keys alone",
+            u"fe\r\nca  \r\nks1\r\nws\r\nrl1\r\nlm2\r\nfe;x\r\nca\n.5\r\nks2\n.x\r\n"_s);
         row("header after a key", u"ca-5\r\nLater words\r\nlm1-2.3\r\n"_s);
         row("blank lines", u"\r\n\r\nca-5\r\n\r\n  \r\n\nlm1-2.3\r\n"_s);
         row("comments and dollars first", u";c\r\n\r\n  ;d\r\n$\r\n $ca-5\r\nlm1-2.3\r\n"_s);

@@ -91,6 +91,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, bytes);
         QFETCH(bool, text);
         QCOMPARE(ConfigFile::Is_Text(bytes), text);
+        QCOMPARE(ConfigFile::Detail::Is_Text_By_Words(bytes), text);
     }
 
     // Long texts are judged by blocks of bytes: every byte value in every place of a block
@@ -109,7 +110,9 @@ private Q_SLOTS:
                     QByteArray bytes = around;
                     bytes[pos] = char(b);
                     const bool mark = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
-                    if (ConfigFile::Is_Text(bytes) != (alone(b) && !mark))
+                    const bool text = alone(b) && !mark;
+                    if (ConfigFile::Is_Text(bytes) != text ||
+                        ConfigFile::Detail::Is_Text_By_Words(bytes) != text)
                         QFAIL(qPrintable(u"byte %1 at %2 among %3"_s.arg(b).arg(pos).arg(
                             QString::fromLatin1(around.toHex()))));
                 }
