@@ -144,44 +144,6 @@ void Shape(benchmark::State& state, const TCase& c) {
     }
 }
 
-void TmpCut(benchmark::State& state, const TCase& c) {
-    for (auto _ : state) benchmark::DoNotOptimize(Analyz::TTextCut(c.Bytes).Lines().data());
-}
-void TmpDetectCut(benchmark::State& state, const TCase& c) {
-    Set_Current_Device(c.Model);
-    const Analyz::TTextCut cut(c.Bytes);
-    for (auto _ : state) benchmark::DoNotOptimize(Detect_Bytes_Device(cut));
-}
-void TmpParseCut(benchmark::State& state, const TCase& c) {
-    Set_Current_Device(c.Model);
-    T_ComDevice_Config doc(c.Model);
-    const Analyz::TTextCut cut(c.Bytes);
-    for (auto _ : state) {
-        Analyz::Parse_Config_Bytes(cut, doc, c.Model);
-        benchmark::DoNotOptimize(doc.Entries(68).data());
-    }
-}
-void TmpLoad(benchmark::State& state, const TCase& c) {
-    Set_Current_Device(c.Model);
-    T_ComDevice_Config doc(c.Model);
-    const Analyz::TTextCut cut(c.Bytes);
-    Analyz::Parse_Config_Bytes(cut, doc, c.Model);
-    for (auto _ : state) {
-        doc.Set_Device(c.Model);
-        Analyz::Parse_Config_Bytes(cut, doc, c.Model);
-        benchmark::DoNotOptimize(doc.Entries(68).data());
-    }
-}
-void TmpRead(benchmark::State& state, const TCase& c) {
-    for (auto _ : state) benchmark::DoNotOptimize(ConfigFile::Read_Bytes(c.File));
-}
-void TmpIsText(benchmark::State& state, const TCase& c) {
-    for (auto _ : state) benchmark::DoNotOptimize(ConfigFile::Is_Text(c.Bytes));
-}
-void TmpOLF(benchmark::State& state, const TCase& c) {
-    Set_Current_Device(c.Model);
-    for (auto _ : state) benchmark::DoNotOptimize(Opener().OpenLoadFromFile(c.File));
-}
 constexpr int Repetitions = 9;
 
 // The ratio of two benchmarks' times taken repetition by repetition; the stretch goal, where
@@ -243,13 +205,6 @@ int main(int argc, char** argv) {
         add("RecogniseWhole" + m, RecogniseWhole, *c);
         add("Parse" + m, Parse, *c);
         add("Shape" + m, Shape, *c);
-        add("TmpCut" + m, TmpCut, *c);
-        add("TmpDetectCut" + m, TmpDetectCut, *c);
-        add("TmpParseCut" + m, TmpParseCut, *c);
-        add("TmpRead" + m, TmpRead, *c);
-        add("TmpLoad" + m, TmpLoad, *c);
-        add("TmpIsText" + m, TmpIsText, *c);
-        add("TmpOLF" + m, TmpOLF, *c);
     }
     add("Write" + l, Write, large);
     add("OpenReadingStepsWrite" + l, OpenReadingStepsWrite, large);

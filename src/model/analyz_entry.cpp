@@ -15,10 +15,6 @@ bool RowAppliesTo(const TParamImage& row, int device) {
     return row.Devices.Contains(0) || (device > 0 && row.Devices.Contains(device));
 }
 
-QChar AsciiUpper(QChar c) {
-    return c >= u'a' && c <= u'z' ? QChar(c.unicode() - (u'a' - u'A')) : c;
-}
-
 // The key starts the text and is followed by nothing or a digit; letters in any case.
 template <class C> bool KeyStarts(const TParamImage& p, TChars<C> text) {
     if (p.Key.isEmpty() || text.Size < p.Key.size()) return false;
@@ -72,13 +68,9 @@ void DropUnwrittenTail(QString& text) {
     text.truncate(i);
 }
 
-void Clamp(TParamType type, qint32 min, qint32 def, qint32 max, qint32& value,
-           T_ComDevice::List& list) {
-    if (min < 0) return; // a negative minimum means "take as read"
-    if (type == ptDig && (value < min || value > max)) value = def;
-    if (type != ptDigPlus) return;
-    // Without a branch per member (one unsigned compare for the range) the loop runs
-    // several members at once.
+// Without a branch per member (one unsigned compare for the range) the loop runs several
+// members at once.
+void ClampList(qint32 min, qint32 max, T_ComDevice::List& list) {
     const quint32 span = static_cast<quint32>(max) - static_cast<quint32>(min);
     for (int k = 1; k <= T_ComDevice::ListSize; ++k) {
         const bool inside =
@@ -87,22 +79,32 @@ void Clamp(TParamType type, qint32 min, qint32 def, qint32 max, qint32& value,
     }
 }
 
+inline void Clamp(TParamType type, qint32 min, qint32 def, qint32 max, qint32& value,
+                  T_ComDevice::List& list) {
+    if (min < 0) return; // a negative minimum means "take as read"
+    if (type == ptDig && (value < min || value > max)) value = def;
+    if (type == ptDigPlus) ClampList(min, max, list);
+}
+
 // Key codes are written reversed; inside they are held in display order.
 void NormaliseKeyCode(QString& code) {
-    if (std::find(code.cbegin(), code.cend(), u'*') != code.cend()) {
+    if (code.contains(u'*')) {
         code = QString(12, u'*');
         return;
     }
     if (code.size() < 12) code += QString(12 - code.size(), u'0');
     // Reversed and upper-cased in one pass over the string's own characters.
-    QChar* first = code.data();
-    QChar* last = first + code.size() - 1;
+    char16_t* first = reinterpret_cast<char16_t*>(code.data());
+    char16_t* last = first + code.size() - 1;
+    const auto upper = [](char16_t c) {
+        return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - (u'a' - u'A')) : c;
+    };
     for (; first < last; ++first, --last) {
-        const QChar c = AsciiUpper(*first);
-        *first = AsciiUpper(*last);
+        const char16_t c = upper(*first);
+        *first = upper(*last);
         *last = c;
     }
-    if (first == last) *first = AsciiUpper(*first);
+    if (first == last) *first = upper(*first);
 }
 
 } // namespace

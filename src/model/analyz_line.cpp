@@ -57,7 +57,7 @@ qsizetype First_Stop(const char* bytes, qsizetype from, qsizetype size, quint8 s
 
 // The first byte from from on that is neither a blank nor a line end, or size: empty lines
 // and blanks before a line's first word give the lexemes nothing but line ends.
-qsizetype Skip_Empty(const char* bytes, qsizetype from, qsizetype size) {
+inline qsizetype Skip_Empty(const char* bytes, qsizetype from, qsizetype size) {
     while (from < size && (bytes[from] == ' ' || (Class_Of(bytes[from]) & Line_End)))
         from = bytes[from] == ' ' ? Skip_Blanks(bytes, from, size) : from + 1;
     return from;
@@ -386,25 +386,19 @@ TLineCursor::TLineCursor(const TLexPipe& lexer, const TTextCut* cut)
     m_covered = cut->Covered();
 }
 
-const TLineCut& TLineCursor::Line(qsizetype start) {
-    if (start < m_covered) {
-        while (m_next < m_count && m_lines[m_next].Start < start)
-            ++m_next;
-        if (m_next < m_count && m_lines[m_next].Start == start) return m_lines[m_next];
-    }
+const TLineCut& TLineCursor::Cut_Own(qsizetype start) {
     Cut_Key(m_keys, m_bytes, m_size, start, m_own);
     return m_own;
 }
 
-const TLineCut& TLineCursor::End_Of(const TLineCut& line) {
-    if (line.Flags & TLineCut::End_Cut) return line;
-    Cut_End(m_bytes, m_size, m_own); // only a line of its own lacks it
+// Only a line of its own lacks its end or values.
+const TLineCut& TLineCursor::Cut_Own_End() {
+    Cut_End(m_bytes, m_size, m_own);
     return m_own;
 }
 
-const TLineCut& TLineCursor::Values_Of(const TLineCut& line) {
-    if (line.Flags & TLineCut::Values_Cut) return line;
-    Cut_Values(m_keys, m_bytes, m_size, m_own); // only a line of its own lacks them
+const TLineCut& TLineCursor::Cut_Own_Values() {
+    Cut_Values(m_keys, m_bytes, m_size, m_own);
     return m_own;
 }
 

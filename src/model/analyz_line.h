@@ -40,10 +40,22 @@ public:
     TLineCursor(const TLexPipe& lexer, const TTextCut* cut);
 
     // The line that starts at start (a first byte that is neither blank nor line end).
-    const TLineCut& Line(qsizetype start);
+    // Inline: a parse asks for every line.
+    const TLineCut& Line(qsizetype start) {
+        if (start < m_covered) {
+            while (m_next < m_count && m_lines[m_next].Start < start)
+                ++m_next;
+            if (m_next < m_count && m_lines[m_next].Start == start) return m_lines[m_next];
+        }
+        return Cut_Own(start);
+    }
     // Its end and values, cut now when they were not.
-    const TLineCut& End_Of(const TLineCut& line);
-    const TLineCut& Values_Of(const TLineCut& line);
+    const TLineCut& End_Of(const TLineCut& line) {
+        return (line.Flags & TLineCut::End_Cut) != 0 ? line : Cut_Own_End();
+    }
+    const TLineCut& Values_Of(const TLineCut& line) {
+        return (line.Flags & TLineCut::Values_Cut) != 0 ? line : Cut_Own_Values();
+    }
     const TKeyTable& Keys() const { return m_keys; }
 
 private:
@@ -55,6 +67,10 @@ private:
     std::size_t m_next = 0;
     qsizetype m_covered = 0;
     TLineCut m_own; // a line the cut does not hold
+
+    const TLineCut& Cut_Own(qsizetype start);
+    const TLineCut& Cut_Own_End();
+    const TLineCut& Cut_Own_Values();
 };
 
 // Reads the lines from the lexer's position on (which starts a line, with the header closed)
