@@ -37,7 +37,7 @@ void Parse(benchmark::State& state, const QByteArray& bytes, quint8 model) {
     T_ComDevice_Config doc(model);
     for (auto _ : state) {
         Analyz::Parse_Config_Bytes(bytes, doc, model);
-        benchmark::DoNotOptimize(doc.Entries(68).data());
+        benchmark::DoNotOptimize(doc.Entries(ParamId::Keys).data());
     }
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
@@ -49,7 +49,7 @@ void ParseText(benchmark::State& state, const QByteArray& bytes, quint8 model) {
     const QString text = Codec1251::Decode(bytes);
     for (auto _ : state) {
         Analyz::Parse_Config_Text(text, doc, model);
-        benchmark::DoNotOptimize(doc.Entries(68).data());
+        benchmark::DoNotOptimize(doc.Entries(ParamId::Keys).data());
     }
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
@@ -91,7 +91,7 @@ void Shape(benchmark::State& state, quint8 model) {
     T_ComDevice_Config doc;
     for (auto _ : state) {
         doc.Set_Device(model);
-        benchmark::DoNotOptimize(doc.Entries(68).data());
+        benchmark::DoNotOptimize(doc.Entries(ParamId::Keys).data());
     }
 }
 

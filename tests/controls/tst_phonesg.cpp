@@ -18,7 +18,7 @@ constexpr int ColParts = 3;
 
 // The document as read from a file without "so" lines: the SMS table runs in list mode.
 void Forget_Loaded_Events(T_ComDevice_Config& doc) {
-    for (T_ComDevice& e : doc.Entries(73))
+    for (T_ComDevice& e : doc.Entries(ParamId::SMS_Events))
         e.Loaded = 0;
 }
 

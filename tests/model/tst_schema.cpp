@@ -33,7 +33,8 @@ private Q_SLOTS:
         QCOMPARE(Device_Images[32].Signature, 0xFFFFFFFFu);
         QCOMPARE(Device_Images[17].Signature, 0x431104u);
         QCOMPARE(Device_Images[2].Menu_Name, QStringView(u"Вельмо-5860  (ТАВИР Вельмо 4GSM)"));
-        QCOMPARE(Device_Images[29].Full_Name, QStringView(u"Вельмо-587x  (ТАВИР \"Вельмо 18кГц 4)\""));
+        QCOMPARE(Device_Images[29].Full_Name,
+                 QStringView(u"Вельмо-587x  (ТАВИР \"Вельмо 18кГц 4)\""));
         QCOMPARE(Device_Images[0].Reg_Key, QStringView(u"Software\\Varnek\\"));
     }
 
@@ -91,21 +92,21 @@ private Q_SLOTS:
 
     void findParamRowForCurrentDevice() {
         Set_Current_Device(12);
-        QCOMPARE(Find_Param_Row(56, DeviceCurrent), 77);
+        QCOMPARE(Find_Param_Row(ParamId::Rele, DeviceCurrent), 77);
         Set_Current_Device(2);
-        QCOMPARE(Find_Param_Row(56, DeviceCurrent), 78);
+        QCOMPARE(Find_Param_Row(ParamId::Rele, DeviceCurrent), 78);
     }
 
     void paramLimit() {
         Set_Current_Device(2);
-        QCOMPARE(Get_Param_Limit(11, 1, 1), 3);
-        QCOMPARE(Get_Param_Limit(11, 1, 0), 1);
-        QCOMPARE(Get_Param_Limit(11, 1, 2), 20);
-        QCOMPARE(Get_Param_Limit(45, 2, 1), 90);
-        QCOMPARE(Get_Param_Limit(11, 3, 1), 0);
-        QCOMPARE(Get_Param_Limit(11, 1, 3), 0);
-        QCOMPARE(Get_Param_Limit(11, 1, -1), 0);
-        QCOMPARE(Get_Param_Limit(61, 1, 1), 0);
+        QCOMPARE(Get_Param_Limit(ParamId::CountConect, 1, 1), 3);
+        QCOMPARE(Get_Param_Limit(ParamId::CountConect, 1, 0), 1);
+        QCOMPARE(Get_Param_Limit(ParamId::CountConect, 1, 2), 20);
+        QCOMPARE(Get_Param_Limit(ParamId::Shleif_Mode, 2, 1), 90);
+        QCOMPARE(Get_Param_Limit(ParamId::CountConect, 3, 1), 0);
+        QCOMPARE(Get_Param_Limit(ParamId::CountConect, 1, 3), 0);
+        QCOMPARE(Get_Param_Limit(ParamId::CountConect, 1, -1), 0);
+        QCOMPARE(Get_Param_Limit(ParamId::OK, 1, 1), 0);
     }
 
     void derivedCounts_data() {
@@ -162,10 +163,8 @@ private Q_SLOTS:
         for (const TParamImage& row : Param_Images) {
             QVERIFY(row.Id <= 100);
             QVERIFY(row.First_Index <= row.LastAbs());
-            if (row.Type1 == ptDig || row.Type1 == ptDigPlus)
-                QVERIFY(row.Min1 <= row.Max1);
-            if (row.Type2 == ptDig || row.Type2 == ptDigPlus)
-                QVERIFY(row.Min2 <= row.Max2);
+            if (row.Type1 == ptDig || row.Type1 == ptDigPlus) QVERIFY(row.Min1 <= row.Max1);
+            if (row.Type2 == ptDig || row.Type2 == ptDigPlus) QVERIFY(row.Min2 <= row.Max2);
         }
     }
 };

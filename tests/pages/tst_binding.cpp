@@ -395,7 +395,7 @@ private Q_SLOTS:
         QFETCH(int, stored);
         auto f = Make();
         f->Rezerv->setChecked(!second);
-        f->Doc.Entries(9)[0].Set_Value(1, value);
+        f->Doc.Entries(ParamId::SIM_Mode)[0].Set_Value(1, value);
         f->Fields.Redraw();
         QCOMPARE(f->Rezerv->isChecked(), second);
         QCOMPARE(f->Symmetr->isChecked(), !second);

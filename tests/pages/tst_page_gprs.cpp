@@ -53,7 +53,7 @@ QColor Caption_Colour(const QGroupBox* group) {
 }
 
 qint32 Stored_Mode(const T_ComDevice_Config& doc) {
-    return doc.Entries(86).front().Value1;
+    return doc.Entries(ParamId::GPRS).front().Value1;
 }
 
 } // namespace
