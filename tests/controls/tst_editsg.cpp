@@ -4,6 +4,7 @@
 
 #include "comdeviceconfig.h"
 #include "devicecatalogue.h"
+#include "devicescope.h"
 #include "editclb.h"
 #include "editlb.h"
 #include "editsg.h"
@@ -127,7 +128,7 @@ private:
 class TestEditSG final : public QObject {
     Q_OBJECT
 
-    quint8 m_savedDevice = 0;
+    TDeviceScope m_device;
     std::unique_ptr<T_ComDevice_Config> m_doc;
     std::unique_ptr<QWidget> m_window;
     TTestSG* m_table = nullptr;
@@ -237,10 +238,8 @@ class TestEditSG final : public QObject {
 private Q_SLOTS:
     void initTestCase() {
         QApplication::setStyle(QStringLiteral("Fusion"));
-        m_savedDevice = u_DevCommand_Base::Get_Current_Device();
         u_DevCommand_Base::Set_Current_Device(14);
     }
-    void cleanupTestCase() { u_DevCommand_Base::Set_Current_Device(m_savedDevice); }
     void init() {
         m_stores.clear();
         Build();

@@ -1,3 +1,4 @@
+#include "devicescope.h"
 #include "editlb.h"
 #include "extendersg.h"
 #include "gridfixture.h"
@@ -30,14 +31,10 @@ QStringList Items(const TEditLB& list) {
 class TestExtenderSG final : public QObject {
     Q_OBJECT
 
-    quint8 m_savedDevice = 0;
+    TDeviceScope m_device;
 
 private Q_SLOTS:
-    void initTestCase() {
-        QApplication::setStyle(QStringLiteral("Fusion"));
-        m_savedDevice = u_DevCommand_Base::Get_Current_Device();
-    }
-    void cleanupTestCase() { u_DevCommand_Base::Set_Current_Device(m_savedDevice); }
+    void initTestCase() { QApplication::setStyle(QStringLiteral("Fusion")); }
 
     void rowTakesTheColourOfItsSlotsType_data() {
         QTest::addColumn<qint32>("type");

@@ -1,3 +1,4 @@
+#include "devicescope.h"
 #include "docfixture.h"
 #include "editclb.h"
 #include "event.h"
@@ -27,14 +28,10 @@ void Forget_Loaded_Events(T_ComDevice_Config& doc) {
 class TestPhoneSG final : public QObject {
     Q_OBJECT
 
-    quint8 m_savedDevice = 0;
+    TDeviceScope m_device;
 
 private Q_SLOTS:
-    void initTestCase() {
-        QApplication::setStyle(QStringLiteral("Fusion"));
-        m_savedDevice = u_DevCommand_Base::Get_Current_Device();
-    }
-    void cleanupTestCase() { u_DevCommand_Base::Set_Current_Device(m_savedDevice); }
+    void initTestCase() { QApplication::setStyle(QStringLiteral("Fusion")); }
 
     void smsRowInEventModeTakesTheColourOfItsGroups() {
         auto doc = Document(5);

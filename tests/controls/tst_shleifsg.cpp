@@ -1,3 +1,4 @@
+#include "devicescope.h"
 #include "editlb.h"
 #include "gridfixture.h"
 #include "shleif.h"
@@ -23,14 +24,10 @@ qint32 Type(int imageRow) {
 class TestShleifSG final : public QObject {
     Q_OBJECT
 
-    quint8 m_savedDevice = 0;
+    TDeviceScope m_device;
 
 private Q_SLOTS:
-    void initTestCase() {
-        QApplication::setStyle(QStringLiteral("Fusion"));
-        m_savedDevice = u_DevCommand_Base::Get_Current_Device();
-    }
-    void cleanupTestCase() { u_DevCommand_Base::Set_Current_Device(m_savedDevice); }
+    void initTestCase() { QApplication::setStyle(QStringLiteral("Fusion")); }
 
     void rowTakesTheColourOfItsLoopType_data() {
         QTest::addColumn<int>("imageRow");

@@ -3,12 +3,14 @@
 #include "codec1251.h"
 #include "comdeviceconfig.h"
 #include "devicecatalogue.h"
+#include "devicescope.h"
 #include "docfixture.h"
 #include "paramschema.h"
 
 #include <QTest>
 
 #include <limits>
+#include <optional>
 
 using namespace u_DevCommand_Base;
 using namespace Qt::StringLiterals;
@@ -74,11 +76,11 @@ QString Text_Field(const T_ComDevice_Config& doc, int field) {
 class TestAccessors final : public QObject {
     Q_OBJECT
 
-    quint8 m_saved = 0;
+    std::optional<TDeviceScope> m_device;
 
 private Q_SLOTS:
-    void init() { m_saved = Get_Current_Device(); }
-    void cleanup() { Set_Current_Device(m_saved); }
+    void init() { m_device.emplace(); }
+    void cleanup() { m_device.reset(); }
 
     // --- Lookup, limits, change reports ---
 

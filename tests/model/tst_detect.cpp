@@ -1,9 +1,12 @@
 #include "detect.h"
 #include "devicecatalogue.h"
+#include "devicescope.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 using namespace u_DevCommand_Base;
 using namespace Qt::StringLiterals;
@@ -41,11 +44,11 @@ QString TypeCode(int code) {
 class TestDetect final : public QObject {
     Q_OBJECT
 
-    quint8 m_saved = 0;
+    std::optional<TDeviceScope> m_device;
 
 private Q_SLOTS:
-    void init() { m_saved = Get_Current_Device(); }
-    void cleanup() { Set_Current_Device(m_saved); }
+    void init() { m_device.emplace(); }
+    void cleanup() { m_device.reset(); }
 
     void detectText_data() {
         QTest::addColumn<QString>("text");

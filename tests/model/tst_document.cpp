@@ -1,9 +1,12 @@
 #include "analyz.h"
 #include "comdeviceconfig.h"
 #include "devicecatalogue.h"
+#include "devicescope.h"
 #include "paramschema.h"
 
 #include <QTest>
+
+#include <optional>
 
 using namespace u_DevCommand_Base;
 
@@ -27,11 +30,11 @@ QList<qint32> Column(const T_ComDevice_Config& doc, int id, int slot) {
 class TestDocument final : public QObject {
     Q_OBJECT
 
-    quint8 m_saved = 0;
+    std::optional<TDeviceScope> m_device;
 
 private Q_SLOTS:
-    void init() { m_saved = Get_Current_Device(); }
-    void cleanup() { Set_Current_Device(m_saved); }
+    void init() { m_device.emplace(); }
+    void cleanup() { m_device.reset(); }
 
     // Every array has the entry count of the model's schema row; every entry is fresh,
     // except the second SMS entry, which the defaults mark as loaded.

@@ -1,11 +1,14 @@
 #include "analyz.h"
 #include "codec1251.h"
 #include "devicecatalogue.h"
+#include "devicescope.h"
 #include "paramschema.h"
 #include "textfile.h"
 
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 using namespace u_DevCommand_Base;
 using namespace Qt::StringLiterals;
@@ -57,12 +60,12 @@ QString ListText(const T_ComDevice::List& list) {
 class TestParser final : public QObject {
     Q_OBJECT
 
-    quint8 m_saved = 0;
+    std::optional<TDeviceScope> m_device;
 
 private Q_SLOTS:
-    void init() { m_saved = Get_Current_Device(); }
+    void init() { m_device.emplace(); }
     void cleanup() {
-        Set_Current_Device(m_saved);
+        m_device.reset();
         Reset_Count_Caches();
     }
 

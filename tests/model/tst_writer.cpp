@@ -1,8 +1,11 @@
 #include "analyz.h"
 #include "analyz_write.h"
 #include "codec1251.h"
+#include "devicescope.h"
 
 #include <QTest>
+
+#include <optional>
 
 using namespace Analyz;
 using namespace u_DevCommand_Base;
@@ -53,11 +56,11 @@ private:
         return lines;
     }
 
-    quint8 m_savedDevice = 0;
+    std::optional<TDeviceScope> m_device;
 
 private Q_SLOTS:
-    void init() { m_savedDevice = Get_Current_Device(); }
-    void cleanup() { Set_Current_Device(m_savedDevice); }
+    void init() { m_device.emplace(); }
+    void cleanup() { m_device.reset(); }
 
     void model2DefaultsBeginAsDocumented() {
         const QStringList lines = Write(Doc(2));
