@@ -51,7 +51,7 @@ QString Hint_Text() {
 
 } // namespace
 
-class TestEditLists final : public QObject {
+class TstEditLists final : public QObject {
     Q_OBJECT
 
     std::optional<TDeviceScope> m_device;
@@ -293,5 +293,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestEditLists)
+QTEST_MAIN(TstEditLists)
 #include "tst_editlists.moc"

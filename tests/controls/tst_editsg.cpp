@@ -125,7 +125,7 @@ private:
     QRegion& m_painted;
 };
 
-class TestEditSG final : public QObject {
+class TstEditSG final : public QObject {
     Q_OBJECT
 
     TDeviceScope m_device;
@@ -752,9 +752,9 @@ private:
     }
 };
 
-QWidget* TestEditSG::Item_Hint_Window() {
+QWidget* TstEditSG::Item_Hint_Window() {
     return Item_Hint::Visible_Window();
 }
 
-QTEST_MAIN(TestEditSG)
+QTEST_MAIN(TstEditSG)
 #include "tst_editsg.moc"

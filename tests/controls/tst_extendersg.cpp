@@ -28,7 +28,7 @@ QStringList Items(const TEditLB& list) {
 
 } // namespace
 
-class TestExtenderSG final : public QObject {
+class TstExtenderSG final : public QObject {
     Q_OBJECT
 
     TDeviceScope m_device;
@@ -116,5 +116,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestExtenderSG)
+QTEST_MAIN(TstExtenderSG)
 #include "tst_extendersg.moc"

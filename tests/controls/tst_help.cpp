@@ -6,7 +6,7 @@
 #include <QTest>
 #include <QTextDocument>
 
-class TestHelp final : public QObject {
+class TstHelp final : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -190,5 +190,5 @@ private:
     }
 };
 
-QTEST_MAIN(TestHelp)
+QTEST_MAIN(TstHelp)
 #include "tst_help.moc"

@@ -31,7 +31,7 @@ bool Has_Red(const QImage& image, const QRect& area) {
 
 } // namespace
 
-class TestKeySG final : public QObject {
+class TstKeySG final : public QObject {
     Q_OBJECT
 
     TDeviceScope m_device;
@@ -178,5 +178,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestKeySG)
+QTEST_MAIN(TstKeySG)
 #include "tst_keysg.moc"

@@ -25,7 +25,7 @@ QColor Colour(TColor colour) {
 
 } // namespace
 
-class TestLogsSG final : public QObject {
+class TstLogsSG final : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
@@ -69,7 +69,7 @@ private Q_SLOTS:
 
     void cleanup() { m_window.reset(); }
 
-    void empty_table_keeps_one_blank_row() {
+    void emptyTableKeepsOneBlankRow() {
         QCOMPARE(m_table->model()->rowCount(), 1);
         QCOMPARE(m_table->model()->index(0, Col_Text).data().toString(), QString());
         QCOMPARE(m_table->model()->headerData(0, Qt::Horizontal).toString(), u"№"_s);
@@ -77,7 +77,7 @@ private Q_SLOTS:
 
     // The record's colours fill all five cells, the fixed ones too; the focused table's
     // selected cell of the current row is pale yellow.
-    void paints_record_colours() {
+    void paintsRecordColours() {
         Load(u"01/01/24,00:00:00 eth: no link\r\nпатруль\r\n"_s);
         QCOMPARE(Painted(0, Col_Number), Colour(0xAAAAFF));
         QCOMPARE(Painted(0, Col_Explanation), Colour(0xAAAAFF));
@@ -91,7 +91,7 @@ private Q_SLOTS:
     }
 
     // A typed letter does not go looking through the records.
-    void typing_searches_nothing() {
+    void typingSearchesNothing() {
         Load(u"alpha\r\nbeta\r\nbravo\r\n"_s);
         m_table->setFocus();
         m_table->setCurrentIndex(m_table->model()->index(0, Col_Text));
@@ -99,7 +99,7 @@ private Q_SLOTS:
         QCOMPARE(m_table->currentIndex().row(), 0);
     }
 
-    void mask_recolours() {
+    void maskRecolours() {
         Load(u"что-то\r\n"_s);
         QCOMPARE(Painted(0, Col_Text), QApplication::palette().color(QPalette::Base));
         m_mask.Set_Log_Mask(0);
@@ -107,7 +107,7 @@ private Q_SLOTS:
     }
 
     // The scroll bars set the offsets; the maximum only grows until brought back to 0.
-    void scroll_bars() {
+    void scrollBars() {
         Load(QString(200, u'x') + u"\r\n");
         m_table->Set_Scroll_Max(Col_Text, 200);
         m_table->Set_Scroll_Max(Col_Text, 50);
@@ -124,5 +124,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestLogsSG)
+QTEST_MAIN(TstLogsSG)
 #include "tst_logssg.moc"

@@ -25,7 +25,7 @@ void Forget_Loaded_Events(T_ComDevice_Config& doc) {
 
 } // namespace
 
-class TestPhoneSG final : public QObject {
+class TstPhoneSG final : public QObject {
     Q_OBJECT
 
     TDeviceScope m_device;
@@ -124,5 +124,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestPhoneSG)
+QTEST_MAIN(TstPhoneSG)
 #include "tst_phonesg.moc"

@@ -9,7 +9,7 @@
 
 using namespace GridFixture;
 
-class TestReleSG final : public QObject {
+class TstReleSG final : public QObject {
     Q_OBJECT
 
     TDeviceScope m_device;
@@ -63,5 +63,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestReleSG)
+QTEST_MAIN(TstReleSG)
 #include "tst_relesg.moc"

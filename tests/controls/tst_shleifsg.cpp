@@ -21,7 +21,7 @@ qint32 Type(int imageRow) {
 
 } // namespace
 
-class TestShleifSG final : public QObject {
+class TstShleifSG final : public QObject {
     Q_OBJECT
 
     TDeviceScope m_device;
@@ -124,5 +124,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestShleifSG)
+QTEST_MAIN(TstShleifSG)
 #include "tst_shleifsg.moc"

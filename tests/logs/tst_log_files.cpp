@@ -107,11 +107,11 @@ QStringList All_Texts(const TLogFile_List& files) {
 
 } // namespace
 
-class TestLogFiles final : public QObject {
+class TstLogFiles final : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void parse_line_data() {
+    void parseLine_data() {
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("text");
@@ -134,7 +134,7 @@ private Q_SLOTS:
         QTest::newRow("empty") << u""_s << u""_s << u""_s << 50;
     }
 
-    void parse_line() {
+    void parseLine() {
         QFETCH(QString, line);
         QFETCH(QString, date);
         QFETCH(QString, text);
@@ -180,7 +180,7 @@ private Q_SLOTS:
         QCOMPARE(list.Message(-1), 0);
     }
 
-    void numbered_getters() {
+    void numberedGetters() {
         TLog_File file(1, QStringLiteral("LOG1.TXT"));
         QVERIFY(file.Records.Split("01/02/03,04:05:06 reboot\r\n"));
         QCOMPARE(file.Line(1, true), QStringLiteral("     1 01/02/03,04:05:06 reboot"));
@@ -190,7 +190,7 @@ private Q_SLOTS:
         QCOMPARE(file.Text(2), QString());
     }
 
-    void empty_list() {
+    void emptyList() {
         TLogFile_List files;
         QCOMPARE(files.Record_Count(), 0);
         QCOMPARE(int(files.First()), 1);
@@ -201,7 +201,7 @@ private Q_SLOTS:
         QCOMPARE(files.File_By_Number(8)->FileName, QStringLiteral("LOG8.TXT"));
     }
 
-    void load_folder_without_logs() {
+    void loadFolderWithoutLogs() {
         TFolder folder;
         TLogFile_List files;
         const TLog_Load_Result result = files.Load(folder.Path());
@@ -215,7 +215,7 @@ private Q_SLOTS:
 
     // Three files with every kind of line break: file 3 is the small one being written, the
     // ring starts with file 1.
-    void load_ring() {
+    void loadRing() {
         TFolder folder;
         folder.Write(
             1, QStringLiteral("01/01/24,10:00:00 старт лог файла\r\nGSM: power on\r\nтретья"));
@@ -264,7 +264,7 @@ private Q_SLOTS:
         QCOMPARE(int(files.Next_File(8)), 1);
     }
 
-    void set_first() {
+    void setFirst() {
         TFolder folder;
         Write_Three(folder);
         TLogFile_List files;
@@ -285,7 +285,7 @@ private Q_SLOTS:
     }
 
     // All eight non-empty, file 5 the small one: the ring runs 6, 7, 8, 1, 2, 3, 4, 5.
-    void full_ring() {
+    void fullRing() {
         TFolder folder;
         for (int n = 1; n <= 8; ++n)
             folder.Write(n, n == 5 ? QStringLiteral("5\n") : QStringLiteral("%1\n%1\n").arg(n));
@@ -299,7 +299,7 @@ private Q_SLOTS:
     }
 
     // Every file full: the one written last is the newest, whatever its number.
-    void all_full_by_date() {
+    void allFullByDate() {
         TFolder folder;
         const QByteArray full(65000, 'x');
         const qint64 base = QDateTime(QDate(2024, 3, 5), QTime(12, 0)).toMSecsSinceEpoch();
@@ -315,7 +315,7 @@ private Q_SLOTS:
     }
 
     // A copy of the device's disk may carry the names in any case.
-    void names_in_any_case() {
+    void namesInAnyCase() {
         TFolder folder;
         folder.Write(QStringLiteral("log1.txt"), "lower\n");
         folder.Write(QStringLiteral("Log2.Txt"), "mixed\n");
@@ -332,14 +332,14 @@ private Q_SLOTS:
         }
     }
 
-    void unreadable_keeps_old_data() {
+    void unreadableKeepsOld_data() {
         QTest::addColumn<QString>("kind");
         QTest::newRow("folder") << u"folder"_s;
         QTest::newRow("fifo") << u"fifo"_s;
         QTest::newRow("no permission") << u"permission"_s;
     }
 
-    void unreadable_keeps_old() {
+    void unreadableKeepsOld() {
         QFETCH(QString, kind);
         TFolder old;
         old.Write(1, QStringLiteral("old line\n"));
@@ -370,7 +370,7 @@ private Q_SLOTS:
 
     // A file over 64 MiB is left out with its name; the others load. Exactly 64 MiB is a
     // (strange) log still.
-    void too_large() {
+    void tooLarge() {
         TFolder folder;
         folder.Write(1, QStringLiteral("one\n"));
         {
@@ -398,7 +398,7 @@ private Q_SLOTS:
     }
 
     // A file of nothing but line ends would cost 16 bytes a byte; past the limit it is left out.
-    void too_many_lines() {
+    void tooManyLines() {
         TFolder folder;
         folder.Write(QStringLiteral("LOG1.TXT"), QByteArray(Log_Max_File_Records + 1, '\n'));
         folder.Write(2, QStringLiteral("two\n"));
@@ -411,7 +411,7 @@ private Q_SLOTS:
 
     // A file of more line ends than a file may have lines is refused before room is taken
     // for its records: never more than the records a file may hold.
-    void too_many_lines_take_no_room_data() {
+    void tooManyLinesTakeNoRoom_data() {
         QTest::addColumn<QByteArray>("bytes");
         const qsizetype twice = 2 * qsizetype(Log_Max_File_Records);
         QTest::newRow("line feeds") << QByteArray(twice, '\n');
@@ -419,7 +419,7 @@ private Q_SLOTS:
         QTest::newRow("lines of a character") << QByteArray("x\n").repeated(twice);
         QTest::newRow("lone CRs") << QByteArray(twice, '\r');
     }
-    void too_many_lines_take_no_room() {
+    void tooManyLinesTakeNoRoom() {
         QFETCH(QByteArray, bytes);
         TLogRec_List list;
         bool split = true;
@@ -433,5 +433,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestLogFiles)
+QTEST_GUILESS_MAIN(TstLogFiles)
 #include "tst_log_files.moc"

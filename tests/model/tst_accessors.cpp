@@ -73,7 +73,7 @@ QString Text_Field(const T_ComDevice_Config& doc, int field) {
 
 } // namespace
 
-class TestAccessors final : public QObject {
+class TstAccessors final : public QObject {
     Q_OBJECT
 
     std::optional<TDeviceScope> m_device;
@@ -804,5 +804,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestAccessors)
+QTEST_GUILESS_MAIN(TstAccessors)
 #include "tst_accessors.moc"

@@ -9,7 +9,7 @@
 
 using namespace u_DevCommand_Base;
 
-class TestComDevice final : public QObject {
+class TstComDevice final : public QObject {
     Q_OBJECT
 
     std::optional<TDeviceScope> m_device;
@@ -115,5 +115,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_APPLESS_MAIN(TestComDevice)
+QTEST_APPLESS_MAIN(TstComDevice)
 #include "tst_comdevice.moc"

@@ -88,7 +88,7 @@ void FillDocument(T_ComDevice_Config& doc, quint8 model) {
 
 } // namespace
 
-class TestConfigText final : public QObject {
+class TstConfigText final : public QObject {
     Q_OBJECT
 
 private:
@@ -199,5 +199,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_APPLESS_MAIN(TestConfigText)
+QTEST_APPLESS_MAIN(TstConfigText)
 #include "tst_configtext.moc"

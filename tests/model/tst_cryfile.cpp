@@ -96,7 +96,7 @@ private Q_SLOTS:
 
     // Whatever is not whole blocks after the clear part is a size error, never a read
     // from before the payload.
-    void short_files_data() {
+    void shortFiles_data() {
         QTest::addColumn<int>("cut"); // bytes kept after the header line and its CR LF
         QTest::newRow("nothing after the header") << 0;
         QTest::newRow("inside the clear part") << 21;
@@ -104,7 +104,7 @@ private Q_SLOTS:
         QTest::newRow("part of a block") << 29;
     }
 
-    void short_files() {
+    void shortFiles() {
         QFETCH(int, cut);
         const TCryFile f = File_With(Config_Text);
         const QByteArray whole = CryEncoder::Make(f);
@@ -116,7 +116,7 @@ private Q_SLOTS:
     }
 
     // The largest file read is 64001 bytes; a longer one of whole blocks is a size error.
-    void size_limit() {
+    void sizeLimit() {
         TCryFile f;
         f.Header = QStringLiteral("ЛКТ Вельмо 4 IP/GPRS 1234"); // 25 bytes + CR LF + 22
         const int blocks = (Max_File_Size - 49) / 8;
@@ -133,7 +133,7 @@ private Q_SLOTS:
     }
 
     // A device with another table: its files read only once that table is put in.
-    void another_table() {
+    void anotherTable() {
         CryCipher::TCrySubstTable other = CryCipher::Cry_Substitution_Table;
         std::swap(other[0], other[7]);
         TCryFile f = File_With(Config_Text);
@@ -165,7 +165,7 @@ private Q_SLOTS:
 #endif
     }
 
-    void clear_part_data() {
+    void clearPart_data() {
         QTest::addColumn<QByteArray>("head");
         QTest::addColumn<bool>("fields");
         QTest::addColumn<QString>("alias");
@@ -182,7 +182,7 @@ private Q_SLOTS:
             << QStringLiteral("Склад     ") << QStringLiteral("000000000001");
     }
 
-    void clear_part() {
+    void clearPart() {
         QFETCH(QByteArray, head);
         QFETCH(bool, fields);
         QFETCH(QString, alias);
@@ -194,7 +194,7 @@ private Q_SLOTS:
         QCOMPARE(clear.Ident, ident);
     }
 
-    void header_names_device_data() {
+    void headerNamesDevice_data() {
         QTest::addColumn<QString>("header");
         QTest::addColumn<int>("device");
         QTest::addColumn<bool>("names");
@@ -208,7 +208,7 @@ private Q_SLOTS:
         QTest::newRow("a group row names nothing") << QString() << 1 << false;
     }
 
-    void header_names_device() {
+    void headerNamesDevice() {
         QFETCH(QString, header);
         QFETCH(int, device);
         QFETCH(bool, names);

@@ -41,7 +41,7 @@ QString TypeCode(int code) {
 
 } // namespace
 
-class TestDetect final : public QObject {
+class TstDetect final : public QObject {
     Q_OBJECT
 
     std::optional<TDeviceScope> m_device;
@@ -151,5 +151,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDetect)
+QTEST_GUILESS_MAIN(TstDetect)
 #include "tst_detect.moc"

@@ -27,7 +27,7 @@ QList<qint32> Column(const T_ComDevice_Config& doc, int id, int slot) {
 
 } // namespace
 
-class TestDocument final : public QObject {
+class TstDocument final : public QObject {
     Q_OBJECT
 
     std::optional<TDeviceScope> m_device;
@@ -180,5 +180,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDocument)
+QTEST_GUILESS_MAIN(TstDocument)
 #include "tst_document.moc"

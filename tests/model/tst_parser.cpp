@@ -57,7 +57,7 @@ QString ListText(const T_ComDevice::List& list) {
 
 } // namespace
 
-class TestParser final : public QObject {
+class TstParser final : public QObject {
     Q_OBJECT
 
     std::optional<TDeviceScope> m_device;
@@ -385,5 +385,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_APPLESS_MAIN(TestParser)
+QTEST_APPLESS_MAIN(TstParser)
 #include "tst_parser.moc"

@@ -9,7 +9,7 @@
 using namespace u_DevCommand_Base;
 using namespace Qt::StringLiterals;
 
-class TestSchema final : public QObject {
+class TstSchema final : public QObject {
     Q_OBJECT
 
     std::optional<TDeviceScope> m_device;
@@ -212,5 +212,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_APPLESS_MAIN(TestSchema)
+QTEST_APPLESS_MAIN(TstSchema)
 #include "tst_schema.moc"

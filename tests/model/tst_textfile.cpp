@@ -38,7 +38,7 @@ private Q_SLOTS:
 #endif
     }
 
-    void regular_file_data() {
+    void regularFile_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("regular");
         QTest::newRow("a file") << u"file.ini"_s << true;
@@ -56,7 +56,7 @@ private Q_SLOTS:
     }
 
     // Whatever is refused is refused by reading too, before anything waits on it.
-    void regular_file() {
+    void regularFile() {
         QFETCH(QString, name);
         QFETCH(bool, regular);
         const QString path = name.isEmpty() || QDir::isAbsolutePath(name) ? name : Path(name);
@@ -69,7 +69,7 @@ private Q_SLOTS:
         QCOMPARE(Read_Text_File(path, text), regular);
     }
 
-    void text_or_binary_data() {
+    void textOrBinary_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("text");
         QTest::newRow("empty") << QByteArray() << true;
@@ -84,14 +84,14 @@ private Q_SLOTS:
         QTest::newRow("not a mark past the start") << QByteArray("oa-\xFF\xFE") << true;
     }
 
-    void text_or_binary() {
+    void textOrBinary() {
         QFETCH(QByteArray, bytes);
         QFETCH(bool, text);
         QCOMPARE(ConfigFile::Is_Text(bytes), text);
     }
 
     // The cap is the largest file read; one byte more is refused before it is read.
-    void configuration_size_cap() {
+    void configurationSizeCap() {
         Set_Current_Device(14);
         QFile file(Path(u"big.ini"_s));
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -110,7 +110,7 @@ private Q_SLOTS:
     }
 
     // Any size may be asked for: a byte more is refused before it is read.
-    void size_cap() {
+    void sizeCap() {
         QVERIFY(Write(u"six.ini"_s, "123456"));
         QByteArray bytes;
         QCOMPARE(Read_File_Bytes(Path(u"six.ini"_s), 6, bytes), TReadFault::None);

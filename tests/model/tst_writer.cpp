@@ -41,7 +41,7 @@ QStringList LinesWithKeys(const QStringList& lines, const QStringList& keys) {
 
 } // namespace
 
-class TestWriter final : public QObject {
+class TstWriter final : public QObject {
     Q_OBJECT
 
 private:
@@ -299,5 +299,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_APPLESS_MAIN(TestWriter)
+QTEST_APPLESS_MAIN(TstWriter)
 #include "tst_writer.moc"

@@ -42,7 +42,7 @@ private Q_SLOTS:
     }
     void cleanupTestCase() { m_fixture.reset(); }
 
-    void window_with_pages() {
+    void windowWithPages() {
         const auto program = m_fixture->Start(14);
         QVERIFY(program);
         TFormMain& main = program->Main();

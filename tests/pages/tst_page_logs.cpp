@@ -73,7 +73,7 @@ struct TUser {
 
 } // namespace
 
-class TestPageLogs final : public QObject {
+class TstPageLogs final : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> m_logs;
@@ -120,7 +120,7 @@ private Q_SLOTS:
         m_logs.reset();
     }
 
-    void starts_with_the_start_folder() {
+    void startsWithTheStartFolder() {
         Build(m_logs->path());
         QCOMPARE(Model().rowCount(), 6);
         QCOMPARE(Cell(0, Col_Number), u"     1"_s);
@@ -139,7 +139,7 @@ private Q_SLOTS:
     }
 
     // Whatever fails at start-up leaves an empty table and says nothing.
-    void start_up_failure_is_quiet() {
+    void startUpFailureIsQuiet() {
         QVERIFY(QDir(m_logs->path()).mkdir(u"LOG3.TXT"_s));
         TUser user;
         const Modal::THookScope hook(user.Hook());
@@ -149,7 +149,7 @@ private Q_SLOTS:
         QCOMPARE(Cell(0, Col_Text), QString());
     }
 
-    void loads_the_chosen_folder() {
+    void loadsTheChosenFolder() {
         QTemporaryDir empty;
         Build(empty.path());
         QCOMPARE(Model().rowCount(), 1);
@@ -162,7 +162,7 @@ private Q_SLOTS:
     }
 
     // The filter changes the colours only; every record stays.
-    void filter_recolours() {
+    void filterRecolours() {
         Build(m_logs->path());
         QCOMPARE(Model().Back_Color(1), TColor(0xAAAAFF)); // "ОШИБКИ"
         Toggle(Errors_Item);
@@ -176,7 +176,7 @@ private Q_SLOTS:
         QCOMPARE(Model().index(3, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(255, 0, 0));
     }
 
-    void everything_unticked() {
+    void everythingUnticked() {
         Build(m_logs->path());
         for (int item = 0; item < 16; ++item)
             Toggle(item);
@@ -193,7 +193,7 @@ private Q_SLOTS:
 
     // Scrolled by the bar, the long text loses its first characters behind a "<"; Ctrl+Right
     // goes on only while some cell still hides characters to the right.
-    void scrolls_the_text_column() {
+    void scrollsTheTextColumn() {
         Build(m_logs->path());
         m_page->scrlbr_Log_Main->setValue(5);
         QCOMPARE(Table().Offset(Col_Text), 5);
@@ -227,7 +227,7 @@ private Q_SLOTS:
         QCOMPARE(Table().Offset(Col_Text), 0);
     }
 
-    void columns_follow_the_width() {
+    void columnsFollowTheWidth() {
         Build(m_logs->path());
         const int zh = Table().fontMetrics().horizontalAdvance(u'Ж');
         QCOMPARE(Table().columnWidth(Col_Number), 7 * zh + 1);
@@ -251,7 +251,7 @@ private Q_SLOTS:
     }
 
     // "3": the ring starts with file 3 and ends with file 2.
-    void chooses_the_first_file() {
+    void choosesTheFirstFile() {
         Write(m_logs->path(), u"LOG3.TXT"_s, "03/03/24,10:00:00 reboot\r\n");
         Build(m_logs->path());
         QCOMPARE(Cell(0, Col_File), u"1 "_s);
@@ -263,7 +263,7 @@ private Q_SLOTS:
     }
 
     // A file that cannot be read is named in the error window; the old records stay.
-    void unreadable_file_keeps_the_records() {
+    void unreadableFileKeepsTheRecords() {
         Build(m_logs->path());
         QTemporaryDir other;
         Write(other.path(), u"LOG1.TXT"_s, "new\r\n");
@@ -276,7 +276,7 @@ private Q_SLOTS:
         QCOMPARE(Cell(0, Col_Text), u"старт лог файла"_s);
     }
 
-    void too_large_file_is_left_out() {
+    void tooLargeFileIsLeftOut() {
         Build(m_logs->path());
         QFile big(QDir(m_logs->path()).filePath(u"LOG5.TXT"_s));
         QVERIFY(big.open(QIODevice::WriteOnly));
@@ -290,7 +290,7 @@ private Q_SLOTS:
     }
 
     // A folder without logs leaves one blank row, not the previous load's first record.
-    void folder_without_logs_blanks_the_row() {
+    void folderWithoutLogsBlanksTheRow() {
         Build(m_logs->path());
         QTemporaryDir empty;
         TUser user;
@@ -302,7 +302,7 @@ private Q_SLOTS:
     }
 
     // The device writes upper-case names; the dialog's "log*.txt" offers them too.
-    void dialog_offers_upper_case_names() {
+    void dialogOffersUpperCaseNames() {
         Write(m_logs->path(), u"notes.txt"_s, "x");
         Build(m_logs->path());
         QFileDialog& dialog = m_page->OpenDialog_Log();
@@ -319,7 +319,7 @@ private Q_SLOTS:
     }
 
     // The filter list and the radio buttons turn yellow while they have the focus.
-    void focus_look() {
+    void focusLook() {
         Build(m_logs->path());
         const QColor yellow = Unit_SetColor::To_QColor(Unit_SetColor::Focus_Color);
         m_page->chklst_LogsType->setFocus();
@@ -333,7 +333,7 @@ private Q_SLOTS:
 
     // The program reads the working folder's logs at start; the records outlive a rebuild
     // of the pages, the filter does not.
-    void in_the_program() {
+    void inTheProgram() {
         TProgramFixture fixture;
         QVERIFY(fixture.IsValid());
         Write_Logs(QDir::currentPath());
@@ -361,7 +361,7 @@ private Q_SLOTS:
         QCOMPARE(page->chklst_LogsType->item(Errors_Item)->checkState(), Qt::Checked);
     }
 
-    void cancelled_dialog_changes_nothing() {
+    void cancelledDialogChangesNothing() {
         Build(m_logs->path());
         TUser user;
         const Modal::THookScope hook(user.Hook());
@@ -370,5 +370,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestPageLogs)
+QTEST_MAIN(TstPageLogs)
 #include "tst_page_logs.moc"

@@ -57,7 +57,7 @@ private Q_SLOTS:
     void cleanupTestCase() { m_fixture.reset(); }
 
     // On the loops page Tab goes from the tab row down the page and along the buttons.
-    void tab_order_of_the_loops_page() {
+    void tabOrderOfTheLoopsPage() {
         const auto program = m_fixture->Start(14);
         TFormMain& main = program->Main();
         QVERIFY(Show(main));
@@ -77,11 +77,11 @@ private Q_SLOTS:
         }
     }
 
-    void nothing_cut_at_the_least_size_data() { every_page_data(); }
+    void nothingCutAtTheLeastSize_data() { everyPage_data(); }
 
     // Once every page has been laid out, the window at its least size still shows every
     // control of every page whole.
-    void nothing_cut_at_the_least_size() {
+    void nothingCutAtTheLeastSize() {
         QFETCH(int, model);
         const auto program = m_fixture->Start(model);
         TFormMain& main = program->Main();
@@ -105,7 +105,7 @@ private Q_SLOTS:
         }
     }
 
-    void every_page_data() {
+    void everyPage_data() {
         QTest::addColumn<int>("model");
         for (int device = 0; device < int(Device_Images.size()); ++device)
             if (Is_Selectable_Device(device))
@@ -114,7 +114,7 @@ private Q_SLOTS:
 
     // On every page of every model Tab reaches each control once, the page's before the
     // buttons; and the window's least width leaves room on a 1024 x 768 screen.
-    void every_page() {
+    void everyPage() {
         QFETCH(int, model);
         const auto program = m_fixture->Start(model);
         TFormMain& main = program->Main();

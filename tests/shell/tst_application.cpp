@@ -39,7 +39,7 @@ class TstApplication final : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void error_in_handler_is_reported_and_the_program_goes_on() {
+    void errorInHandlerIsReportedAndTheProgramGoesOn() {
         TThrowingWidget widget;
         QStringList shown;
         Modal::THookScope hook([&shown](QDialog&) {
@@ -58,7 +58,7 @@ private Q_SLOTS:
     }
 
     // A click whose slot fails, delivered through the event loop.
-    void error_in_clicked_slot() {
+    void errorInClickedSlot() {
         QPushButton button(QStringLiteral("x"));
         connect(&button, &QPushButton::clicked, &button, [] { throw std::logic_error("boom"); });
         button.show();
@@ -74,7 +74,7 @@ private Q_SLOTS:
         QCOMPARE(reports, 2);
     }
 
-    void style_and_hint_timing() {
+    void styleAndHintTiming() {
         const auto* proxy = qobject_cast<const QProxyStyle*>(QApplication::style());
         QVERIFY(proxy);
         QCOMPARE(proxy->baseStyle()->name().toLower(), QStringLiteral("fusion"));
@@ -84,7 +84,7 @@ private Q_SLOTS:
     }
 
     // Qt's own dialogs read in Russian: the program's open dialog and a standard question.
-    void standard_dialogs_speak_russian() {
+    void standardDialogsSpeakRussian() {
         QTemporaryDir dir;
         T_Program::TOptions options;
         options.Settings_File = dir.filePath(QStringLiteral("settings.ini"));
@@ -106,7 +106,7 @@ private Q_SLOTS:
         QCOMPARE(question.button(QMessageBox::No)->text(), QStringLiteral("&Нет"));
     }
 
-    void hints_switch_and_stay() {
+    void hintsSwitchAndStay() {
         QLabel label(QStringLiteral("поле"));
         label.setToolTip(QStringLiteral("подсказка"));
         label.show();

@@ -144,7 +144,7 @@ private Q_SLOTS:
         Forms::FormDebug().Set_Text({});
     }
 
-    void format_ident_data() {
+    void formatIdent_data() {
         QTest::addColumn<QString>("ident");
         QTest::addColumn<QString>("shown");
         QTest::newRow("empty") << QString() << QStringLiteral("0000-0000-0000");
@@ -154,7 +154,7 @@ private Q_SLOTS:
             << QStringLiteral("12") << QStringLiteral("1200-0000-0000");
     }
 
-    void format_ident() {
+    void formatIdent() {
         QFETCH(QString, ident);
         QFETCH(QString, shown);
         QCOMPARE(Format_Ident(ident), shown);
@@ -163,7 +163,7 @@ private Q_SLOTS:
     // Twelve plain files: nine examined at once, the rest two a tick; the timer stops after
     // a tick that found fewer than two. Listing touches neither the raw text, the model,
     // the settings nor the pages.
-    void twelve_plain_files() {
+    void twelvePlainFiles() {
         QTemporaryDir folder;
         for (int n = 1; n <= 12; ++n)
             QVERIFY(Write(folder.filePath(QStringLiteral("f%1.ini").arg(n)), Plain(n)));
@@ -244,7 +244,7 @@ private Q_SLOTS:
     }
 
     // The header "ЛКТ Вельмо ZAZ-ER", in any letter case, names the 6867.
-    void zaz_er_header() {
+    void zazErHeader() {
         QTemporaryDir folder;
         QVERIFY(Write(folder.filePath(QStringLiteral("zaz.cry")),
                       Cry(QStringLiteral("лкт вельмо ZAZ-er"), QStringLiteral("Гараж     "),
@@ -258,7 +258,7 @@ private Q_SLOTS:
 
     // A file that cannot be read is examined with empty fields, and no window is raised,
     // neither when the list opens nor at any tick.
-    void unreadable_files() {
+    void unreadableFiles() {
         QTemporaryDir folder;
         QVERIFY(
             Write(folder.filePath(QStringLiteral("binary.ini")), QByteArray("\x01\x02\x1B", 3)));
@@ -284,7 +284,7 @@ private Q_SLOTS:
         QCOMPARE(user.Errors, 0);
     }
 
-    void empty_folder() {
+    void emptyFolder() {
         QTemporaryDir folder;
         const auto program = Start(14, folder.path());
         QVERIFY(Show_Exposed(program->Main()));
@@ -296,7 +296,7 @@ private Q_SLOTS:
     }
 
     // Every click turns the process-wide direction round; the clicked header shows it.
-    void sorting_twice_by_one_column() {
+    void sortingTwiceByOneColumn() {
         QTemporaryDir folder;
         for (const char* name : {"b.ini", "a.ini", "C.ini"})
             QVERIFY(Write(folder.filePath(QString::fromLatin1(name)), "oa-x\r\n"));
@@ -334,7 +334,7 @@ private Q_SLOTS:
 
     // A double click or Enter opens; a single click only selects. An enciphered file is
     // tried with the key confirmed last and shows as read from the device.
-    void opening_from_the_list() {
+    void openingFromTheList() {
         QTemporaryDir folder;
         QVERIFY(Write(folder.filePath(QStringLiteral("a.ini")), Plain(5)));
         CryEncoder::TCryFile f;
@@ -375,7 +375,7 @@ private Q_SLOTS:
         QVERIFY(!list.isVisible());
     }
 
-    void open_directly_leaves_the_list() {
+    void openDirectlyLeavesTheList() {
         QTemporaryDir folder;
         const auto program = Start(14, folder.path());
         QVERIFY(Show_Exposed(program->Main()));

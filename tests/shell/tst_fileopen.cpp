@@ -175,7 +175,7 @@ private Q_SLOTS:
         Forms::FormDebug().Set_Text({});
     }
 
-    void open_three_models_data() {
+    void openThreeModels_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<int>("model");
         QTest::addColumn<QStringList>("tabs");
@@ -203,7 +203,7 @@ private Q_SLOTS:
             << Names({"", ""});
     }
 
-    void open_three_models() {
+    void openThreeModels() {
         QFETCH(QString, path);
         QFETCH(int, model);
         QFETCH(QStringList, tabs);
@@ -248,7 +248,7 @@ private Q_SLOTS:
         QCOMPARE(main.StaticTextStatus->text(), Saved_Status(path, version));
     }
 
-    void open_dialog() {
+    void openDialog() {
         const auto program = Start(14);
         QVERIFY(Show_Exposed(program->Main()));
         QTemporaryDir folder;
@@ -279,7 +279,7 @@ private Q_SLOTS:
     }
 
     // An unreadable, missing, over-large or binary file: the error window, nothing else.
-    void bad_files_data() {
+    void badFiles_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QStringList>("errors");
         const QStringList open{QStringLiteral("Ошибка открытия файла"),
@@ -306,7 +306,7 @@ private Q_SLOTS:
 #endif
     }
 
-    void bad_files() {
+    void badFiles() {
         QFETCH(QString, path);
         QFETCH(QStringList, errors);
         QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("folder.ini")));
@@ -336,7 +336,7 @@ private Q_SLOTS:
     // Texts under the size cap that are no configuration: they open, with the model's
     // defaults; the raw text is kept whole for parsing, but the raw-text window shows only
     // its beginning and the status line one short line of the version.
-    void large_texts_data() {
+    void largeTexts_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<int>("memoLines");   // blocks of the memo once shown
         QTest::addColumn<QString>("version"); // as the status line shows it
@@ -350,7 +350,7 @@ private Q_SLOTS:
             << 3 << QString(StatusLine::Shown_Version_Chars - 1, u'A') + QChar(0x2026);
     }
 
-    void large_texts() {
+    void largeTexts() {
         QFETCH(QByteArray, bytes);
         QFETCH(int, memoLines);
         QFETCH(QString, version);
@@ -381,7 +381,7 @@ private Q_SLOTS:
     }
 
     // What the raw-text window shows of a text: its first lines, each line cut.
-    void raw_text_shown_part_data() {
+    void rawTextShownPart_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("shown");
         QTest::newRow("empty") << QString() << QString();
@@ -395,13 +395,13 @@ private Q_SLOTS:
                                        << QStringLiteral("\n").repeated(TFormDebug::Shown_Lines);
     }
 
-    void raw_text_shown_part() {
+    void rawTextShownPart() {
         QFETCH(QString, text);
         QFETCH(QString, shown);
         QCOMPARE(TFormDebug::Shown_Part(text), shown);
     }
 
-    void cancel_changes_nothing() {
+    void cancelChangesNothing() {
         const auto program = Start(14);
         QVERIFY(Show_Exposed(program->Main()));
         TUser first;
@@ -418,7 +418,7 @@ private Q_SLOTS:
     }
 
     // NULs end lines; a text that names no capability keeps the current model.
-    void nul_lines_without_capabilities() {
+    void nulLinesWithoutCapabilities() {
         const auto program = Start(14);
         int menuTicks = 0;
         T_FileOpen::THooks hooks;
@@ -437,7 +437,7 @@ private Q_SLOTS:
         QCOMPARE(program->Document().Get_Version(), QStringLiteral("NUL v.1"));
     }
 
-    void file_key_rules_data() {
+    void fileKeyRules_data() {
         QTest::addColumn<QString>("lines"); // "ks" lines of the file
         QTest::addColumn<QString>("key");   // the key the file was opened with
         QTest::addColumn<QString>("fileKey");
@@ -456,7 +456,7 @@ private Q_SLOTS:
             << QStringLiteral("ks1-A\r\n") << QString() << QStringLiteral("A") << QString();
     }
 
-    void file_key_rules() {
+    void fileKeyRules() {
         QFETCH(QString, lines);
         QFETCH(QString, key);
         QFETCH(QString, fileKey);
@@ -474,7 +474,7 @@ private Q_SLOTS:
         QCOMPARE(m_log, QStringList()); // no redraw asked
     }
 
-    void start_file_data() {
+    void startFile_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("local"); // fixture copied into the working folder, by name
         QTest::addColumn<QString>("localName");
@@ -507,7 +507,7 @@ private Q_SLOTS:
             << QStringLiteral("Объект31");
     }
 
-    void start_file() {
+    void startFile() {
         QFETCH(QStringList, arguments);
         QFETCH(QString, local);
         QFETCH(QString, localName);
@@ -560,7 +560,7 @@ private Q_SLOTS:
 
     // A path typed into the dialog pops its completer up; once the dialog is closed the
     // pop-up is gone and stays gone, even when the file model completes again late.
-    void completer_closes_with_the_dialog() {
+    void completerClosesWithTheDialog() {
         QTemporaryDir folder;
         for (const char* name : {"config1.ini", "config2.ini"}) {
             QFile file(folder.filePath(QString::fromLatin1(name)));
@@ -592,7 +592,7 @@ private Q_SLOTS:
     }
 
     // "Открыть" opens the dialog; in list mode the file list.
-    void open_button() {
+    void openButton() {
         const auto program = Start(14);
         TFormMain& main = program->Main();
         QVERIFY(Show_Exposed(main));

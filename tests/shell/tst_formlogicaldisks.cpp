@@ -34,7 +34,7 @@ private Q_SLOTS:
 
     // The first disk is preselected; the list is read again at every showing, so a disk
     // plugged in meanwhile appears.
-    void lists_disks_afresh() {
+    void listsDisksAfresh() {
         TFormLogicalDisks form;
         QCOMPARE(form.windowTitle(), u"Выбор диска устройства:"_s);
         form.show();
@@ -55,7 +55,7 @@ private Q_SLOTS:
         form.hide();
     }
 
-    void choose_or_cancel() {
+    void chooseOrCancel() {
         m_disks = {{u"E"_s, u"E:\\"_s, u"SD"_s}};
         TFormLogicalDisks form;
         QCOMPARE(DialogDriver::Drive(form, DialogDriver::Click([&] { return form.B_Select; })), 1);

@@ -139,7 +139,7 @@ private Q_SLOTS:
         Set_Current_Device(14);
     }
 
-    void fixed_part() {
+    void fixedPart() {
         const auto program = Start(14);
         QVERIFY(program);
         T_MainMenu& menu = Menu(*program);
@@ -162,7 +162,7 @@ private Q_SLOTS:
         QVERIFY(menu.mm_Main->geometry().bottom() < program->Main().centralWidget()->y());
     }
 
-    void model_menu() {
+    void modelMenu() {
         const auto program = Start(14);
         QVERIFY(program);
         T_MainMenu& menu = Menu(*program);
@@ -196,7 +196,7 @@ private Q_SLOTS:
         QCOMPARE(Checked(menu), QList<QAction*>{Model_Item(menu, 14)});
     }
 
-    void debug_menu_data() {
+    void debugMenu_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<bool>("shown");
         QTest::newRow("no arguments") << QStringList() << false;
@@ -206,7 +206,7 @@ private Q_SLOTS:
         QTest::newRow("a file, then -debug")
             << QStringList{QStringLiteral("absent.ini"), QStringLiteral("-debug")} << false;
     }
-    void debug_menu() {
+    void debugMenu() {
         QFETCH(QStringList, arguments);
         QFETCH(bool, shown);
         const auto program = Start(14, arguments);
@@ -215,7 +215,7 @@ private Q_SLOTS:
     }
 
     // Recognising another model's file ticks that model, and nothing is switched yet.
-    void file_of_another_model_moves_the_tick() {
+    void fileOfAnotherModelMovesTheTick() {
         const auto program = Start(14);
         QVERIFY(program);
         T_MainMenu& menu = Menu(*program);
@@ -228,7 +228,7 @@ private Q_SLOTS:
         QCOMPARE(Get_Current_Device(), 12); // ticking from code switches nothing
     }
 
-    void model_switch() {
+    void modelSwitch() {
         const auto program = Start(14);
         QVERIFY(program);
         TFormMain& main = program->Main();
@@ -260,7 +260,7 @@ private Q_SLOTS:
     }
 
     // The switch completes; then the user learns that the choice was not stored.
-    void unstored_model_is_reported_after_the_switch() {
+    void unstoredModelIsReportedAfterTheSwitch() {
         m_settingsName = QStringLiteral("unstored.ini");
         const auto program = Start(14);
         QVERIFY(program);
@@ -282,7 +282,7 @@ private Q_SLOTS:
         QCOMPARE(Get_Current_Device(), 29);
     }
 
-    void current_model_changes_nothing() {
+    void currentModelChangesNothing() {
         const auto program = Start(14);
         QVERIFY(program);
         T_MainMenu& menu = Menu(*program);
@@ -297,7 +297,7 @@ private Q_SLOTS:
     }
 
     // An armed device disables the menu item as it disables the button.
-    void armed_device_disables_writing_from_the_menu() {
+    void armedDeviceDisablesWritingFromTheMenu() {
         const auto program = Start(14);
         QVERIFY(program);
         TFormMain& main = program->Main();
@@ -321,7 +321,7 @@ private Q_SLOTS:
         QVERIFY(menu.mnu2_ToDevice->isEnabled());
     }
 
-    void items_reach_their_commands_data() {
+    void itemsReachTheirCommands_data() {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("window");
         QTest::newRow("Открыть") << QStringLiteral("mnu2_Open") << QStringLiteral("OpenDialog1");
@@ -335,7 +335,7 @@ private Q_SLOTS:
         QTest::newRow("О программе") << QStringLiteral("mnu1_Help") << QStringLiteral("TFormAbout");
         QTest::newRow("Текст") << QStringLiteral("mniN1") << QStringLiteral("TFormDebug");
     }
-    void items_reach_their_commands() {
+    void itemsReachTheirCommands() {
         QFETCH(QString, item);
         QFETCH(QString, window);
         const auto program = Start(14, {QStringLiteral("-debug")});
@@ -347,7 +347,7 @@ private Q_SLOTS:
         QCOMPARE(Trigger(action, user), QStringList{window});
     }
 
-    void exit_closes_the_window() {
+    void exitClosesTheWindow() {
         const auto program = Start(14);
         QVERIFY(program);
         TUser user;
@@ -356,7 +356,7 @@ private Q_SLOTS:
     }
 
     // "Применить" binds the reader again, to the port it stored; the library stays loaded.
-    void settings_rebind_the_reader() {
+    void settingsRebindTheReader() {
         const auto program = Start(14, {}, "PortTM=3\n");
         QVERIFY(program);
         T_KeyReader* reader = T_KeyReader::Of(program->Main());
@@ -382,7 +382,7 @@ private Q_SLOTS:
         QCOMPARE(m_script.Opened, 1);
     }
 
-    void reader_freed_with_the_window() {
+    void readerFreedWithTheWindow() {
         auto program = Start(14);
         QVERIFY(program);
         QCOMPARE(m_script.Alive, 0);
@@ -392,14 +392,14 @@ private Q_SLOTS:
         QCOMPARE(m_script.Alive, 0);
     }
 
-    void listing_written_data() {
+    void listingWritten_data() {
         QTest::addColumn<int>("model");
         QTest::addColumn<QString>("file");
         QTest::newRow("6865: slashes dropped")
             << 22 << QStringLiteral("Вельмо-6865686668686862.txt");
         QTest::newRow("5860") << 2 << QStringLiteral("Вельмо-5860  (ТАВИР Вельмо 4GSM).txt");
     }
-    void listing_written() {
+    void listingWritten() {
         QFETCH(int, model);
         QFETCH(QString, file);
         const auto program = Start(model, {QStringLiteral("-debug")});
@@ -416,7 +416,7 @@ private Q_SLOTS:
     }
 
     // Nothing is reported as written that was not: the error window instead of the box.
-    void listing_not_written_data() {
+    void listingNotWritten_data() {
         QTest::addColumn<bool>("folderInTheWay");
         QTest::addColumn<QString>("error");
         QTest::newRow("a folder of that name")
@@ -428,7 +428,7 @@ private Q_SLOTS:
             << QStringLiteral("error: Ошибка записи в файл - файл не может быть записан / "
                               "Проверьте отсутствие запрета записи");
     }
-    void listing_not_written() {
+    void listingNotWritten() {
         QFETCH(bool, folderInTheWay);
         QFETCH(QString, error);
         const auto program = Start(21, {QStringLiteral("-debug")});

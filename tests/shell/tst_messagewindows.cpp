@@ -42,7 +42,7 @@ class TstMessageWindows final : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void error_buttons_by_setup_data() {
+    void errorButtonsBySetup_data() {
         QTest::addColumn<int>("setup");
         QTest::addColumn<QString>("shown"); // C continue, F fix, D default
         QTest::addColumn<QString>("focused");
@@ -56,7 +56,7 @@ private Q_SLOTS:
             << int(esContinueOnly) << QStringLiteral("C") << QStringLiteral("Продолжить");
     }
 
-    void error_buttons_by_setup() {
+    void errorButtonsBySetup() {
         QFETCH(int, setup);
         QFETCH(QString, shown);
         QFETCH(QString, focused);
@@ -77,7 +77,7 @@ private Q_SLOTS:
         QCOMPARE(form.ST_Recomendation->text(), QStringLiteral("Проверьте наличие файла"));
     }
 
-    void error_answers_data() {
+    void errorAnswers_data() {
         QTest::addColumn<int>("setup");
         QTest::addColumn<TAction>("action");
         QTest::addColumn<int>("expected");
@@ -101,7 +101,7 @@ private Q_SLOTS:
         QTest::newRow("continue, close box") << int(esContinueOnly) << Close_Box() << 2;
     }
 
-    void error_answers() {
+    void errorAnswers() {
         QFETCH(int, setup);
         QFETCH(TAction, action);
         QFETCH(int, expected);
@@ -110,7 +110,7 @@ private Q_SLOTS:
         QCOMPARE(Forms::FormErrorMessage().ShowModal(), expected);
     }
 
-    void error_captions() {
+    void errorCaptions() {
         TFormErrorMessage& form = Forms::FormErrorMessage();
         QCOMPARE(form.B_Default->text(), QStringLiteral("Установить \"по-умолчанию\""));
         QCOMPARE(form.B_Continue->text(), QStringLiteral("Продолжить"));
@@ -118,7 +118,7 @@ private Q_SLOTS:
         QCOMPARE(form.palette().color(QPalette::Window), QColor(255, 255, 150));
     }
 
-    void settings_failure_report() {
+    void settingsFailureReport() {
         QStringList seen;
         Modal::THookScope hook([&seen](QDialog&) {
             const TFormErrorMessage& e = Forms::FormErrorMessage();
@@ -136,7 +136,7 @@ private Q_SLOTS:
                               QStringLiteral("0"), QStringLiteral("1")}));
     }
 
-    void notice_answers_data() {
+    void noticeAnswers_data() {
         QTest::addColumn<bool>("showCancel");
         QTest::addColumn<TAction>("action");
         QTest::addColumn<int>("expected");
@@ -152,7 +152,7 @@ private Q_SLOTS:
         QTest::newRow("one, close box") << false << Close_Box() << 2;
     }
 
-    void notice_answers() {
+    void noticeAnswers() {
         QFETCH(bool, showCancel);
         QFETCH(TAction, action);
         QFETCH(int, expected);
@@ -162,7 +162,7 @@ private Q_SLOTS:
                  expected);
     }
 
-    void notice_layout() {
+    void noticeLayout() {
         TFormOkMessage& form = Forms::FormOkMessage();
         const int w = form.width();
         form.SetMessages(QStringLiteral("A"), QStringLiteral("B"), 1, 3, true);
@@ -179,7 +179,7 @@ private Q_SLOTS:
         QVERIFY(form.StaticTextRecomendation->alignment() & Qt::AlignLeft);
     }
 
-    void notice_tag_picks_caption_data() {
+    void noticeTagPicksCaption_data() {
         QTest::addColumn<int>("tag");
         QTest::addColumn<QString>("caption");
         QTest::newRow("1") << 1 << QStringLiteral("Отказаться");
@@ -189,7 +189,7 @@ private Q_SLOTS:
         QTest::newRow("4 keeps") << 4 << QStringLiteral("Завершить");
     }
 
-    void notice_tag_picks_caption() {
+    void noticeTagPicksCaption() {
         QFETCH(int, tag);
         QFETCH(QString, caption);
         TFormOkMessage& form = Forms::FormOkMessage();
@@ -199,7 +199,7 @@ private Q_SLOTS:
         QCOMPARE(form.BitBtnCancel->text(), QStringLiteral("Отказаться"));
     }
 
-    void message_line_ends() {
+    void messageLineEnds() {
         TFormOkMessage& form = Forms::FormOkMessage();
         form.SetMessages(QStringLiteral("Операция выполнена успешно\rФайлы записаны в устройство"),
                          QStringLiteral("a\r\nb\nc"), 0, 2, false);
@@ -208,7 +208,7 @@ private Q_SLOTS:
         QCOMPARE(form.StaticTextRecomendation->text(), QStringLiteral("a\nb\nc"));
     }
 
-    void about_and_raw_text_close_on_escape_data() {
+    void aboutAndRawTextCloseOnEscape_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("focus");
         QTest::newRow("about") << QStringLiteral("about") << QString();
@@ -216,7 +216,7 @@ private Q_SLOTS:
         QTest::newRow("raw text, button") << QStringLiteral("debug") << QStringLiteral("button");
     }
 
-    void about_and_raw_text_close_on_escape() {
+    void aboutAndRawTextCloseOnEscape() {
         QFETCH(QString, window);
         QFETCH(QString, focus);
         TFormDebug& debug = Forms::FormDebug();
@@ -234,7 +234,7 @@ private Q_SLOTS:
         QCOMPARE(form.ShowModal(), 2);
     }
 
-    void about_texts() {
+    void aboutTexts() {
         TFormAbout& about = Forms::FormAbout();
         QCOMPARE(about.windowTitle(), QStringLiteral("O программе"));
         QStringList texts;
@@ -245,7 +245,7 @@ private Q_SLOTS:
     }
 
     // Parsing reads the raw text back: it must come back exactly as it went in.
-    void raw_text_kept_exactly() {
+    void rawTextKeptExactly() {
         TFormDebug& debug = Forms::FormDebug();
         const QString text = QStringLiteral("ks-1\r\nlm1-7.0\r") + QChar(0) + QStringLiteral("x\n");
         debug.Set_Text(text);
