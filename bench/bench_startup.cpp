@@ -8,6 +8,7 @@
 #include "mainmenu.h"
 #include "modal.h"
 #include "program.h"
+#include "unsavededits.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -37,6 +38,13 @@ T_Program::TOptions Options() {
 }
 
 constexpr int Repetitions = 5;
+
+// The largest full configuration (every loop, key, phone and expander filled in) as a file.
+bool Write_Largest(const QString& file) {
+    const QByteArray text = Full_Config_Text(Largest_Config_Model());
+    QFile out(file);
+    return out.open(QIODevice::WriteOnly) && out.write(text) == text.size() && out.flush();
+}
 
 void Show(TFormMain& main) {
     main.show();
@@ -114,13 +122,10 @@ BENCHMARK(BM_Menu_Device_Change)
 void BM_Open_Largest_Start_File(benchmark::State& state) {
     const quint8 other = 14;
     const QString file = Work_Dir->filePath(QStringLiteral("largest.ini"));
-    const QByteArray text = Full_Config_Text(Largest_Config_Model());
-    QFile out(file);
-    if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.flush()) {
+    if (!Write_Largest(file)) {
         state.SkipWithError("cannot write the configuration file");
         return;
     }
-    out.close();
     u_DevCommand_Base::Set_Current_Device(other);
     T_Program program(Options());
     TFormMain& main = program.Main();
@@ -152,6 +157,43 @@ BENCHMARK(BM_Open_Largest_Start_File)
     ->UseRealTime()
     ->Repetitions(Repetitions);
 
+// What a close asks of the largest full configuration before the window goes: the pages
+// unloaded, the document's text written and compared with the text kept when it was
+// opened. Goal: at most 5 ms.
+void BM_Close_Check_Largest(benchmark::State& state) {
+    const QString file = Work_Dir->filePath(QStringLiteral("largest.ini"));
+    if (!Write_Largest(file)) {
+        state.SkipWithError("cannot write the configuration file");
+        return;
+    }
+    T_Program program(Options());
+    TFormMain& main = program.Main();
+    Show(main);
+    T_FileOpen* open = main.findChild<T_FileOpen*>();
+    T_UnsavedEdits* edits = T_UnsavedEdits::Of(main);
+    bool asked = false;
+    Modal::THookScope answer([&asked](QDialog&) {
+        asked = true;
+        return Modal::mrCancel;
+    });
+    if (!open || !edits || !open->Open_Start_File(file)) {
+        state.SkipWithError("the file did not open");
+        return;
+    }
+    edits->Mark_Unchanged();
+    edits->Is_Changed(); // keeps the text, as the user's first move would
+    for (auto _ : state) {
+        if (!May_Discard_Edits(main) || asked) {
+            state.SkipWithError("the untouched file asked to be saved");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_Close_Check_Largest)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(Repetitions);
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -166,7 +208,8 @@ int main(int argc, char** argv) {
     const std::pair<const char*, double> goals[] = {{"BM_Startup_To_Shown_Window", 500},
                                                     {"BM_Model_Switch_Largest", 15},
                                                     {"BM_Menu_Device_Change", 15},
-                                                    {"BM_Open_Largest_Start_File", 15}};
+                                                    {"BM_Open_Largest_Start_File", 15},
+                                                    {"BM_Close_Check_Largest", 5}};
     for (const auto& [name, goalMs] : goals)
         BenchFigures::Print(name, reporter.Ms(name), "ms", goalMs);
     benchmark::Shutdown();

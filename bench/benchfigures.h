@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -92,6 +93,22 @@ public:
 
     explicit TTimesReporter(TClock clock = TClock::Real, TConsole console = TConsole::Every_Run)
         : ConsoleReporter(OO_Tabular), m_clock(clock), m_console(console) {}
+
+    // Debian builds the library optimised but without NDEBUG, so every run would open with
+    // "Library was built as DEBUG. Timings may be affected.": the library's own checks, a few
+    // compares where timing starts and stops, nothing beside the milliseconds timed here.
+    bool ReportContext(const Context& context) override {
+        std::ostringstream header;
+        std::ostream& err = GetErrorStream();
+        SetErrorStream(&header);
+        const bool ok = ConsoleReporter::ReportContext(context);
+        SetErrorStream(&err);
+        std::istringstream lines(header.str());
+        for (std::string line; std::getline(lines, line);) {
+            if (line.find("Library was built as DEBUG") == std::string::npos) err << line << '\n';
+        }
+        return ok;
+    }
 
     void ReportRuns(const std::vector<Run>& runs) override {
         std::vector<Run> medians;

@@ -3,7 +3,7 @@
 # turn over a copy of its seed corpus, sharing SECONDS among them. The targets, with their
 # dictionaries, seeds and longest inputs, are those fuzz/CMakeLists.txt declares. A crash,
 # hang, out-of-memory or failed check exits non-zero and leaves the failing input in
-# <build>/findings/<target>/.
+# <build>/findings/<target>/. Each target ends with one "fuzz target NAME: ..." line.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -45,16 +45,23 @@ for line in "${targets[@]}"; do
     if [ -d "fuzz/$corpus" ]; then cp -r "fuzz/$corpus/." "$work/$name/corpus/"; fi
     options=(-max_len="$max_len")
     if [ "$dict" != - ]; then options+=(-dict="fuzz/$dict"); fi
-    result=0
+    set +e
     "$build/fuzz/$name" "$work/$name/corpus" "${options[@]}" \
         -fork="$jobs" -ignore_crashes=0 -ignore_timeouts=0 -ignore_ooms=0 \
         -max_total_time="$share" -timeout=10 -rss_limit_mb=2048 \
-        -artifact_prefix="$work/$name/artifacts/" || result=$?
+        -artifact_prefix="$work/$name/artifacts/" 2>&1 | tee "$work/$name/output"
+    result=${PIPESTATUS[0]}
+    set -e
+    # One line per target for tools/summary.sh: the inputs run (fork mode's last "#N:" count)
+    # or where the failing inputs are.
     if [ "$result" -ne 0 ]; then
         status=$result
         mkdir -p "$build/findings/$name"
         cp "$work/$name"/artifacts/* "$build/findings/$name/" 2>/dev/null || true
-        echo "$name failed (exit $result); failing inputs are in $build/findings/$name/" >&2
+        echo "fuzz target $name: FAILED (exit $result); failing inputs are in $build/findings/$name/" >&2
+    else
+        runs=$(grep -oE '^#[0-9]+' "$work/$name/output" | tail -n 1 | tr -d '#')
+        echo "fuzz target $name: ${runs:-0} inputs in $share s, no finding"
     fi
 done
 exit "$status"

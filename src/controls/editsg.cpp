@@ -303,7 +303,7 @@ QFont TEditSG::Editor_Font(const QString& face, int sizeDelta, bool bold) const 
 
 TPopupForm* TEditSG::Add_Mask_Editor(TMaskEdit* edit, TEditorList* list, int Col, int maxLen) {
     // No limit given means the edit's own (a limit of 0 would refuse every character).
-    if (maxLen > 0) edit->setMaxLength(maxLen);
+    if (maxLen > 0) TestLit::Set_Max_Length(edit, maxLen);
     edit->setFont(Editor_Font(font().family(), 0, true));
     edit->setFrame(false);
     Unit_SetColor::Set_Control_Color(edit, Unit_SetColor::TColorMode::Given, clYellow);
@@ -433,9 +433,12 @@ QRect TEditSG::List_Geometry(const QListWidget& list, const PopupList::TOwnerDra
     int height = std::min(full, screen()->geometry().height() / 2);
     // Cut to whole items: a list that scrolls shows no half item at its foot.
     if (height < full) height -= (height - 4) % item;
-    const int width = std::max(cell.width(), PopupList::Needed_Width(list, owner, height < full));
+    const QRect work = screen()->availableGeometry();
+    // As wide as the widest item, where the screen has the room.
+    const int width = std::min(
+        std::max(cell.width(), PopupList::Needed_Width(list, owner, height < full)), work.width());
     const QRect global(viewport()->mapToGlobal(cell.topLeft()), cell.size());
-    return Screen_Fit::Drop_Down(global, QSize(width, height), screen()->availableGeometry());
+    return Screen_Fit::Drop_Down(global, QSize(width, height), work);
 }
 
 void TEditSG::Drop_List(TPopupForm& form, TEditLB& list) {

@@ -62,7 +62,7 @@ void TKeySG::Prepare_Editor(int Flag, TPopupForm& EditorForm, int Row, int Col,
     TCodedSG::Prepare_Editor(Flag, EditorForm, Row, Col, PresetText);
     QWidget* editor = EditorForm.Editor();
     if (auto* edit = qobject_cast<TMaskEdit*>(editor); edit && Col == ColName)
-        edit->setMaxLength(Config.Get_Key_Type(Row) != 0 ? 9 : 10);
+        TestLit::Set_Max_Length(edit, Config.Get_Key_Type(Row) != 0 ? 9 : 10);
     else if (edit && Col == ColCode)
         PresetText = Key_Code_Significant(Config.Get_Key_Code(Row));
     else if (auto* list = qobject_cast<TEditCLB*>(editor); list && Col == ColTargets)

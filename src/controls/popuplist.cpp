@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QStyleOptionViewItem>
 
 #include <algorithm>
 
@@ -20,6 +21,10 @@ constexpr TColor SkyBlue = 0xF0CAA6;
 constexpr TColor InactiveCaptionText = SystemColorFlag | 19;
 constexpr TColor White_Color = 0xFFFFFF;
 constexpr int Text_Inset = 2; // the name starts this far right of the item's edge
+
+int Scroll_Bar_Width(const QListWidget& list, bool scrolls) {
+    return scrolls ? list.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &list) : 0;
+}
 
 } // namespace
 
@@ -100,9 +105,30 @@ int Needed_Width(const QListWidget& list, const TOwnerDraw& owner, bool scrolls)
     int widest = 0;
     for (int i = 0; i < list.count(); ++i)
         widest = std::max(widest, owner.Item_Width(i));
-    const int bar =
-        scrolls ? list.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &list) : 0;
-    return widest + 2 * list.frameWidth() + bar;
+    return widest + 2 * list.frameWidth() + Scroll_Bar_Width(list, scrolls);
+}
+
+namespace {
+
+// As the style lays the item out, whatever size the list gave it.
+int Check_Item_Width(const QListWidget& list, const QListWidgetItem& item) {
+    QStyleOptionViewItem option;
+    option.initFrom(&list);
+    option.widget = &list;
+    option.font = list.font();
+    option.text = item.text();
+    option.checkState = item.checkState();
+    option.features = QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasCheckIndicator;
+    return list.style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), &list).width();
+}
+
+} // namespace
+
+int Check_List_Width(const QListWidget& list, bool scrolls) {
+    int widest = 0;
+    for (int i = 0; i < list.count(); ++i)
+        widest = std::max(widest, Check_Item_Width(list, *list.item(i)));
+    return widest + 2 * list.frameWidth() + Scroll_Bar_Width(list, scrolls);
 }
 
 int Name_Width(const QFont& font, const QString& name) {

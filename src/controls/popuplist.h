@@ -77,6 +77,10 @@ int Needed_Width(const QListWidget& list, const TOwnerDraw& owner, bool scrolls)
 // The width a name needs in a font, from the item's left edge (see Paint_Item).
 int Name_Width(const QFont& font, const QString& name);
 
+// A plain check list (painted by the style): the width its widest item needs whole, check
+// box and margins included, with the list's frame and, when the list scrolls, its scroll bar.
+int Check_List_Width(const QListWidget& list, bool scrolls);
+
 // Fills the rectangle and draws the name 2 pixels right of its left edge, in the middle of
 // its height like the table's cells.
 void Paint_Item(QPainter& painter, const QRect& rect, const QColor& back, const QColor& text,

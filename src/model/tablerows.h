@@ -27,6 +27,8 @@ public:
     // items the expanders claim: two expanders over one block would otherwise add rows that
     // show items bound to nothing.
     int Row_Count() const;
+    // The last item number, board and expanders.
+    qint32 Last() const;
 
 private:
     enum class TKind : quint8 { Loops, Reles };
@@ -34,7 +36,6 @@ private:
 
     qint32 By_Row(qint32 row) const;
     qint32 Row_Of(qint32 item) const;
-    qint32 Last() const;
 
     const T_ComDevice_Config* m_doc;
     TKind m_kind;

@@ -4,27 +4,113 @@
 #include "detect.h"
 
 #include <QFile>
+#include <QUtf8StringView>
 
 #include <algorithm>
-#include <filesystem>
+#include <cstdio>
+#include <string>
+#include <string_view>
 #include <system_error>
 
 namespace u_DevCommand_Base {
+
+#ifdef Q_OS_WIN
+
+// Windows names files in UTF-16, as QString holds them.
+QString Path_Text(const std::filesystem::path& path) {
+    return QString::fromStdWString(path.native());
+}
+
+std::filesystem::path Native_Path(const QString& fileName) {
+    return std::filesystem::path(fileName.toStdWString());
+}
+
+bool Open_For_Reading(QFile& file, const QString& fileName) {
+    file.setFileName(fileName);
+    return file.open(QIODevice::ReadOnly);
+}
+
+#else
+
+namespace {
+
+constexpr char16_t Escape_Base = 0xDC00; // a byte b that does not decode: U+DC00 + b
+
+bool Is_Escape(QStringView name, qsizetype i) {
+    const char16_t c = name[i].unicode();
+    return c >= Escape_Base + 0x80 && c <= Escape_Base + 0xFF &&
+           (i == 0 || !name[i - 1].isHighSurrogate());
+}
+
+// The length of the UTF-8 sequence at the start of bytes, 0 when none is there.
+qsizetype Sequence_Length(std::string_view bytes) {
+    const auto lead = static_cast<unsigned char>(bytes.front());
+    const qsizetype length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    if (static_cast<std::size_t>(length) > bytes.size()) return 0;
+    return QUtf8StringView(bytes.data(), length).isValidUtf8() ? length : 0;
+}
+
+} // namespace
+
+QString Path_Text(const std::filesystem::path& path) {
+    std::string_view bytes = path.native();
+    if (QUtf8StringView(bytes.data(), static_cast<qsizetype>(bytes.size())).isValidUtf8())
+        return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QString text;
+    while (!bytes.empty()) {
+        const qsizetype length = Sequence_Length(bytes);
+        if (length == 0)
+            text +=
+                QChar(static_cast<char16_t>(Escape_Base + static_cast<unsigned char>(bytes[0])));
+        else
+            text += QString::fromUtf8(bytes.data(), length);
+        bytes.remove_prefix(static_cast<std::size_t>(std::max<qsizetype>(length, 1)));
+    }
+    return text;
+}
+
+std::filesystem::path Native_Path(const QString& fileName) {
+    std::string bytes;
+    qsizetype from = 0; // the start of the run of ordinary characters
+    for (qsizetype i = 0; i <= fileName.size(); ++i) {
+        if (i < fileName.size() && !Is_Escape(fileName, i)) continue;
+        bytes += QStringView(fileName).sliced(from, i - from).toUtf8().toStdString();
+        if (i < fileName.size()) bytes += static_cast<char>(fileName[i].unicode() - Escape_Base);
+        from = i + 1;
+    }
+    return std::filesystem::path(std::move(bytes));
+}
+
+bool Open_For_Reading(QFile& file, const QString& fileName) {
+    const std::filesystem::path native = Native_Path(fileName);
+    if (QFile::encodeName(fileName).toStdString() == native.native()) {
+        file.setFileName(fileName);
+        return file.open(QIODevice::ReadOnly);
+    }
+    // A name only its own bytes spell, which QFile cannot: open it by them.
+    std::FILE* handle = std::fopen(native.c_str(), "rb");
+    if (handle == nullptr) return false;
+    if (file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) return true;
+    std::fclose(handle);
+    return false;
+}
+
+#endif
 
 bool Is_Regular_File(const QString& fileName) {
     if (fileName.isEmpty()) return false;
     std::error_code error;
     // status() follows links; a dangling link or a loop is an error, not a file.
     const std::filesystem::file_status status =
-        std::filesystem::status(std::filesystem::path(fileName.toStdU16String()), error);
+        std::filesystem::status(Native_Path(fileName), error);
     return !error && std::filesystem::is_regular_file(status);
 }
 
 TReadFault Read_File_Bytes(const QString& fileName, qint64 maxSize, QByteArray& bytes) {
     bytes.clear();
     if (!Is_Regular_File(fileName)) return TReadFault::Open;
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) return TReadFault::Open;
+    QFile file;
+    if (!Open_For_Reading(file, fileName)) return TReadFault::Open;
     // The name may have been replaced since it was looked at; a stream has no end to read to.
     if (file.isSequential()) return TReadFault::Open;
     if (file.size() > maxSize) return TReadFault::Too_Large;

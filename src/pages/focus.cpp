@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSlider>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
@@ -88,6 +89,25 @@ bool Can_Take_Focus(const QWidget* w) {
     return radio == nullptr || radio->isChecked();
 }
 
+// The ticked button among a radio button's own group (or its exclusive siblings).
+QAbstractButton* Ticked_Sibling(const QRadioButton& radio) {
+    if (const QButtonGroup* group = radio.group()) return group->checkedButton();
+    if (!radio.autoExclusive() || radio.parentWidget() == nullptr) return nullptr;
+    for (QRadioButton* other :
+         radio.parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+        if (other->isChecked() && other->autoExclusive()) return other;
+    return nullptr;
+}
+
+// Given the focus by the program, not by the user (a click or Tab), while not ticked: Qt
+// hands a page's remembered child the focus back when the page is shown, and clearFocus()
+// on a control that has no focus leaves that memory as it was (Qt 6.4).
+QRadioButton* Unticked_Radio(QWidget* control, const QEvent& event) {
+    auto* radio = qobject_cast<QRadioButton*>(control);
+    const bool byProgram = static_cast<const QFocusEvent&>(event).reason() == Qt::OtherFocusReason;
+    return radio && byProgram && !radio->isChecked() ? radio : nullptr;
+}
+
 constexpr const char* Secret_Property = "velmoraSecret";
 
 QLineEdit* Secret(QWidget* control) {
@@ -165,10 +185,21 @@ bool TFocusTracker::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_page && event->type() == QEvent::Show) Restore_Focus();
     auto* control = qobject_cast<QWidget*>(watched);
     if (control != nullptr && watched != m_page) {
+        if (event->type() == QEvent::FocusIn && Pass_On(control, *event)) return true;
         if (event->type() == QEvent::FocusIn && !Is_Passing(*event)) Entered(control);
         if (event->type() == QEvent::FocusOut && !Is_Passing(*event)) Left(control);
     }
     return QObject::eventFilter(watched, event);
+}
+
+// An unticked radio button given the focus by the program passes it to the ticked one of
+// its group, where Tab would have put it.
+bool TFocusTracker::Pass_On(QWidget* control, const QEvent& event) {
+    QRadioButton* radio = Unticked_Radio(control, event);
+    QAbstractButton* ticked = radio ? Ticked_Sibling(*radio) : nullptr;
+    if (ticked == nullptr || !Can_Take_Focus(ticked)) return false;
+    ticked->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 void TFocusTracker::Entered(QWidget* control) {

@@ -59,6 +59,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool Pass_On(QWidget* control, const QEvent& event);
     void Entered(QWidget* control);
     void Left(QWidget* control);
 

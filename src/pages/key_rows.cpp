@@ -107,8 +107,13 @@ bool Save_Parts(T_ComDevice_Config& doc, qint32 N, const TSet256& parts) {
 std::vector<qint32> Clear_Parts(T_ComDevice_Config& doc, const TSet256& parts) {
     std::vector<qint32> changed;
     if (!Model_Has(ParamId::Key_Parts)) return changed;
-    for (qint32 k = 1; k <= Get_Key_Count(); ++k)
+    // A pulse key's list holds relays, not partitions: clearing partition N must not take
+    // relay N from it.
+    const qint32 pulse = Keys::Get_Value(RowPulse);
+    for (qint32 k = 1; k <= Get_Key_Count(); ++k) {
+        if (doc.Get_Key_Type(k) == pulse) continue;
         if (doc.Set_Key_Parts(k, doc.Get_Key_Parts(k) & ~parts)) changed.push_back(k);
+    }
     return changed;
 }
 

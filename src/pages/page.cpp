@@ -3,7 +3,12 @@
 #include <algorithm>
 
 #include "comdeviceconfig.h"
+#include "editsg.h"
+#include "help.h"
+#include "tablekit.h"
 
+#include <QCheckBox>
+#include <QSignalBlocker>
 #include <QTableWidget>
 
 T_Page::T_Page(T_ComDevice_Config& Config, TFocusTracker::TSlot Slot, QWidget* parent)
@@ -18,7 +23,8 @@ void T_Page::UnLoad_() {
 }
 
 QWidget* T_Page::Go_To(const Checks::TCheckFailure& Failure) {
-    return Failure.Control.isEmpty() ? nullptr : findChild<QWidget*>(Failure.Control);
+    const QString name = Checks::Control_Name(Failure.Control);
+    return name.isEmpty() ? nullptr : findChild<QWidget*>(name);
 }
 
 void T_Page::Add_Facts(Checks::TCheckFacts&) const {}
@@ -132,16 +138,124 @@ void T_Page::showEvent(QShowEvent* event) {
     if (size() != m_laidOut) Request_Lay_Out();
 }
 
+// --- table pages ---
+
+QWidget* T_TablePage::Go_To(const Checks::TCheckFailure& Failure) {
+    for (TTableSlot* table : m_tables) {
+        if (table->Grid() == nullptr || Failure.Control != Checks::TControl{table->Id()}) continue;
+        table->Select(Failure.Item, Failure.Col);
+        return table->Grid();
+    }
+    return T_Page::Go_To(Failure);
+}
+
+bool T_TablePage::eventFilter(QObject* watched, QEvent* event) {
+    for (const TTableSlot* table : m_tables) {
+        if (TableKit::Viewport_Sized(table->Grid(), watched, event)) {
+            Fit_Columns();
+            break;
+        }
+    }
+    return T_Page::eventFilter(watched, event);
+}
+
+T_TablePage::TTableSlot::TTableSlot(T_TablePage& Page, QWidget* Parent, Checks::TControlId Id,
+                                    int DataCols, std::function<void(int Row)> Draw_Row)
+    : m_page(Page), m_id(Id), m_widget(new QTableWidget(0, DataCols, Parent)),
+      m_draw(std::move(Draw_Row)) {
+    m_widget->setObjectName(Checks::Control_Name({Id}));
+    Page.m_tables.push_back(this);
+}
+
+void T_TablePage::TTableSlot::Number_By(TTableRows Rows, QCheckBox* Box,
+                                        std::function<void()> Refill) {
+    m_rows = Rows;
+    m_switch = Box;
+    m_refill = std::move(Refill);
+    QObject::connect(Box, &QCheckBox::clicked, &m_page, [this] {
+        Set_Hide_Unbound(m_switch->isChecked());
+        m_refill();
+    });
+}
+
+void T_TablePage::TTableSlot::Number_By(std::function<qint32(int Row)> Item_Of) {
+    m_itemOf = std::move(Item_Of);
+}
+
+qint32 T_TablePage::TTableSlot::Item_Of_Row(int Row) const {
+    if (m_rows) return m_rows->Item_Of_Row(Row);
+    return m_itemOf ? m_itemOf(Row) : Row;
+}
+
+int T_TablePage::TTableSlot::Row_Of_Item(qint32 Item) const {
+    return m_rows ? m_rows->Row_Of_Item(Item) : static_cast<int>(Item);
+}
+
+void T_TablePage::TTableSlot::Set_Hide_Unbound(bool Hide) {
+    m_rows->Hide_Unbound = Hide;
+    const QSignalBlocker blocker(m_switch);
+    m_switch->setChecked(Hide);
+}
+
+void T_TablePage::TTableSlot::Show_Switch(bool Shown) {
+    m_switch->setVisible(Shown);
+    const QSignalBlocker blocker(m_switch);
+    m_switch->setChecked(m_rows->Hide_Unbound);
+}
+
+bool T_TablePage::TTableSlot::Select(qint32 Item, int Col) {
+    if (m_grid == nullptr) return false;
+    if (m_rows) {
+        if (Item < 1 || Item > m_rows->Last()) return false;
+        if (m_rows->Row_Of_Item(Item) == 0) {
+            Set_Hide_Unbound(false);
+            m_refill();
+        }
+    }
+    return TableKit::Select_Cell(*m_grid, Col, Row_Of_Item(Item), m_grid->FixedCols(),
+                                 m_grid->ColCount() - 1);
+}
+
+void T_TablePage::TTableSlot::Draw_All() {
+    if (m_grid == nullptr || !m_draw) return;
+    for (int row = 1; row < m_grid->RowCount(); ++row)
+        m_draw(row);
+    m_grid->viewport()->update();
+}
+
+void T_TablePage::TTableSlot::Hook(TPopupForm* Form, int Help,
+                                   std::function<void(const TPopupForm&, int Row)> Closed) {
+    if (Help != 0) Help::Set_Hint(Form->Editor(), Help);
+    Form->Set_Hide_Hook([Closed = std::move(Closed)](TPopupForm& f) { Closed(f, f.Row()); });
+}
+
+QTableWidget& T_TablePage::TTableSlot::Leaving() {
+    m_grid = nullptr;
+    return *m_widget;
+}
+
+void T_TablePage::TTableSlot::Install(TEditSG* Grid, const TTableLook& Look) {
+    Grid->setObjectName(m_widget->objectName());
+    Retire(m_widget);
+    m_widget = Grid;
+    m_grid = Grid;
+    Grid->setHorizontalScrollBarPolicy(Look.Horizontal);
+    Grid->setVerticalScrollBarPolicy(Look.Vertical);
+    Grid->viewport()->installEventFilter(&m_page);
+    if (Look.Help != 0) Help::Set_Hint(Grid, Look.Help);
+    m_page.Tracker().Watch(Grid);
+}
+
 // Nameless first, so that nothing finds the old table by its name while the new one takes
 // its place, and no longer watched: the events its destruction sends must not reach the
 // page's filters. Deleted where it stands: taking it out of the window first would walk the
 // window's whole focus chain, for each table at each model.
-void T_Page::Retire(QTableWidget* old) {
-    for (QObject* watched : {static_cast<QObject*>(old), static_cast<QObject*>(old->viewport())}) {
-        watched->removeEventFilter(this);
-        watched->removeEventFilter(m_focus);
+void T_TablePage::TTableSlot::Retire(QTableWidget* Old) {
+    for (QObject* watched : {static_cast<QObject*>(Old), static_cast<QObject*>(Old->viewport())}) {
+        watched->removeEventFilter(&m_page);
+        watched->removeEventFilter(&m_page.Tracker());
     }
-    old->hide();
-    old->setObjectName(QString());
-    delete old;
+    Old->hide();
+    Old->setObjectName(QString());
+    delete Old;
 }

@@ -5,10 +5,19 @@
 #include "focus.h"
 #include "parampage.h"
 #include "placerow.h"
+#include "tablerows.h"
 
 #include <QTableWidget>
 
+#include <functional>
+#include <optional>
+#include <type_traits>
+#include <vector>
+
+class QCheckBox;
 class T_ComDevice_Config;
+class TEditSG;
+class TPopupForm;
 
 // What every parameter page shares: the document it edits, its bound fields, its focus
 // handling, its layout on show and resize, and its side of the validation.
@@ -29,9 +38,13 @@ class T_ComDevice_Config;
 // - A failure of the validation reaches the page through Go_To; a page with controls the
 //   checks read adds them in Add_Facts; a page that does more than redraw after a stored
 //   default overrides Default_Stored.
-// - A table page puts its table in place of the designed grid with Replace_Table, writes each
-//   cell through a saver as its editor closes, and, when the table can hide the items of
-//   absent expanders, owns the TTableRows its table numbers rows by.
+// - A table page derives from T_TablePage and keeps a TTable for each designed grid: its
+//   Create_ asks the table For_Model (made at the first build, with the editors that serve
+//   every model), gives each column its editor with Edit_Column (the hint, how an accepted
+//   value is read, and the saver that stores it into the row's item before the row is drawn
+//   again), and draws rows in its own Draw_Row. Fixes, the fit of columns on a resize and,
+//   for tables that list expander items, the switch that hides the unbound ones, are the
+//   base's.
 // - A page that places groups on another page, or calls into it, is given that page at
 //   install (install.cpp); the mode page is the example.
 class T_Page : public T_ParamPage {
@@ -101,14 +114,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
-    // A table of class Grid in place of Old (the designed grid, or the table of the previous
-    // build), so that no editor or row of an earlier model survives; Old is deleted. A page
-    // that keeps the old table in a field of its own clears it first.
-    template <class Grid> Grid* Replace_Table(QTableWidget*& Old);
-
 private:
-    void Retire(QTableWidget* old);
-
     T_ComDevice_Config& m_config;
     TFocusTracker* m_focus;
     TFields m_fields;
@@ -118,10 +124,156 @@ private:
     QSize m_laidOut;
 };
 
-template <class Grid> Grid* T_Page::Replace_Table(QTableWidget*& Old) {
-    auto* grid = new Grid(Config(), *Old);
-    grid->setObjectName(Old->objectName());
-    Retire(Old);
-    Old = grid;
-    return grid;
+// What a table of a table page looks like from the build that makes it.
+struct TTableLook {
+    Qt::ScrollBarPolicy Horizontal = Qt::ScrollBarAsNeeded;
+    Qt::ScrollBarPolicy Vertical = Qt::ScrollBarAsNeeded;
+    int Help = 0; // the table's hint; 0: the page gives it by model
+};
+
+// A page whose tables stand in place of grids of the design. It owns them, leads the fix of
+// a failure in one of them to its item's cell, and has them fit their columns when their
+// width changes.
+class T_TablePage : public T_Page {
+    Q_OBJECT
+
+public:
+    using T_Page::T_Page;
+
+    // A failure in one of the page's tables selects its item's cell; others as on any page.
+    QWidget* Go_To(const Checks::TCheckFailure& Failure) override;
+
+protected:
+    class TTableSlot;
+    template <class TGrid> class TTable;
+
+    // A table's width changed (the page was resized, or shown): the columns follow it.
+    virtual void Fit_Columns() {}
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::vector<TTableSlot*> m_tables;
+};
+
+// One table of a table page: the grid of the design, named after its control, until the
+// build that makes the page's table control in its place under the same name. It knows which
+// item each row shows, stores what an editor accepts into the item of the editor's row and
+// draws that row again, and selects an item's cell for a fix.
+class T_TablePage::TTableSlot {
+public:
+    // Draw_Row draws one row from the document.
+    TTableSlot(T_TablePage& Page, QWidget* Parent, Checks::TControlId Id, int DataCols,
+               std::function<void(int Row)> Draw_Row = {});
+    TTableSlot(const TTableSlot&) = delete;
+    TTableSlot& operator=(const TTableSlot&) = delete;
+
+    // What stands in the page's layout: the designed grid until the first build.
+    QTableWidget* Widget() const { return m_widget; }
+    // None until the first build.
+    TEditSG* Grid() const { return m_grid; }
+    Checks::TControlId Id() const { return m_id; }
+
+    // --- which item each row shows ---
+    // Rows numbered by Rows, which leaves out the expander items bound to none while the
+    // switch Box is on; Refill binds the items again and redraws the table. The table
+    // numbers its rows by the same map.
+    void Number_By(TTableRows Rows, QCheckBox* Box, std::function<void()> Refill);
+    // Row Row shows item Item_Of(Row); a fix then finds an item by its row.
+    void Number_By(std::function<qint32(int Row)> Item_Of);
+    const TTableRows* Rows() const { return m_rows ? &*m_rows : nullptr; }
+    qint32 Item_Of_Row(int Row) const;
+    // 0 while the switch hides the item.
+    int Row_Of_Item(qint32 Item) const;
+    // The switch; on at start.
+    bool Hide_Unbound() const { return m_rows && m_rows->Hide_Unbound; }
+    void Set_Hide_Unbound(bool Hide);
+    // Shown for the models it serves, ticked as it stands.
+    void Show_Switch(bool Shown);
+    // Selects column Col (kept within the data columns) of Item's row; an item the switch
+    // hides is brought back first by turning the switch off. False when there is no such row.
+    bool Select(qint32 Item, int Col);
+
+    // --- column editors ---
+    // The column editor Form (one of the table's Add_*_Editor) with the hint Help (0: none).
+    // When the user accepts, Read gives the value and Store takes it: a saver over the
+    // document, Store(doc, the item of the editor's row, value), after which the row is drawn
+    // again; or the page's own Store(row, value).
+    template <class V, class TStore>
+    TPopupForm* Edit_Column(TPopupForm* Form, int Help, std::optional<V> (*Read)(const TPopupForm&),
+                            TStore Store);
+    // Every row drawn again from the document, then the table repainted once.
+    void Draw_All();
+    // Value stored with Saver into the item of Row, then the row drawn again.
+    template <class TSaver, class V> void Save(int Row, TSaver Saver, const V& Value) {
+        Saver(m_page.Config(), Item_Of_Row(Row), Value);
+        if (m_draw) m_draw(Row);
+    }
+
+protected:
+    // Whether the build must make the table: the first one, or every one for a table whose
+    // editors follow the model.
+    bool Due(bool Anew) const { return m_grid == nullptr || Anew; }
+    // Forgets the table that goes: its destruction sends events, and the page's filter must
+    // not take the half-destroyed table for its own.
+    QTableWidget& Leaving();
+    // Grid in place of the table that was there, which is deleted.
+    void Install(TEditSG* Grid, const TTableLook& Look);
+    T_ComDevice_Config& Document() const { return m_page.Config(); }
+
+private:
+    void Hook(TPopupForm* Form, int Help, std::function<void(const TPopupForm&, int Row)> Closed);
+    void Retire(QTableWidget* Old);
+
+    T_TablePage& m_page;
+    Checks::TControlId m_id;
+    QTableWidget* m_widget;
+    TEditSG* m_grid = nullptr;
+    std::function<void(int Row)> m_draw;
+    std::optional<TTableRows> m_rows;
+    QCheckBox* m_switch = nullptr;
+    std::function<void()> m_refill;
+    std::function<qint32(int Row)> m_itemOf;
+};
+
+template <class V, class TStore>
+TPopupForm* T_TablePage::TTableSlot::Edit_Column(TPopupForm* Form, int Help,
+                                                 std::optional<V> (*Read)(const TPopupForm&),
+                                                 TStore Store) {
+    Hook(Form, Help, [this, Read, Store](const TPopupForm& form, int row) {
+        const std::optional<V> value = Read(form);
+        if (!value) return;
+        if constexpr (std::is_invocable_v<TStore&, T_ComDevice_Config&, qint32, const V&>)
+            Save(row, Store, *value);
+        else
+            Store(row, *value);
+    });
+    return Form;
 }
+
+// A slot whose table is a TGrid.
+template <class TGrid> class T_TablePage::TTable final : public TTableSlot {
+public:
+    using TTableSlot::TTableSlot;
+
+    // None until the first build.
+    TGrid* Grid() const { return m_typed; }
+
+    // The table for the model being built: made at the first build, where Setup gives it the
+    // editors that serve every model, and kept at the later ones; made Anew at every build
+    // when its editors follow the model.
+    TGrid& For_Model(const TTableLook& Look, const std::function<void(TGrid&)>& Setup,
+                     bool Anew = false) {
+        if (!Due(Anew)) return *m_typed;
+        m_typed = nullptr;
+        auto* grid = new TGrid(Document(), Leaving());
+        if constexpr (requires(TGrid & g, const TTableRows& r) { g.Set_Rows(r); })
+            if (Rows() != nullptr) grid->Set_Rows(*Rows());
+        Install(grid, Look);
+        m_typed = grid;
+        if (Setup) Setup(*grid);
+        return *grid;
+    }
+
+private:
+    TGrid* m_typed = nullptr;
+};

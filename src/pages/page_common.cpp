@@ -14,6 +14,10 @@ namespace {
 constexpr int Key_Length = 32;
 constexpr int Phone_Length = 16;
 constexpr int Password_Length = 5;
+// The page's width in the window of its design size. A wider window leaves the groups this
+// wide, centred: the key rows are right-aligned, and their fields would otherwise run away
+// from their captions to the far edge.
+constexpr int Design_Width = 988;
 
 QCheckBox* Channel_Box(QWidget* parent, const char* stem, const QString& caption, int help) {
     return Check_Row(parent, stem, {.Caption = caption, .Help = help}).Edit;
@@ -186,8 +190,12 @@ void TPageCommon::Load_Key_Reader() {
 
 // --- layout -----------------------------------------------------------------------------
 
+int TPageCommon::Groups_Width() const {
+    return std::min(width(), Design_Width);
+}
+
 void TPageCommon::Lay_Out() {
-    const int W = width();
+    const int W = Groups_Width();
     const bool sims = Model_Has(ParamId::SIM_Mode);
     int y = Create_CommonMain(true, 5, W);
     y += Create_PhoneNumber(sims, y, W);

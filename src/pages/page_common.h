@@ -32,6 +32,8 @@ public:
 
     // The bottom of the page's own groups: where groups placed on the page from elsewhere go.
     int Groups_Bottom() const;
+    // How wide the groups are: the page's width up to the design's, never more.
+    int Groups_Width() const;
 
     QLabel* const StaticTextStatus;
     QWidget* const pnl_Common_Password;

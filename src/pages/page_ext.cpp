@@ -15,7 +15,6 @@
 #include "unit_setcolor.h"
 
 #include <QCheckBox>
-#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -38,8 +37,8 @@ TestLit::TCharSet Site_Chars() {
 
 QLineEdit* Site_Edit(QWidget* parent) {
     auto* edit = Named(new QLineEdit(parent), u"E_EXT_UpdateSW_Site"_s);
-    edit->setMaxLength(Site_Length);
     TestLit::Set_Char_Filter(edit, Site_Chars(), true);
+    TestLit::Set_Max_Length(edit, Site_Length);
     return edit;
 }
 
@@ -47,7 +46,7 @@ QLineEdit* Site_Edit(QWidget* parent) {
 
 TPageEXT::TPageEXT(T_ComDevice_Config& Config, TPageShleifs& Shleifs, TPageRele& Rele,
                    QWidget* parent)
-    : T_Page(Config, TFocusTracker::TSlot::Remember_Only, parent),
+    : T_TablePage(Config, TFocusTracker::TSlot::Remember_Only, parent),
       GB_EXT_UpdateSW(Make_Group(this, "GB_EXT_UpdateSW", u"Параметры обновления ПО"_s, 1407)),
       CB_EXT_UpdateSW_Auto(
           Named(new QCheckBox(u"Автоматическая проверка наличия обновления ПО"_s, GB_EXT_UpdateSW),
@@ -64,12 +63,14 @@ TPageEXT::TPageEXT(T_ComDevice_Config& Config, TPageShleifs& Shleifs, TPageRele&
       grp_EXT(Make_Group(this, "grp_EXT", u"Подключенные расширители:"_s, 0)),
       L_Extender_None(Named(new QLabel(u"\n\nНет расширителей"_s, grp_EXT), u"L_Extender_None"_s)),
       m_shleifs(Shleifs), m_rele(Rele),
-      m_table(Named(new QTableWidget(0, Columns - 1, grp_EXT), u"SG_Extender"_s)) {
+      m_expanders(*this, grp_EXT, Checks::TControlId::SG_Extender, Columns - 1,
+                  [this](int row) { Draw_Row(row); }) {
     setObjectName(u"Page_EXT"_s);
     L_Extender_None->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Attach_Hints();
     Build_Layout();
     Tracker().Watch_Children(this);
+    m_expanders.Number_By([&doc = Config](int row) { return doc.Get_EXT_By_Row(row); });
 }
 
 void TPageEXT::Attach_Hints() {
@@ -96,7 +97,7 @@ void TPageEXT::Build_Layout() {
     site->addWidget(E_EXT_UpdateSW_Site, 1);
     auto* expanders = new QVBoxLayout(grp_EXT);
     expanders->addWidget(L_Extender_None);
-    expanders->addWidget(m_table, 1);
+    expanders->addWidget(m_expanders.Widget(), 1);
 }
 
 // --- building ---------------------------------------------------------------------------
@@ -111,7 +112,10 @@ void TPageEXT::Create_() {
     Create_485();
     grp_EXT->setVisible(Model_Has(ParamId::EXT_Type));
     if (Model_Has(ParamId::EXT_Type)) {
-        Make_Table();
+        // The table is made at the first build; later builds give its partition list the
+        // model's partitions.
+        m_expanders.For_Model({.Horizontal = Qt::ScrollBarAlwaysOff, .Help = 1410},
+                              [this](TExtenderSG& grid) { Add_Editors(grid); });
         Fill_Part_List();
         Set_Up_Columns();
     }
@@ -134,48 +138,42 @@ void TPageEXT::Create_485() {
     Show_Row(EXT_485_2_MODE, row != nullptr && row->EntryCount() > 1);
 }
 
-// The table is made at the first build; later builds give its partition list the model's
-// partitions.
-void TPageEXT::Make_Table() {
-    if (m_grid != nullptr) return;
-    m_grid = Replace_Table<TExtenderSG>(m_table);
-    m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_grid->viewport()->installEventFilter(this);
-    Help::Set_Hint(m_grid, 1410);
-    Tracker().Watch(m_grid);
+void TPageEXT::Add_Editors(TExtenderSG& Grid) {
     // Types are not edited here: the column has its list, but no cell is given it.
-    Help::Set_Hint(m_grid->Add_List_Editor(nullptr, ColType)->Editor(), 1411);
-    TPopupForm* part = m_grid->Add_List_Editor(nullptr, ColPart);
-    Help::Set_Hint(part->Editor(), 1412);
-    part->Set_Hide_Hook([this](TPopupForm& f) { EXT_SG_LB_Part_Exit(f); });
-    TPopupForm* mode = m_grid->Add_List_Editor(nullptr, ColMode);
+    Help::Set_Hint(Grid.Add_List_Editor(nullptr, ColType)->Editor(), 1411);
+    m_expanders.Edit_Column(
+        Grid.Add_List_Editor(nullptr, ColPart), 1412, TableKit::Accepted_Item,
+        [this](int row, int item) { m_expanders.Save(row, Save_Part, qint32{item + 1}); });
+    TPopupForm* mode = m_expanders.Edit_Column(
+        Grid.Add_List_Editor(nullptr, ColMode), 1413, TableKit::Accepted_Item,
+        [this](int row, int item) { m_expanders.Save(row, Save_Kbd_Mode, qint32{item}); });
     static_cast<TEditLB*>(mode->Editor())->addItems(Mode_Items());
-    Help::Set_Hint(mode->Editor(), 1413);
-    mode->Set_Hide_Hook([this](TPopupForm& f) { EXT_SG_LB_KbdMode_Exit(f); });
-    TPopupForm* start = m_grid->Add_List_Editor(nullptr, ColStart);
-    Help::Set_Hint(start->Editor(), 1414);
-    start->Set_Hide_Hook([this](TPopupForm& f) { EXT_SG_LB_StartSh_Exit(f); });
+    // The chosen first number, the board's loop count when it is none.
+    m_expanders.Edit_Column(Grid.Add_List_Editor(nullptr, ColStart), 1414,
+                            TableKit::Accepted_Item_Text, [this](int row, const QString& text) {
+                                Extender_SaveStartShReleOk(
+                                    row, Parse_Digits(text).value_or(Get_Shleif_Count()));
+                            });
 }
 
 void TPageEXT::Fill_Part_List() {
-    auto* parts = static_cast<TEditLB*>(m_grid->Column_Editor(ColPart)->Editor());
+    auto* parts = static_cast<TEditLB*>(SG_Extender()->Column_Editor(ColPart)->Editor());
     parts->clear();
     for (qint32 p = 1; p <= Get_Part_Count(); ++p)
         parts->addItem(QString::number(p));
 }
 
 void TPageEXT::Set_Up_Columns() {
-    m_grid->Set_ColCount(Columns);
-    m_grid->Set_RowCount(Get_EXT_Slot_Count() + 1);
+    TExtenderSG& grid = *SG_Extender();
+    grid.Set_ColCount(Columns);
+    grid.Set_RowCount(Get_EXT_Slot_Count() + 1);
     const QStringList heads = {u"№"_s,         u" Тип расширителя "_s, u" Рзд."_s,
                                u"  Режим  "_s, u" Шл./реле нач."_s,    u" Число шл./реле/рзд."_s};
     for (int col = 0; col < Columns; ++col) {
-        m_grid->Set_Cells(col, 0, heads[col]);
-        m_grid->Set_ColWidth(
-            col, TableKit::Letters(*m_grid, col == ColSlot ? 4 : heads[col].size()) + 2);
+        grid.Set_Cells(col, 0, heads[col]);
+        grid.Set_ColWidth(col, TableKit::Letters(grid, col == ColSlot ? 4 : heads[col].size()) + 2);
     }
-    m_typeMinWidth = TableKit::Letters(*m_grid, heads[ColType].size()) + 2;
+    m_typeMinWidth = TableKit::Letters(grid, heads[ColType].size()) + 2;
     Recalk_EXT();
 }
 
@@ -203,60 +201,43 @@ void TPageEXT::Lay_Out() {
 }
 
 void TPageEXT::Recalk_EXT() {
-    if (m_grid != nullptr && Model_Has(ParamId::EXT_Type))
-        TableKit::Fill_Column(*m_grid, ColType, m_typeMinWidth);
-}
-
-bool TPageEXT::eventFilter(QObject* watched, QEvent* event) {
-    if (TableKit::Viewport_Sized(m_grid, watched, event)) Tab_EXTResize();
-    return T_Page::eventFilter(watched, event);
+    if (SG_Extender() != nullptr && Model_Has(ParamId::EXT_Type))
+        TableKit::Fill_Column(*SG_Extender(), ColType, m_typeMinWidth);
 }
 
 // --- document to controls ---------------------------------------------------------------
 
 void TPageEXT::Redraw_() {
-    T_Page::Redraw_();
-    if (m_grid == nullptr || !Model_Has(ParamId::EXT_Type)) return;
+    T_TablePage::Redraw_();
+    TExtenderSG* grid = SG_Extender();
+    if (grid == nullptr || !Model_Has(ParamId::EXT_Type)) return;
     const qint32 count = Config().Get_EXT_Count();
-    m_grid->Set_RowCount(count + 1);
-    m_grid->setVisible(count > 0);
+    grid->Set_RowCount(count + 1);
+    grid->setVisible(count > 0);
     L_Extender_None->setVisible(count == 0);
     for (int row = 1; row <= count; ++row) {
-        Fix_Kbd_Part(Config(), Slot_Of_Row(row));
+        Fix_Kbd_Part(Config(), m_expanders.Item_Of_Row(row));
         Draw_Row(row);
     }
-    m_grid->viewport()->update();
-}
-
-qint32 TPageEXT::Slot_Of_Row(int Row) const {
-    return Config().Get_EXT_By_Row(Row);
+    grid->viewport()->update();
 }
 
 void TPageEXT::Draw_Row(int Row) {
-    const TRow cells = Row_Cells(Config(), Slot_Of_Row(Row));
-    m_grid->Set_Cells(ColSlot, Row, cells.Slot);
-    TableKit::Put(*m_grid, ColType, Row, cells.Type, nullptr);
-    TableKit::Put(*m_grid, ColPart, Row, cells.Part, &TEditLB::staticMetaObject);
-    TableKit::Put(*m_grid, ColMode, Row, cells.Mode, &TEditLB::staticMetaObject);
-    TableKit::Put(*m_grid, ColStart, Row, cells.Start, &TEditLB::staticMetaObject);
-    TableKit::Put(*m_grid, ColCount, Row, cells.Count, nullptr);
+    TExtenderSG& grid = *SG_Extender();
+    const TRow cells = Row_Cells(Config(), m_expanders.Item_Of_Row(Row));
+    grid.Set_Cells(ColSlot, Row, cells.Slot);
+    TableKit::Put(grid, ColType, Row, cells.Type, nullptr);
+    TableKit::Put(grid, ColPart, Row, cells.Part, &TEditLB::staticMetaObject);
+    TableKit::Put(grid, ColMode, Row, cells.Mode, &TEditLB::staticMetaObject);
+    TableKit::Put(grid, ColStart, Row, cells.Start, &TEditLB::staticMetaObject);
+    TableKit::Put(grid, ColCount, Row, cells.Count, nullptr);
 }
 
 // --- cell savers ------------------------------------------------------------------------
 
-void TPageEXT::Extender_SavePart(int Row, qint32 Partition) {
-    Save_Part(Config(), Slot_Of_Row(Row), Partition);
-    Draw_Row(Row);
-}
-
-void TPageEXT::Extender_SaveKbdMode(int Row, qint32 Mode) {
-    Save_Kbd_Mode(Config(), Slot_Of_Row(Row), Mode);
-    Draw_Row(Row);
-}
-
 // The loop or relay page follows a block moved at once.
 void TPageEXT::Extender_SaveStartShReleOk(int Row, qint32 Number) {
-    const TRenumber renumber = Save_Start(Config(), Slot_Of_Row(Row), Number);
+    const TRenumber renumber = Save_Start(Config(), m_expanders.Item_Of_Row(Row), Number);
     Draw_Row(Row);
     if (renumber == TRenumber::Loops) {
         m_shleifs.Redraw_Shleifs_Calk();
@@ -265,24 +246,4 @@ void TPageEXT::Extender_SaveStartShReleOk(int Row, qint32 Number) {
         m_rele.Redraw_Reles_Calk_Rule();
         m_rele.Redraw_Reles_Table();
     }
-}
-
-// --- editor hide hooks: store into the row the editor was opened on --------------------
-
-void TPageEXT::EXT_SG_LB_Part_Exit(TPopupForm& Sender) {
-    if (const int item = TableKit::Accepted_Item(Sender); item >= 0)
-        Extender_SavePart(Sender.Row(), item + 1);
-}
-
-void TPageEXT::EXT_SG_LB_KbdMode_Exit(TPopupForm& Sender) {
-    if (const int item = TableKit::Accepted_Item(Sender); item >= 0)
-        Extender_SaveKbdMode(Sender.Row(), item);
-}
-
-void TPageEXT::EXT_SG_LB_StartSh_Exit(TPopupForm& Sender) {
-    const int item = TableKit::Accepted_Item(Sender);
-    if (item < 0) return;
-    const auto* list = static_cast<const TEditLB*>(Sender.Editor());
-    Extender_SaveStartShReleOk(Sender.Row(),
-                               Parse_Digits(list->item(item)->text()).value_or(Get_Shleif_Count()));
 }

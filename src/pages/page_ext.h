@@ -7,13 +7,12 @@ class QLabel;
 class TExtenderSG;
 class TPageRele;
 class TPageShleifs;
-class TPopupForm;
 
 // The expanders page: the software-update settings, the RS-485 channels (no model has them
 // yet) and the expanders the configuration reports, with the partition, display mode and
 // first loop, output or loop shown that each takes. A new first loop or output renumbers the
 // loop page or the relay page at once.
-class TPageEXT final : public T_Page {
+class TPageEXT final : public T_TablePage {
     Q_OBJECT
 
 public:
@@ -26,15 +25,11 @@ public:
 
     void Recalk_EXT();
 
-    // The page was resized or shown: the table fits its columns to the width.
-    void Tab_EXTResize() { Recalk_EXT(); }
-
-    // Cell savers by table row.
-    void Extender_SavePart(int Row, qint32 Partition);
-    void Extender_SaveKbdMode(int Row, qint32 Mode);
+    // The first-number saver by table row: a new first loop or output renumbers the loop or
+    // relay page at once.
     void Extender_SaveStartShReleOk(int Row, qint32 Number);
 
-    TExtenderSG* SG_Extender() const { return m_grid; }
+    TExtenderSG* SG_Extender() const { return m_expanders.Grid(); }
 
     QGroupBox* const GB_EXT_UpdateSW;
     QCheckBox* const CB_EXT_UpdateSW_Auto;
@@ -49,26 +44,20 @@ public:
 
 protected:
     void Lay_Out() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void Fit_Columns() override { Recalk_EXT(); }
 
 private:
     void Build_Layout();
     void Attach_Hints();
     void Create_485();
-    void Make_Table();
+    void Add_Editors(TExtenderSG& Grid);
     void Fill_Part_List();
     void Set_Up_Columns();
     void Bind_Fields();
     void Draw_Row(int Row);
-    qint32 Slot_Of_Row(int Row) const;
-
-    void EXT_SG_LB_Part_Exit(TPopupForm& Sender);
-    void EXT_SG_LB_KbdMode_Exit(TPopupForm& Sender);
-    void EXT_SG_LB_StartSh_Exit(TPopupForm& Sender);
 
     TPageShleifs& m_shleifs;
     TPageRele& m_rele;
-    QTableWidget* m_table; // the designed grid until the first build replaces it
-    TExtenderSG* m_grid = nullptr;
+    TTable<TExtenderSG> m_expanders; // row r shows the r-th occupied slot
     int m_typeMinWidth = 0;
 };

@@ -13,7 +13,6 @@
 #include "unit_setcolor.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSignalBlocker>
@@ -39,7 +38,7 @@ void Pair(QWidget* panel, QLabel* label, QComboBox* combo) {
 } // namespace
 
 TPageGSM::TPageGSM(T_ComDevice_Config& Config, QWidget* parent)
-    : T_Page(Config, TFocusTracker::TSlot::Restore_On_Show, parent),
+    : T_TablePage(Config, TFocusTracker::TSlot::Restore_On_Show, parent),
       pnl_GSM_ModeAlarm(Make_Panel(this, "pnl_GSM_ModeAlarm", 0)),
       L_GSM_DataMode(Named(new QLabel(u"Способ передачи тревожных сообщений:"_s, pnl_GSM_ModeAlarm),
                            u"L_GSM_DataMode"_s, 1011)),
@@ -49,7 +48,7 @@ TPageGSM::TPageGSM(T_ComDevice_Config& Config, QWidget* parent)
                            u"L_GSM_Protocol"_s, 1012)),
       CB_GSM_Protocol(Named(new QComboBox(pnl_GSM_Protocol), u"CB_GSM_Protocol"_s, 1012)),
       pnl_GSM_noCSD(Named(new QLabel(u"CSD не поодерживается"_s, this), u"pnl_GSM_noCSD"_s)),
-      m_table(Named(new QTableWidget(0, 2, this), u"SG_GSM"_s)) {
+      m_phones(*this, this, Checks::TControlId::SG_GSM, 2, [this](int row) { Draw_Row(row); }) {
     setObjectName(u"Page_GSM"_s);
     Help::Set_Hint(this, 1000);
     Set_Items(CB_GSM_Protocol, {u"Автоопределение"_s, u"v.32"_s, u"v.110"_s});
@@ -68,7 +67,7 @@ void TPageGSM::Build_Layout() {
     page->addWidget(pnl_GSM_ModeAlarm);
     page->addWidget(pnl_GSM_Protocol);
     page->addWidget(pnl_GSM_noCSD);
-    page->addWidget(m_table);
+    page->addWidget(m_phones.Widget());
     page->addStretch();
 }
 
@@ -82,50 +81,30 @@ void TPageGSM::Create_() {
     pnl_GSM_noCSD->hide();
     // Filled without a signal: only the user's own choice stores a way.
     Set_Items(CB_GSM_DataMode, GSM_DataMode_Items());
-    Make_Table();
-    Set_Up_Columns();
-}
-
-// The table is made at the first build: its editors are the same for every model, and the
-// way of sending alarms fills its list.
-void TPageGSM::Make_Table() {
-    if (m_grid != nullptr) return;
-    m_grid = Replace_Table<TGsmSG>(m_table);
-    m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_grid->viewport()->installEventFilter(this);
-    Help::Set_Hint(m_grid, 1020);
-    Tracker().Watch(m_grid);
-    TPopupForm* phone = m_grid->Add_Phone_Editor(nullptr, ColPhone, PhoneLength);
-    Help::Set_Hint(phone->Editor(), 1021);
-    phone->Set_Hide_Hook([this](TPopupForm& f) { GSM_SG_ME_Phone_Exit(f); });
-    TPopupForm* type = m_grid->Add_Gsm_List_Editor(nullptr, ColSet);
-    Help::Set_Hint(type->Editor(), 1022);
-    type->Set_Hide_Hook([this](TPopupForm& f) { GSM_SG_CB_Type_Exit(f); });
-}
-
-void TPageGSM::Set_Up_Columns() {
-    TableKit::Phone_Columns(*m_grid, ColSet + 1);
-    m_grid->Set_Cells(ColSet, 0, u"Режим выполнения звонков"_s);
-    m_typeMinWidth = TableKit::Letters(*m_grid, 12);
-    TableKit::Fit_Rows_Height(*m_grid);
+    // The table is made at the first build: its editors are the same for every model, and the
+    // way of sending alarms fills its list.
+    TGsmSG& grid = m_phones.For_Model(
+        {.Horizontal = Qt::ScrollBarAlwaysOff, .Vertical = Qt::ScrollBarAlwaysOff, .Help = 1020},
+        [this](TGsmSG& made) { Add_Editors(made); });
+    TableKit::Phone_Table(grid, u"Режим выполнения звонков"_s);
     Recalk_GSM();
 }
 
-void TPageGSM::Recalk_GSM() {
-    if (m_grid != nullptr && Model_Has(ParamId::GSM))
-        TableKit::Fill_Column(*m_grid, ColSet, m_typeMinWidth);
-}
-
-bool TPageGSM::eventFilter(QObject* watched, QEvent* event) {
-    if (TableKit::Viewport_Sized(m_grid, watched, event)) Tab_GSMResize();
-    return T_Page::eventFilter(watched, event);
+void TPageGSM::Add_Editors(TGsmSG& Grid) {
+    m_phones.Edit_Column(TableKit::Add_Phone_Editor(Grid), 1021, TableKit::Accepted_Text,
+                         GSM_Save_Phone);
+    m_phones.Edit_Column(Grid.Add_Gsm_List_Editor(nullptr, ColSet), 1022, TableKit::Accepted_Item,
+                         [this](int row, int item) {
+                             if (const auto type = TableKit::Listed(m_typeRows, item))
+                                 m_phones.Save(row, GSM_Save_Type,
+                                               GSM::Get_Value(GSM_Mode(Config()), *type));
+                         });
 }
 
 // --- document to controls ---------------------------------------------------------------
 
 void TPageGSM::Redraw_() {
-    if (m_grid == nullptr || !Model_Has(ParamId::GSM)) return;
+    if (SG_GSM() == nullptr || !Model_Has(ParamId::GSM)) return;
     const int way = GSM_Fix_DataMode(Config());
     {
         const QSignalBlocker protocol(CB_GSM_Protocol);
@@ -134,15 +113,13 @@ void TPageGSM::Redraw_() {
         CB_GSM_DataMode->setCurrentIndex(way);
     }
     GSM_PhoneType_Rebuld();
-    for (int row = 1; row <= PhoneCount; ++row)
-        Draw_Row(row);
-    m_grid->viewport()->update();
+    m_phones.Draw_All();
 }
 
 void TPageGSM::Draw_Row(int Row) {
-    TableKit::Put(*m_grid, ColPhone, Row, Config().Get_GSM_Phone(Row),
-                  &TEditPhone::staticMetaObject);
-    TableKit::Put(*m_grid, ColSet, Row, GSM_Type_Text(Config(), Row), &TGsmLB::staticMetaObject);
+    TGsmSG& grid = *SG_GSM();
+    TableKit::Put(grid, ColPhone, Row, Config().Get_GSM_Phone(Row), &TEditPhone::staticMetaObject);
+    TableKit::Put(grid, ColSet, Row, GSM_Type_Text(Config(), Row), &TGsmLB::staticMetaObject);
 }
 
 void TPageGSM::UnLoad_() {
@@ -156,44 +133,20 @@ void TPageGSM::CB_GSM_DataModeChange(int Index) {
     GSM_PhoneType_Rebuld();
 }
 
+void TPageGSM::Recalk_GSM() {
+    if (Model_Has(ParamId::GSM)) TableKit::Fill_Phone_Set(SG_GSM());
+}
+
 void TPageGSM::GSM_PhoneType_Rebuld() {
-    if (m_grid == nullptr || !Model_Has(ParamId::GSM)) return;
+    TGsmSG* grid = SG_GSM();
+    if (grid == nullptr || !Model_Has(ParamId::GSM)) return;
     const int mode = GSM_Mode(Config());
-    auto* types = m_grid->Find_Column_Control<TGsmLB>(ColSet);
+    auto* types = grid->Find_Column_Control<TGsmLB>(ColSet);
     types->clear();
     m_typeRows = GSM_Type_Rows(Config());
     for (const int row : m_typeRows)
         types->addItem(GSM::Get_Text(mode, row));
     for (int row = 1; row <= PhoneCount; ++row)
-        m_grid->Set_Cells(ColSet, row, GSM_Type_Text(Config(), row));
-    m_grid->viewport()->update();
-}
-
-QWidget* TPageGSM::Go_To(const Checks::TCheckFailure& Failure) {
-    if (m_grid == nullptr || Failure.Control != u"SG_GSM"_s) return T_Page::Go_To(Failure);
-    TableKit::Select_Cell(*m_grid, Failure.Col, Failure.Item, ColPhone, ColSet);
-    return m_grid;
-}
-
-// --- cell savers ------------------------------------------------------------------------
-
-void TPageGSM::GSM_SavePhone(int Row, const QString& Text) {
-    GSM_Save_Phone(Config(), Row, Text);
-    Draw_Row(Row);
-}
-
-void TPageGSM::GSM_SaveType(int Row, qint32 Value) {
-    GSM_Save_Type(Config(), Row, Value);
-    Draw_Row(Row);
-}
-
-void TPageGSM::GSM_SG_ME_Phone_Exit(TPopupForm& Sender) {
-    if (const auto text = TableKit::Accepted_Text(Sender)) GSM_SavePhone(Sender.Row(), *text);
-}
-
-void TPageGSM::GSM_SG_CB_Type_Exit(TPopupForm& Sender) {
-    const int item = TableKit::Accepted_Item(Sender);
-    if (item >= 0 && item < static_cast<int>(m_typeRows.size()))
-        GSM_SaveType(Sender.Row(), GSM::Get_Value(GSM_Mode(Config()),
-                                                  m_typeRows[static_cast<std::size_t>(item)]));
+        grid->Set_Cells(ColSet, row, GSM_Type_Text(Config(), row));
+    grid->viewport()->update();
 }

@@ -7,6 +7,8 @@
 #include "modelfacts.h"
 #include "paramschema.h"
 #include "parselist.h"
+#include "popuplist.h"
+#include "screenfit.h"
 #include "unit_setcolor.h"
 
 #include <QEvent>
@@ -15,6 +17,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 
@@ -376,7 +379,9 @@ void TPageIndic::SG_Indic_Sirena_Parts_DrawCell(QPainter& Painter, const QRect& 
     Painter.drawText(left, Rect.top() + 2 + metrics.ascent(), text);
 }
 
-// Sized to the grid, as many rows as items up to 8, two columns; ticked from the cell's text.
+// Over the grid, as many rows as items up to 8, two columns; ticked from the cell's text.
+// At least the grid's width, wider where an item would not show whole and the screen has
+// the room.
 void TPageIndic::SG_Indic_Sirena_Parts_Edit() {
     if (!m_partsEditable || PARTS_CLB->count() == 0) return;
     QTableWidget* grid = SG_Indic_Sirena_Parts;
@@ -384,11 +389,15 @@ void TPageIndic::SG_Indic_Sirena_Parts_Edit() {
     const int rowHeight = grid->height() + 2;
     // A pixel to spare, so the eighth row never wraps into a third column.
     const int frame = 2 * PARTS_CLB->frameWidth() + 1;
-    const QSize item((grid->width() - frame) / 2, rowHeight);
+    const QRect work = grid->screen()->availableGeometry();
+    const int widest = PopupList::Check_List_Width(*PARTS_CLB, false) - 2 * PARTS_CLB->frameWidth();
+    const int column =
+        std::min(std::max((grid->width() - frame) / 2, widest), (work.width() - frame) / 2);
     for (int i = 0; i < PARTS_CLB->count(); ++i)
-        PARTS_CLB->item(i)->setSizeHint(item);
+        PARTS_CLB->item(i)->setSizeHint(QSize(column, rowHeight));
+    const QRect cell(grid->mapToGlobal(QPoint(0, 0)), grid->size());
     PARTS_CLB->setGeometry(
-        QRect(grid->mapToGlobal(QPoint(0, 0)), QSize(grid->width(), rows * rowHeight + frame)));
+        Screen_Fit::Drop_Down(cell, QSize(2 * column + frame, rows * rowHeight + frame), work));
     Set_CheckListBox(grid->item(0, 0)->text(), u',', *PARTS_CLB, u'-');
     PARTS_CLB->setCurrentRow(0);
     m_listOpen = true;

@@ -13,6 +13,7 @@
 #include "modelfacts.h"
 #include "page_smsk.h"
 #include "paramschema.h"
+#include "popuplist.h"
 #include "tablekit.h"
 #include "unit_setcolor.h"
 
@@ -82,7 +83,7 @@ QLabel* Double_Hint(QWidget* parent) {
 } // namespace
 
 TPageKeys::TPageKeys(T_ComDevice_Config& Config, QWidget* parent)
-    : T_Page(Config, TFocusTracker::TSlot::Restore_On_Show, parent),
+    : T_TablePage(Config, TFocusTracker::TSlot::Restore_On_Show, parent),
       GB_KEY_Cry(
           Make_Group(this, "GB_KEY_Cry", u"Параметры использования интерфейса TouchMemory"_s, 720)),
       KEY_CryMode(Combo_Row(GB_KEY_Cry, "KEY_CryMode",
@@ -97,8 +98,8 @@ TPageKeys::TPageKeys(T_ComDevice_Config& Config, QWidget* parent)
       CB_HideKeyCodes(Named(new QCheckBox(u"Скрывать коды"_s, pnl_KeyParts), u"CB_HideKeyCodes"_s)),
       B_KeyPartClear(Clear_Button(pnl_KeyParts, "B_KeyPartClear", Clear_Tag)),
       B_KeyPartClearNow(Clear_Button(pnl_KeyParts, "B_KeyPartClearNow", Clear_Now_Tag)),
-      ST_MessText(Double_Hint(this)),
-      m_table(Named(new QTableWidget(0, ColCount - 1, this), u"SG_Keys"_s)) {
+      ST_MessText(Double_Hint(this)), m_keys(*this, this, Checks::TControlId::SG_Keys, ColCount - 1,
+                                             [this](int row) { Draw_Row(row); }) {
     setObjectName(u"Page_Keys"_s);
     Help::Set_Hint(this, 700);
     // A press on "Очистить разделы" must reach the button before the list loses the focus.
@@ -122,7 +123,7 @@ void TPageKeys::Build_Layout() {
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(4, 4, 4, 4);
     page->addWidget(GB_KEY_Cry);
-    page->addWidget(m_table, 1);
+    page->addWidget(m_keys.Widget(), 1);
     page->addWidget(pnl_KeyParts);
     pnl_KeyParts->setFixedHeight(
         std::max(B_KeyPartClear->sizeHint().height(), CB_HideKeyCodes->sizeHint().height()));
@@ -133,8 +134,8 @@ void TPageKeys::Build_Layout() {
 void TPageKeys::Create_() {
     Fields().Clear();
     if (!Model_Has(ParamId::Keys)) return;
-    if (m_grid == nullptr) Make_Table();
-    m_grid->MaskCodes = true;
+    m_keys.For_Model({}, [this](TKeySG& grid) { Set_Up(grid); });
+    SG_Keys()->MaskCodes = true;
     GB_KEY_Cry->setVisible(Model_Has(ParamId::Key_CryCode));
     Set_Up_Columns();
     Make_Clear_List();
@@ -144,58 +145,55 @@ void TPageKeys::Create_() {
 
 // The table is made at the first build; later builds give it the model's rows and list items,
 // since its editors are the same for every model.
-void TPageKeys::Make_Table() {
-    m_grid = Replace_Table<TKeySG>(m_table);
-    m_grid->setProperty("tag", 1);
-    m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_grid->Set_ColCount(ColCount);
-    m_grid->viewport()->installEventFilter(this);
-    connect(m_grid->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+void TPageKeys::Set_Up(TKeySG& Grid) {
+    Grid.setProperty("tag", 1);
+    Grid.Set_ColCount(ColCount);
+    connect(Grid.horizontalScrollBar(), &QScrollBar::valueChanged, this,
             [this] { Place_Under_Columns(); });
-    Tracker().Watch(m_grid);
-
-    TPopupForm* name = m_grid->Add_Text_Editor(nullptr, ColName, 8);
-    name->Set_Hide_Hook([this](TPopupForm& f) { KEY_SG_ME_Name_Exit(f); });
-    TPopupForm* right = m_grid->Add_Key_List_Editor(nullptr, ColRight);
-    Help::Set_Hint(right->Editor(), 714);
-    right->Set_Hide_Hook([this](TPopupForm& f) { KEY_SG_LB_Type_Exit(f); });
-    TPopupForm* code = m_grid->Add_Hex_Editor(nullptr, ColCode, 12);
+    m_keys.Edit_Column(Grid.Add_Text_Editor(nullptr, ColName, 8), 0, TableKit::Accepted_Text,
+                       [this](int row, const QString& name) { Keys_SaveName(row, name); });
+    m_keys.Edit_Column(Grid.Add_Key_List_Editor(nullptr, ColRight), 714, TableKit::Accepted_Item,
+                       [this](int row, int item) {
+                           if (const auto right = TableKit::Listed(m_rightRows, item))
+                               m_keys.Save(row, Save_Type, Keys::Get_Value(*right));
+                       });
+    TPopupForm* code =
+        m_keys.Edit_Column(Grid.Add_Hex_Editor(nullptr, ColCode, 12), 715, TableKit::Accepted_Text,
+                           [this](int row, const QString& code) { Keys_SaveCode(row, code); });
     // A code the device hides reads "************": the editor opens with it and keeps it.
     TestLit::Set_Input_Class(static_cast<QLineEdit*>(code->Editor()),
                              TestLit::TInputClass::HexAndStar);
     code->Editor()->installEventFilter(this);
-    Help::Set_Hint(code->Editor(), 715);
-    code->Set_Hide_Hook([this](TPopupForm& f) { KEY_SG_ME_Code_Exit(f); });
-    TPopupForm* parts = m_grid->Add_Key_CheckList_Editor(nullptr, ColParts);
-    Help::Set_Hint(parts->Editor(), 718);
-    parts->Set_Hide_Hook([this](TPopupForm& f) { KEY_SG_CLB_Part_Exit(f); });
+    m_keys.Edit_Column(Grid.Add_Key_CheckList_Editor(nullptr, ColParts), 718,
+                       TableKit::Accepted_Checks,
+                       [this](int row, const TSet256& parts) { Keys_SaveParts(row, parts); });
 }
 
 void TPageKeys::Set_Up_Columns() {
+    TKeySG& grid = *SG_Keys();
     const bool sms = Model_Has(ParamId::SMS);
     const bool parts = Model_Has(ParamId::Key_Parts);
-    Help::Set_Hint(m_grid, sms ? 711 : 710);
-    Help::Set_Hint(m_grid->Find_Column_Editor(&TEditText::staticMetaObject, ColName)->Editor(),
+    Help::Set_Hint(&grid, sms ? 711 : 710);
+    Help::Set_Hint(grid.Find_Column_Editor(&TEditText::staticMetaObject, ColName)->Editor(),
                    sms ? 713 : 712);
-    m_grid->Set_RowCount(Get_Key_Count() + 1);
-    m_grid->Set_Cells(ColLabel, 0, u"№"_s);
-    m_grid->Set_Cells(ColName, 0, u"Пользователь"_s);
-    m_grid->Set_Cells(ColRight, 0, u"Режим работы"_s);
-    m_grid->Set_Cells(ColCode, 0, u" Код управления "_s);
-    m_grid->Set_Cells(ColParts, 0, Header_Parts());
-    for (int row = 1; row < m_grid->RowCount(); ++row)
-        m_grid->Set_Cells(ColLabel, row, QString::number(row));
-    const QFontMetrics metrics(m_grid->font());
-    m_grid->Set_ColWidth(ColLabel, TableKit::Letters(*m_grid, 3) + 2);
-    m_nameWidth = TableKit::Letters(*m_grid, u"Пользователь"_s.size());
-    m_rightWidth = TableKit::Letters(*m_grid, Item_Hint::Item_Name(Keys::Get_Text(0)).size());
+    grid.Set_RowCount(Get_Key_Count() + 1);
+    grid.Set_Cells(ColLabel, 0, u"№"_s);
+    grid.Set_Cells(ColName, 0, u"Пользователь"_s);
+    grid.Set_Cells(ColRight, 0, u"Режим работы"_s);
+    grid.Set_Cells(ColCode, 0, u" Код управления "_s);
+    grid.Set_Cells(ColParts, 0, Header_Parts());
+    for (int row = 1; row < grid.RowCount(); ++row)
+        grid.Set_Cells(ColLabel, row, QString::number(row));
+    const QFontMetrics metrics(grid.font());
+    grid.Set_ColWidth(ColLabel, TableKit::Letters(grid, 3) + 2);
+    m_nameWidth = TableKit::Letters(grid, u"Пользователь"_s.size());
+    m_rightWidth = TableKit::Letters(grid, Item_Hint::Item_Name(Keys::Get_Text(0)).size());
     m_codeWidth = metrics.horizontalAdvance(QString(u" Код управления "_s.size() + 14, u'8'));
-    m_grid->Set_ColWidth(ColName, m_nameWidth);
-    m_grid->Set_ColWidth(ColRight, m_rightWidth);
-    m_grid->Set_ColWidth(ColCode, m_codeWidth);
-    m_grid->Set_ColWidth(ColParts, TableKit::Letters(*m_grid, 22));
-    m_grid->setColumnHidden(ColParts - m_grid->FixedCols(), !parts);
+    grid.Set_ColWidth(ColName, m_nameWidth);
+    grid.Set_ColWidth(ColRight, m_rightWidth);
+    grid.Set_ColWidth(ColCode, m_codeWidth);
+    grid.Set_ColWidth(ColParts, TableKit::Letters(grid, 22));
+    grid.setColumnHidden(ColParts - grid.FixedCols(), !parts);
     // Without partitions the name and the code share the width the column leaves.
     m_share = {.Due = !parts};
     B_KeyPartClear->setVisible(parts);
@@ -205,7 +203,7 @@ void TPageKeys::Set_Up_Columns() {
 }
 
 void TPageKeys::Fill_Right_List() {
-    auto* rights = m_grid->Find_Column_Control<TKeyLB>(ColRight);
+    auto* rights = SG_Keys()->Find_Column_Control<TKeyLB>(ColRight);
     rights->clear();
     m_rightRows = Right_Rows();
     for (const int row : m_rightRows)
@@ -217,7 +215,7 @@ void TPageKeys::Make_Clear_List() {
     delete m_clearList;
     m_clearList = nullptr;
     if (!Model_Has(ParamId::Key_Parts)) return;
-    m_clearList = new TClearPartsCLB(*m_grid);
+    m_clearList = new TClearPartsCLB(*SG_Keys());
     m_clearList->setObjectName(u"CLB_KEY_PartClear"_s);
     Help::Set_Hint(m_clearList, 719);
     for (qint32 p = 1; p <= Get_Part_Count(); ++p) {
@@ -244,23 +242,23 @@ void TPageKeys::Lay_Out() {
 }
 
 void TPageKeys::Recalk_Keys() {
-    if (m_grid == nullptr || !Model_Has(ParamId::Keys)) return;
-    TableKit::Fill_With_Share(*m_grid, m_share, {{ColName, m_nameWidth}, {ColCode, m_codeWidth}},
+    if (SG_Keys() == nullptr || !Model_Has(ParamId::Keys)) return;
+    TableKit::Fill_With_Share(*SG_Keys(), m_share, {{ColName, m_nameWidth}, {ColCode, m_codeWidth}},
                               ColRight, m_rightWidth,
-                              TableKit::Letters(*m_grid, Right_Min_Letters));
+                              TableKit::Letters(*SG_Keys(), Right_Min_Letters));
     Place_Under_Columns();
 }
 
 // The mask switch under the code column, the clearing buttons under the partitions column;
 // a column scrolled out of sight leaves them at the panel's edge, whole.
 void TPageKeys::Place_Under_Columns() {
-    const auto under = [this](QWidget* widget, int Col) {
-        const int column = Col - m_grid->FixedCols();
+    TKeySG& grid = *SG_Keys();
+    const auto under = [this, &grid](QWidget* widget, int Col) {
+        const int column = Col - grid.FixedCols();
         const QPoint left = pnl_KeyParts->mapFrom(
-            this,
-            m_grid->viewport()->mapTo(this, QPoint(m_grid->columnViewportPosition(column), 0)));
+            this, grid.viewport()->mapTo(this, QPoint(grid.columnViewportPosition(column), 0)));
         const int room = pnl_KeyParts->width();
-        const int width = std::clamp(m_grid->columnWidth(column) - 2, 0, room);
+        const int width = std::clamp(grid.columnWidth(column) - 2, 0, room);
         const int x = std::clamp(left.x() + 1, 0, std::max(0, room - width));
         widget->setGeometry(x, 0, width, pnl_KeyParts->height());
     };
@@ -281,9 +279,7 @@ void TPageKeys::Place_Under_Columns() {
 
 bool TPageKeys::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    if (TableKit::Viewport_Sized(m_grid, watched, event))
-        Tab_KeysResize();
-    else if (watched == pnl_KeyParts && type == QEvent::Resize && m_grid != nullptr)
+    if (watched == pnl_KeyParts && type == QEvent::Resize && SG_Keys() != nullptr)
         Place_Under_Columns();
     else if (watched == ME_KEY_CryCode && type == QEvent::FocusOut)
         E_KEY_CryCodeExit();
@@ -294,24 +290,26 @@ bool TPageKeys::eventFilter(QObject* watched, QEvent* event) {
         return true;
     else if (type == QEvent::Show && watched == Code_Editor())
         Code_Editor_Shown(*static_cast<QWidget*>(watched));
-    return T_Page::eventFilter(watched, event);
+    return T_TablePage::eventFilter(watched, event);
 }
 
 void TPageKeys::Code_Editor_Shown(QWidget& Editor) {
-    if (const QFont face = Code_Font(m_grid->font()); Editor.font() != face) Editor.setFont(face);
+    if (const QFont face = Code_Font(SG_Keys()->font()); Editor.font() != face)
+        Editor.setFont(face);
     if (Code_Enter) Code_Enter(&Editor);
 }
 
 QWidget* TPageKeys::Code_Editor() const {
-    if (m_grid == nullptr) return nullptr;
-    const TPopupForm* code = m_grid->Find_Column_Editor(&TEditHEX::staticMetaObject, ColCode);
+    const TKeySG* grid = SG_Keys();
+    if (grid == nullptr) return nullptr;
+    const TPopupForm* code = grid->Find_Column_Editor(&TEditHEX::staticMetaObject, ColCode);
     return code != nullptr ? code->Editor() : nullptr;
 }
 
 // --- document to controls ---------------------------------------------------------------
 
 void TPageKeys::Redraw_() {
-    T_Page::Redraw_();
+    T_TablePage::Redraw_();
     if (Model_Has(ParamId::Key_CryCode)) {
         const QSignalBlocker blocker(ME_KEY_CryCode);
         ME_KEY_CryCode->setText(Secret_Display(Config().Get_Key_CryCode(1)));
@@ -320,27 +318,25 @@ void TPageKeys::Redraw_() {
 }
 
 void TPageKeys::Redraw_Keys() {
-    if (m_grid == nullptr || !Model_Has(ParamId::Keys)) return;
+    TKeySG* grid = SG_Keys();
+    if (grid == nullptr || !Model_Has(ParamId::Keys)) return;
     {
         const QSignalBlocker blocker(CB_HideKeyCodes);
-        CB_HideKeyCodes->setChecked(m_grid->MaskCodes);
+        CB_HideKeyCodes->setChecked(grid->MaskCodes);
     }
     // Filled without the table hearing each cell: it repaints once, at the end.
-    {
-        const QSignalBlocker blocker(m_grid->model());
-        for (int row = 1; row < m_grid->RowCount(); ++row)
-            Draw_Row(row);
-    }
-    m_grid->viewport()->update();
+    const QSignalBlocker blocker(grid->model());
+    m_keys.Draw_All();
 }
 
 void TPageKeys::Draw_Row(int Row) {
+    TKeySG& grid = *SG_Keys();
     const TRow cells = Row_Cells(Config(), Row);
-    TableKit::Put(*m_grid, ColName, Row, cells.Name.Text, &TEditText::staticMetaObject);
-    TableKit::Put(*m_grid, ColRight, Row, cells.Right, &TKeyLB::staticMetaObject);
-    TableKit::Put(*m_grid, ColCode, Row, cells.Code, &TEditHEX::staticMetaObject);
+    TableKit::Put(grid, ColName, Row, cells.Name.Text, &TEditText::staticMetaObject);
+    TableKit::Put(grid, ColRight, Row, cells.Right, &TKeyLB::staticMetaObject);
+    TableKit::Put(grid, ColCode, Row, cells.Code, &TEditHEX::staticMetaObject);
     if (Model_Has(ParamId::Key_Parts))
-        TableKit::Put(*m_grid, ColParts, Row, cells.Parts.Text, &TKeyCLB::staticMetaObject);
+        TableKit::Put(grid, ColParts, Row, cells.Parts.Text, &TKeyCLB::staticMetaObject);
 }
 
 QString TPageKeys::Secret_Raw() const {
@@ -352,14 +348,8 @@ QString TPageKeys::Secret_Raw() const {
 }
 
 void TPageKeys::UnLoad_() {
-    T_Page::UnLoad_();
+    T_TablePage::UnLoad_();
     if (Model_Has(ParamId::Key_CryCode)) Config().Set_Key_CryCode(1, Secret_Digits(Secret_Raw()));
-}
-
-QWidget* TPageKeys::Go_To(const Checks::TCheckFailure& Failure) {
-    if (m_grid == nullptr || Failure.Control != u"SG_Keys"_s) return T_Page::Go_To(Failure);
-    TableKit::Select_Cell(*m_grid, Failure.Col, Failure.Item, ColName, ColCount - 1);
-    return m_grid;
 }
 
 // --- plain controls ---------------------------------------------------------------------
@@ -371,8 +361,9 @@ void TPageKeys::E_KEY_CryCodeExit() {
 }
 
 void TPageKeys::CB_HideKeyCodesClick() {
-    m_grid->MaskCodes = CB_HideKeyCodes->isChecked();
-    m_grid->viewport()->update();
+    TKeySG& grid = *SG_Keys();
+    grid.MaskCodes = CB_HideKeyCodes->isChecked();
+    grid.viewport()->update();
 }
 
 void TPageKeys::T_HideToolTipTimer() {
@@ -388,11 +379,6 @@ void TPageKeys::Keys_SaveName(int Row, const QString& Name) {
     if (m_smsk != nullptr && Model_Has(ParamId::SMSK)) m_smsk->SMSK_Redraw_KeyName(Row);
 }
 
-void TPageKeys::Keys_SaveType(int Row, qint32 RightValue) {
-    Save_Type(Config(), Row, RightValue);
-    Draw_Row(Row);
-}
-
 void TPageKeys::Keys_SaveCode(int Row, const QString& Code) {
     const qint32 other = Save_Code(Config(), Row, Code);
     Draw_Row(Row);
@@ -402,9 +388,10 @@ void TPageKeys::Keys_SaveCode(int Row, const QString& Code) {
 // The hint lies over the refused cell until its time runs out; a new refusal starts the
 // time again.
 void TPageKeys::Show_Double(int Row, qint32 Other) {
-    const QRect cell = m_grid->Cell_Rect(ColCode, Row);
-    ST_MessText->setGeometry(QRect(m_grid->viewport()->mapTo(this, cell.topLeft()), cell.size()));
-    QFont face = m_grid->font();
+    TKeySG& grid = *SG_Keys();
+    const QRect cell = grid.Cell_Rect(ColCode, Row);
+    ST_MessText->setGeometry(QRect(grid.viewport()->mapTo(this, cell.topLeft()), cell.size()));
+    QFont face = grid.font();
     face.setPointSizeF(std::max(1.0, face.pointSizeF() - 1));
     ST_MessText->setFont(face);
     ST_MessText->setText(u"Повтор (ключ №"_s + QString::number(Other) + u')');
@@ -436,13 +423,17 @@ void TPageKeys::B_KeyPartClearNowMouseDown() {
     CLB_Key_ClearPart_Hide(true);
 }
 
+// As high as its items, in the list's own font, up to the button's top; as wide as the
+// button, or as its widest item where the page has the room.
 void TPageKeys::Place_Clear_List() {
     const QPoint button = B_KeyPartClear->mapTo(this, QPoint(0, 0));
-    // As high as its items, in the list's own font.
     const int item = std::max(1, m_clearList->sizeHintForRow(0));
     const int rows = m_clearList->count() * item + 2 * m_clearList->frameWidth() + 4;
     const int height = std::min(rows, std::max(40, button.y() - 1));
-    m_clearList->setGeometry(button.x(), button.y() - 1 - height, B_KeyPartClear->width(), height);
+    const int needed = PopupList::Check_List_Width(*m_clearList, height < rows);
+    const int width = std::min(std::max(B_KeyPartClear->width(), needed), this->width());
+    const int x = std::clamp(button.x(), 0, std::max(0, this->width() - width));
+    m_clearList->setGeometry(x, button.y() - 1 - height, width, height);
 }
 
 void TPageKeys::CLB_Key_ClearPart_Show() {
@@ -486,25 +477,4 @@ void TPageKeys::KEY_ClearParts() {
             parts.set(static_cast<std::size_t>(i + 1));
     for (const qint32 key : Clear_Parts(Config(), parts))
         Draw_Row(key);
-}
-
-// --- editor hide hooks: store into the row the editor was opened on --------------------
-
-void TPageKeys::KEY_SG_ME_Name_Exit(TPopupForm& Sender) {
-    if (const auto text = TableKit::Accepted_Text(Sender)) Keys_SaveName(Sender.Row(), *text);
-}
-
-void TPageKeys::KEY_SG_LB_Type_Exit(TPopupForm& Sender) {
-    const int item = TableKit::Accepted_Item(Sender);
-    if (item >= 0 && item < static_cast<int>(m_rightRows.size()))
-        Keys_SaveType(Sender.Row(), Keys::Get_Value(m_rightRows[static_cast<std::size_t>(item)]));
-}
-
-void TPageKeys::KEY_SG_ME_Code_Exit(TPopupForm& Sender) {
-    if (const auto text = TableKit::Accepted_Text(Sender)) Keys_SaveCode(Sender.Row(), *text);
-}
-
-void TPageKeys::KEY_SG_CLB_Part_Exit(TPopupForm& Sender) {
-    if (const auto checked = TableKit::Accepted_Checks(Sender))
-        Keys_SaveParts(Sender.Row(), *checked);
 }

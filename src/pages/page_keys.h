@@ -16,14 +16,13 @@ class TBitBtn;
 class TClearPartsCLB;
 class TKeySG;
 class TPageSMSK;
-class TPopupForm;
 
 // The keys page: per key its name, right, code and partitions (a pulse key's relays), each
 // cell written into the document as its editor closes. A code another key holds is refused
 // with a short hint over the cell. Above the table the touch-memory mode and the secret of
 // crypto key fobs; below it the switch that masks the codes and a list that clears chosen
 // partitions from every key at once.
-class TPageKeys final : public T_Page {
+class TPageKeys final : public T_TablePage {
     Q_OBJECT
 
 public:
@@ -38,17 +37,13 @@ public:
     void Redraw_() override;
     // The touch-memory group; the secret normalised as if its edit had just been left.
     void UnLoad_() override;
-    QWidget* Go_To(const Checks::TCheckFailure& Failure) override;
 
     void Recalk_Keys();
-
-    // The page was resized or shown: the table fits its columns to the width.
-    void Tab_KeysResize() { Recalk_Keys(); }
     void Redraw_Keys();
 
-    // Cell savers; Row is the key number.
+    // Cell savers; Row is the key number. A new name renames the key on the SMS-by-key page;
+    // a code another key holds is refused with the hint.
     void Keys_SaveName(int Row, const QString& Name);
-    void Keys_SaveType(int Row, qint32 RightValue);
     void Keys_SaveCode(int Row, const QString& Code);
     void Keys_SaveParts(int Row, const TSet256& Parts);
 
@@ -66,7 +61,7 @@ public:
     bool KEY_CLB_PartClearKeyPress(int Key);
     void KEY_ClearParts();
 
-    TKeySG* SG_Keys() const { return m_grid; }
+    TKeySG* SG_Keys() const { return m_keys.Grid(); }
     TClearPartsCLB* CLB_KEY_PartClear() const { return m_clearList; }
 
     QGroupBox* const GB_KEY_Cry;
@@ -82,11 +77,12 @@ public:
 
 protected:
     void Lay_Out() override;
+    void Fit_Columns() override { Recalk_Keys(); }
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Build_Layout();
-    void Make_Table();
+    void Set_Up(TKeySG& Grid);
     void Make_Clear_List();
     void Set_Up_Columns();
     void Fill_Right_List();
@@ -99,14 +95,8 @@ private:
     void Show_Double(int Row, qint32 Other);
     QString Secret_Raw() const;
 
-    void KEY_SG_ME_Name_Exit(TPopupForm& Sender);
-    void KEY_SG_LB_Type_Exit(TPopupForm& Sender);
-    void KEY_SG_ME_Code_Exit(TPopupForm& Sender);
-    void KEY_SG_CLB_Part_Exit(TPopupForm& Sender);
-
     TPageSMSK* m_smsk = nullptr;
-    QTableWidget* m_table; // the designed grid until the first build replaces it
-    TKeySG* m_grid = nullptr;
+    TTable<TKeySG> m_keys;
     TClearPartsCLB* m_clearList = nullptr;
     std::vector<int> m_rightRows; // image row of each item of the right list
     int m_nameWidth = 0;

@@ -208,13 +208,13 @@ void TPageMode::Lay_Out() {
     Fit_Minimum(Fixed_Width({GB_Mode_ModeSIM, GB_Mode_GuardDevice, GB_Mode_Common}));
 }
 
-// Under the password of the common page, as wide as that page; below the channel check
-// when the page has one, rather than over it.
+// Under the password of the common page, as wide as that page's groups; below the channel
+// check when the page has one, rather than over it.
 void TPageMode::Place_On_Common() {
     if (!On_Common_Page()) return;
     const QLineEdit* password = m_common.Common_Password.Edit;
     const int below = password->mapTo(&m_common, QPoint(0, password->height())).y() + 5;
-    Place_Groups(std::max(below, m_common.Groups_Bottom()), m_common.width());
+    Place_Groups(std::max(below, m_common.Groups_Bottom()), m_common.Groups_Width());
     m_common.Fit_Minimum(Fixed_Width({GB_Mode_GuardDevice, GB_Mode_Common}));
 }
 

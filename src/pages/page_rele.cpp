@@ -16,10 +16,8 @@
 #include "tablekit.h"
 
 #include <QCheckBox>
-#include <QEvent>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -45,7 +43,7 @@ TComboRow Siren_Row(QWidget* parent) {
 } // namespace
 
 TPageRele::TPageRele(T_ComDevice_Config& Config, TPageIndic& Indic, QWidget* parent)
-    : T_Page(Config, TFocusTracker::TSlot::Restore_On_Show, parent),
+    : T_TablePage(Config, TFocusTracker::TSlot::Restore_On_Show, parent),
       GB_RELE_Reles(Make_Group(this, "GB_RELE_Reles", u"Режимы работы реле"_s, 0)),
       chk_Rules_Empty(Named(new QCheckBox(u"Скрывать реле без расширителей"_s, GB_RELE_Reles),
                             u"chk_Rules_Empty"_s)),
@@ -58,16 +56,20 @@ TPageRele::TPageRele(T_ComDevice_Config& Config, TPageIndic& Indic, QWidget* par
           Check_Row(GB_RELE_Param, "Rele_ActiveKTS", {.Caption = {}, .Help = 621}).Edit),
       CB_Rele_ActiveTamper(
           Check_Row(GB_RELE_Param, "Rele_ActiveTamper", {.Caption = {}, .Help = 622}).Edit),
-      m_indic(Indic),
-      m_table(Named(new QTableWidget(0, ColCount - 1, GB_RELE_Reles), u"SG_Reles"_s)),
-      m_okTable(Named(new QTableWidget(0, ColCount - 1, GB_RELE_OK), u"SG_OKs"_s)),
-      m_rows(TTableRows::Reles(Config)) {
+      m_indic(Indic), m_reles(*this, GB_RELE_Reles, Checks::TControlId::SG_Reles, ColCount - 1,
+                              [this](int row) { Draw_Row(row, m_reles.Item_Of_Row(row)); }),
+      m_oks(*this, GB_RELE_OK, Checks::TControlId::SG_OKs, ColCount - 1,
+            [this](int row) { Draw_OK_Row(row); }) {
     setObjectName(u"Page_Rele"_s);
+    // Rules_Empty_Click: the switch rebinds the expander outputs and refills the table.
+    m_reles.Number_By(TTableRows::Reles(Config), chk_Rules_Empty, [this] {
+        Redraw_Reles_Calk_Rule();
+        Redraw_Reles_Table();
+    });
     Set_Captions(false);
     Build_Layout();
     GB_RELE_OK->hide();
     Tracker().Watch_Children(this);
-    connect(chk_Rules_Empty, &QCheckBox::clicked, this, [this] { Rules_Empty_Click(); });
 }
 
 void TPageRele::Build_Layout() {
@@ -78,9 +80,9 @@ void TPageRele::Build_Layout() {
     page->addWidget(GB_RELE_Param);
     auto* reles = new QVBoxLayout(GB_RELE_Reles);
     reles->addWidget(chk_Rules_Empty);
-    reles->addWidget(m_table, 1);
+    reles->addWidget(m_reles.Widget(), 1);
     auto* oks = new QVBoxLayout(GB_RELE_OK);
-    oks->addWidget(m_okTable, 1);
+    oks->addWidget(m_oks.Widget(), 1);
     oks->addWidget(pnl_RELE_OK_Param);
     new QVBoxLayout(pnl_RELE_OK_Param);
     auto* param = new QVBoxLayout(GB_RELE_Param);
@@ -105,11 +107,7 @@ void TPageRele::Create_() {
     if (outputs) Create_Rele_Set_SG_OK_Columns();
     Place_Indicator(outputs);
     Set_Captions(outputs);
-    chk_Rules_Empty->setVisible(Model_Has(ParamId::Rele_Extender));
-    {
-        const QSignalBlocker blocker(chk_Rules_Empty);
-        chk_Rules_Empty->setChecked(m_rows.Hide_Unbound);
-    }
+    m_reles.Show_Switch(Model_Has(ParamId::Rele_Extender));
     Bind_Fields();
     Request_Lay_Out();
 }
@@ -132,52 +130,45 @@ void TPageRele::Create_Rele_SetParam() {
 // The tables are made at the first build that needs them; later builds give them the model's
 // rows, headings and list items, since their editors are the same for every model.
 void TPageRele::Make_Tables(bool relays, bool outputs) {
-    if (relays && m_grid == nullptr) {
-        m_grid = Replace_Table<TReleSG>(m_table);
-        m_grid->Set_Rows(m_rows);
-        m_grid->viewport()->installEventFilter(this);
-        Help::Set_Hint(m_grid, 610);
-        Tracker().Watch(m_grid);
-        Add_Editors(*m_grid, true);
+    if (relays) {
+        m_reles.For_Model({.Help = 610}, [this](TReleSG& grid) {
+            m_reles.Edit_Column(grid.Add_Rele_List_Editor(nullptr, ColType), 611,
+                                TableKit::Accepted_Item,
+                                [this](int row, int item) { Reles_SaveType(row, item + 1); });
+            Add_Editors(m_reles, 611, {Save_Delay, Save_Parts});
+        });
     }
-    if (outputs && m_okGrid == nullptr) {
-        m_okGrid = Replace_Table<TOkSG>(m_okTable);
-        m_okGrid->viewport()->installEventFilter(this);
-        Help::Set_Hint(m_okGrid, 630);
-        Tracker().Watch(m_okGrid);
-        Add_Editors(*m_okGrid, false);
+    if (outputs) {
+        m_oks.For_Model({.Help = 630}, [this](TOkSG& grid) {
+            m_oks.Edit_Column(grid.Add_OK_List_Editor(nullptr, ColType), 631,
+                              TableKit::Accepted_Item, [this](int row, int item) {
+                                  m_oks.Save(row, Oks::Save_Type, OK::Get_Row_By_Number(item + 1));
+                              });
+            Add_Editors(m_oks, 631, {Oks::Save_Delay, Oks::Save_Parts});
+        });
     }
 }
 
-void TPageRele::Add_Editors(TEditSG& grid, bool relays) {
-    TPopupForm* type = relays ? grid.Add_Rele_List_Editor(nullptr, ColType)
-                              : grid.Add_OK_List_Editor(nullptr, ColType);
-    Help::Set_Hint(type->Editor(), relays ? 611 : 631);
-    TPopupForm* time = grid.Add_Digit_Editor(nullptr, ColTime, 3);
-    Help::Set_Hint(time->Editor(), relays ? 612 : 632);
+// The time and, for the partitions, a check list and a single-choice list: the row takes one.
+// Their hints follow the mode's, Help.
+void TPageRele::Add_Editors(TTableSlot& Table, int Help, TSavers Savers) {
+    TEditSG& grid = *Table.Grid();
+    Table.Edit_Column(grid.Add_Digit_Editor(nullptr, ColTime, 3), Help + 1,
+                      TableKit::Accepted_Number, Savers.Delay);
     TEditorList* editors = grid.Add_Column_List(ColParts);
-    TPopupForm* check = grid.Add_CheckList_Editor(editors, ColParts);
-    TPopupForm* single = grid.Add_List_Editor(editors, ColParts);
-    Help::Set_Hint(check->Editor(), relays ? 613 : 633);
-    Help::Set_Hint(single->Editor(), relays ? 613 : 633);
-    if (relays) {
-        type->Set_Hide_Hook([this](TPopupForm& f) { RELE_SG_CB_Type_Exit(f); });
-        time->Set_Hide_Hook([this](TPopupForm& f) { RELE_SG_ME_Delay_Exit(f); });
-        check->Set_Hide_Hook([this](TPopupForm& f) { RELE_SG_CLB_Part_Exit(f); });
-        single->Set_Hide_Hook([this](TPopupForm& f) { RELE_SG_LB_Part_Exit(f); });
-    } else {
-        type->Set_Hide_Hook([this](TPopupForm& f) { OK_SG_CB_Type_Exit(f); });
-        time->Set_Hide_Hook([this](TPopupForm& f) { OK_SG_ME_Delay_Exit(f); });
-        check->Set_Hide_Hook([this](TPopupForm& f) { OK_SG_CLB_Part_Exit(f); });
-        single->Set_Hide_Hook([this](TPopupForm& f) { OK_SG_LB_Part_Exit(f); });
-    }
+    Table.Edit_Column(grid.Add_CheckList_Editor(editors, ColParts), Help + 2,
+                      TableKit::Accepted_Checks, Savers.Parts);
+    // One partition; Esc or a click elsewhere leaves the output as it was.
+    Table.Edit_Column(grid.Add_List_Editor(editors, ColParts), Help + 2, TableKit::Accepted_Item,
+                      [&Table, save = Savers.Parts](int row, int item) {
+                          Table.Save(row, save, TableKit::Single(item + 1));
+                      });
 }
 
 void TPageRele::Create_Rele_Set_SG_Rele_Columns() {
-    m_grid->Set_ColCount(ColCount);
-    m_grid->Set_RowCount(Get_Rele_Count() + 1);
-    m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    TReleSG& grid = *SG_Reles();
+    grid.Set_ColCount(ColCount);
+    grid.Set_RowCount(Get_Rele_Count() + 1);
     Create_Rele_Set_SG_Rele_NO();
     Create_Rele_Set_SG_Rele_TYPE();
     Create_Rele_Set_SG_Rele_TIME();
@@ -186,39 +177,43 @@ void TPageRele::Create_Rele_Set_SG_Rele_Columns() {
 }
 
 void TPageRele::Create_Rele_Set_SG_Rele_NO() {
-    m_grid->Set_Cells(ColLabel, 0, Header_Label());
-    m_grid->Set_ColWidth(ColLabel, TableKit::Letters(*m_grid, Has_Expanders() ? 11 : 2) + 2);
+    TReleSG& grid = *SG_Reles();
+    grid.Set_Cells(ColLabel, 0, Header_Label());
+    grid.Set_ColWidth(ColLabel, TableKit::Letters(grid, Has_Expanders() ? 11 : 2) + 2);
 }
 
 void TPageRele::Create_Rele_Set_SG_Rele_TYPE() {
-    m_grid->Set_Cells(ColType, 0, u"Тип реле"_s);
+    TReleSG& grid = *SG_Reles();
+    grid.Set_Cells(ColType, 0, u"Тип реле"_s);
     m_typeMinWidth =
-        TableKit::Letters(*m_grid, Item_Hint::Item_Name(Rele::Get_Text(4)).size() + 1) + 2;
-    m_grid->Set_ColWidth(ColType, m_typeMinWidth);
-    auto* types = m_grid->Find_Column_Control<TReleLB>(ColType);
+        TableKit::Letters(grid, Item_Hint::Item_Name(Rele::Get_Text(4)).size() + 1) + 2;
+    grid.Set_ColWidth(ColType, m_typeMinWidth);
+    auto* types = grid.Find_Column_Control<TReleLB>(ColType);
     types->clear();
     for (const int row : Type_Rows())
         types->addItem(Rele::Get_Text(row));
 }
 
 void TPageRele::Create_Rele_Set_SG_Rele_TIME() {
+    TReleSG& grid = *SG_Reles();
     const QString header = Header_Time();
-    m_grid->Set_Cells(ColTime, 0, header);
-    m_timeWidth = TableKit::Letters(*m_grid, header.size());
-    m_grid->Set_ColWidth(ColTime, m_timeWidth);
+    grid.Set_Cells(ColTime, 0, header);
+    m_timeWidth = TableKit::Letters(grid, header.size());
+    grid.Set_ColWidth(ColTime, m_timeWidth);
 }
 
 // Without the partition lists the column is gone and columns 1 and 2 share its width.
 void TPageRele::Create_Rele_Set_SG_Rele_PART() {
+    TReleSG& grid = *SG_Reles();
     const bool parts = Model_Has(ParamId::Rele_Parts);
-    m_grid->setColumnHidden(ColParts - m_grid->FixedCols(), !parts);
+    grid.setColumnHidden(ColParts - grid.FixedCols(), !parts);
     m_share = {.Due = !parts};
     if (!parts) return;
-    m_grid->Set_Cells(ColParts, 0, u"Разделы"_s);
+    grid.Set_Cells(ColParts, 0, u"Разделы"_s);
     // Room beside the column for the scroll bar, and for the output table's when it is there.
     const int room = Model_Has(ParamId::OK) ? 40 : 20;
-    m_grid->Set_ColWidth(ColParts, std::max(TableKit::Letters(*m_grid, 20) - room, 20));
-    Fill_Part_Lists(*m_grid);
+    grid.Set_ColWidth(ColParts, std::max(TableKit::Letters(grid, 20) - room, 20));
+    Fill_Part_Lists(grid);
 }
 
 // The check list names the partitions, the single-choice list numbers them.
@@ -234,16 +229,15 @@ void TPageRele::Fill_Part_Lists(TEditSG& grid) {
 }
 
 void TPageRele::Create_Rele_Set_SG_Rele_Calk() {
-    if (m_grid == nullptr || !Model_Has(ParamId::Rele)) return;
-    TableKit::Fill_With_Share(*m_grid, m_share, {{ColTime, m_timeWidth}}, ColType, m_typeMinWidth,
-                              m_typeMinWidth);
+    if (SG_Reles() == nullptr || !Model_Has(ParamId::Rele)) return;
+    TableKit::Fill_With_Share(*SG_Reles(), m_share, {{ColTime, m_timeWidth}}, ColType,
+                              m_typeMinWidth, m_typeMinWidth);
 }
 
 void TPageRele::Create_Rele_Set_SG_OK_Columns() {
-    m_okGrid->Set_ColCount(ColCount);
-    m_okGrid->Set_RowCount(Get_OK_Count() + 1);
-    m_okGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_okGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    TOkSG& grid = *SG_OKs();
+    grid.Set_ColCount(ColCount);
+    grid.Set_RowCount(Get_OK_Count() + 1);
     Create_Rele_Set_SG_OK_NO();
     Create_Rele_Set_SG_OK_TYPE();
     Create_Rele_Set_SG_OK_TIME();
@@ -252,38 +246,42 @@ void TPageRele::Create_Rele_Set_SG_OK_Columns() {
 }
 
 void TPageRele::Create_Rele_Set_SG_OK_NO() {
-    m_okGrid->Set_Cells(ColLabel, 0, Has_Expanders() ? u"№(Р-ОК)"_s : u"№"_s);
-    m_okGrid->Set_ColWidth(ColLabel, TableKit::Letters(*m_okGrid, Has_Expanders() ? 11 : 2) + 2);
-    for (int row = 1; row < m_okGrid->RowCount(); ++row)
-        m_okGrid->Set_Cells(ColLabel, row, QString::number(row));
+    TOkSG& grid = *SG_OKs();
+    grid.Set_Cells(ColLabel, 0, Has_Expanders() ? u"№(Р-ОК)"_s : u"№"_s);
+    grid.Set_ColWidth(ColLabel, TableKit::Letters(grid, Has_Expanders() ? 11 : 2) + 2);
+    for (int row = 1; row < grid.RowCount(); ++row)
+        grid.Set_Cells(ColLabel, row, QString::number(row));
 }
 
 void TPageRele::Create_Rele_Set_SG_OK_TYPE() {
-    m_okGrid->Set_Cells(ColType, 0, u"Тип OK"_s);
+    TOkSG& grid = *SG_OKs();
+    grid.Set_Cells(ColType, 0, u"Тип OK"_s);
     m_okTypeMinWidth =
-        TableKit::Letters(*m_okGrid, Item_Hint::Item_Name(OK::Get_Text(2)).size() + 1) + 2;
-    m_okGrid->Set_ColWidth(ColType, m_okTypeMinWidth);
-    auto* types = m_okGrid->Find_Column_Control<TOkLB>(ColType);
+        TableKit::Letters(grid, Item_Hint::Item_Name(OK::Get_Text(2)).size() + 1) + 2;
+    grid.Set_ColWidth(ColType, m_okTypeMinWidth);
+    auto* types = grid.Find_Column_Control<TOkLB>(ColType);
     types->clear();
     for (const int row : Oks::Type_Rows())
         types->addItem(OK::Get_Text(row));
 }
 
 void TPageRele::Create_Rele_Set_SG_OK_TIME() {
+    TOkSG& grid = *SG_OKs();
     const QString header = u"Время работы(сек.)"_s;
-    m_okGrid->Set_Cells(ColTime, 0, header);
-    m_okGrid->Set_ColWidth(ColTime, TableKit::Letters(*m_okGrid, header.size()));
+    grid.Set_Cells(ColTime, 0, header);
+    grid.Set_ColWidth(ColTime, TableKit::Letters(grid, header.size()));
 }
 
 void TPageRele::Create_Rele_Set_SG_OK_PART() {
-    m_okGrid->Set_Cells(ColParts, 0, u"Разделы"_s);
-    m_okGrid->Set_ColWidth(ColParts, TableKit::Letters(*m_okGrid, 22));
-    Fill_Part_Lists(*m_okGrid);
+    TOkSG& grid = *SG_OKs();
+    grid.Set_Cells(ColParts, 0, u"Разделы"_s);
+    grid.Set_ColWidth(ColParts, TableKit::Letters(grid, 22));
+    Fill_Part_Lists(grid);
 }
 
 void TPageRele::Create_Rele_Set_SG_OK_Calk() {
-    if (m_okGrid != nullptr && Model_Has(ParamId::OK))
-        TableKit::Fill_Column(*m_okGrid, ColType, m_okTypeMinWidth);
+    if (SG_OKs() != nullptr && Model_Has(ParamId::OK))
+        TableKit::Fill_Column(*SG_OKs(), ColType, m_okTypeMinWidth);
 }
 
 void TPageRele::Recalk_Rele() {
@@ -329,17 +327,10 @@ void TPageRele::Lay_Out() {
     }
 }
 
-bool TPageRele::eventFilter(QObject* watched, QEvent* event) {
-    if (TableKit::Viewport_Sized(m_grid, watched, event) ||
-        TableKit::Viewport_Sized(m_okGrid, watched, event))
-        Tab_ReleResize();
-    return T_Page::eventFilter(watched, event);
-}
-
 // --- document to tables -----------------------------------------------------------------
 
 void TPageRele::Redraw_() {
-    T_Page::Redraw_();
+    T_TablePage::Redraw_();
     Redraw_Rele();
     Redraw_OK();
 }
@@ -355,52 +346,53 @@ void TPageRele::Redraw_Reles_Calk_Rule() {
 }
 
 void TPageRele::Redraw_Reles_Table() {
-    if (m_grid == nullptr || !Model_Has(ParamId::Rele)) return;
+    if (SG_Reles() == nullptr || !Model_Has(ParamId::Rele)) return;
     if (Model_Has(ParamId::Rele_Extender))
         Redraw_Reles_Table_Rule();
     else
         Redraw_Reles_Table_Rele();
-    m_grid->viewport()->update();
+    SG_Reles()->viewport()->update();
 }
 
 void TPageRele::Redraw_Reles_Table_Rele() {
+    TReleSG& grid = *SG_Reles();
     chk_Rules_Empty->hide();
-    m_grid->Set_RowCount(Get_Rele_Count() + 1);
-    for (int row = 1; row < m_grid->RowCount(); ++row)
+    grid.Set_RowCount(Get_Rele_Count() + 1);
+    for (int row = 1; row < grid.RowCount(); ++row)
         Draw_Row(row, row);
 }
 
 void TPageRele::Redraw_Reles_Table_Rule() {
-    m_grid->Set_RowCount(m_rows.Row_Count() + 1);
-    for (int row = 1; row < m_grid->RowCount(); ++row)
-        Draw_Row(row, Rele_Of_Row(row));
+    TReleSG& grid = *SG_Reles();
+    grid.Set_RowCount(m_reles.Rows()->Row_Count() + 1);
+    for (int row = 1; row < grid.RowCount(); ++row)
+        Draw_Row(row, m_reles.Item_Of_Row(row));
 }
 
 void TPageRele::Draw_Row(int Row, qint32 N) {
+    TReleSG& grid = *SG_Reles();
     const TRow cells = Row_Cells(Config(), N);
-    m_grid->Set_Cells(ColLabel, Row, cells.Label);
-    TableKit::Put(*m_grid, ColType, Row, cells.Type, &TReleLB::staticMetaObject);
-    TableKit::Put(*m_grid, ColTime, Row, cells.Time, &TEditDigit::staticMetaObject);
+    grid.Set_Cells(ColLabel, Row, cells.Label);
+    TableKit::Put(grid, ColType, Row, cells.Type, &TReleLB::staticMetaObject);
+    TableKit::Put(grid, ColTime, Row, cells.Time, &TEditDigit::staticMetaObject);
     if (!Model_Has(ParamId::Rele_Parts)) return;
     const QMetaObject* editor =
         cells.Parts_Editor == TPartsEditor::Single  ? &TEditLB::staticMetaObject
         : cells.Parts_Editor == TPartsEditor::Check ? &TEditCLB::staticMetaObject
                                                     : nullptr;
-    TableKit::Put(*m_grid, ColParts, Row, cells.Parts, editor);
+    TableKit::Put(grid, ColParts, Row, cells.Parts, editor);
 }
 
 void TPageRele::Redraw_OK() {
-    if (m_okGrid == nullptr || !Model_Has(ParamId::OK)) return;
-    for (int row = 1; row < m_okGrid->RowCount(); ++row)
-        Draw_OK_Row(row);
-    m_okGrid->viewport()->update();
+    if (Model_Has(ParamId::OK)) m_oks.Draw_All();
 }
 
 void TPageRele::Draw_OK_Row(int Row) {
+    TOkSG& grid = *SG_OKs();
     const TRow cells = Oks::Row_Cells(Config(), Row);
-    TableKit::Put(*m_okGrid, ColType, Row, cells.Type.Text, &TOkLB::staticMetaObject);
-    TableKit::Put(*m_okGrid, ColTime, Row, cells.Time, &TEditDigit::staticMetaObject);
-    TableKit::Put(*m_okGrid, ColParts, Row, cells.Parts,
+    TableKit::Put(grid, ColType, Row, cells.Type.Text, &TOkLB::staticMetaObject);
+    TableKit::Put(grid, ColTime, Row, cells.Time, &TEditDigit::staticMetaObject);
+    TableKit::Put(grid, ColParts, Row, cells.Parts,
                   cells.Parts_Editor == TPartsEditor::Single ? &TEditLB::staticMetaObject
                                                              : &TEditCLB::staticMetaObject);
     if (Row == 1)
@@ -414,113 +406,13 @@ void TPageRele::Redraw_OK_EXT_IND_Enable(bool Enabled) {
     Enable_Row(m_indic.Indic_ExtIndicOff, Enabled);
 }
 
-// --- the hide switch and fixes ----------------------------------------------------------
-
-void TPageRele::Set_Hide_Unbound(bool hide) {
-    m_rows.Hide_Unbound = hide;
-    const QSignalBlocker blocker(chk_Rules_Empty);
-    chk_Rules_Empty->setChecked(hide);
-}
-
-void TPageRele::Rules_Empty_Click() {
-    Set_Hide_Unbound(chk_Rules_Empty->isChecked());
-    Redraw_Reles_Calk_Rule();
-    Redraw_Reles_Table();
-}
-
-bool TPageRele::Select_Rele(qint32 N, int Col) {
-    if (m_grid == nullptr || N < 1 || N > Get_Rele_Last()) return false;
-    if (Rele_Row(N) == 0) {
-        Set_Hide_Unbound(false);
-        Redraw_Reles_Calk_Rule();
-        Redraw_Reles_Table();
-    }
-    return TableKit::Select_Cell(*m_grid, Col, Rele_Row(N), ColType, ColCount - 1);
-}
-
-QWidget* TPageRele::Go_To(const Checks::TCheckFailure& Failure) {
-    if (Failure.Control != u"SG_Reles"_s) return T_Page::Go_To(Failure);
-    Select_Rele(Failure.Item, Failure.Col);
-    return m_grid;
-}
-
 // --- cell savers ------------------------------------------------------------------------
 
 void TPageRele::Reles_SaveType(int Row, int ListPosition) {
-    const qint32 N = Rele_Of_Row(Row);
+    const qint32 N = m_reles.Item_Of_Row(Row);
     std::vector<qint32> keys;
     Save_Type(Config(), N, Rele::Get_Row_By_Number(ListPosition), &keys);
     Draw_Row(Row, N);
     for (const qint32 key : keys)
         if (m_keys != nullptr) m_keys->Keys_SaveParts(key, Config().Get_Key_Parts(key));
-}
-
-void TPageRele::Reles_SaveDelay(int Row, qint32 Seconds) {
-    const qint32 N = Rele_Of_Row(Row);
-    Save_Delay(Config(), N, Seconds);
-    Draw_Row(Row, N);
-}
-
-void TPageRele::Reles_SaveParts(int Row, const TSet256& Parts) {
-    const qint32 N = Rele_Of_Row(Row);
-    Save_Parts(Config(), N, Parts);
-    Draw_Row(Row, N);
-}
-
-void TPageRele::Oks_SaveType(int Row, int ListPosition) {
-    Oks::Save_Type(Config(), Row, OK::Get_Row_By_Number(ListPosition));
-    Draw_OK_Row(Row);
-}
-
-void TPageRele::OKs_SaveDelay(int Row, qint32 Seconds) {
-    Oks::Save_Delay(Config(), Row, Seconds);
-    Draw_OK_Row(Row);
-}
-
-void TPageRele::Oks_SaveParts(int Row, const TSet256& Parts) {
-    Oks::Save_Parts(Config(), Row, Parts);
-    Draw_OK_Row(Row);
-}
-
-// --- editor hide hooks: store into the row the editor was opened on --------------------
-
-void TPageRele::RELE_SG_CB_Type_Exit(TPopupForm& Sender) {
-    if (const int item = TableKit::Accepted_Item(Sender); item >= 0)
-        Reles_SaveType(Sender.Row(), item + 1);
-}
-
-void TPageRele::RELE_SG_ME_Delay_Exit(TPopupForm& Sender) {
-    if (const auto text = TableKit::Accepted_Text(Sender))
-        Reles_SaveDelay(Sender.Row(), Parse_Digits(*text).value_or(0));
-}
-
-// One partition; Esc or a click elsewhere leaves the relay as it was.
-void TPageRele::RELE_SG_LB_Part_Exit(TPopupForm& Sender) {
-    if (const int item = TableKit::Accepted_Item(Sender); item >= 0)
-        Reles_SaveParts(Sender.Row(), TableKit::Single(item + 1));
-}
-
-void TPageRele::RELE_SG_CLB_Part_Exit(TPopupForm& Sender) {
-    if (const auto checked = TableKit::Accepted_Checks(Sender))
-        Reles_SaveParts(Sender.Row(), *checked);
-}
-
-void TPageRele::OK_SG_CB_Type_Exit(TPopupForm& Sender) {
-    if (const int item = TableKit::Accepted_Item(Sender); item >= 0)
-        Oks_SaveType(Sender.Row(), item + 1);
-}
-
-void TPageRele::OK_SG_ME_Delay_Exit(TPopupForm& Sender) {
-    if (const auto text = TableKit::Accepted_Text(Sender))
-        OKs_SaveDelay(Sender.Row(), Parse_Digits(*text).value_or(0));
-}
-
-void TPageRele::OK_SG_LB_Part_Exit(TPopupForm& Sender) {
-    if (const int item = TableKit::Accepted_Item(Sender); item >= 0)
-        Oks_SaveParts(Sender.Row(), TableKit::Single(item + 1));
-}
-
-void TPageRele::OK_SG_CLB_Part_Exit(TPopupForm& Sender) {
-    if (const auto checked = TableKit::Accepted_Checks(Sender))
-        Oks_SaveParts(Sender.Row(), *checked);
 }

@@ -3,16 +3,13 @@
 #include "page.h"
 #include "rele_rows.h"
 #include "tablekit.h"
-#include "tablerows.h"
 
 class QCheckBox;
 class QGroupBox;
 class TOkSG;
 class TPageIndic;
 class TPageKeys;
-class TPopupForm;
 class TReleSG;
-class TEditSG;
 
 // The relays page: per output its mode, its working time and the partitions it follows,
 // each cell written into the document as its editor closes; under the table the relays'
@@ -20,7 +17,7 @@ class TEditSG;
 // numbers expander outputs by expander and output and can hide the outputs bound to none. A
 // control-output table with the external indicator beside it is built for models that have
 // control outputs (none has them yet).
-class TPageRele final : public T_Page {
+class TPageRele final : public T_TablePage {
     Q_OBJECT
 
 public:
@@ -34,7 +31,6 @@ public:
     void Create_() override;
     // The tables, the expander bindings first; the two flags through the bound fields.
     void Redraw_() override;
-    QWidget* Go_To(const Checks::TCheckFailure& Failure) override;
 
     // --- building ---
     void Create_Rele_SetHelp(bool HasRelays, bool HasOutputs);
@@ -53,8 +49,6 @@ public:
     void Create_Rele_Set_SG_OK_Columns();
     void Create_Rele_Set_SG_OK_Calk();
     void Recalk_Rele();
-    // The page was resized or shown: the table fits its columns to the width.
-    void Tab_ReleResize() { Recalk_Rele(); }
 
     // --- document to tables ---
     void Redraw_Rele();
@@ -65,29 +59,24 @@ public:
     void Redraw_Reles_Table();
     void Redraw_Reles_Table_Rele();
     void Redraw_Reles_Table_Rule();
-    void Rules_Empty_Click();
 
-    // --- cell savers by table row; a mode comes as its position in the mode list ---
+    // The mode saver by table row, the mode as its position in the mode list: a relay that
+    // leaves pulse mode leaves the pulse keys too.
     void Reles_SaveType(int Row, int ListPosition);
-    void Reles_SaveDelay(int Row, qint32 Seconds);
-    void Reles_SaveParts(int Row, const TSet256& Parts);
-    void Oks_SaveType(int Row, int ListPosition);
-    void OKs_SaveDelay(int Row, qint32 Seconds);
-    void Oks_SaveParts(int Row, const TSet256& Parts);
 
     // The external indicator's controls follow control output 1's mode.
     void Redraw_OK_EXT_IND_Enable(bool Enabled);
 
     // The hide-unbound-outputs switch, initially on.
-    bool Rules_Empty() const { return m_rows.Hide_Unbound; }
+    bool Rules_Empty() const { return m_reles.Hide_Unbound(); }
     // The table row that shows output N now; 0 while the switch hides it.
-    int Rele_Row(qint32 N) const { return m_rows.Row_Of_Item(N); }
+    int Rele_Row(qint32 N) const { return m_reles.Row_Of_Item(N); }
     // Selects column Col of output N's row; a hidden output is brought back first by turning
     // the switch off. False when the table has no such output.
-    bool Select_Rele(qint32 N, int Col);
+    bool Select_Rele(qint32 N, int Col) { return m_reles.Select(N, Col); }
 
-    TReleSG* SG_Reles() const { return m_grid; }
-    TOkSG* SG_OKs() const { return m_okGrid; }
+    TReleSG* SG_Reles() const { return m_reles.Grid(); }
+    TOkSG* SG_OKs() const { return m_oks.Grid(); }
 
     QGroupBox* const GB_RELE_Reles;
     QCheckBox* const chk_Rules_Empty;
@@ -101,37 +90,29 @@ public:
 
 protected:
     void Lay_Out() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void Fit_Columns() override { Recalk_Rele(); }
 
 private:
+    // The savers of either table's time and partitions.
+    struct TSavers {
+        bool (*Delay)(T_ComDevice_Config& doc, qint32 N, qint32 seconds);
+        bool (*Parts)(T_ComDevice_Config& doc, qint32 N, const TSet256& parts);
+    };
+
     void Build_Layout();
     void Make_Tables(bool relays, bool outputs);
-    void Add_Editors(TEditSG& grid, bool relays);
+    void Add_Editors(TTableSlot& Table, int Help, TSavers Savers);
     void Fill_Part_Lists(TEditSG& grid);
     void Place_Indicator(bool outputs);
     void Set_Captions(bool outputs);
     void Bind_Fields();
     void Draw_Row(int Row, qint32 N);
     void Draw_OK_Row(int Row);
-    void Set_Hide_Unbound(bool hide);
-    qint32 Rele_Of_Row(int Row) const { return m_rows.Item_Of_Row(Row); }
-
-    void RELE_SG_CB_Type_Exit(TPopupForm& Sender);
-    void RELE_SG_ME_Delay_Exit(TPopupForm& Sender);
-    void RELE_SG_LB_Part_Exit(TPopupForm& Sender);
-    void RELE_SG_CLB_Part_Exit(TPopupForm& Sender);
-    void OK_SG_CB_Type_Exit(TPopupForm& Sender);
-    void OK_SG_ME_Delay_Exit(TPopupForm& Sender);
-    void OK_SG_LB_Part_Exit(TPopupForm& Sender);
-    void OK_SG_CLB_Part_Exit(TPopupForm& Sender);
 
     TPageIndic& m_indic;
     TPageKeys* m_keys = nullptr;
-    QTableWidget* m_table; // the designed grids until the first build replaces them
-    QTableWidget* m_okTable;
-    TReleSG* m_grid = nullptr;
-    TOkSG* m_okGrid = nullptr;
-    TTableRows m_rows; // which output each row shows; the table asks it too
+    TTable<TReleSG> m_reles; // its rows follow the hide-unbound switch
+    TTable<TOkSG> m_oks;
     int m_typeMinWidth = 0;
     int m_okTypeMinWidth = 0;
     int m_timeWidth = 0;

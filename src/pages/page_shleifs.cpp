@@ -18,13 +18,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 using namespace u_DevCommand_Base;
@@ -59,7 +57,7 @@ QString Header_Part() {
 } // namespace
 
 TPageShleifs::TPageShleifs(T_ComDevice_Config& Config, QWidget* parent)
-    : T_Page(Config, TFocusTracker::TSlot::Restore_On_Show, parent),
+    : T_TablePage(Config, TFocusTracker::TSlot::Restore_On_Show, parent),
       gb_Shleifs(Named(new QGroupBox(QStringLiteral("Список шлейфов"), this), "gb_Shleifs")),
       cb_Shleifs_Empty(
           Named(new QCheckBox(QStringLiteral("Скрывать шлейфы без расширителей"), gb_Shleifs),
@@ -84,21 +82,25 @@ TPageShleifs::TPageShleifs(T_ComDevice_Config& Config, QWidget* parent)
       UD_Shleif_ExitDelay(Named(new TUpDown(pnl_Shleif_Param), "UD_Shleif_ExitDelay")),
       L_Shleif_ExitDelay2(
           Named(new QLabel(QStringLiteral("  сек."), pnl_Shleif_Param), "L_Shleif_ExitDelay2")),
-      m_table(Named(new QTableWidget(0, ColCount - 1, gb_Shleifs), "SG_Shleifs")),
-      m_rows(TTableRows::Loops(Config)) {
+      m_loops(*this, gb_Shleifs, Checks::TControlId::SG_Shleifs, ColCount - 1,
+              [this](int row) { Draw_Row(row); }) {
     setObjectName(QStringLiteral("Page_Shleifs"));
+    // Shleif_Empty_Click: the switch rebinds the expander loops and refills the table.
+    m_loops.Number_By(TTableRows::Loops(Config), cb_Shleifs_Empty, [this] {
+        Redraw_Shleifs_Calk();
+        Redraw_Shleifs_Table();
+    });
     Set_Items(CB_Shleif_AlarmRepeat, Fix_Mode_Items());
-    E_Shleif_ExitDelay->setMaxLength(3);
     E_Shleif_ExitDelay->setFixedWidth(
         E_Shleif_ExitDelay->fontMetrics().horizontalAdvance(QStringLiteral("8888")) + 12);
     TestLit::Set_Input_Class(E_Shleif_ExitDelay, TestLit::TInputClass::Digital);
+    TestLit::Set_Max_Length(E_Shleif_ExitDelay, 3);
     UD_Shleif_ExitDelay->Set_Associate(E_Shleif_ExitDelay);
     UD_Shleif_ExitDelay->setFixedSize(UD_Shleif_ExitDelay->sizeHint().width(),
                                       E_Shleif_ExitDelay->sizeHint().height());
     Build_Layout();
     Attach_Hints();
     Tracker().Watch_Children(this);
-    connect(cb_Shleifs_Empty, &QCheckBox::clicked, this, [this] { Shleif_Empty_Click(); });
 }
 
 void TPageShleifs::Build_Layout() {
@@ -110,7 +112,7 @@ void TPageShleifs::Build_Layout() {
     page->addWidget(pnl_Shleif_Param);
     auto* list = new QVBoxLayout(gb_Shleifs);
     list->addWidget(cb_Shleifs_Empty);
-    list->addWidget(m_table, 1);
+    list->addWidget(m_loops.Widget(), 1);
     auto* fix = new QHBoxLayout(GB_Shleif_FixMode);
     fix->addWidget(L_Shleif_AlarmRepeat);
     fix->addWidget(CB_Shleif_AlarmRepeat, 1);
@@ -148,85 +150,66 @@ void TPageShleifs::Create_() {
         Fields().Clear();
         return;
     }
-    Replace_Grid();
-    Set_Up_Columns();
-    Add_Editors();
+    // Made at each build: the type list and the partition column follow the model.
+    TShleifSG& grid = m_loops.For_Model(
+        {.Help = 510}, [this](TShleifSG& made) { Add_Editors(made); }, true);
+    Set_Up_Columns(grid);
     GB_Shleif_FixMode->setVisible(Model_Has(ParamId::AlarmRepeat));
     CB_Shleif_EnterEnable->setVisible(Model_Has(ParamId::EnterEnable));
-    cb_Shleifs_Empty->setVisible(Has_Expanders());
-    {
-        const QSignalBlocker blocker(cb_Shleifs_Empty);
-        cb_Shleifs_Empty->setChecked(m_rows.Hide_Unbound);
-    }
+    m_loops.Show_Switch(Has_Expanders());
     pnl_Shleif_Param->setVisible(Has_Common_Exit());
     Bind_Fields();
-    Set_Up_Widths();
+    Set_Up_Widths(grid);
 }
 
-// A new table in place of the old one (or of the designed grid), so that no editor or
-// row of the previous model survives.
-void TPageShleifs::Replace_Grid() {
-    // Forgotten before it goes: its destruction sends events, and the page's filter must not
-    // take the half-destroyed table for its own.
-    m_grid = nullptr;
-    m_grid = Replace_Table<TShleifSG>(m_table);
-    m_grid->Set_Rows(m_rows);
-    m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_grid->viewport()->installEventFilter(this);
-    Help::Set_Hint(m_grid, 510);
-    Tracker().Watch(m_grid);
+void TPageShleifs::Set_Up_Columns(TShleifSG& Grid) {
+    Grid.Set_ColCount(ColCount);
+    Grid.Set_RowCount(Get_Shleif_Count() + 1);
+    Grid.Set_Cells(ColLabel, 0, Has_Expanders() ? QStringLiteral("№(Р-Ш)") : QStringLiteral("№"));
+    Grid.Set_Cells(ColType, 0, QStringLiteral("Тип шлейфа"));
+    Grid.Set_Cells(ColDelay, 0, Header_Delay());
+    Grid.Set_Cells(ColName, 0, QStringLiteral("Псевдоним"));
+    Grid.Set_Cells(ColPart, 0, Header_Part());
+    Grid.setColumnHidden(ColPart - Grid.FixedCols(), !Has_Loop_Parts());
 }
 
-void TPageShleifs::Set_Up_Columns() {
-    m_grid->Set_ColCount(ColCount);
-    m_grid->Set_RowCount(Get_Shleif_Count() + 1);
-    m_grid->Set_Cells(ColLabel, 0,
-                      Has_Expanders() ? QStringLiteral("№(Р-Ш)") : QStringLiteral("№"));
-    m_grid->Set_Cells(ColType, 0, QStringLiteral("Тип шлейфа"));
-    m_grid->Set_Cells(ColDelay, 0, Header_Delay());
-    m_grid->Set_Cells(ColName, 0, QStringLiteral("Псевдоним"));
-    m_grid->Set_Cells(ColPart, 0, Header_Part());
-    m_grid->setColumnHidden(ColPart - m_grid->FixedCols(), !Has_Loop_Parts());
-}
-
-void TPageShleifs::Set_Up_Widths() {
-    const auto letters = [this](qsizetype count) { return TableKit::Letters(*m_grid, count); };
+void TPageShleifs::Set_Up_Widths(TShleifSG& Grid) {
+    const auto letters = [&Grid](qsizetype count) { return TableKit::Letters(Grid, count); };
     const int typeRow = Is_Small_Transmitter() ? 6 : 5;
     // Column 1 then takes the rest of the width, but never less than a name column.
     m_typeMinWidth = letters(10);
-    m_grid->Set_ColWidth(ColLabel, letters(Has_Expanders() ? 11 : 3) + 2);
-    m_grid->Set_ColWidth(ColType,
-                         letters(Item_Hint::Item_Name(Shleif::Get_Text(typeRow)).size() - 3));
-    m_grid->Set_ColWidth(ColDelay, letters(Header_Delay().size()));
-    m_grid->Set_ColWidth(ColName, letters(10));
-    m_grid->Set_ColWidth(ColPart, letters(Header_Part().size()));
+    Grid.Set_ColWidth(ColLabel, letters(Has_Expanders() ? 11 : 3) + 2);
+    Grid.Set_ColWidth(ColType, letters(Item_Hint::Item_Name(Shleif::Get_Text(typeRow)).size() - 3));
+    Grid.Set_ColWidth(ColDelay, letters(Header_Delay().size()));
+    Grid.Set_ColWidth(ColName, letters(10));
+    Grid.Set_ColWidth(ColPart, letters(Header_Part().size()));
     Recalk_Shleifs();
 }
 
-void TPageShleifs::Add_Editors() {
-    TPopupForm* type = m_grid->Add_Shleif_List_Editor(nullptr, ColType);
+// Each store writes the loop the row shows and draws the row again: a new type brings its
+// delay and partition with it.
+void TPageShleifs::Add_Editors(TShleifSG& Grid) {
+    TPopupForm* type = m_loops.Edit_Column(
+        Grid.Add_Shleif_List_Editor(nullptr, ColType), 511, TableKit::Accepted_Item,
+        [this](int row, int item) {
+            // No such item: nothing chosen.
+            if (const int image = Shleif::Get_Row_By_Number(item + 1); image != 0)
+                m_loops.Save(row, Save_Type, image);
+        });
     auto* types = static_cast<TEditLB*>(type->Editor());
     for (int k = 1; k <= Shleif::Get_Count(); ++k)
         types->addItem(Shleif::Get_Text(Shleif::Get_Row_By_Number(k)));
-    Help::Set_Hint(types, 511);
-    type->Set_Hide_Hook([this](TPopupForm& f) { SHL_SG_LB_Type_Exit(f); });
-
-    TPopupForm* delay = m_grid->Add_Digit_Editor(nullptr, ColDelay, 3);
-    Help::Set_Hint(delay->Editor(), 512);
-    delay->Set_Hide_Hook([this](TPopupForm& f) { SHL_SG_ME_Delay_Exit(f); });
-
-    TPopupForm* name = m_grid->Add_Text_Editor(nullptr, ColName, 10);
-    Help::Set_Hint(name->Editor(), Model_Has(ParamId::SMS) ? 514 : 513);
-    name->Set_Hide_Hook([this](TPopupForm& f) { SHL_SG_ME_Name_Exit(f); });
-
+    m_loops.Edit_Column(Grid.Add_Digit_Editor(nullptr, ColDelay, 3), 512, TableKit::Accepted_Number,
+                        Save_Delay);
+    m_loops.Edit_Column(Grid.Add_Text_Editor(nullptr, ColName, 10),
+                        Model_Has(ParamId::SMS) ? 514 : 513, TableKit::Accepted_Text, Save_Name);
     if (!Has_Loop_Parts()) return;
-    TPopupForm* part = m_grid->Add_List_Editor(nullptr, ColPart);
+    TPopupForm* part = m_loops.Edit_Column(
+        Grid.Add_List_Editor(nullptr, ColPart), 515, TableKit::Accepted_Item,
+        [this](int row, int item) { m_loops.Save(row, Save_Part, qint32{item + 1}); });
     auto* parts = static_cast<TEditLB*>(part->Editor());
     for (qint32 p = 1; p <= Get_Part_Count(); ++p)
         parts->addItem(QString::number(p));
-    Help::Set_Hint(parts, 515);
-    part->Set_Hide_Hook([this](TPopupForm& f) { SHL_SG_LB_Part_Exit(f); });
 }
 
 void TPageShleifs::Bind_Fields() {
@@ -244,19 +227,14 @@ void TPageShleifs::Bind_Fields() {
 }
 
 void TPageShleifs::Recalk_Shleifs() {
-    if (m_grid != nullptr && Model_Has(ParamId::Shleif_Mode))
-        TableKit::Fill_Column(*m_grid, ColType, m_typeMinWidth);
-}
-
-bool TPageShleifs::eventFilter(QObject* watched, QEvent* event) {
-    if (TableKit::Viewport_Sized(m_grid, watched, event)) Tab_ShleifsResize();
-    return T_Page::eventFilter(watched, event);
+    if (SG_Shleifs() != nullptr && Model_Has(ParamId::Shleif_Mode))
+        TableKit::Fill_Column(*SG_Shleifs(), ColType, m_typeMinWidth);
 }
 
 // --- document to table ------------------------------------------------------------------
 
 void TPageShleifs::Redraw_() {
-    T_Page::Redraw_();
+    T_TablePage::Redraw_();
     // A fixing mode the list lacks shows as the first item and is stored so.
     if (Model_Has(ParamId::AlarmRepeat) && CB_Shleif_AlarmRepeat->currentIndex() < 0) {
         const QSignalBlocker blocker(CB_Shleif_AlarmRepeat);
@@ -271,102 +249,25 @@ void TPageShleifs::Redraw_Shleifs_Calk() {
 }
 
 void TPageShleifs::Redraw_Shleifs_Table() {
-    if (m_grid == nullptr || !Model_Has(ParamId::Shleif_Mode)) return;
-    if (Has_Expanders()) m_grid->Set_RowCount(m_rows.Row_Count() + 1);
-    for (int row = 1; row < m_grid->RowCount(); ++row) {
-        const qint32 N = Loop_Of_Row(row);
+    TShleifSG* grid = SG_Shleifs();
+    if (grid == nullptr || !Model_Has(ParamId::Shleif_Mode)) return;
+    if (Has_Expanders()) grid->Set_RowCount(m_loops.Rows()->Row_Count() + 1);
+    for (int row = 1; row < grid->RowCount(); ++row) {
+        const qint32 N = m_loops.Item_Of_Row(row);
         if (Reset_Invalid_Type(Config(), N))
             Forms::Show_Error(Invalid_Type_Message(N), Invalid_Type_Recommendation(N), false, true);
-        Draw_Row(row, N);
+        Draw_Row(row);
     }
-    m_grid->viewport()->update();
+    grid->viewport()->update();
 }
 
-void TPageShleifs::Draw_Row(int Row, qint32 N) {
-    const TRow cells = Row_Cells(Config(), N);
-    m_grid->Set_Cells(ColLabel, Row, cells.Label);
-    TableKit::Put(*m_grid, ColType, Row, cells.Type, &TShleifLB::staticMetaObject);
-    TableKit::Put(*m_grid, ColDelay, Row, cells.Delay, &TEditDigit::staticMetaObject);
-    TableKit::Put(*m_grid, ColName, Row, cells.Name, &TEditText::staticMetaObject);
-    if (Has_Loop_Parts())
-        TableKit::Put(*m_grid, ColPart, Row, cells.Part, &TEditLB::staticMetaObject);
-    m_grid->viewport()->update();
-}
-
-// --- the hide switch and fixes ----------------------------------------------------------
-
-void TPageShleifs::Set_Hide_Unbound(bool hide) {
-    m_rows.Hide_Unbound = hide;
-    const QSignalBlocker blocker(cb_Shleifs_Empty);
-    cb_Shleifs_Empty->setChecked(hide);
-}
-
-void TPageShleifs::Shleif_Empty_Click() {
-    Set_Hide_Unbound(cb_Shleifs_Empty->isChecked());
-    Redraw_Shleifs_Calk();
-    Redraw_Shleifs_Table();
-}
-
-bool TPageShleifs::Select_Shleif(qint32 N, int Col) {
-    if (m_grid == nullptr || N < 1 || N > Get_Shleif_Last()) return false;
-    if (Shleif_Row(N) == 0) {
-        Set_Hide_Unbound(false);
-        Redraw_Shleifs_Calk();
-        Redraw_Shleifs_Table();
-    }
-    return TableKit::Select_Cell(*m_grid, Col, Shleif_Row(N), ColType, ColCount - 1);
-}
-
-QWidget* TPageShleifs::Go_To(const Checks::TCheckFailure& Failure) {
-    if (Failure.Control != QStringLiteral("SG_Shleifs")) return T_Page::Go_To(Failure);
-    Select_Shleif(Failure.Item, Failure.Col);
-    return m_grid;
-}
-
-// --- cell savers ------------------------------------------------------------------------
-
-void TPageShleifs::Shleifs_SaveType(int Row, int ImageRow) {
-    if (ImageRow == 0) return; // no such item: nothing chosen
-    const qint32 N = Loop_Of_Row(Row);
-    Save_Type(Config(), N, ImageRow);
-    Draw_Row(Row, N);
-}
-
-void TPageShleifs::Shleifs_SaveDelay(int Row, qint32 Value) {
-    const qint32 N = Loop_Of_Row(Row);
-    Save_Delay(Config(), N, Value);
-    Draw_Row(Row, N);
-}
-
-void TPageShleifs::Shleifs_SavePart(int Row, qint32 Value) {
-    const qint32 N = Loop_Of_Row(Row);
-    Save_Part(Config(), N, Value);
-    Draw_Row(Row, N);
-}
-
-void TPageShleifs::Shleifs_SaveName(int Row, const QString& Text) {
-    const qint32 N = Loop_Of_Row(Row);
-    Save_Name(Config(), N, Text);
-    Draw_Row(Row, N);
-}
-
-// --- editor hide hooks: store into the row the editor was opened on --------------------
-
-void TPageShleifs::SHL_SG_LB_Type_Exit(TPopupForm& Sender) {
-    if (const int item = TableKit::Accepted_Item(Sender); item >= 0)
-        Shleifs_SaveType(Sender.Row(), Shleif::Get_Row_By_Number(item + 1));
-}
-
-void TPageShleifs::SHL_SG_ME_Delay_Exit(TPopupForm& Sender) {
-    if (const auto text = TableKit::Accepted_Text(Sender))
-        Shleifs_SaveDelay(Sender.Row(), Parse_Digits(*text).value_or(0));
-}
-
-void TPageShleifs::SHL_SG_LB_Part_Exit(TPopupForm& Sender) {
-    if (const int item = TableKit::Accepted_Item(Sender); item >= 0)
-        Shleifs_SavePart(Sender.Row(), item + 1);
-}
-
-void TPageShleifs::SHL_SG_ME_Name_Exit(TPopupForm& Sender) {
-    if (const auto text = TableKit::Accepted_Text(Sender)) Shleifs_SaveName(Sender.Row(), *text);
+void TPageShleifs::Draw_Row(int Row) {
+    TShleifSG& grid = *SG_Shleifs();
+    const TRow cells = Row_Cells(Config(), m_loops.Item_Of_Row(Row));
+    grid.Set_Cells(ColLabel, Row, cells.Label);
+    TableKit::Put(grid, ColType, Row, cells.Type, &TShleifLB::staticMetaObject);
+    TableKit::Put(grid, ColDelay, Row, cells.Delay, &TEditDigit::staticMetaObject);
+    TableKit::Put(grid, ColName, Row, cells.Name, &TEditText::staticMetaObject);
+    if (Has_Loop_Parts()) TableKit::Put(grid, ColPart, Row, cells.Part, &TEditLB::staticMetaObject);
+    grid.viewport()->update();
 }

@@ -1,15 +1,12 @@
 #pragma once
 
 #include "page.h"
-#include "tablerows.h"
 
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QTableWidget;
-class TPopupForm;
 class TShleifSG;
 class TUpDown;
 
@@ -17,7 +14,7 @@ class TUpDown;
 // written into the document as each cell editor closes; below the table the common exit
 // delay, the "entry" message and the alarm-fixing mode. On models with expanders the table
 // numbers expander loops by expander and input and can hide the loops bound to none.
-class TPageShleifs final : public T_Page {
+class TPageShleifs final : public T_TablePage {
     Q_OBJECT
 
 public:
@@ -33,27 +30,16 @@ public:
     void Redraw_Shleifs_Table();
     // Column 1 takes the width the others leave.
     void Recalk_Shleifs();
-    // The page was resized or shown: the table fits its columns to the width.
-    void Tab_ShleifsResize() { Recalk_Shleifs(); }
-
-    // Cell savers by table row: the document first, then the row as it now reads.
-    void Shleifs_SaveType(int Row, int ImageRow);
-    void Shleifs_SaveDelay(int Row, qint32 Value);
-    void Shleifs_SavePart(int Row, qint32 Value);
-    void Shleifs_SaveName(int Row, const QString& Text);
 
     // The hide-unbound-loops switch, initially on.
-    bool Hide_Unbound() const { return m_rows.Hide_Unbound; }
-    void Shleif_Empty_Click();
+    bool Hide_Unbound() const { return m_loops.Hide_Unbound(); }
     // Selects column Col of loop N's row for a fix; a row the switch hides is brought back
     // first by turning the switch off. False when the table has no such loop.
-    bool Select_Shleif(qint32 N, int Col);
+    bool Select_Shleif(qint32 N, int Col) { return m_loops.Select(N, Col); }
     // The table row that shows loop N now; 0 when hidden.
-    int Shleif_Row(qint32 N) const { return m_rows.Row_Of_Item(N); }
-    // A failure on a loop lands on its row; the exit delay on its edit.
-    QWidget* Go_To(const Checks::TCheckFailure& Failure) override;
+    int Shleif_Row(qint32 N) const { return m_loops.Row_Of_Item(N); }
 
-    TShleifSG* SG_Shleifs() const { return m_grid; }
+    TShleifSG* SG_Shleifs() const { return m_loops.Grid(); }
 
     QGroupBox* const gb_Shleifs;
     QCheckBox* const cb_Shleifs_Empty;
@@ -68,27 +54,17 @@ public:
     QLabel* const L_Shleif_ExitDelay2;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void Fit_Columns() override { Recalk_Shleifs(); }
 
 private:
     void Build_Layout();
     void Attach_Hints();
-    void Replace_Grid();
-    void Set_Up_Columns();
-    void Set_Up_Widths();
-    void Add_Editors();
+    void Set_Up_Columns(TShleifSG& Grid);
+    void Set_Up_Widths(TShleifSG& Grid);
+    void Add_Editors(TShleifSG& Grid);
     void Bind_Fields();
-    void Draw_Row(int Row, qint32 N);
-    qint32 Loop_Of_Row(int Row) const { return m_rows.Item_Of_Row(Row); }
-    void Set_Hide_Unbound(bool hide);
+    void Draw_Row(int Row);
 
-    void SHL_SG_LB_Type_Exit(TPopupForm& Sender);
-    void SHL_SG_ME_Delay_Exit(TPopupForm& Sender);
-    void SHL_SG_LB_Part_Exit(TPopupForm& Sender);
-    void SHL_SG_ME_Name_Exit(TPopupForm& Sender);
-
-    QTableWidget* m_table; // the designed grid until the first build replaces it
-    TShleifSG* m_grid = nullptr;
-    TTableRows m_rows; // which loop each row shows; the table asks it too
+    TTable<TShleifSG> m_loops; // its rows follow the hide-unbound switch
     int m_typeMinWidth = 0;
 };

@@ -12,7 +12,6 @@
 #include "sms.h"
 #include "tablekit.h"
 
-#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QRadioButton>
@@ -25,7 +24,7 @@ using namespace Qt::StringLiterals;
 namespace {} // namespace
 
 TPageSMS::TPageSMS(T_ComDevice_Config& Config, QWidget* parent)
-    : T_Page(Config, TFocusTracker::TSlot::Restore_On_Show, parent),
+    : T_TablePage(Config, TFocusTracker::TSlot::Restore_On_Show, parent),
       pnl_SMS_Name(Make_Panel(this, "pnl_SMS_Name", 0)),
       SMS_Name(Edit_Row(pnl_SMS_Name, "SMS_Name",
                         {.Caption = u"Псевдоним :"_s,
@@ -43,7 +42,7 @@ TPageSMS::TPageSMS(T_ComDevice_Config& Config, QWidget* parent)
                           {.Caption = u"Режим отправки SMS при неисправности радиодатчика"_s,
                            .Help = 833,
                            .Items = {u"Тревожное"_s, u"Информационное"_s}})),
-      m_table(Named(new QTableWidget(0, 3, this), u"SG_SMS"_s)) {
+      m_phones(*this, this, Checks::TControlId::SG_SMS, 3, [this](int row) { Draw_Row(row); }) {
     setObjectName(u"Page_SMS"_s);
     // The design names this row's labels without the stem's underscore.
     SMS_Radio.Frame->setObjectName(u"L_SMS_Radio0"_s);
@@ -68,7 +67,7 @@ void TPageSMS::Build_Layout() {
     modes->addWidget(G_SMS_ModeSMS);
     modes->addStretch();
     page->addLayout(modes);
-    page->addWidget(m_table);
+    page->addWidget(m_phones.Widget());
     page->addWidget(pnl_SMS_Radio);
     page->addStretch();
     for (QGroupBox* group : {GB_SMS_Mode, G_SMS_ModeSMS}) {
@@ -91,7 +90,8 @@ void TPageSMS::Create_() {
     Fit_Button(RB_SMS_ModeDouble);
     Fit_Button(RB_SMS_ModeRezerv);
     pnl_SMS_Radio->setVisible(Model_Has(ParamId::SMS_Radio));
-    Make_Table();
+    m_phones.For_Model({.Horizontal = Qt::ScrollBarAlwaysOff, .Vertical = Qt::ScrollBarAlwaysOff},
+                       [this](TSmsSG& grid) { Add_Editors(grid); });
     Fill_Lists();
     Set_Up_Columns();
     Bind_Fields();
@@ -100,59 +100,57 @@ void TPageSMS::Create_() {
 
 // The table is made at the first build; later builds give it the model's list items, since
 // its editors are the same for every model.
-void TPageSMS::Make_Table() {
-    if (m_grid != nullptr) return;
-    m_grid = Replace_Table<TSmsSG>(m_table);
-    m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_grid->viewport()->installEventFilter(this);
-    Tracker().Watch(m_grid);
-    TPopupForm* phone = m_grid->Add_Phone_Editor(nullptr, ColPhone, PhoneLength);
-    Help::Set_Hint(phone->Editor(), 812);
-    phone->Set_Hide_Hook([this](TPopupForm& f) { SMS_SG_ME_Phone_Exit(f); });
+void TPageSMS::Add_Editors(TSmsSG& Grid) {
+    m_phones.Edit_Column(TableKit::Add_Phone_Editor(Grid), 812, TableKit::Accepted_Text,
+                         SMS_Save_Phone);
     // Both editors of the set column; each row takes the one of the table's mode.
-    TEditorList* sets = m_grid->Add_Column_List(ColSet);
-    TPopupForm* events = m_grid->Add_Event_CheckList_Editor(sets, ColSet);
-    Help::Set_Hint(events->Editor(), 814);
-    events->Set_Hide_Hook([this](TPopupForm& f) { SMS_SG_CLB_Events_Exit(f); });
-    TPopupForm* types = m_grid->Add_SMS_List_Editor(sets, ColSet);
-    Help::Set_Hint(types->Editor(), 813);
-    types->Set_Hide_Hook([this](TPopupForm& f) { SMS_SG_CB_Type_Exit(f); });
-    TPopupForm* parts = m_grid->Add_CheckList_Editor(nullptr, ColParts);
-    Help::Set_Hint(parts->Editor(), 815);
-    parts->Set_Hide_Hook([this](TPopupForm& f) { SMS_SG_CLB_Part_Exit(f); });
+    TEditorList* sets = Grid.Add_Column_List(ColSet);
+    m_phones.Edit_Column(Grid.Add_Event_CheckList_Editor(sets, ColSet), 814,
+                         TableKit::Accepted_Indexes,
+                         [this](int row, const std::vector<int>& items) {
+                             m_phones.Save(row, SMS_Save_Events, Events_Of_Items(items));
+                         });
+    m_phones.Edit_Column(Grid.Add_SMS_List_Editor(sets, ColSet), 813, TableKit::Accepted_Item,
+                         [this](int row, int item) {
+                             if (const auto type = TableKit::Listed(m_typeRows, item))
+                                 m_phones.Save(row, SMS_Save_Type, SMS::Get_Value(*type));
+                         });
+    m_phones.Edit_Column(Grid.Add_CheckList_Editor(nullptr, ColParts), 815,
+                         TableKit::Accepted_Checks, SMS_Save_Parts);
 }
 
 void TPageSMS::Fill_Lists() {
-    auto* events = m_grid->Find_Column_Control<TEventCLB>(ColSet);
+    TSmsSG& grid = *SG_SMS();
+    auto* events = grid.Find_Column_Control<TEventCLB>(ColSet);
     events->clear();
     events->addItems(Event_Items());
-    auto* types = m_grid->Find_Column_Control<TSmsLB>(ColSet);
+    auto* types = grid.Find_Column_Control<TSmsLB>(ColSet);
     types->clear();
     m_typeRows = SMS_Type_Rows();
     for (const int row : m_typeRows)
         types->addItem(SMS::Get_Text(row));
-    auto* parts = m_grid->Find_Column_Control<TEditCLB>(ColParts);
+    auto* parts = grid.Find_Column_Control<TEditCLB>(ColParts);
     parts->clear();
     for (qint32 p = 1; p <= Get_Part_Count(); ++p)
         parts->addItem(u"Раздел "_s + QString::number(p));
 }
 
 void TPageSMS::Set_Up_Columns() {
-    TableKit::Phone_Columns(*m_grid, ColParts + 1);
-    m_grid->Set_ColWidth(ColParts, TableKit::Letters(*m_grid, 22));
-    m_setMinWidth = TableKit::Letters(*m_grid, 12);
+    TSmsSG& grid = *SG_SMS();
+    TableKit::Phone_Columns(grid, ColParts + 1);
+    grid.Set_ColWidth(ColParts, TableKit::Letters(grid, 22));
     Set_Headers();
-    TableKit::Fit_Rows_Height(*m_grid);
+    TableKit::Fit_Rows_Height(grid);
 }
 
 // The set column by the table's mode; the partition column only in event mode.
 void TPageSMS::Set_Headers() {
+    TSmsSG& grid = *SG_SMS();
     const bool events = SMS_Event_Mode(Config());
-    m_grid->Set_Cells(ColSet, 0, events ? u"Набор сообщений"_s : u"Режим отправки сообщений"_s);
-    m_grid->Set_Cells(ColParts, 0, events ? u"Разделы"_s : QString());
-    m_grid->setColumnHidden(ColParts - m_grid->FixedCols(), !events);
-    Help::Set_Hint(m_grid, events ? 811 : 810);
+    grid.Set_Cells(ColSet, 0, events ? u"Набор сообщений"_s : u"Режим отправки сообщений"_s);
+    grid.Set_Cells(ColParts, 0, events ? u"Разделы"_s : QString());
+    grid.setColumnHidden(ColParts - grid.FixedCols(), !events);
+    Help::Set_Hint(&grid, events ? 811 : 810);
     Recalk_SMS();
 }
 
@@ -179,87 +177,29 @@ void TPageSMS::Lay_Out() {
 }
 
 void TPageSMS::Recalk_SMS() {
-    if (m_grid != nullptr && Model_Has(ParamId::SMS))
-        TableKit::Fill_Column(*m_grid, ColSet, m_setMinWidth);
-}
-
-bool TPageSMS::eventFilter(QObject* watched, QEvent* event) {
-    if (TableKit::Viewport_Sized(m_grid, watched, event)) Tab_SMSResize();
-    return T_Page::eventFilter(watched, event);
+    if (Model_Has(ParamId::SMS)) TableKit::Fill_Phone_Set(SG_SMS());
 }
 
 // --- document to controls ---------------------------------------------------------------
 
 void TPageSMS::Redraw_() {
-    T_Page::Redraw_();
-    if (m_grid == nullptr || !Model_Has(ParamId::SMS)) return;
+    T_TablePage::Redraw_();
+    if (SG_SMS() == nullptr || !Model_Has(ParamId::SMS)) return;
     Set_Headers();
-    for (int row = 1; row <= PhoneCount; ++row)
-        Draw_Row(row);
-    m_grid->viewport()->update();
+    m_phones.Draw_All();
 }
 
 void TPageSMS::Draw_Row(int Row) {
+    TSmsSG& grid = *SG_SMS();
     const bool events = SMS_Event_Mode(Config());
     const TSmsRow cells = SMS_Cells(Config(), Row);
-    TableKit::Put(*m_grid, ColPhone, Row, cells.Phone, &TEditPhone::staticMetaObject);
-    TableKit::Put(*m_grid, ColSet, Row, cells.Set,
+    TableKit::Put(grid, ColPhone, Row, cells.Phone, &TEditPhone::staticMetaObject);
+    TableKit::Put(grid, ColSet, Row, cells.Set,
                   events ? &TEventCLB::staticMetaObject : &TSmsLB::staticMetaObject);
-    TableKit::Put(*m_grid, ColParts, Row, cells.Parts,
-                  events ? &TEditCLB::staticMetaObject : nullptr);
+    TableKit::Put(grid, ColParts, Row, cells.Parts, events ? &TEditCLB::staticMetaObject : nullptr);
 }
 
 void TPageSMS::UnLoad_() {
-    T_Page::UnLoad_();
+    T_TablePage::UnLoad_();
     SMS_UnLoad_Types(Config());
-}
-
-QWidget* TPageSMS::Go_To(const Checks::TCheckFailure& Failure) {
-    if (m_grid == nullptr || Failure.Control != u"SG_SMS"_s) return T_Page::Go_To(Failure);
-    TableKit::Select_Cell(*m_grid, Failure.Col, Failure.Item, ColPhone, ColParts);
-    return m_grid;
-}
-
-// --- cell savers ------------------------------------------------------------------------
-
-void TPageSMS::SMS_SavePhone(int Row, const QString& Text) {
-    SMS_Save_Phone(Config(), Row, Text);
-    Draw_Row(Row);
-}
-
-void TPageSMS::SMS_SaveType(int Row, qint32 Value) {
-    SMS_Save_Type(Config(), Row, Value);
-    Draw_Row(Row);
-}
-
-void TPageSMS::SMS_SaveEvents(int Row, const TSet256& Events) {
-    SMS_Save_Events(Config(), Row, Events);
-    Draw_Row(Row);
-}
-
-void TPageSMS::SMS_SaveParts(int Row, const TSet256& Parts) {
-    SMS_Save_Parts(Config(), Row, Parts);
-    Draw_Row(Row);
-}
-
-// --- editor hide hooks: store into the row the editor was opened on --------------------
-
-void TPageSMS::SMS_SG_ME_Phone_Exit(TPopupForm& Sender) {
-    if (const auto text = TableKit::Accepted_Text(Sender)) SMS_SavePhone(Sender.Row(), *text);
-}
-
-void TPageSMS::SMS_SG_CB_Type_Exit(TPopupForm& Sender) {
-    const int item = TableKit::Accepted_Item(Sender);
-    if (item >= 0 && item < static_cast<int>(m_typeRows.size()))
-        SMS_SaveType(Sender.Row(), SMS::Get_Value(m_typeRows[static_cast<std::size_t>(item)]));
-}
-
-void TPageSMS::SMS_SG_CLB_Events_Exit(TPopupForm& Sender) {
-    if (const auto checked = TableKit::Accepted_Indexes(Sender))
-        SMS_SaveEvents(Sender.Row(), Events_Of_Items(*checked));
-}
-
-void TPageSMS::SMS_SG_CLB_Part_Exit(TPopupForm& Sender) {
-    if (const auto checked = TableKit::Accepted_Checks(Sender))
-        SMS_SaveParts(Sender.Row(), *checked);
 }

@@ -26,13 +26,13 @@ constexpr int Key_Columns = 4;
 } // namespace
 
 TPageSMSK::TPageSMSK(T_ComDevice_Config& Config, QWidget* parent)
-    : T_Page(Config, TFocusTracker::TSlot::None, parent), m_table(new QTableWidget(0, 2, this)) {
+    : T_TablePage(Config, TFocusTracker::TSlot::None, parent),
+      m_phones(*this, this, Checks::TControlId::SG_SMSK, 2, [this](int row) { Draw_Row(row); }) {
     setObjectName(u"Page_SMSK"_s);
-    m_table->setObjectName(u"SG_SMSK"_s);
     Help::Set_Hint(this, 900);
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(4, 4, 4, 4);
-    page->addWidget(m_table);
+    page->addWidget(m_phones.Widget());
     page->addStretch();
 }
 
@@ -40,32 +40,26 @@ TPageSMSK::TPageSMSK(T_ComDevice_Config& Config, QWidget* parent)
 
 void TPageSMSK::Create_() {
     if (!Model_Has(ParamId::SMS)) return;
-    Make_Table();
+    TSmskSG& grid = m_phones.For_Model(
+        {.Horizontal = Qt::ScrollBarAlwaysOff, .Vertical = Qt::ScrollBarAlwaysOff, .Help = 910},
+        [this](TSmskSG& made) { Add_Editors(made); });
     Fill_Keys();
-    Set_Up_Columns();
+    TableKit::Phone_Table(grid, u"Набор ключей (не более 5-и)"_s);
+    Recalk_SMSK();
 }
 
 // The table is made at the first build; later builds give its key list the model's keys.
-void TPageSMSK::Make_Table() {
-    if (m_grid != nullptr) return;
-    m_grid = Replace_Table<TSmskSG>(m_table);
-    m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_grid->viewport()->installEventFilter(this);
-    Help::Set_Hint(m_grid, 910);
-    Tracker().Watch(m_grid);
-    TPopupForm* phone = m_grid->Add_Phone_Editor(nullptr, ColPhone, PhoneLength);
-    Help::Set_Hint(phone->Editor(), 911);
-    phone->Set_Hide_Hook([this](TPopupForm& f) { SMSK_SG_ME_Phone_Exit(f); });
-    TPopupForm* keys = m_grid->Add_CheckList_Editor(nullptr, ColSet);
+void TPageSMSK::Add_Editors(TSmskSG& Grid) {
+    m_phones.Edit_Column(TableKit::Add_Phone_Editor(Grid), 911, TableKit::Accepted_Text,
+                         SMSK_Save_Phone);
+    TPopupForm* keys = m_phones.Edit_Column(Grid.Add_CheckList_Editor(nullptr, ColSet), 912,
+                                            TableKit::Accepted_Checks, SMSK_Save_Keys);
     m_keys = static_cast<TEditCLB*>(keys->Editor());
     // Four keys to a line, so that 250 keys fit the pop-up.
     m_keys->setFlow(QListView::LeftToRight);
     m_keys->setWrapping(true);
     m_keys->setResizeMode(QListView::Adjust);
     m_keys->viewport()->installEventFilter(this);
-    Help::Set_Hint(m_keys, 912);
-    keys->Set_Hide_Hook([this](TPopupForm& f) { SMSK_SG_CLB_Keys_Exit(f); });
 }
 
 void TPageSMSK::Fill_Keys() {
@@ -88,71 +82,33 @@ void TPageSMSK::Size_Key_Items() {
         m_keys->item(i)->setSizeHint(QSize(width, 1));
 }
 
-void TPageSMSK::Set_Up_Columns() {
-    TableKit::Phone_Columns(*m_grid, ColSet + 1);
-    m_grid->Set_Cells(ColSet, 0, u"Набор ключей (не более 5-и)"_s);
-    m_keysMinWidth = TableKit::Letters(*m_grid, 12);
-    TableKit::Fit_Rows_Height(*m_grid);
-    Recalk_SMSK();
-}
-
 void TPageSMSK::Recalk_SMSK() {
-    if (m_grid != nullptr && Model_Has(ParamId::SMSK))
-        TableKit::Fill_Column(*m_grid, ColSet, m_keysMinWidth);
+    if (Model_Has(ParamId::SMSK)) TableKit::Fill_Phone_Set(SG_SMSK());
 }
 
 bool TPageSMSK::eventFilter(QObject* watched, QEvent* event) {
-    if (TableKit::Viewport_Sized(m_grid, watched, event)) Tab_SMSKResize();
     if (event->type() == QEvent::Resize && m_keys != nullptr && watched == m_keys->viewport())
         Size_Key_Items();
-    return T_Page::eventFilter(watched, event);
+    return T_TablePage::eventFilter(watched, event);
 }
 
 // --- document to controls ---------------------------------------------------------------
 
 void TPageSMSK::Redraw_() {
-    if (m_grid == nullptr || !Model_Has(ParamId::SMSK)) return;
-    for (int row = 1; row <= PhoneCount; ++row)
-        Draw_Row(row);
+    if (SG_SMSK() == nullptr || !Model_Has(ParamId::SMSK)) return;
+    m_phones.Draw_All();
     for (qint32 k = 1; k <= Get_Key_Count(); ++k)
         SMSK_Redraw_KeyName(k);
-    m_grid->viewport()->update();
 }
 
 void TPageSMSK::Draw_Row(int Row) {
+    TSmskSG& grid = *SG_SMSK();
     const TSmskRow cells = SMSK_Cells(Config(), Row);
-    TableKit::Put(*m_grid, ColPhone, Row, cells.Phone, &TEditPhone::staticMetaObject);
-    TableKit::Put(*m_grid, ColSet, Row, cells.Keys, &TEditCLB::staticMetaObject);
+    TableKit::Put(grid, ColPhone, Row, cells.Phone, &TEditPhone::staticMetaObject);
+    TableKit::Put(grid, ColSet, Row, cells.Keys, &TEditCLB::staticMetaObject);
 }
 
 void TPageSMSK::SMSK_Redraw_KeyName(qint32 Key) {
     if (m_keys != nullptr && Key >= 1 && Key <= m_keys->count())
         m_keys->item(static_cast<int>(Key - 1))->setText(Config().Get_Key_Caption(Key));
-}
-
-QWidget* TPageSMSK::Go_To(const Checks::TCheckFailure& Failure) {
-    if (m_grid == nullptr || Failure.Control != u"SG_SMSK"_s) return T_Page::Go_To(Failure);
-    TableKit::Select_Cell(*m_grid, Failure.Col, Failure.Item, ColPhone, ColSet);
-    return m_grid;
-}
-
-// --- cell savers ------------------------------------------------------------------------
-
-void TPageSMSK::SMSK_SavePhone(int Row, const QString& Text) {
-    SMSK_Save_Phone(Config(), Row, Text);
-    Draw_Row(Row);
-}
-
-void TPageSMSK::SMSK_SaveKeys(int Row, const TSet256& Keys) {
-    SMSK_Save_Keys(Config(), Row, Keys);
-    Draw_Row(Row);
-}
-
-void TPageSMSK::SMSK_SG_ME_Phone_Exit(TPopupForm& Sender) {
-    if (const auto text = TableKit::Accepted_Text(Sender)) SMSK_SavePhone(Sender.Row(), *text);
-}
-
-void TPageSMSK::SMSK_SG_CLB_Keys_Exit(TPopupForm& Sender) {
-    if (const auto checked = TableKit::Accepted_Checks(Sender))
-        SMSK_SaveKeys(Sender.Row(), *checked);
 }

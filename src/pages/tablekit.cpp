@@ -1,5 +1,6 @@
 #include "tablekit.h"
 
+#include "binding.h"
 #include "editclb.h"
 #include "editlb.h"
 #include "editsg.h"
@@ -79,6 +80,16 @@ void Phone_Columns(TEditSG& Grid, int Cols) {
     Grid.Set_ColWidth(ColPhone, Letters(Grid, 17));
 }
 
+void Phone_Table(TEditSG& Grid, const QString& SetHeader) {
+    Phone_Columns(Grid, Phones::ColSet + 1);
+    Grid.Set_Cells(Phones::ColSet, 0, SetHeader);
+    Fit_Rows_Height(Grid);
+}
+
+void Fill_Phone_Set(TEditSG* Grid) {
+    if (Grid != nullptr) Fill_Column(*Grid, Phones::ColSet, Letters(*Grid, 12));
+}
+
 // The viewport can reach its final width while hidden, without a resize event of that width:
 // a show counts, too.
 bool Viewport_Sized(const TEditSG* Grid, const QObject* Watched, const QEvent* Event) {
@@ -95,15 +106,34 @@ void Put(TEditSG& Grid, int Col, int Row, const TTableCell& Cell, const QMetaObj
     Put(Grid, Col, Row, Cell.Text, Cell.Editable ? Editor : nullptr);
 }
 
-int Accepted_Item(const TPopupForm& Form) {
+std::optional<int> Accepted_Item(const TPopupForm& Form) {
     const auto* list = qobject_cast<const TEditLB*>(Form.Editor());
-    return list != nullptr && Form.Table().Accepted ? list->ItemIndex() : -1;
+    if (list == nullptr || !Form.Table().Accepted || list->ItemIndex() < 0) return std::nullopt;
+    return list->ItemIndex();
+}
+
+std::optional<QString> Accepted_Item_Text(const TPopupForm& Form) {
+    const std::optional<int> item = Accepted_Item(Form);
+    if (!item) return std::nullopt;
+    return static_cast<const TEditLB*>(Form.Editor())->item(*item)->text();
 }
 
 std::optional<QString> Accepted_Text(const TPopupForm& Form) {
     const auto* edit = qobject_cast<const TMaskEdit*>(Form.Editor());
     if (edit == nullptr || !Form.Table().Accepted) return std::nullopt;
     return edit->text();
+}
+
+std::optional<qint32> Accepted_Number(const TPopupForm& Form) {
+    const std::optional<QString> text = Accepted_Text(Form);
+    if (!text) return std::nullopt;
+    return Parse_Digits(*text).value_or(0);
+}
+
+std::optional<qint32> Typed_Number(const TPopupForm& Form) {
+    const auto* edit = qobject_cast<const TMaskEdit*>(Form.Editor());
+    if (edit == nullptr) return std::nullopt;
+    return Parse_Digits(edit->text()).value_or(0);
 }
 
 std::optional<std::vector<int>> Accepted_Indexes(const TPopupForm& Form) {
@@ -128,6 +158,15 @@ TSet256 Single(qint32 N) {
     TSet256 set;
     if (N >= 0 && N < static_cast<qint32>(set.size())) set.set(static_cast<std::size_t>(N));
     return set;
+}
+
+std::optional<int> Listed(const std::vector<int>& Rows, int Item) {
+    if (Item < 0 || Item >= static_cast<int>(Rows.size())) return std::nullopt;
+    return Rows[static_cast<std::size_t>(Item)];
+}
+
+TPopupForm* Add_Phone_Editor(TEditSG& Grid) {
+    return Grid.Add_Phone_Editor(nullptr, Phones::ColPhone, Phones::PhoneLength);
 }
 
 } // namespace TableKit

@@ -48,6 +48,10 @@ void Fit_Rows_Height(TEditSG& Grid);
 // A table of the nine phones (SMS, SMS by key, calls) with Cols columns: the number column
 // with its row numbers and the phone column, captioned and sized.
 void Phone_Columns(TEditSG& Grid, int Cols);
+// The same with the set column (the last) captioned SetHeader, the table as high as its rows.
+void Phone_Table(TEditSG& Grid, const QString& SetHeader);
+// The set column of a phone table takes the width the others leave, but at least 12 letters.
+void Fill_Phone_Set(TEditSG* Grid);
 // Whether Event resized or showed Grid's viewport (none: never), when the table fits its
 // columns to its width.
 bool Viewport_Sized(const TEditSG* Grid, const QObject* Watched, const QEvent* Event);
@@ -56,15 +60,26 @@ void Put(TEditSG& Grid, int Col, int Row, const QString& Text, const QMetaObject
 // The same for a cell the rows give: edited by Editor only when the user may edit it.
 void Put(TEditSG& Grid, int Col, int Row, const TTableCell& Cell, const QMetaObject* Editor);
 
-// The item chosen in a list pop-up the user accepted; -1 otherwise.
-int Accepted_Item(const TPopupForm& Form);
-// The text of a masked-edit pop-up the user accepted.
+// What a pop-up gives as it closes: each reader answers nothing unless the user accepted it.
+// The item chosen in a list pop-up.
+std::optional<int> Accepted_Item(const TPopupForm& Form);
+// The text of the item chosen in a list pop-up.
+std::optional<QString> Accepted_Item_Text(const TPopupForm& Form);
+// The text of a masked-edit pop-up.
 std::optional<QString> Accepted_Text(const TPopupForm& Form);
+// The same as a number; 0 when it is none.
+std::optional<qint32> Accepted_Number(const TPopupForm& Form);
+// The number of a masked-edit pop-up however it closed, Esc included; 0 when it is none.
+std::optional<qint32> Typed_Number(const TPopupForm& Form);
 // The indexes of the checked items of a check-list pop-up the user accepted.
 std::optional<std::vector<int>> Accepted_Indexes(const TPopupForm& Form);
 // The same as the set of item numbers (index + 1).
 std::optional<TSet256> Accepted_Checks(const TPopupForm& Form);
 // The set of the one member N.
 TSet256 Single(qint32 N);
+// The entry of Rows at list position Item; nothing past its end.
+std::optional<int> Listed(const std::vector<int>& Rows, int Item);
+// The phone editor of a phone table's number column.
+TPopupForm* Add_Phone_Editor(TEditSG& Grid);
 
 } // namespace TableKit

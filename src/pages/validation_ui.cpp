@@ -9,20 +9,8 @@
 
 #include <QTabWidget>
 
-#include <optional>
-
 static_assert(Checks::mrSetDefault == Modal::mrOk && Checks::mrFix == Modal::mrFix &&
               Checks::mrClosed == Modal::mrCancel);
-
-namespace {
-
-std::optional<TPageId> Page_Of(const QString& sheetName) {
-    for (const TPageInfo& info : Page_Table)
-        if (info.Sheet_Name == sheetName) return info.Id;
-    return std::nullopt;
-}
-
-} // namespace
 
 namespace Validation {
 
@@ -48,9 +36,8 @@ int TCheckWindow::Ask(const Checks::TCheckFailure& failure) {
 }
 
 void TCheckWindow::Redraw(const Checks::TCheckFailure& failure) {
-    const std::optional<TPageId> page = Page_Of(failure.Page);
-    if (!page) return;
-    T_ParamPage* view = m_main.Page(*page);
+    if (!failure.Page) return;
+    T_ParamPage* view = m_main.Page(*failure.Page);
     if (auto* contract = qobject_cast<T_Page*>(view))
         contract->Default_Stored(failure);
     else if (view != nullptr)
@@ -58,10 +45,10 @@ void TCheckWindow::Redraw(const Checks::TCheckFailure& failure) {
 }
 
 void TCheckWindow::Go_To(const Checks::TCheckFailure& failure) {
-    const std::optional<TPageId> page = Page_Of(failure.Page);
-    if (!page) return;
-    m_main.GotoItem(*page, nullptr);
-    if (m_main.pgc_PagesParam_MS->currentWidget() != m_main.Tab_Sheet(*page)) return;
-    auto* view = qobject_cast<T_Page*>(m_main.Page(*page));
-    if (view != nullptr) m_main.GotoItem(*page, view->Go_To(failure));
+    if (!failure.Page) return;
+    const TPageId page = *failure.Page;
+    m_main.GotoItem(page, nullptr);
+    if (m_main.pgc_PagesParam_MS->currentWidget() != m_main.Tab_Sheet(page)) return;
+    auto* view = qobject_cast<T_Page*>(m_main.Page(page));
+    if (view != nullptr) m_main.GotoItem(page, view->Go_To(failure));
 }

@@ -189,8 +189,9 @@ TPrintSize Print_Keys(T_PrintPage& page, const T_ComDevice_Config& doc, int x, i
     return {c.Used, page.Print_DrawTable(x, y, c.Table, draw).Height};
 }
 
+// The program's own locale (Russian), not the system's.
 QString Footer_Date() {
-    return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+    return QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
 }
 
 QString Footer_Signature() {

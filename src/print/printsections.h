@@ -90,7 +90,7 @@ TPrintSize Print_Shleifs(T_PrintPage& page, const T_ComDevice_Config& doc, int x
 TPrintSize Print_Keys(T_PrintPage& page, const T_ComDevice_Config& doc, int x, int y, int start,
                       int rest, bool draw);
 
-// The print date (the system's short date format) and the signature line.
+// The print date (the short date format of the program's locale) and the signature line.
 TPrintSize Print_Footer(T_PrintPage& page, int x, int y, bool draw);
 QString Footer_Date();
 QString Footer_Signature();

@@ -4,8 +4,11 @@
 #include "hints.h"
 
 #include <QDir>
+#include <QKeyEvent>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QProxyStyle>
+#include <QPushButton>
 #include <QStyleFactory>
 #include <QTranslator>
 
@@ -25,9 +28,38 @@ public:
             return Hints::Hint_Pause_Ms;
         case SH_LineEdit_PasswordCharacter:
             return u'*';
+#if defined(Q_OS_WIN)
+        // Alt alone gives the menu bar the focus, as every Windows program does.
+        case SH_MenuBar_AltKeyNavigation:
+            return 1;
+#endif
         default:
             return QProxyStyle::styleHint(hint, option, widget, returnData);
         }
+    }
+};
+
+// Enter and Return press the focused push button as Space does. Qt presses only a dialog's
+// default button (or a focused auto-default one), so in the main window Enter did nothing
+// and in a dialog it pressed a button other than the one the user had tabbed to.
+class TEnterPress final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        auto* button = qobject_cast<QPushButton*>(watched);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (button == nullptr || !Is_Enter(*key) || !button->hasFocus()) return false;
+        if (!key->isAutoRepeat() && button->isEnabled()) button->click();
+        return true;
+    }
+
+private:
+    static bool Is_Enter(const QKeyEvent& key) {
+        const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+        return enter && (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     }
 };
 
@@ -55,8 +87,15 @@ bool Install_Qt_Translation(QCoreApplication& app) {
 
 void Apply_Program_Style(QApplication& app) {
     QApplication::setStyle(new TProgramStyle);
+    // Dates, numbers and sizes read as a Russian user expects on any system.
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     Install_Qt_Translation(app);
     Hints::Install(app);
+    const QString name = QStringLiteral("EnterPress");
+    if (app.findChild<TEnterPress*>(name, Qt::FindDirectChildrenOnly) != nullptr) return;
+    auto* enter = new TEnterPress(&app);
+    enter->setObjectName(name);
+    app.installEventFilter(enter);
 }
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {

@@ -15,8 +15,9 @@ public:
 };
 
 // Sets the Fusion style with the program's hint pause and password character, Qt's own
-// texts in Russian and the hint behaviour; TApplication does this itself, tests may call it
-// on a plain QApplication.
+// texts in Russian, Russian dates and numbers whatever the system's locale, the hint
+// behaviour, and Enter pressing the focused push button; TApplication does this itself,
+// tests may call it on a plain QApplication.
 void Apply_Program_Style(QApplication& app);
 
 // Qt's own dialogs (open, save, print, message boxes) speak Russian like the rest of the

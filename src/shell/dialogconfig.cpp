@@ -69,16 +69,16 @@ QLineEdit* Make_Edit(const char* name, QWidget* parent) {
 // Typing stops at limit characters; a longer text set by the program is shown whole, and
 // the limit returns once the user has shortened it.
 void Limit_Typing(QLineEdit* edit, int limit) {
-    edit->setMaxLength(limit);
+    TestLit::Set_Max_Length(edit, limit);
     edit->setProperty("typingLimit", limit);
     QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, limit](const QString& text) {
-        if (text.size() <= limit) edit->setMaxLength(limit);
+        if (text.size() <= limit) TestLit::Set_Max_Length(edit, limit);
     });
 }
 
 void Set_Whole_Text(QLineEdit* edit, const QString& text) {
     const int limit = edit->property("typingLimit").toInt();
-    if (limit > 0) edit->setMaxLength(qMax(limit, int(text.size())));
+    if (limit > 0) TestLit::Set_Max_Length(edit, qMax(limit, int(text.size())));
     edit->setText(text);
 }
 

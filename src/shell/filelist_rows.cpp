@@ -11,9 +11,10 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 using namespace u_DevCommand_Base;
 
@@ -28,8 +29,8 @@ QString Model_Ident(const QString& ident) {
 // The file list's own reading: never a folder, pipe or device, never past the head.
 std::optional<QByteArray> Read_Head(const QString& path, qint64 size) {
     if (!Is_Regular_File(path)) return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    QFile file;
+    if (!Open_For_Reading(file, path)) return std::nullopt;
     QByteArray head = file.read(size);
     if (file.error() != QFileDevice::NoError) return std::nullopt;
     return head;
@@ -67,18 +68,24 @@ int Compare_Column(const TListItem& a, const TListItem& b, int column) {
 
 } // namespace
 
+// Enumerated by the file system's own names: Qt leaves out names that are not valid in the
+// locale's encoding, and such files are configurations as much as any other.
 std::vector<TListItem> FindFileList(const QString& folder, bool crypto) {
-    const QDir dir(folder);
-    const QStringList pattern{crypto ? QStringLiteral("*.cry") : QStringLiteral("*.ini")};
     std::vector<TListItem> items;
     if (folder.isEmpty()) return items;
-    for (const QFileInfo& info :
-         dir.entryInfoList(pattern, QDir::Files | QDir::Hidden, QDir::Unsorted)) {
-        if (!info.isFile()) continue;
+    const QDir dir(folder);
+    const QString extension = crypto ? QStringLiteral(".cry") : QStringLiteral(".ini");
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(Native_Path(folder), error), end;
+         !error && entry != end; entry.increment(error)) {
+        const QString name = Path_Text(entry->path().filename());
+        std::error_code type;
+        if (!name.endsWith(extension, Qt::CaseInsensitive) || !entry->is_regular_file(type))
+            continue;
         TListItem item;
         item.Image = crypto ? Image_Crypto : Image_Plain;
-        item.File = info.fileName();
-        item.Path = info.filePath();
+        item.File = name;
+        item.Path = dir.filePath(name);
         items.push_back(std::move(item));
     }
     return items;

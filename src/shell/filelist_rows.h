@@ -41,7 +41,8 @@ struct TFields {
 };
 
 // The ".ini" or (crypto) ".cry" files of a folder, in the order the file system gives
-// them, not yet examined. Only regular files (links to them included) are listed.
+// them, not yet examined. Only regular files (links to them included) are listed, names
+// that are not valid in the locale's encoding too (see Path_Text).
 std::vector<TListItem> FindFileList(const QString& folder, bool crypto);
 
 // A plain file parsed into probe, shaped for the current model. Nothing else in the

@@ -11,6 +11,7 @@
 #include "regdevice.h"
 #include "statusline.h"
 #include "textfile.h"
+#include "unsavededits.h"
 
 #include <QAbstractButton>
 #include <QDateTime>
@@ -81,9 +82,9 @@ bool Is_Crypto_File(const QString& fileName) {
     return QFileInfo(fileName).suffix().compare(u"cry", Qt::CaseInsensitive) == 0;
 }
 
+// The program's own locale (Russian), not the system's.
 QString File_Date_Text(const QString& fileName) {
-    return QLocale::system().toString(QFileInfo(fileName).lastModified().date(),
-                                      QLocale::ShortFormat);
+    return QLocale().toString(QFileInfo(fileName).lastModified().date(), QLocale::ShortFormat);
 }
 
 void Report_Fault(ConfigFile::TFault fault) {
@@ -105,7 +106,9 @@ T_FileOpen::T_FileOpen(TFormMain& main) : QObject(&main), m_main(main) {
     setObjectName(QStringLiteral("FileOpen"));
 }
 
+// Asked before the list or the dialog, as the edits are still on the screen to be saved.
 void T_FileOpen::B_OpenClick() {
+    if (!May_Discard_Edits(m_main)) return;
     const TSaveParam& params = m_main.Settings().Save_Params[Get_Current_Device()];
     if (params.ListModeOpenSave != 0 && m_hooks.OpenFileList) {
         m_hooks.OpenFileList();
@@ -153,6 +156,7 @@ bool T_FileOpen::Open_File(const QString& fileName, QString key, int statusMode)
     }
     LoadFormFromFile(m_main.Document(), key, true);
     Show_Opened(fileName, statusMode);
+    Mark_Unchanged(m_main);
     return true;
 }
 
@@ -213,6 +217,7 @@ bool T_FileOpen::Open_Start_File(const QString& fileName) {
 void T_FileOpen::Show_Status(const QString& fileName, int mode) {
     m_main.FormatStaticTextStatus(fileName, mode, false, File_Date_Text(fileName),
                                   m_main.Document().Get_Version());
+    Q_EMIT File_Opened(fileName);
 }
 
 // The pages were rebuilt and refilled as the text was loaded.

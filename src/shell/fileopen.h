@@ -64,6 +64,10 @@ public:
     // Made on first use.
     QFileDialog& OpenDialog1();
 
+Q_SIGNALS:
+    // A file became the edited document (by the dialog, the file list or at start).
+    void File_Opened(const QString& fileName);
+
 private:
     bool Load_Crypto(const QString& fileName, QString& key, bool startUp);
     void Show_Status(const QString& fileName, int mode);

@@ -10,8 +10,11 @@
 #include "formsetkeyconfig.h"
 #include "maskname.h"
 #include "modal.h"
+#include "platformfiles.h"
 #include "regdevice.h"
+#include "savefolder.h"
 #include "statusline.h"
+#include "unsavededits.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -52,11 +55,14 @@ bool Write_All(QSaveFile& file, QByteArrayView bytes) {
     return file.write(bytes.data(), bytes.size()) == bytes.size();
 }
 
-// Unbuffered, and flushed and measured before the commit: the commit flushes what is still
-// buffered without telling whether that worked, and would put a short file in place.
+// Unbuffered, and flushed, synced and measured before the commit: the commit flushes what
+// is still buffered and syncs without telling whether either worked, and would put a short
+// or lost file in place. Measured through our own handle: once committed, the name may
+// already hold another writer's file.
 bool Write_Complete(QSaveFile& file, QByteArrayView bytes) {
     if (!Write_All(file, bytes)) return false;
     if (!file.flush() || Fails(TStep::Flush, file.fileName())) return false;
+    if (!PlatformFiles::Sync_To_Disk(file) || Fails(TStep::Sync, file.fileName())) return false;
     return file.size() == bytes.size();
 }
 
@@ -75,8 +81,9 @@ TFault Store(const QString& fileName, QByteArrayView bytes) {
         return TFault::Create;
     }
     if (!file.commit()) return TFault::Create;
-    // What the system reports after the rename is what counts.
-    return QFileInfo(fileName).size() == bytes.size() ? TFault::None : TFault::Create;
+    // Nothing is judged by the name from here on: another save may have replaced it already.
+    if (Test_Fault()) Test_Fault()(TStep::Placed, fileName);
+    return TFault::None;
 }
 
 std::pair<QString, QString> Fault_Messages(TFault fault) {
@@ -165,26 +172,31 @@ QFileDialog& T_FileSave::SaveDialog1() {
     return *m_saveDialog;
 }
 
-// The model's folder is where a list-mode model's save dialog starts, the first time only.
+void T_FileSave::Remember_Folder(const QString& fileName) {
+    m_lastFolder = QFileInfo(fileName).absolutePath();
+}
+
+// Each time where the user's files are, not where the dialog was left.
 QString T_FileSave::Chosen_File() {
     const TSaveParam& p = m_main.Settings().Save_Params[Get_Current_Device()];
     QFileDialog& dialog = SaveDialog1();
-    if (p.ListModeOpenSave != 0 && !m_saveFolderSet) {
-        dialog.setDirectory(p.ListPathSave);
-        m_saveFolderSet = true;
-    }
+    dialog.setDirectory(
+        SaveFolder::Start_Folder(m_lastFolder, p.ListPathSave, SaveFolder::Documents()));
     dialog.selectFile(MaskName::Proposed_Name(p, m_main.Document()));
     if (Modal::Exec(dialog) != QDialog::Accepted) return {};
     return dialog.selectedFiles().value(0);
 }
 
-void T_FileSave::B_SaveClick() {
-    if (!Unload_And_Check()) return;
+bool T_FileSave::B_SaveClick() {
+    if (!Unload_And_Check()) return false;
     QByteArray bytes;
-    if (!Render(bytes)) return;
+    if (!Render(bytes)) return false;
     const QString fileName = Chosen_File();
-    if (fileName.isEmpty()) return;
-    if (Store_Config(fileName, bytes)) Notice_Saved();
+    if (fileName.isEmpty() || !Store_Config(fileName, bytes)) return false;
+    Remember_Folder(fileName);
+    Mark_Unchanged(m_main);
+    Notice_Saved();
+    return true;
 }
 
 TFormLogicalDisks& T_FileSave::FormLogicalDisks() {
@@ -209,6 +221,7 @@ void T_FileSave::Show_Wait(bool show) {
 }
 
 // The marker is written only after the configuration, and its failure is an error too.
+// The wait panel stays under an error window and is gone before the notice of success.
 bool T_FileSave::Write_To_Device(const QString& root) {
     QByteArray bytes;
     if (!Render(bytes)) return false;
@@ -221,6 +234,9 @@ bool T_FileSave::Write_To_Device(const QString& root) {
         FileStore::Report(FileStore::TFault::Create);
         return false;
     }
+    // The device holds the configuration now: closing loses nothing.
+    Mark_Unchanged(m_main);
+    Show_Wait(false);
     Notice_Written();
     return true;
 }
@@ -229,7 +245,8 @@ void T_FileSave::B_DefaultClick() {
     const int answer = Forms::Show_Notice(
         QStringLiteral("Вы хотите \"сбросить\" настройки в значение \"по-умолчанию\"?"),
         QStringLiteral("(все введённые значения параметров будут потеряны)"), 2, 3, true);
-    if (answer == Modal::mrOk) Show_New_Config(m_main, Get_Current_Device());
+    if (answer == Modal::mrOk && May_Discard_Edits(m_main))
+        Show_New_Config(m_main, Get_Current_Device());
 }
 
 void Show_New_Config(TFormMain& main, quint8 device) {
@@ -241,6 +258,7 @@ void Show_New_Config(TFormMain& main, quint8 device) {
     main.FormatStaticTextStatus({}, StatusLine::smDefault, false, {}, {});
     main.setWindowTitle(TFormMain::Caption_For({}));
     main.Param_Visible(true);
+    Mark_Unchanged(main);
 }
 
 TDialogConfig& T_FileSave::DialogConfig() {

@@ -30,11 +30,13 @@ inline constexpr QByteArrayView Clock_Marker = "TAVIR 4GSM clock file";
 // that answer is always yes, and the rename would quietly replace a protected file.
 bool Is_Write_Protected(const QString& fileName);
 // Puts exactly bytes into the file, or leaves the old file byte for byte: a failed write,
-// flush or commit cancels the new file and is reported.
+// flush, sync to the disk or commit cancels the new file and is reported.
 TFault Store(const QString& fileName, QByteArrayView bytes);
 
-// The steps of a store, for a test that makes one fail as a full or lost disk would.
-enum class TStep : quint8 { Write, Flush, Commit };
+// The steps of a store, for a test that makes one fail as a full or lost disk would. Sync
+// is the flush to the disk itself; Placed comes after the commit and cannot fail: a test
+// acts there as another writer of the same file would.
+enum class TStep : quint8 { Write, Flush, Sync, Commit, Placed };
 // Answers whether the step fails for the file; without a hook every step runs as usual.
 using TFault_Hook = std::function<bool(TStep step, const QString& fileName)>;
 void Set_Test_Fault(TFault_Hook hook);
@@ -46,7 +48,7 @@ void Report(TFault fault);
 } // namespace FileStore
 
 // The window edits device's defaults anew: no file key, no file name, the default status.
-// The pages are hidden while they are rebuilt.
+// The pages are hidden while they are rebuilt. What they then show counts as unchanged.
 void Show_New_Config(TFormMain& main, quint8 device);
 
 // The commands that write the edited configuration ("Сохранить", "В устройство..."), the
@@ -61,7 +63,8 @@ public:
 
     T_FileSave(TFormMain& main, TCheck checkAll);
 
-    void B_SaveClick();
+    // True when the configuration was written.
+    bool B_SaveClick();
     void B_SaveToDeviceClick();
     void B_DefaultClick();
     void B_ConfigClick();
@@ -69,6 +72,10 @@ public:
     // Writes "config.ini" and then the marker "clock.txt" into the disk folder root; every
     // failure is reported and ends the command. True when both were written.
     bool Write_To_Device(const QString& root);
+
+    // The save dialog starts in the folder of this file (opened or saved last); when that
+    // folder is gone, in the model's folder of the settings, else in the documents folder.
+    void Remember_Folder(const QString& fileName);
 
     // Made on first use.
     QFileDialog& SaveDialog1();
@@ -88,7 +95,7 @@ private:
     TFormMain& m_main;
     TCheck m_checkAll;
     QFileDialog* m_saveDialog = nullptr;
-    bool m_saveFolderSet = false;
+    QString m_lastFolder;
     TFormLogicalDisks* m_disks = nullptr;
     TDialogConfig* m_config = nullptr;
     std::function<void()> m_bindReader;

@@ -51,10 +51,7 @@ TFormErrorMessage::TFormErrorMessage(QWidget* parent)
       B_Default(Make_Button(Caption(1), Modal::mrOk)) {
     setObjectName(QStringLiteral("FormErrorMessage"));
     setWindowTitle(QStringLiteral("Ошибка"));
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(255, 255, 150));
-    setPalette(palette);
+    Fill_Face(QColor(255, 255, 150));
     B_Cancel->setDefault(true);
     B_Default->hide();
     Build_Layout();

@@ -1,6 +1,7 @@
 #include "formlogicaldisks.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QShowEvent>
@@ -8,11 +9,16 @@
 
 TFormLogicalDisks::TFormLogicalDisks(QWidget* parent)
     : TModalForm(parent), ListBoxDisks(new QListWidget(this)),
+      L_NoDisks(new QLabel(
+          QStringLiteral("Съёмные диски не найдены. Подключите прибор кабелем USB."), this)),
       B_Select(Make_Button(QStringLiteral("Выбрать"), Modal::mrOk)),
       B_Cancel(new QPushButton(QStringLiteral("Отказаться"), this)) {
     setObjectName(QStringLiteral("FormLogicalDisks"));
     setWindowTitle(QStringLiteral("Выбор диска устройства:"));
     ListBoxDisks->setObjectName(QStringLiteral("ListBoxDisks"));
+    L_NoDisks->setObjectName(QStringLiteral("L_NoDisks"));
+    L_NoDisks->setWordWrap(true);
+    L_NoDisks->hide();
     B_Select->setObjectName(QStringLiteral("B_Select"));
     B_Cancel->setObjectName(QStringLiteral("B_Cancel"));
     B_Cancel->setAutoDefault(true);
@@ -23,6 +29,7 @@ TFormLogicalDisks::TFormLogicalDisks(QWidget* parent)
     buttons->addWidget(B_Cancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(ListBoxDisks);
+    layout->addWidget(L_NoDisks);
     layout->addLayout(buttons);
     resize(360, 220);
 }
@@ -40,6 +47,7 @@ void TFormLogicalDisks::Fill() {
         ListBoxDisks->addItem(Volumes::Disk_Line(volume));
     if (!m_volumes.isEmpty()) ListBoxDisks->setCurrentRow(0);
     B_Select->setEnabled(!m_volumes.isEmpty());
+    L_NoDisks->setVisible(m_volumes.isEmpty());
 }
 
 void TFormLogicalDisks::B_CancelClick() {

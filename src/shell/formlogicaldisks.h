@@ -3,10 +3,12 @@
 #include "modalform.h"
 #include "volumes.h"
 
+class QLabel;
 class QListWidget;
 class QPushButton;
 
-// "Выбор диска устройства:": the removable disks, read afresh each time the window is shown.
+// "Выбор диска устройства:": the removable disks, read afresh each time the window is shown;
+// with none, a line says so.
 class TFormLogicalDisks final : public TModalForm {
     Q_OBJECT
 
@@ -19,6 +21,7 @@ public:
     QString Selected_Root() const;
 
     QListWidget* const ListBoxDisks;
+    QLabel* const L_NoDisks;     // under an empty list: why there is nothing to choose
     QPushButton* const B_Select; // "Выбрать"
     QPushButton* const B_Cancel; // "Отказаться"
 

@@ -12,8 +12,10 @@
 #include "statusline.h"
 #include "tabchain.h"
 #include "unit_setcolor.h"
+#include "unsavededits.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -311,6 +313,14 @@ void TFormMain::FormShow() {
     setWindowTitle(Caption_For(name));
     Param_Visible(true);
     Unit_SetColor::Draw_Form_Buttons(this, {}, Unit_SetColor::Main_Button_Captions());
+    Mark_Unchanged(*this);
+}
+
+void TFormMain::closeEvent(QCloseEvent* event) {
+    if (May_Discard_Edits(*this))
+        QMainWindow::closeEvent(event);
+    else
+        event->ignore();
 }
 
 bool TFormMain::Open_Start_File(const QString& fileName) {

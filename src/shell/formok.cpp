@@ -51,10 +51,7 @@ TFormOkMessage::TFormOkMessage(QWidget* parent)
       BitBtnCancel(Make_Button(Caption(1), Modal::mrCancel)), m_buttonBar(new QWidget(this)) {
     setObjectName(QStringLiteral("FormOkMessage"));
     setWindowTitle(QStringLiteral("Сообщение"));
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(190, 240, 190));
-    setPalette(palette);
+    Fill_Face(QColor(190, 240, 190));
     BitBtnCancel->setDefault(true);
     Build_Layout();
     Place_Buttons(true);

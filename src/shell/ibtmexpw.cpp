@@ -1,7 +1,10 @@
 #include "ibtmexpw.h"
 
 #include "onewire_abi.h"
+#include "platformfiles.h"
+#include "textfile.h"
 
+#include <QFileInfo>
 #include <QLibrary>
 
 #include <limits>
@@ -57,15 +60,22 @@ qint16 Port_Number(qint32 port) {
 
 } // namespace
 
+// Loading a FIFO would wait for a writer for ever, and a device or a folder is no library.
 std::unique_ptr<T_OneWire> Open_OneWire_Library(const QString& fileName) {
-    auto library = std::make_unique<T_OneWire_Library>(fileName);
+    if (!u_DevCommand_Base::Is_Regular_File(fileName)) return nullptr;
+    // Absolute, so the loader takes this very file rather than looking along its paths.
+    auto library = std::make_unique<T_OneWire_Library>(QFileInfo(fileName).absoluteFilePath());
     if (!library->Bind()) return nullptr;
     return library;
 }
 
+// Never by its bare name: a copy planted in the working folder, where configurations and
+// logs are read, would run in the program.
 std::unique_ptr<T_OneWire> Open_Vendor_Library() {
 #ifdef Q_OS_WIN
-    return Open_OneWire_Library(QStringLiteral("IBFS32.dll"));
+    const PlatformFiles::TSystem_Library vendor(QStringLiteral("IBFS32.dll"));
+    if (vendor.Path().isEmpty()) return nullptr;
+    return Open_OneWire_Library(vendor.Path());
 #else
     return nullptr;
 #endif

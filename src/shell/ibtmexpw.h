@@ -28,9 +28,11 @@ public:
 using TOneWireOpener = std::function<std::unique_ptr<T_OneWire>()>;
 
 // The library in fileName with all five entry points bound by name; nothing when it cannot
-// be loaded (missing, another bitness) or lacks one of them.
+// be loaded (missing, not a regular file, another bitness) or lacks one of them. The name
+// is taken as it is: no search along the library paths.
 std::unique_ptr<T_OneWire> Open_OneWire_Library(const QString& fileName);
-// The vendor's "IBFS32.dll" on Windows; elsewhere there is none.
+// The vendor's "IBFS32.dll" on Windows, from the program's folder or the system folders
+// only; elsewhere there is none.
 std::unique_ptr<T_OneWire> Open_Vendor_Library();
 
 // The binding to the reader: the library, the port it is polled on, and the state the

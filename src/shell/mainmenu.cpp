@@ -10,6 +10,7 @@
 #include "modal.h"
 #include "regdevice.h"
 #include "schemalisting.h"
+#include "unsavededits.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -19,6 +20,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShortcut>
 
 using namespace u_DevCommand_Base;
 
@@ -61,19 +63,19 @@ QMenuBar* Menu_Bar(TFormMain& main) {
 
 T_MainMenu::T_MainMenu(TFormMain& main)
     : QObject(&main), mm_Main(Menu_Bar(main)),
-      mnu1_File(Top_Menu(mm_Main, "mnu1_File", QStringLiteral("Файл"))),
+      mnu1_File(Top_Menu(mm_Main, "mnu1_File", QStringLiteral("&Файл"))),
       mnu2_Open(Item(mnu1_File, "mnu2_Open", QStringLiteral("&Открыть"))),
       mnu2_New(Item(mnu1_File, "mnu2_New", QStringLiteral("&Создать"))),
       mnu2_SaveAs(Item(mnu1_File, "mnu2_SaveAs", QStringLiteral("&Сохранить"))),
       mnu2_ToDevice(Item(mnu1_File, "mnu2_ToDevice", QStringLiteral("&В устройство..."))),
       mnu2_Print(Item(mnu1_File, "mnu2_Print", QStringLiteral("&Печать"))),
       mnu2_Exit(new QAction(QStringLiteral("Вы&ход"), mnu1_File)),
-      mnu1_Device(Top_Menu(mm_Main, "mnu1_Device", QStringLiteral("Прибор"))),
-      mnu1_Config(Top_Item(mm_Main, "mnu1_Config", QStringLiteral("Настройки"))),
-      mni_Debug(Top_Menu(mm_Main, "mni_Debug", QStringLiteral("Отладка"))),
+      mnu1_Device(Top_Menu(mm_Main, "mnu1_Device", QStringLiteral("&Прибор"))),
+      mnu1_Config(Top_Item(mm_Main, "mnu1_Config", QStringLiteral("&Настройки"))),
+      mni_Debug(Top_Menu(mm_Main, "mni_Debug", QStringLiteral("О&тладка"))),
       mniN1(Item(mni_Debug, "mniN1", QStringLiteral("Текст"))),
       mniN2(Item(mni_Debug, "mniN2", QStringLiteral("Список ключей"))),
-      mnu1_Help(Top_Item(mm_Main, "mnu1_Help", QStringLiteral("О программе"))),
+      mnu1_Help(Top_Item(mm_Main, "mnu1_Help", QStringLiteral("&О программе"))),
       Model_Items(new QActionGroup(this)), m_main(main), m_toDevice(main.B_SaveToDevice) {
     setObjectName(QStringLiteral("MainMenu"));
     Build_File_Menu();
@@ -85,6 +87,19 @@ T_MainMenu::T_MainMenu(TFormMain& main)
     connect(mniN2, &QAction::triggered, this, &T_MainMenu::mniN2Click);
     m_toDevice->installEventFilter(this);
     Follow_SaveToDevice();
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), &main);
+    f10->setObjectName(QStringLiteral("F10_Menu"));
+    connect(f10, &QShortcut::activated, this, &T_MainMenu::Focus_Menu_Bar);
+}
+
+// F10 opens the first menu the bar shows; the arrows then walk the bar. Nothing while the
+// file list hides the menus.
+void T_MainMenu::Focus_Menu_Bar() {
+    for (QAction* item : mm_Main->actions()) {
+        if (!item->isVisible() || !item->isEnabled() || item->isSeparator()) continue;
+        mm_Main->setActiveAction(item);
+        return;
+    }
 }
 
 void T_MainMenu::Build_File_Menu() {
@@ -157,6 +172,11 @@ void T_MainMenu::Set_Menu(quint8 device) {
 
 void T_MainMenu::MNU_DeviceChange(quint8 device) {
     if (device == Get_Current_Device() || !Is_Selectable_Device(device)) return;
+    // The click has ticked the new item already: a cancelled switch ticks the old one back.
+    if (!May_Discard_Edits(m_main)) {
+        Set_Menu(Get_Current_Device());
+        return;
+    }
     Set_Menu(device);
     m_main.UnLoad_All();
     Set_Current_Device(device);

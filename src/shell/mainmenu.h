@@ -14,7 +14,8 @@ class T_FileOpen;
 class T_FileSave;
 
 // The main menu "mm_Main": the file commands the buttons also offer, the device-model menu,
-// the settings, the debug commands and the about box. Lives as a child of the main window.
+// the settings, the debug commands and the about box. Each top menu has an access key of its
+// own (Alt and the underlined letter); F10 reaches the bar. Lives as a child of the main window.
 class T_MainMenu final : public QObject {
     Q_OBJECT
 
@@ -35,6 +36,9 @@ public:
     void Set_Menu(quint8 device);
     // Makes another model current with its defaults; the current one changes nothing.
     void MNU_DeviceChange(quint8 device);
+
+    // F10: the menu bar takes the keyboard, its first menu open.
+    void Focus_Menu_Bar();
 
     void mnu2_ExitClick();
     void mnu1_HelpClick();

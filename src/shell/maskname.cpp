@@ -37,22 +37,25 @@ const TestLit::TCharSet& Forbidden_Chars() {
     return Forbidden;
 }
 
-QString Clean_Piece(const QString& piece) {
-    QString clean;
-    clean.reserve(piece.size());
-    for (const QChar c : piece)
-        if (!Forbidden.Contains(c) && c.category() != QChar::Other_Control) clean.append(c);
-    return clean;
-}
-
 namespace {
 
-// The first length characters that are left once cleaned.
+// The first length characters that are left once cleaned. The cleaning stops there: a
+// damaged settings store may hold megabytes where ten characters are taken.
 QString Cut_Piece(const QString& piece, qsizetype length) {
-    return Clean_Piece(piece).left(length);
+    QString cut;
+    cut.reserve(qMin(piece.size(), length));
+    for (qsizetype i = 0; i < piece.size() && cut.size() < length; ++i) {
+        const QChar c = piece[i];
+        if (!Forbidden.Contains(c) && c.category() != QChar::Other_Control) cut.append(c);
+    }
+    return cut;
 }
 
 } // namespace
+
+QString Clean_Piece(const QString& piece) {
+    return Cut_Piece(piece, piece.size());
+}
 
 QString Build_Mask_Name(quint8 kind1, const QString& prefix, const QString& delim1, quint8 kind2,
                         const QString& alias, const QString& delim2, quint8 kind3,

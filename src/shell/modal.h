@@ -5,12 +5,14 @@
 class QDialog;
 
 // Every modal window of the program is shown through here, so a test can answer in the
-// user's place. Results: 1 OK / Continue / Set default, 2 Cancel, 4 Fix.
+// user's place. Results: 1 OK / Continue / Set default, 2 Cancel, 4 Fix, 6 Yes, 7 No.
 namespace Modal {
 
 inline constexpr int mrOk = 1;
 inline constexpr int mrCancel = 2;
 inline constexpr int mrFix = 4;
+inline constexpr int mrYes = 6;
+inline constexpr int mrNo = 7;
 
 // Shows the dialog modally (or hands it to the test hook) and answers its result.
 int Exec(QDialog& dialog);

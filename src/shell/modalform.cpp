@@ -22,6 +22,13 @@ QPushButton* TModalForm::Make_Button(const QString& caption, int result) {
     return button;
 }
 
+void TModalForm::Fill_Face(const QColor& colour) {
+    setAutoFillBackground(true);
+    QPalette face = palette();
+    face.setColor(QPalette::Window, colour);
+    setPalette(face);
+}
+
 QString Display_Lines(const QString& text) {
     QString lines = text;
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

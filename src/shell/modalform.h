@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class QColor;
 class QPushButton;
 
 // Base of the program's small modal windows: Escape and the title-bar close box are kept
@@ -26,6 +27,8 @@ protected:
 
     // A push button that closes the window with the given result.
     QPushButton* Make_Button(const QString& caption, int result);
+    // The window's face filled with its own colour (yellow errors, green notices).
+    void Fill_Face(const QColor& colour);
 };
 
 // Text for a label: CR, LF and CR LF all end a line.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pageid.h"
 #include "paramid.h"
 
 #include <QStringView>
@@ -11,24 +12,7 @@
 
 // The parameter pages of the main window, one row each, and the orders in which they are
 // built, drawn from the document and written back to it. Nothing here needs a widget.
-enum class TPageId : quint8 {
-    Common,
-    Mode,
-    Indic,
-    Shleifs,
-    Parts,
-    Rele,
-    Keys,
-    SMS,
-    SMSK,
-    GSM,
-    PK4,
-    GPRS,
-    LAN,
-    EXT,
-    Logs, // the last page: the count follows it
-};
-inline constexpr int PageCount = static_cast<int>(TPageId::Logs) + 1;
+inline constexpr int PageCount = static_cast<int>(TPageId::Logs) + 1; // Logs is the last page
 
 struct TPageInfo {
     TPageId Id;

@@ -8,6 +8,8 @@
 #include "keyreader.h"
 #include "mainmenu.h"
 #include "printcommand.h"
+#include "savefolder.h"
+#include "unsavededits.h"
 
 #include <QDir>
 
@@ -17,8 +19,9 @@ namespace {
 std::unique_ptr<T_RegDevice> Make_Settings(const QString& file) {
     auto settings =
         file.isEmpty() ? std::make_unique<T_RegDevice>() : std::make_unique<T_RegDevice>(file);
-    settings->Path_Default =
-        QDir::toNativeSeparators(QCoreApplication::applicationDirPath()) + QDir::separator();
+    const QString folder =
+        SaveFolder::Default_Folder(QCoreApplication::applicationDirPath(), SaveFolder::Documents());
+    settings->Path_Default = QDir::toNativeSeparators(folder) + QDir::separator();
     return settings;
 }
 
@@ -37,6 +40,8 @@ T_Program::T_Program(TOptions options) : m_settings(Make_Settings(options.Settin
     m_main->Set_Arguments(options.Arguments);
     T_FileOpen& fileOpen = Install_File_Open(*m_main, options.Hooks);
     T_FileSave& fileSave = Install_File_Save(*m_main, std::move(options.Check_All));
+    QObject::connect(&fileOpen, &T_FileOpen::File_Opened, &fileSave, &T_FileSave::Remember_Folder);
+    Install_Unsaved_Edits(*m_main, fileSave);
     Install_Main_Menu(*menu, fileOpen, fileSave, options.Hooks);
     Install_File_List(*m_main, m_probe, fileOpen, menu);
     Install_Key_Reader(*m_main, fileSave,

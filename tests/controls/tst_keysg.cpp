@@ -135,10 +135,10 @@ private Q_SLOTS:
         auto* edit = static_cast<TMaskEdit*>(form->Editor());
         QString preset;
         grid.Prepare_Editor(1, *form, 1, ColName, preset);
-        QCOMPARE(edit->maxLength(), 10);
+        QCOMPARE(TestLit::Max_Length(edit), 10);
         QVERIFY(doc->Set_Key_Type(2, 1));
         grid.Prepare_Editor(1, *form, 2, ColName, preset);
-        QCOMPARE(edit->maxLength(), 9);
+        QCOMPARE(TestLit::Max_Length(edit), 9);
         QVERIFY(preset.isEmpty());
     }
 
@@ -179,4 +179,5 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(TstKeySG)
+#include "testlit.h"
 #include "tst_keysg.moc"

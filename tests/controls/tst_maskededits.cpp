@@ -95,7 +95,7 @@ private Q_SLOTS:
     // The limit counts what is typed; refused characters take no room.
     void maximumLength() {
         TEditDigit edit;
-        edit.setMaxLength(3);
+        TestLit::Set_Max_Length(&edit, 3);
         Type_Text(&edit, QStringLiteral("1a2 34"));
         QCOMPARE(edit.text(), QStringLiteral("123"));
         edit.clear();

@@ -24,7 +24,9 @@ public:
         Answers.pop_front();
         return answer;
     }
-    void Redraw(const Checks::TCheckFailure& failure) override { Redrawn << failure.Page; }
+    void Redraw(const Checks::TCheckFailure& failure) override {
+        if (failure.Page) Redrawn << *failure.Page;
+    }
     void Go_To(const Checks::TCheckFailure& failure) override { Went.push_back(failure); }
 
     QStringList Checks_Asked() const {
@@ -37,7 +39,7 @@ public:
     std::deque<int> Answers; // then Fix to everything
     std::vector<Checks::TCheckFailure> Asked;
     std::vector<Checks::TCheckFailure> Went;
-    QStringList Redrawn;
+    QList<TPageId> Redrawn;
 };
 
 // A document of the model with its defaults and a proper password: it passes every check.
@@ -66,7 +68,7 @@ void Verify_First_Failure(T_ComDevice_Config& doc, const Checks::TCheckFacts& fa
     QCOMPARE(f.Sub, c.Sub);
     QCOMPARE(f.Message, c.Message);
     QCOMPARE(f.Recommendation, c.Recommendation);
-    QCOMPARE(f.Control, QString::fromLatin1(c.Control));
+    QCOMPARE(Checks::Control_Name(f.Control), QString::fromLatin1(c.Control));
     QCOMPARE(f.Default, c.Default);
     QCOMPARE(f.Offers_Default(), c.Default.has_value());
     QCOMPARE(user.Went.size(), std::size_t{1});

@@ -313,12 +313,12 @@ private Q_SLOTS:
         f->Fields.Redraw();
         QCOMPARE(f->UpDown->Min(), 1);
         QCOMPARE(f->UpDown->Max(), 255);
-        QCOMPARE(f->Edit->maxLength(), 3);
+        QCOMPARE(TestLit::Max_Length(f->Edit), 3);
         Set_Current_Device(21);
         f->Doc.Set_Device(21);
         f->Fields.Redraw();
         QCOMPARE(f->UpDown->Max(), 32767);
-        QCOMPARE(f->Edit->maxLength(), 5);
+        QCOMPARE(TestLit::Max_Length(f->Edit), 5);
         QTest::keyClicks(f->Edit, QStringLiteral("123456789"));
         QCOMPARE(f->Edit->text().size(), 5);
     }
@@ -362,11 +362,11 @@ private Q_SLOTS:
         f->Doc.Set_BalanceVal(1, 5);
         f->Doc.Set_Password(QStringLiteral("12"));
         f->Fields.Redraw();
-        QCOMPARE(f->Edit->maxLength(), 3);
-        QCOMPARE(f->Text->maxLength(), 5);
+        QCOMPARE(TestLit::Max_Length(f->Edit), 3);
+        QCOMPARE(TestLit::Max_Length(f->Text), 5);
         f->Password->Set_Max_Length(4);
         f->Fields.Redraw();
-        QCOMPARE(f->Text->maxLength(), 4);
+        QCOMPARE(TestLit::Max_Length(f->Text), 4);
     }
 
     // A value without an item selects nothing, and nothing selected writes nothing.

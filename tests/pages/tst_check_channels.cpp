@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <limits>
+#include <map>
 
 using namespace Checks;
 using Doc = T_ComDevice_Config;
@@ -329,8 +330,10 @@ private Q_SLOTS:
         TCheckScript user({Checks::mrFix});
         Verify_First_Failure(doc, facts, c, user);
         if (QTest::currentTestFailed()) return;
-        QCOMPARE(user.Asked.front().Page,
-                 QString::fromLatin1(c.Check).replace(u"Check_"_s, u"Tab_"_s));
+        const std::map<QString, TPageId> pages = {{u"Check_PK4"_s, TPageId::PK4},
+                                                  {u"Check_GPRS"_s, TPageId::GPRS},
+                                                  {u"Check_LAN"_s, TPageId::LAN}};
+        QVERIFY(user.Asked.front().Page == pages.at(QString::fromLatin1(c.Check)));
     }
 
     void edgePasses_data() {
@@ -358,7 +361,7 @@ private Q_SLOTS:
         QCOMPARE(user.Asked.front().Sub, 12);
         QCOMPARE(doc.Get_GPRS_Port(1, 2), 10001);
         QCOMPARE(doc.Get_GPRS_Port(2, 2), 10001);
-        QCOMPARE(user.Redrawn, QStringList{u"Tab_GPRS"_s});
+        QCOMPARE(user.Redrawn, QList<TPageId>{TPageId::GPRS});
     }
 
     // Without Equal each server gets its own default; a fix on the second keeps the first.
@@ -368,8 +371,8 @@ private Q_SLOTS:
         TCheckScript user({mrSetDefault, mrFix});
         QVERIFY(!Check_All(doc, {}, user));
         QCOMPARE(user.Asked.size(), std::size_t{2});
-        QCOMPARE(user.Asked[0].Control, u"E_GPRS_Port2"_s);
-        QCOMPARE(user.Asked[1].Control, u"E_GPRS_Port5"_s);
+        QCOMPARE(Control_Name(user.Asked[0].Control), u"E_GPRS_Port2"_s);
+        QCOMPARE(Control_Name(user.Asked[1].Control), u"E_GPRS_Port5"_s);
         QCOMPARE(doc.Get_GPRS_Port(1, 2), 10001);
         QCOMPARE(doc.Get_GPRS_Port(2, 2), 0);
         QCOMPARE(user.Went.size(), std::size_t{1});
@@ -388,7 +391,7 @@ private Q_SLOTS:
         QCOMPARE(user.Asked.size(), std::size_t{2});
         QCOMPARE(doc.Get_LAN_Port(1), doc.Get_LAN_Port_Limit(1));
         QCOMPARE(doc.Get_LAN_Port(3), 10001);
-        QCOMPARE(user.Redrawn, QStringList({u"Tab_LAN"_s, u"Tab_LAN"_s}));
+        QCOMPARE(user.Redrawn, QList<TPageId>({TPageId::LAN, TPageId::LAN}));
     }
 
     // A rule failure of the LAN page offers no default: set-default stops the run as well.

@@ -75,9 +75,9 @@ private Q_SLOTS:
         QCOMPARE(user.Checks_Asked(), QStringList({u"Check_Mode"_s, u"Check_Indic"_s}));
         QCOMPARE(doc.Get_CountConect(), 3);
         QCOMPARE(doc.Get_Indic_Sirena(), 1000);
-        QCOMPARE(user.Redrawn, QStringList{u"Tab_Mode"_s});
+        QCOMPARE(user.Redrawn, QList<TPageId>{TPageId::Mode});
         QCOMPARE(user.Went.size(), std::size_t{1});
-        QCOMPARE(user.Went.front().Control, u"E_Indic_Sirena"_s);
+        QCOMPARE(Control_Name(user.Went.front().Control), u"E_Indic_Sirena"_s);
     }
 
     // Accepting every default walks the pages in the run's order and then saves.
@@ -98,8 +98,8 @@ private Q_SLOTS:
         QCOMPARE(user.Checks_Asked(),
                  QStringList({u"Check_Mode"_s, u"Check_Indic"_s, u"Check_Parts"_s,
                               u"Check_Shleifs"_s, u"Check_Rele"_s, u"Check_Common"_s}));
-        QCOMPARE(user.Redrawn, QStringList({u"Tab_Mode"_s, u"Tab_Indic"_s, u"Tab_Parts"_s,
-                                            u"Tab_Shleifs"_s, u"Tab_Rele"_s, u"Tab_Common"_s}));
+        QCOMPARE(user.Redrawn, QList<TPageId>({TPageId::Mode, TPageId::Indic, TPageId::Parts,
+                                               TPageId::Shleifs, TPageId::Rele, TPageId::Common}));
         QVERIFY(user.Went.empty());
         TCheckScript again;
         QVERIFY(Check_All(doc, {}, again));

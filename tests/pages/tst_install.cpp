@@ -1,3 +1,4 @@
+#include "check_control.h"
 #include "devicecatalogue.h"
 #include "dialogconfig.h"
 #include "editsg.h"
@@ -196,6 +197,22 @@ private Q_SLOTS:
         QVERIFY(!reader->Polling());
         QVERIFY(grid.Open(1, 2)); // the name: no reader
         QVERIFY(!reader->Polling());
+    }
+
+    // Every control a validation failure can name is a widget of its page under that name,
+    // every row of a numbered one included.
+    void failureControlsAreWidgetsOfTheirPages() {
+        const auto program = m_fixture->Start(14);
+        QVERIFY(program);
+        TFormMain& main = program->Main();
+        for (const Checks::TControlInfo& info : Checks::Control_Table()) {
+            QVERIFY(main.Page(info.Page) != nullptr);
+            for (int n = info.Rows == 0 ? 0 : 1; n <= info.Rows; ++n) {
+                const QString name = Checks::Control_Name({info.Id, n});
+                QVERIFY2(main.Page(info.Page)->findChild<QWidget*>(name) != nullptr,
+                         qPrintable(name));
+            }
+        }
     }
 };
 

@@ -74,10 +74,11 @@ private Q_SLOTS:
         QCOMPARE(p.Common_Password.Edit->text(), typed);
         Retype(p.Common_PhoneNumber1.Edit, u"+7(912)#*"_s);
         QCOMPARE(p.Common_PhoneNumber1.Edit->text(), u"+7912#*"_s);
-        QCOMPARE(p.Common_KEY.Edit->maxLength(), 32);
-        QCOMPARE(p.Common_Password.Edit->maxLength(), 5);
+        QCOMPARE(TestLit::Max_Length(p.Common_KEY.Edit), 32);
+        QCOMPARE(TestLit::Max_Length(p.Common_Password.Edit), 5);
         QCOMPARE(p.Common_BalanceVal1.UpDown->Max(), thresholdMax);
-        if (sims) QCOMPARE(p.Common_BalanceVal2.Edit->maxLength(), Digit_Count(thresholdMax));
+        if (sims)
+            QCOMPARE(TestLit::Max_Length(p.Common_BalanceVal2.Edit), Digit_Count(thresholdMax));
         QCOMPARE(p.Common_BalanceDelay1.UpDown->Max(), sims ? 48 : 0);
         QCOMPARE(p.Common_ChanalControl_Period.UpDown->Max(), channels ? 255 : 0);
         const QList<bool> enabled = {p.CB_Common_ChanalControl_List_Eth->isEnabled(),
@@ -108,6 +109,37 @@ private Q_SLOTS:
         QTRY_COMPARE(Page_Rect(p, p.Common_KEY.Edit).right() + 1,
                      p.pnl_Common_Password->geometry().right() + 1 - 10);
         QVERIFY(p.minimumHeight() > p.GB_Common_ChanalControl->geometry().bottom());
+    }
+
+    // A window wider than the design keeps the rows as designed: each field stays as far
+    // from its caption as at the design width, the groups one width, in the middle.
+    void wideWindowKeepsTheRows() {
+        QVERIFY(m_page.Open(16));
+        const TPageCommon& p = *m_page.P;
+        const auto gap = [&p](const TEditRow& row) {
+            return Page_Rect(p, row.Edit).left() - Page_Rect(p, row.Caption).left();
+        };
+        const QList<const TEditRow*> rows = {&p.Common_KEY, &p.Common_KEYOld, &p.Common_Password,
+                                             &p.Common_PhoneNumber1, &p.Common_BalancePhone1};
+        QVERIFY(m_page.Grab(u"common_design_width.png"_s));
+        m_page.Window->resize(1100, 640); // a little wider than the design
+        QTRY_VERIFY(p.width() > 1050);
+        QList<int> designed;
+        for (const TEditRow* row : rows)
+            designed << gap(*row);
+        const int width = p.pnl_Common_Password->width();
+        QVERIFY(width < p.width());
+        m_page.Window->resize(1900, 640);
+        QTRY_VERIFY(p.width() > 1800);
+        QTRY_COMPARE(p.pnl_Common_Password->width(), width);
+        for (int i = 0; i < rows.size(); ++i)
+            QCOMPARE(gap(*rows[i]), designed[i]);
+        for (const QWidget* group : {p.pnl_Common_Password, static_cast<QWidget*>(p.G_PhonesNumber),
+                                     static_cast<QWidget*>(p.G_Common_ParamBalance)}) {
+            QCOMPARE(group->width(), width);
+            QVERIFY(qAbs(group->geometry().center().x() - p.rect().center().x()) <= 1);
+        }
+        QVERIFY(m_page.Grab(u"common_wide.png"_s));
     }
 
     // Building and drawing the page, for any model, writes nothing into the document.
@@ -209,4 +241,5 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(TstPageCommon)
+#include "testlit.h"
 #include "tst_page_common.moc"

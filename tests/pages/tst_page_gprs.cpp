@@ -14,7 +14,9 @@
 #include "validation_ui.h"
 
 #include <QButtonGroup>
+#include <QClipboard>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
@@ -147,6 +149,21 @@ private Q_SLOTS:
         QCOMPARE(p.Server(2).Port.Edit->text(), u"7"_s);
         QVERIFY(p.Server(3).RB_IP->isChecked());
         QCOMPARE(p.Server(3).E_IP->displayText(), u"000.000.000.000"_s);
+    }
+
+    // A port pasted with a blank, a dash and a letter keeps all five of its digits: the filter
+    // drops what is no digit before the length is counted.
+    void pastedPort() {
+        QVERIFY(m_page.Open(7, [](T_ComDevice_Config& doc) { doc.Set_GPRS_On(true); }));
+        TPageGPRS& p = *m_page.P;
+        QLineEdit* port = p.Server(1).Port.Edit;
+        port->setFocus();
+        port->selectAll();
+        QGuiApplication::clipboard()->setText(u"10 001-x"_s);
+        QTest::keyClick(port, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(port->text(), u"10001"_s);
+        p.UnLoad_();
+        QCOMPARE(m_page.Doc->Get_GPRS_Port(1, 1), 10001);
     }
 
     // Texts go back with "," for ".", names trimmed; radio buttons of different rows are

@@ -6,7 +6,10 @@
 #include "page_indic.h"
 #include "pagedriver.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
+#include <QScreen>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTest>
 
@@ -235,6 +238,32 @@ private Q_SLOTS:
         QTRY_VERIFY(!list.isVisible());
         QCOMPARE(m_page.Doc->Get_Indic_Sirena_Parts(), Set_Of({10, 11}));
         QCOMPARE(Grid()->item(0, 0)->text(), u"10-11"_s);
+    }
+
+    // Each partition shows whole, check box and name, however large the list's font: the
+    // list grows past the grid's width, inside the screen.
+    void sirenaListAsWideAsItsItems() {
+        QVERIFY(m_page.Open(7));
+        TCheckListBox& list = *P().PARTS_CLB;
+        QFont large = list.font();
+        large.setPixelSize(28);
+        list.setFont(large);
+        Open_List();
+        const int indicator = list.style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &list);
+        const QFontMetrics metrics(large);
+        for (int i = 0; i < list.count(); ++i)
+            QVERIFY2(list.visualItemRect(list.item(i)).width() >=
+                         indicator + metrics.horizontalAdvance(list.item(i)->text()),
+                     qPrintable(list.item(i)->text()));
+        QVERIFY(list.width() > Grid()->width());
+        QVERIFY(Grid()->screen()->availableGeometry().contains(list.geometry()));
+        // Still two columns of eight.
+        QCOMPARE(list.visualItemRect(list.item(8)).top(), list.visualItemRect(list.item(0)).top());
+        QVERIFY(list.visualItemRect(list.item(8)).left() >
+                list.visualItemRect(list.item(7)).left());
+        const QString dir = qEnvironmentVariable("VELMORA_GRAB_DIR");
+        if (!dir.isEmpty()) list.grab().save(dir + u"/indic_sirena_list_large.png"_s);
+        QTest::keyClick(&list, Qt::Key_Escape);
     }
 
     // The grid opens the list on Enter only; other characters do nothing.

@@ -10,11 +10,14 @@
 #include "pagedriver.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -175,6 +178,60 @@ private Q_SLOTS:
         QTest::keyClick(Clear_List(), Qt::Key_Return);
         QCOMPARE(Doc().Get_Key_Parts(1), Set_Of({1}));
         QVERIFY(clear->hasFocus());
+    }
+
+    // A pulse key holds relays in the same list: the clearing list leaves its relays alone
+    // and its cell as it was.
+    void clearingLeavesPulseKeys() {
+        const qint32 pulse = Keys::Get_Value(RowPulse);
+        QVERIFY(m_driver.Open(5, [pulse](T_ComDevice_Config& doc) {
+            doc.Set_Key_Type(4, pulse);
+            doc.Set_Key_Parts(4, Set_Of({1, 2}));
+            doc.Set_Key_Parts(5, Set_Of({1, 2}));
+        }));
+        m_driver.P->B_KeyPartClear->click();
+        QVERIFY(Clear_List()->isVisible());
+        Clear_List()->item(0)->setCheckState(Qt::Checked);
+        Clear_List()->item(1)->setCheckState(Qt::Checked);
+        QTest::keyClick(Clear_List(), Qt::Key_Return);
+        QVERIFY(!Clear_List()->isVisible());
+        QCOMPARE(Doc().Get_Key_Parts(4), Set_Of({1, 2}));
+        QCOMPARE(Grid()->Cells(ColParts, 4), u"1-2"_s);
+        QCOMPARE(Doc().Get_Key_Parts(5), TSet256());
+        QCOMPARE(Grid()->Cells(ColParts, 5), QString());
+    }
+
+    // The partition lists show each partition whole however large their font: the clearing
+    // list grows past its button inside the page, the table's list up to the screen's width.
+    void partitionListsAsWideAsTheirItems() {
+        QVERIFY(m_driver.Open(7));
+        QListWidget& clearing = *Clear_List();
+        QFont large = clearing.font();
+        large.setPixelSize(60);
+        clearing.setFont(large);
+        m_driver.P->B_KeyPartClear->click();
+        QVERIFY(clearing.isVisible());
+        const int indicator =
+            clearing.style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &clearing);
+        const int widest = indicator + QFontMetrics(large).horizontalAdvance(u"Раздел 16"_s);
+        QVERIFY2(clearing.viewport()->width() >= widest,
+                 qPrintable(QString::number(clearing.viewport()->width())));
+        QVERIFY(clearing.width() > m_driver.P->B_KeyPartClear->width());
+        QVERIFY(m_driver.P->rect().contains(clearing.geometry()));
+        m_driver.Grab(u"keys_clearing_large.png"_s);
+        QTest::keyClick(&clearing, Qt::Key_Escape);
+
+        auto* parts = m_grid.Editor<TEditCLB>(ColParts, 2);
+        QVERIFY(parts != nullptr);
+        QFont huge = parts->font();
+        huge.setPixelSize(200);
+        parts->setFont(huge);
+        QVERIFY(m_grid.Open(ColParts, 2));
+        const QRect work = Grid()->screen()->availableGeometry();
+        QVERIFY2(parts->window()->width() <= work.width(),
+                 qPrintable(QString::number(parts->window()->width())));
+        QVERIFY(work.contains(parts->window()->geometry()));
+        QTest::keyClick(parts, Qt::Key_Escape);
     }
 
     // The crypto fob secret: left, it reads as sixteen digits; unloaded, it is stored the

@@ -1,5 +1,6 @@
 #include "help.h"
 #include "placerow.h"
+#include "testlit.h"
 #include "unit_setcolor.h"
 #include "updown.h"
 
@@ -174,7 +175,7 @@ private Q_SLOTS:
         QCOMPARE(parent.findChild<QLabel*>(u"L_Common_BalanceDelay1_1"_s), row.Caption);
         QCOMPARE(parent.findChild<QLabel*>(u"L_Common_BalanceDelay1_2"_s), row.Unit);
         QCOMPARE(row.Unit->text(), u"  час."_s);
-        QCOMPARE(row.Edit->maxLength(), 2);
+        QCOMPARE(TestLit::Max_Length(row.Edit), 2);
         QCOMPARE(row.UpDown->Associate(), row.Edit);
         QCOMPARE(row.UpDown->height(), row.Edit->height());
         for (const QWidget* w : std::initializer_list<const QWidget*>{
@@ -199,7 +200,7 @@ private Q_SLOTS:
         QVERIFY(row.Unit == nullptr);
         QVERIFY(row.UpDown == nullptr);
         QVERIFY(row.Frame != nullptr);
-        QCOMPARE(row.Edit->maxLength(), 32);
+        QCOMPARE(TestLit::Max_Length(row.Edit), 32);
         QVERIFY(row.Edit->width() < row.Edit->fontMetrics().horizontalAdvance(u'0') * 32);
         QTest::keyClicks(row.Edit, u"a b"_s);
         QCOMPARE(row.Edit->text(), u"a b"_s);

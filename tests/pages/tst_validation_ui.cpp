@@ -64,7 +64,7 @@ public:
         Table->Set_RowCount((m_rows ? m_rows->Row_Count() : 16) + 1);
     }
     QWidget* Go_To(const TCheckFailure& failure) override {
-        if (failure.Control != Table->objectName()) return TFakePage::Go_To(failure);
+        if (Control_Name(failure.Control) != Table->objectName()) return TFakePage::Go_To(failure);
         if (Row(failure.Item) == 0) Switch->click();
         Table->Set_Current(failure.Col, Row(failure.Item));
         return Table;

@@ -1,10 +1,14 @@
 #include "devicecatalogue.h"
+#include "page_common.h"
+#include "page_lan.h"
 #include "page_shleifs.h"
 #include "programfixture.h"
 #include "shleifsg.h"
+#include "testlit.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -28,6 +32,17 @@ bool Reachable(const QWidget* w) {
     if (qobject_cast<const QTabWidget*>(w) || qobject_cast<const QScrollArea*>(w)) return false;
     if (const auto* radio = qobject_cast<const QRadioButton*>(w)) return radio->isChecked();
     return (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
+}
+
+// The first of a few characters that the edit keeps, or that it drops.
+std::optional<QChar> Probe(const QLineEdit& edit, bool kept) {
+    for (const QChar c : QStringLiteral("1aAЖ*#+ -!")) {
+        QString text(c);
+        int pos = 1;
+        edit.validator()->validate(text, pos);
+        if (text.isEmpty() != kept) return c;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -77,6 +92,34 @@ private Q_SLOTS:
         }
     }
 
+    // The network was switched off while the LAN page was away (a file read, the defaults
+    // set): shown again, the page gives the focus to the ticked "Выкл.", not to the unticked
+    // "Ethernet" it remembered.
+    void lanPageFocusAfterTheModeChanged() {
+        const auto program = m_fixture->Start(14);
+        TFormMain& main = program->Main();
+        QVERIFY(Show(main));
+        auto* lan = static_cast<TPageLAN*>(main.Page(TPageId::LAN));
+        QTabWidget* tabs = main.pgc_PagesParam_MS;
+        tabs->setCurrentIndex(static_cast<int>(TPageId::LAN));
+        QTest::mouseClick(lan->RB_LAN_ETH, Qt::LeftButton, {},
+                          QPoint(4, lan->RB_LAN_ETH->height() / 2));
+        QVERIFY(lan->RB_LAN_ETH->isChecked());
+        QVERIFY(lan->RB_LAN_ETH->hasFocus());
+        tabs->setCurrentIndex(static_cast<int>(TPageId::Common));
+        static_cast<TPageCommon*>(main.Page(TPageId::Common))->Common_KEY.Edit->setFocus();
+        program->Document().Set_LAN_Mode(0);
+        main.Redraw_All();
+        QVERIFY(lan->RB_LAN_OFF->isChecked());
+        tabs->setCurrentIndex(static_cast<int>(TPageId::LAN));
+        QCOMPARE(QApplication::focusWidget(), lan->RB_LAN_OFF);
+        QVERIFY(lan->RB_LAN_OFF->isChecked());
+        // Tab and the arrows still walk the mode buttons as before.
+        QTest::keyClick(lan->RB_LAN_OFF, Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), lan->RB_LAN_ETH);
+        QVERIFY(lan->RB_LAN_ETH->isChecked());
+    }
+
     void nothingCutAtTheLeastSize_data() { everyPage_data(); }
 
     // Once every page has been laid out, the window at its least size still shows every
@@ -103,6 +146,34 @@ private Q_SLOTS:
                          qPrintable(tabs->tabText(i) + u' ' + w->objectName()));
             }
         }
+    }
+
+    void everyFilteredField_data() { everyPage_data(); }
+
+    // Every field of every model that filters what it is given and has a length takes a
+    // paste of kept and dropped characters by turns up to its length: no field cuts first.
+    void everyFilteredField() {
+        QFETCH(int, model);
+        const auto program = m_fixture->Start(model);
+        QVERIFY(Show(program->Main()));
+        int fields = 0;
+        for (QLineEdit* edit : program->Main().findChildren<QLineEdit*>()) {
+            const int limit = TestLit::Max_Length(edit);
+            if (edit->validator() == nullptr || !edit->inputMask().isEmpty() || limit > 1000)
+                continue;
+            const std::optional<QChar> kept = Probe(*edit, true);
+            const std::optional<QChar> dropped = Probe(*edit, false);
+            if (!kept || !dropped) continue;
+            QString pasted;
+            for (int i = 0; i <= limit; ++i)
+                pasted += QString(*kept) + *dropped;
+            edit->clear();
+            QGuiApplication::clipboard()->setText(pasted);
+            edit->paste();
+            QVERIFY2(edit->text() == QString(limit, *kept), qPrintable(edit->objectName()));
+            ++fields;
+        }
+        QVERIFY(fields > 0);
     }
 
     void everyPage_data() {

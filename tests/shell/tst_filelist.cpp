@@ -15,6 +15,7 @@
 #include "program.h"
 #include "regdevice.h"
 #include "shellfixture.h"
+#include "textfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,12 +30,16 @@
 #include <QTest>
 #include <QTimer>
 
+#include <filesystem>
+#include <fstream>
+
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #endif
 
 using namespace u_DevCommand_Base;
 using namespace FileList;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -282,6 +287,43 @@ private Q_SLOTS:
         QCOMPARE(shown[QStringLiteral("short.cry")], QStringLiteral("|0000-0000-0000"));
         QVERIFY(!shown.contains(QStringLiteral("pipe.ini")));
         QCOMPARE(user.Errors, 0);
+    }
+
+    // Names that are not valid in the locale's encoding (UTF-8), here "Склад" as Windows-1251
+    // bytes, are listed by those bytes, examined and opened like any other.
+    void namesTheLocaleCannotDecode() {
+#ifdef Q_OS_WIN
+        QSKIP("Windows names files in UTF-16");
+#else
+        QTemporaryDir folder;
+        const auto write = [&folder](const char* name, const QByteArray& bytes) {
+            std::ofstream file(Native_Path(folder.path()) / name, std::ios::binary);
+            file << bytes.toStdString();
+            file.close();
+            return file ? Path_Text(std::filesystem::path(name)) : QString();
+        };
+        const QString plain = write("\xD1\xEA\xEB\xE0\xE4.ini", Plain(5));
+        const QString crypto =
+            write("\xD1\xEA\xEB\xE0\xE4.cry", Cry(QStringLiteral("ЛКТ Вельмо 4 IP/GPRS"),
+                                                  QStringLiteral("Склад-1   "), "00AB12CD34EF"));
+        QVERIFY(!plain.isEmpty() && !crypto.isEmpty());
+        QCOMPARE(plain, u"\xDCD1\xDCEA\xDCEB\xDCE0\xDCE4.ini"_s);
+        const auto program = Start(14, folder.path());
+        QVERIFY(Show_Exposed(program->Main()));
+        TUser user;
+        Modal::THookScope scope(user.Hook());
+        T_FileList& list = List(*program);
+        list.Show_List();
+        QCOMPARE(list.ListFileConfig->rowCount(), 2);
+        const QMap<QString, QString> shown = Shown(list);
+        QCOMPARE(shown[plain], u"Объект5|0000-0000-0005"_s);
+        QCOMPARE(shown[crypto], u"Склад-1   |00AB-12CD-34EF"_s);
+        list.ListFileConfig->selectRow(list.ListFileConfig->item(0, 3)->text() == plain ? 0 : 1);
+        QTest::keyClick(list.ListFileConfig, Qt::Key_Return);
+        QVERIFY(!list.isVisible());
+        QCOMPARE(program->Document().Get_Name(), u"Объект5"_s);
+        QCOMPARE(user.Errors, 0);
+#endif
     }
 
     void emptyFolder() {

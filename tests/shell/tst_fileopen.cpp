@@ -45,7 +45,7 @@ QString File_Text(const QString& path) {
 QString Saved_Status(const QString& path, const QString& version) {
     const QDate date = QFileInfo(path).lastModified().date();
     return u"Конфигурация сохраненная (" + version + u") от " +
-           QLocale::system().toString(date, QLocale::ShortFormat) + u" года ";
+           QLocale().toString(date, QLocale::ShortFormat) + u" года ";
 }
 
 // Stands in for the user at every modal window: picks File in the open dialog (cancels it

@@ -168,12 +168,13 @@ private:
         return user.Seen;
     }
 
+    // The wait panel is gone by the time the notice of success shows.
     static QString Device_Notice() {
         return u"notice: Операция выполнена успешно\nФайлы записаны в устройство / "
                "Для применения настроек необходимо:\n"
                "- на компьютере выполнить «безопасное извлечение устройства»\n"
                "- отключить кабель USB\n"
-               "- выключить и снова включить питание прибора / Завершить [wait]"_s;
+               "- выключить и снова включить питание прибора / Завершить"_s;
     }
 
     QTemporaryDir m_dir;
@@ -399,7 +400,8 @@ private Q_SLOTS:
 
     // Each step of the store made to fail, as a full or vanishing disk would, without root:
     // the old files stay byte for byte, no temporary file is left, and the error window
-    // says why. A marker that fails is an error too, after the configuration was written.
+    // says why, with no success notice. A marker that fails is an error too, after the
+    // configuration was written. "sync" is a disk that does not take what it was given.
     void storeFaults_data() {
         QTest::addColumn<int>("step");
         QTest::addColumn<QString>("failing");
@@ -409,6 +411,7 @@ private Q_SLOTS:
                              bool newConfig) {
             for (const auto& [name, step] : {std::pair{"write", FileStore::TStep::Write},
                                              std::pair{"flush", FileStore::TStep::Flush},
+                                             std::pair{"sync", FileStore::TStep::Sync},
                                              std::pair{"commit", FileStore::TStep::Commit}})
                 QTest::addRow("%s: %s", what, name)
                     << int(step) << failing << toDevice << newConfig;
@@ -574,6 +577,37 @@ private Q_SLOTS:
         QCOMPARE(QDir(dialog.directory()) == QDir(folder.path()), startsInFolder);
     }
 
+    // The save dialog starts where the user's files are: the folder of the file opened, then
+    // of the file saved; when that folder is gone, the model's folder of the settings.
+    void saveDialogStartsWhereTheFilesAre() {
+        QTemporaryDir root;
+        const QDir dirs(root.path());
+        for (const char* name : {"settings", "opened", "saved"})
+            QVERIFY(dirs.mkdir(QString::fromLatin1(name)));
+        const auto program = Start(14);
+        QVERIFY(program);
+        for (TSaveParam& p : program->Settings().Save_Params)
+            p.ListPathSave = dirs.filePath(u"settings"_s) + u'/';
+        QFileDialog& dialog = Saver(*program).SaveDialog1();
+        const auto starts_in = [&](const char* name) {
+            TUser user; // cancels
+            Save(*program, user);
+            return QDir(dialog.directory()) == QDir(dirs.filePath(QString::fromLatin1(name)));
+        };
+        QVERIFY(starts_in("settings"));
+        const QString opened = dirs.filePath(u"opened/model12.ini"_s);
+        QVERIFY(QFile::copy(Open_Fixture("model12.ini"), opened));
+        QVERIFY(program->Main().findChild<T_FileOpen*>()->Open_File(opened, {}, 1));
+        QVERIFY(starts_in("opened"));
+        TUser saves;
+        saves.File = dirs.filePath(u"saved/copy.ini"_s);
+        Save(*program, saves);
+        QVERIFY(QFileInfo::exists(saves.File));
+        QVERIFY(starts_in("saved"));
+        QVERIFY(QDir(dirs.filePath(u"saved"_s)).removeRecursively());
+        QVERIFY(starts_in("settings"));
+    }
+
     // "По-умолчанию": asked first; on "Продолжить" the model's defaults, no file key, the
     // default status and caption.
     void resetToDefaults_data() {
@@ -610,6 +644,35 @@ private Q_SLOTS:
         QCOMPARE(main.StaticTextStatus->text(),
                  reset ? u"Конфигурация \"по-умолчанию\""_s : u"opened"_s);
         QVERIFY(main.pnl_PagesParam_MS->isVisible());
+    }
+
+    // Two saves of one file at once: the other puts its file in place right after ours.
+    // Both wrote whole files, so neither is a failure; the name holds the later one.
+    void twoSavesOfOneFile() {
+        QTemporaryDir folder;
+        const QString file = folder.filePath(u"a.ini"_s);
+        const QByteArray theirs = "the other save, longer than ours";
+        QList<int> steps;
+        bool otherSaving = false;
+        FileStore::TFault other = FileStore::TFault::Create;
+        FileStore::Set_Test_Fault([&](FileStore::TStep step, const QString& name) {
+            if (otherSaving) return false;
+            steps << int(step);
+            if (step == FileStore::TStep::Placed) {
+                otherSaving = true;
+                other = FileStore::Store(name, theirs);
+                otherSaving = false;
+            }
+            return false;
+        });
+        const auto clear = qScopeGuard([] { FileStore::Set_Test_Fault({}); });
+        QCOMPARE(FileStore::Store(file, "ours"), FileStore::TFault::None);
+        QCOMPARE(other, FileStore::TFault::None);
+        using S = FileStore::TStep;
+        QCOMPARE(steps, (QList<int>{int(S::Write), int(S::Flush), int(S::Sync), int(S::Commit),
+                                    int(S::Placed)}));
+        QCOMPARE(File_Bytes(file), theirs);
+        QCOMPARE(Entries(folder.path()), QStringList({u"a.ini"_s}));
     }
 
     // The write itself: whole or not at all, judged by the permission bits.

@@ -2,6 +2,7 @@
 #include "formlogicaldisks.h"
 #include "volumes.h"
 
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -52,6 +53,23 @@ private Q_SLOTS:
         form.ListBoxDisks->setCurrentRow(1);
         QCOMPARE(form.SelectedDriveLetter(), u"G"_s);
         QCOMPARE(form.Selected_Root(), u"G:\\"_s);
+        form.hide();
+    }
+
+    // With no removable disk a line says why there is nothing to choose; it goes once a disk
+    // is there.
+    void saysWhenNoDiskWasFound() {
+        TFormLogicalDisks form;
+        form.show();
+        QVERIFY(form.L_NoDisks->isVisible());
+        QCOMPARE(form.L_NoDisks->text(),
+                 u"Съёмные диски не найдены. Подключите прибор кабелем USB."_s);
+        QVERIFY(!form.B_Select->isEnabled());
+        form.hide();
+        m_disks = {{u"E"_s, u"E:\\"_s, u"SD"_s}};
+        form.show();
+        QVERIFY(!form.L_NoDisks->isVisible());
+        QVERIFY(form.B_Select->isEnabled());
         form.hide();
     }
 

@@ -63,6 +63,10 @@ private Q_SLOTS:
         form.Clear_Key();
         form.EditKEYConfig->insert(QString(40, u'ё'));
         QCOMPARE(form.Key_Text(), QString(32, u'ё'));
+        // What is dropped takes no room.
+        form.Clear_Key();
+        form.EditKEYConfig->insert(QStringLiteral("ключ-").repeated(8));
+        QCOMPARE(form.Key_Text(), QStringLiteral("ключ").repeated(8));
         QCOMPARE(form.EditKEYConfig->echoMode(), QLineEdit::Password);
     }
 
@@ -98,7 +102,7 @@ private Q_SLOTS:
         TFormDialogSetKeyConfig& form = Forms::FormDialogSetKeyConfig();
         QCOMPARE(form.windowTitle(), QStringLiteral("Задайте ключ шифрования файла конфигурации"));
         QCOMPARE(form.height(), 179);
-        QCOMPARE(form.EditKEYConfig->maxLength(), 32);
+        QCOMPARE(TestLit::Max_Length(form.EditKEYConfig), 32);
         QCOMPARE(form.BtnOK->text(), QStringLiteral("Применить"));
         QCOMPARE(form.StaticTextErrorKey->text(), QStringLiteral("(текущий ключ не верный)"));
         QVERIFY(!form.StaticTextErrorKey->isHidden());
@@ -115,4 +119,5 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(TstFormSetKeyConfig)
+#include "testlit.h"
 #include "tst_formsetkeyconfig.moc"

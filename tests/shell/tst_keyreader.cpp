@@ -7,8 +7,15 @@
 #include "maskededits.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLibrary>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <chrono>
+#include <future>
 
 using namespace u_DevCommand_Base;
 
@@ -264,6 +271,44 @@ private Q_SLOTS:
     void libraryThatCannotServe() {
         QFETCH(QString, path);
         QVERIFY(Open_OneWire_Library(path) == nullptr);
+    }
+
+    // A library path that is no regular file is refused before the loader opens it: a FIFO
+    // would keep it waiting for a writer. The reader is then simply absent.
+    void libraryPathNotAFile_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a FIFO") << QStringLiteral("fifo");
+        QTest::newRow("a link to a FIFO") << QStringLiteral("link");
+        QTest::newRow("a folder named as the library") << QStringLiteral("folder");
+    }
+    void libraryPathNotAFile() {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("libIBFS32.so"));
+        const QString fifo = dir.filePath(QStringLiteral("pipe"));
+        if (kind == QStringLiteral("folder")) {
+            QVERIFY(QDir().mkdir(path));
+        } else {
+#ifdef Q_OS_WIN
+            QSKIP("FIFOs are made only on Linux");
+#endif
+            QCOMPARE(QProcess::execute(QStringLiteral("mkfifo"), {fifo}), 0);
+            QVERIFY(kind == QStringLiteral("link") ? QFile::link(fifo, path)
+                                                   : QFile::rename(fifo, path));
+        }
+        auto loaded = std::async(std::launch::async, [path] {
+            iBTMEXPW library([path] { return Open_OneWire_Library(path); });
+            return library.Load_Library(3) || library.Loaded();
+        });
+        // Not a time limit: only a loader stuck on the FIFO ever gets here.
+        if (loaded.wait_for(std::chrono::seconds(30)) == std::future_status::timeout) {
+            QFile writer(path);
+            QVERIFY(writer.open(QIODevice::WriteOnly)); // the stuck loader reads its end
+            writer.close();
+            loaded.wait();
+            QFAIL("the library was opened: the loader waited for a writer of the FIFO");
+        }
+        QVERIFY(!loaded.get());
     }
 
     // --- the poll over an open key-code editor ---

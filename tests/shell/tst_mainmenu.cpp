@@ -20,9 +20,11 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QKeyCombination>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -144,9 +146,9 @@ private Q_SLOTS:
         QVERIFY(program);
         T_MainMenu& menu = Menu(*program);
         QCOMPARE(program->Main().menuBar(), menu.mm_Main);
-        QStringList shown;
+        QStringList shown; // as the bar shows them: the access-key mark is no letter
         for (QAction* a : menu.mm_Main->actions())
-            if (a->isVisible()) shown << a->text();
+            if (a->isVisible()) shown << QString(a->text()).remove(u'&');
         QCOMPARE(shown, (QStringList{QStringLiteral("Файл"), QStringLiteral("Прибор"),
                                      QStringLiteral("Настройки"), QStringLiteral("О программе")}));
         QCOMPARE(Captions(menu.mnu1_File->actions()),
@@ -160,6 +162,77 @@ private Q_SLOTS:
         QVERIFY(menu.mnu2_ToDevice->isEnabled());
         QVERIFY(menu.mm_Main->isVisible());
         QVERIFY(menu.mm_Main->geometry().bottom() < program->Main().centralWidget()->y());
+    }
+
+    // Each top menu has a letter of its own, debug menu included; Alt and the letter opens
+    // the menu, or runs the item that has none.
+    void accessKeysOpenTheirMenus_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("window"); // what an item without a menu opens
+        QTest::newRow("Файл") << QStringLiteral("mnu1_File") << QString();
+        QTest::newRow("Прибор") << QStringLiteral("mnu1_Device") << QString();
+        QTest::newRow("Настройки")
+            << QStringLiteral("mnu1_Config") << QStringLiteral("TDialogConfig");
+        QTest::newRow("Отладка") << QStringLiteral("mni_Debug") << QString();
+        QTest::newRow("О программе") << QStringLiteral("mnu1_Help") << QStringLiteral("TFormAbout");
+    }
+    void accessKeysOpenTheirMenus() {
+        QFETCH(QString, item);
+        QFETCH(QString, window);
+        const auto program = Start(14, {QStringLiteral("-debug")});
+        QVERIFY(program);
+        TFormMain& main = program->Main();
+        QApplication::setActiveWindow(&main);
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        const T_MainMenu& menu = Menu(*program);
+        QList<QKeySequence> keys;
+        QAction* action = nullptr;
+        for (QAction* a : menu.mm_Main->actions()) {
+            QVERIFY2(a->isVisible(), qPrintable(a->text()));
+            keys << QKeySequence::mnemonic(a->text());
+            if (a->objectName() == item || (a->menu() && a->menu()->objectName() == item))
+                action = a;
+        }
+        QCOMPARE(keys.size(), 5);
+        for (const QKeySequence& key : keys) {
+            QVERIFY(!key.isEmpty());
+            QCOMPARE(keys.count(key), 1);
+        }
+        QVERIFY(action != nullptr);
+        const QKeyCombination key = QKeySequence::mnemonic(action->text())[0];
+        TUser user;
+        Modal::THookScope scope(user.Hook());
+        // A Cyrillic key carries its letter; QTest knows Latin-1 keys only.
+        const QString letter = QString(QChar(char16_t(key.key()))).toLower();
+        QTest::sendKeyEvent(QTest::Click, &main, key.key(), letter, key.keyboardModifiers());
+        if (!window.isEmpty()) {
+            QCOMPARE(user.Seen, QStringList{window});
+            return;
+        }
+        QTRY_VERIFY(action->menu()->isVisible());
+        QCOMPARE(menu.mm_Main->activeAction(), action);
+        QTest::keyClick(action->menu(), Qt::Key_Escape);
+        QTRY_VERIFY(!action->menu()->isVisible());
+        QVERIFY(user.Seen.isEmpty());
+    }
+
+    // F10 opens the first menu; the arrows walk the bar from there.
+    void f10ReachesTheMenuBar() {
+        const auto program = Start(14);
+        QVERIFY(program);
+        TFormMain& main = program->Main();
+        QApplication::setActiveWindow(&main);
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        main.B_Open->setFocus();
+        const T_MainMenu& menu = Menu(*program);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+        QTRY_VERIFY(menu.mnu1_File->isVisible());
+        QCOMPARE(menu.mm_Main->activeAction(), menu.mnu1_File->menuAction());
+        QTest::keyClick(menu.mnu1_File, Qt::Key_Right);
+        QTRY_VERIFY(menu.mnu1_Device->isVisible());
+        QVERIFY(!menu.mnu1_File->isVisible());
+        QTest::keyClick(menu.mnu1_Device, Qt::Key_Escape);
+        QTRY_VERIFY(!menu.mnu1_Device->isVisible());
     }
 
     void modelMenu() {

@@ -62,6 +62,20 @@ private Q_SLOTS:
                            QString(100, u'9')}
             << QString(10, u'p') + u"_"_s + QString(64, u'a') + u"-"_s + QString(64, u'9') +
                    u"."_s + u"....suffix.ini"_s;
+        // 20 million characters: cut at the piece's length while it is cleaned, and what is
+        // left out before the cut is not counted.
+        const qsizetype huge = 20'000'000;
+        QTest::newRow("huge pieces")
+            << QList<int>{1, 2, 3, 4}
+            << QStringList{QString(huge, u'p'),
+                           QString(huge, u'|') + u"_-"_s,
+                           QString(huge, u'-'),
+                           QString(huge, u'\\') + u"."_s,
+                           QString(huge, u'*') + u"S"_s + QString(huge, u's'),
+                           u"Об"_s + QString(huge, u'ъ'),
+                           QString(huge, u'\t') + u"ID"_s + QString(huge, u'9')}
+            << QString(10, u'p') + u"_Об"_s + QString(62, u'ъ') + u"-ID"_s + QString(62, u'9') +
+                   u".S"_s + QString(9, u's') + u".ini"_s;
         QTest::newRow("dots stay, slashes go")
             << QList<int>{1, 2, 4, 0}
             << QStringList{u"P"_s, u"_"_s, u"-"_s, u"."_s, u"S"_s, u"../"_s, u"ID"_s}

@@ -1,5 +1,6 @@
 #include "dialogdriver.h"
 #include "formabout.h"
+#include "formasksave.h"
 #include "formdebug.h"
 #include "formerror.h"
 #include "formok.h"
@@ -40,6 +41,8 @@ void Fill(TFormErrorMessage& form, int setup) {
 
 class TstMessageWindows final : public QObject {
     Q_OBJECT
+
+    TFormAskSave m_ask; // the main window's own, made by its keeper of unsaved edits
 
 private Q_SLOTS:
     void errorButtonsBySetup_data() {
@@ -197,6 +200,35 @@ private Q_SLOTS:
         form.SetMessages(QString(), QString(), 2, tag, true);
         QCOMPARE(form.BitBtnContinue->text(), caption);
         QCOMPARE(form.BitBtnCancel->text(), QStringLiteral("Отказаться"));
+    }
+
+    // Enter saves, Escape and the close box keep everything as it is.
+    void askSaveAnswers_data() {
+        QTest::addColumn<TAction>("action");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("Enter") << Key(Qt::Key_Return) << Modal::mrYes;
+        QTest::newRow("Esc") << Key(Qt::Key_Escape) << Modal::mrCancel;
+        QTest::newRow("close box") << Close_Box() << Modal::mrCancel;
+        QTest::newRow("Сохранить") << Click([this] { return m_ask.B_Save; }) << Modal::mrYes;
+        QTest::newRow("Не сохранять") << Click([this] { return m_ask.B_Discard; }) << Modal::mrNo;
+        QTest::newRow("Отмена") << Click([this] { return m_ask.B_Cancel; }) << Modal::mrCancel;
+    }
+
+    void askSaveAnswers() {
+        QFETCH(TAction, action);
+        QFETCH(int, expected);
+        Modal::THookScope hook([&action](QDialog& d) { return Drive(d, action); });
+        QCOMPARE(m_ask.ShowModal(), expected);
+    }
+
+    void askSaveTexts() {
+        const TFormAskSave& form = m_ask;
+        QCOMPARE(form.StaticTextMessage->text(),
+                 QStringLiteral("Конфигурация изменена и не сохранена"));
+        QCOMPARE(form.StaticTextRecomendation->text(), QStringLiteral("Сохранить изменения?"));
+        QCOMPARE(form.B_Save->text(), QStringLiteral("Сохранить"));
+        QCOMPARE(form.B_Discard->text(), QStringLiteral("Не сохранять"));
+        QCOMPARE(form.B_Cancel->text(), QStringLiteral("Отмена"));
     }
 
     void messageLineEnds() {

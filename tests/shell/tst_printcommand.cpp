@@ -1,5 +1,6 @@
 #include "comdeviceconfig.h"
 #include "devicecatalogue.h"
+#include "filesave.h"
 #include "formerror.h"
 #include "formprintpreview.h"
 #include "mainmenu.h"
@@ -22,6 +23,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -200,6 +202,23 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(File(u"missing"_s)));
         QFile::setPermissions(old, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         QFile::remove(old);
+    }
+
+    // A disk that does not take the PDF: reported, and the old file stays byte for byte.
+    void fileNotSynced() {
+        const QString file = File(u"form.pdf"_s);
+        QVERIFY(Write_File(file, "old document"));
+        FileStore::Set_Test_Fault(
+            [](FileStore::TStep step, const QString&) { return step == FileStore::TStep::Sync; });
+        const auto clear = qScopeGuard([] { FileStore::Set_Test_Fault({}); });
+        const auto program = Start(14);
+        TUser user;
+        user.File = file;
+        QCOMPARE(Print(*program, user).last(),
+                 u"error: Ошибка записи в файл - файл не может быть создан / Проверьте "
+                 "отсутствие запрета записи и наличие свободного места"_s);
+        QCOMPARE(File_Bytes(file), QByteArray("old document"));
+        QCOMPARE(Files(), (QStringList{u"form.pdf"_s, u"settings.ini"_s}));
     }
 
     // A printer that cannot start the job is reported, not taken for done.

@@ -2,6 +2,7 @@
 
 #include "analyz_write.h"
 #include "check_pages.h"
+#include "check_range.h"
 #include "comdeviceconfig.h"
 
 // The IP/UDP channel, GPRS and Ethernet/WiFi pages: session timings, server addresses and
@@ -20,19 +21,12 @@ constexpr int MaxOctet = 255;
 constexpr qint32 LanEthernet = 1;
 constexpr qint32 LanWiFi = 2;
 
-const QString PK4_Page = QStringLiteral("Tab_PK4");
-const QString GPRS_Page = QStringLiteral("Tab_GPRS");
-const QString LAN_Page = QStringLiteral("Tab_LAN");
 const QString Octets_Advice =
     QStringLiteral("Элементы IP-адреса должны находится в диапазоне 0..255");
 const QString Digits_Name_Advice =
     QStringLiteral("DNS-имя сервера не может состоять из одних цифр");
 const QString Bad_Server_IP = QStringLiteral("Недопустимый IP-адрес сервера для приема сообщений.");
 const QString Bad_Port = QStringLiteral("Недопустимый номер порта сервера для приема сообщений.");
-
-QString Numbered(const char* name, int n) {
-    return QString::fromLatin1(name) + QString::number(n);
-}
 
 // SIM card and server number (1..3) of GPRS server s (1..6).
 int Sim_Of(int s) {
@@ -78,52 +72,45 @@ std::optional<TServer> Port_Server(const Doc& doc, int Number) {
 
 // --- IP/UDP channel ---
 
-using TGetter = qint32 (Doc::*)() const;
-using TSetter = bool (Doc::*)(qint32);
-using TLimit = qint32 (Doc::*)(int) const;
-
-struct TPK4Rule {
-    TGetter Get;
-    TSetter Set;
-    TLimit Limit;
-    const char* Control;
-    QString Message;
-    QString Prefix;
-    QString Unit;
-};
-
-const std::array<TPK4Rule, 4>& PK4_Rules() {
+const std::array<TRangeRule, 4>& PK4_Rules() {
     static const QString period =
         QStringLiteral("Период отправки сообщений может быть задан в диапазоне ");
     static const QString seconds = QStringLiteral(" секунд");
-    static const std::array<TPK4Rule, 4> rules = {{
-        {&Doc::Get_PK4_Duty1, &Doc::Set_PK4_Duty1, &Doc::Get_PK4_Duty1_Limit, "E_PK4_Duty1",
-         QStringLiteral("Недопустимая величина периода отправки сообщений дежурного режим первого "
-                        "типа (без подтверждения пульта)."),
-         period, seconds},
-        {&Doc::Get_PK4_Duty2, &Doc::Set_PK4_Duty2, &Doc::Get_PK4_Duty2_Limit, "E_PK4_Duty2",
-         QStringLiteral("Недопустимая величина периода отправки сообщений дежурного режим второго "
-                        "типа (с подтверждением от пульта)."),
-         period, seconds},
-        {&Doc::Get_PK4_WaitAns, &Doc::Set_PK4_WaitAns, &Doc::Get_PK4_WaitAns_Limit, "E_PK4_Answer",
-         QStringLiteral("Недопустимая величина времени ожидания ответа на переданное сообщение."),
-         QStringLiteral("Время ожидания может быть задано в диапазоне "), seconds},
-        {&Doc::Get_PK4_NoAnswer, &Doc::Set_PK4_NoAnswer, &Doc::Get_PK4_NoAnswer_Limit,
-         "E_PK4_NoAnswer",
-         QStringLiteral("Недопустимая величина числа неответов на переданное сообщение, после "
-                        "которого происходит снижение темпа повторов сообщения."),
-         QStringLiteral("Допустимое число неответов может быть задано в диапазоне "), QString()},
+    static const std::array<TRangeRule, 4> rules = {{
+        {.Get = Value<&Doc::Get_PK4_Duty1>,
+         .Set = Store<&Doc::Set_PK4_Duty1>,
+         .Limit = &Doc::Get_PK4_Duty1_Limit,
+         .Control = TControlId::E_PK4_Duty1,
+         .Message = QStringLiteral("Недопустимая величина периода отправки сообщений дежурного "
+                                   "режим первого типа (без подтверждения пульта)."),
+         .Prefix = period,
+         .Unit = seconds},
+        {.Get = Value<&Doc::Get_PK4_Duty2>,
+         .Set = Store<&Doc::Set_PK4_Duty2>,
+         .Limit = &Doc::Get_PK4_Duty2_Limit,
+         .Control = TControlId::E_PK4_Duty2,
+         .Message = QStringLiteral("Недопустимая величина периода отправки сообщений дежурного "
+                                   "режим второго типа (с подтверждением от пульта)."),
+         .Prefix = period,
+         .Unit = seconds},
+        {.Get = Value<&Doc::Get_PK4_WaitAns>,
+         .Set = Store<&Doc::Set_PK4_WaitAns>,
+         .Limit = &Doc::Get_PK4_WaitAns_Limit,
+         .Control = TControlId::E_PK4_Answer,
+         .Message = QStringLiteral("Недопустимая величина времени ожидания ответа на переданное "
+                                   "сообщение."),
+         .Prefix = QStringLiteral("Время ожидания может быть задано в диапазоне "),
+         .Unit = seconds},
+        {.Get = Value<&Doc::Get_PK4_NoAnswer>,
+         .Set = Store<&Doc::Set_PK4_NoAnswer>,
+         .Limit = &Doc::Get_PK4_NoAnswer_Limit,
+         .Control = TControlId::E_PK4_NoAnswer,
+         .Message = QStringLiteral("Недопустимая величина числа неответов на переданное "
+                                   "сообщение, после которого происходит снижение темпа "
+                                   "повторов сообщения."),
+         .Prefix = QStringLiteral("Допустимое число неответов может быть задано в диапазоне ")},
     }};
     return rules;
-}
-
-TCheckResult PK4_Range(const Doc& doc, const TPK4Rule& rule) {
-    const TLimits l = Limits_Of(doc, rule.Limit);
-    if (!l.Outside((doc.*rule.Get)())) return std::nullopt;
-    const TSetter set = rule.Set;
-    return With_Default(Failure(PK4_Page, QString::fromLatin1(rule.Control), rule.Message,
-                                Range_Text(rule.Prefix, l.Min, l.Max, rule.Unit)),
-                        l.Def, [set](Doc& d, qint32 v) { return (d.*set)(v); });
 }
 
 // --- GPRS ---
@@ -131,9 +118,8 @@ TCheckResult PK4_Range(const Doc& doc, const TPK4Rule& rule) {
 TCheckResult GPRS_Address(const Doc& doc, const TCheckFacts& facts, int s) {
     const bool isIP = facts.GPRS_Server_IsIP[static_cast<std::size_t>(s - 1)];
     if (Check_IP_Serv(doc, s + 7, isIP)) return std::nullopt;
-    if (isIP)
-        return Failure(GPRS_Page, Numbered("E_GPRS_IP_Server", s), Bad_Server_IP, Octets_Advice);
-    return Failure(GPRS_Page, Numbered("E_GPRS_DNS_Server", s),
+    if (isIP) return Failure({TControlId::E_GPRS_IP_Server, s}, Bad_Server_IP, Octets_Advice);
+    return Failure({TControlId::E_GPRS_DNS_Server, s},
                    QStringLiteral("Недопустимое DNS-имя сервера для приема сообщений."),
                    Digits_Name_Advice);
 }
@@ -147,7 +133,7 @@ TCheckResult GPRS_Port(const Doc& doc, const TCheckFacts& facts, int s) {
     const int n = N_Of(s);
     const bool both = facts.GPRS_Equal;
     return With_Default(
-        Failure(GPRS_Page, Numbered("E_GPRS_Port", s), Bad_Port,
+        Failure({TControlId::E_GPRS_Port, s}, Bad_Port,
                 Range_Text(QStringLiteral("Порт может быть задан в диапазоне "), l.Min, l.Max)),
         l.Def, [sim, n, both](Doc& d, qint32 v) {
             if (!both) return d.Set_GPRS_Port(sim, n, v);
@@ -162,21 +148,20 @@ TCheckResult LAN_Own_Address(const Doc& doc, int k) {
     if (doc.Get_LAN_Mode() != LanEthernet || Check_IP_Serv(doc, k, true)) return std::nullopt;
     switch (k) {
     case 1:
-        return Failure(LAN_Page, QStringLiteral("E_LAN_IP"),
-                       QStringLiteral("Недопустимый IP-адрес устройства."), Octets_Advice);
+        return Failure({TControlId::E_LAN_IP}, QStringLiteral("Недопустимый IP-адрес устройства."),
+                       Octets_Advice);
     case 2:
-        return Failure(LAN_Page, QStringLiteral("E_LAN_Mask"),
-                       QStringLiteral("Недопустимая маска устройства."),
+        return Failure({TControlId::E_LAN_Mask}, QStringLiteral("Недопустимая маска устройства."),
                        QStringLiteral("Элементы маски должны находится в диапазоне 0..255"));
     default:
-        return Failure(LAN_Page, QStringLiteral("E_LAN_GateWay"),
-                       QStringLiteral("Недопустимый IP-адрес шлюза."), Octets_Advice);
+        return Failure({TControlId::E_LAN_GateWay}, QStringLiteral("Недопустимый IP-адрес шлюза."),
+                       Octets_Advice);
     }
 }
 
 TCheckResult LAN_WiFi_Name(const Doc& doc) {
     if (doc.Get_LAN_Mode() != LanWiFi || !doc.Get_LAN_WiFi_Name().isEmpty()) return std::nullopt;
-    return Failure(LAN_Page, QStringLiteral("E_LAN_WiFi_Name"),
+    return Failure({TControlId::E_LAN_WiFi_Name},
                    QStringLiteral("Необходимо указать имя используемой WiFi-сети."),
                    QStringLiteral("Укажите имя используемой WiFi-сети."));
 }
@@ -184,17 +169,16 @@ TCheckResult LAN_WiFi_Name(const Doc& doc) {
 TCheckResult LAN_Server(const Doc& doc, const TCheckFacts& facts, int j) {
     const bool isIP = facts.LAN_Server_IsIP[static_cast<std::size_t>(j - 1)];
     if (Check_IP_Serv(doc, j + 3, isIP)) return std::nullopt;
-    if (isIP)
-        return Failure(LAN_Page, Numbered("E_LAN_IP_Server", j), Bad_Server_IP, Octets_Advice);
-    return Failure(LAN_Page, Numbered("E_LAN_DNS_Server", j),
+    if (isIP) return Failure({TControlId::E_LAN_IP_Server, j}, Bad_Server_IP, Octets_Advice);
+    return Failure({TControlId::E_LAN_DNS_Server, j},
                    QStringLiteral("Недопустимое DNS-имя сервера приема сообщений."),
                    Digits_Name_Advice);
 }
 
 TCheckResult LAN_DNS(const Doc& doc) {
     if (Check_IP_Serv(doc, 7, true)) return std::nullopt;
-    return Failure(LAN_Page, QStringLiteral("E_LAN_DNS"),
-                   QStringLiteral("Недопустимый адрес DNS-сервера."), Octets_Advice);
+    return Failure({TControlId::E_LAN_DNS}, QStringLiteral("Недопустимый адрес DNS-сервера."),
+                   Octets_Advice);
 }
 
 // The recommendation is a fixed text here, not built from the limits.
@@ -202,7 +186,7 @@ TCheckResult LAN_Port(const Doc& doc, const TCheckFacts& facts, int j) {
     if (Check_IP_Port(doc, j + 7, facts.LAN_Server_IsIP[static_cast<std::size_t>(j - 1)]))
         return std::nullopt;
     return With_Default(
-        Failure(LAN_Page, Numbered("E_LAN_Port", j), Bad_Port,
+        Failure({TControlId::E_LAN_Port, j}, Bad_Port,
                 QStringLiteral("Порт не может принимать нулевое значение и быть больше 65535")),
         doc.Get_LAN_Port_Limit(1), [j](Doc& d, qint32 v) { return d.Set_LAN_Port(j, v); });
 }
@@ -261,8 +245,7 @@ int Check_PK4_Count(const Doc&) {
 }
 
 TCheckResult Check_PK4(const Doc& doc, const TCheckFacts&, int k) {
-    if (k < 1 || k > Check_PK4_Count(doc)) return std::nullopt;
-    return PK4_Range(doc, PK4_Rules()[static_cast<std::size_t>(k - 1)]);
+    return Check_Row(doc, PK4_Rules(), k);
 }
 
 // Sub-checks 5..10 are the six addresses, 11..16 their ports; nothing while GPRS is off.

@@ -19,10 +19,9 @@ QString Range_Text(const QString& prefix, qint64 min, qint64 max, const QString&
     return prefix % QString::number(min) % QStringLiteral("..") % QString::number(max) % unit;
 }
 
-TCheckFailure Failure(const QString& page, const QString& control, const QString& message,
-                      const QString& recommendation) {
+TCheckFailure Failure(TControl control, const QString& message, const QString& recommendation) {
     TCheckFailure failure;
-    failure.Page = page;
+    if (control.Id != TControlId::None) failure.Page = Control_Info(control.Id).Page;
     failure.Control = control;
     failure.Message = message;
     failure.Recommendation = recommendation;

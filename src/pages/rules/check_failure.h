@@ -1,5 +1,6 @@
 #pragma once
 
+#include "check_control.h"
 #include "modelfacts.h"
 
 #include <QString>
@@ -26,8 +27,8 @@ struct TCheckFailure {
     int Sub = 0;   // the sub-check's number within its page check
     QString Message;
     QString Recommendation;
-    QString Page;    // object name of the tab sheet
-    QString Control; // object name of the control to focus
+    std::optional<TPageId> Page; // the page of the control; none without a control
+    TControl Control;            // the control to focus
     // A table target: the partition, loop, output, key or phone number (0: a plain control)
     // and the column; the page that owns the table finds the row that shows the item.
     qint32 Item = 0;
@@ -83,9 +84,8 @@ TLimits Limits_Of(const T_ComDevice_Config& doc,
 // prefix, minimum, "..", maximum, unit: the pieces carry their own blanks.
 QString Range_Text(const QString& prefix, qint64 min, qint64 max, const QString& unit = {});
 
-// A failure of a plain control.
-TCheckFailure Failure(const QString& page, const QString& control, const QString& message,
-                      const QString& recommendation);
+// A failure of a plain control, on the control's page.
+TCheckFailure Failure(TControl control, const QString& message, const QString& recommendation);
 // The same failure aimed at the cell of item in column col of a table.
 TCheckFailure At_Cell(TCheckFailure failure, qint32 item, int col);
 // The same failure offering the set-default button.

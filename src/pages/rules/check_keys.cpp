@@ -20,8 +20,6 @@ constexpr qint32 PatrolType = 2;
 constexpr qint32 PulseType = 3; // "Импульс": the key switches relays, not partitions
 constexpr int KeySubChecks = 2;
 
-const QString KeyPage = QStringLiteral("Tab_Keys");
-const QString KeyTable = QStringLiteral("SG_Keys");
 constexpr int CodeCol = 3;
 
 QChar Ascii_Upper(QChar c) {
@@ -38,7 +36,7 @@ bool Key_Is_Bound(const Doc& doc, qint32 key) {
 
 TCheckResult Code_Double(const Doc& doc, qint32 key) {
     if (Check_Code_Double(doc, key) == 0) return std::nullopt;
-    return At_Cell(Failure(KeyPage, KeyTable,
+    return At_Cell(Failure({TControlId::SG_Keys},
                            QStringLiteral("Для двух или более пользователей заданы одинаковые коды "
                                           "управления"),
                            QStringLiteral("Следует удалить дублирующиеся коды управления")),
@@ -58,7 +56,7 @@ TCheckResult Check_Code_NoPart(const Doc& doc, qint32 key) {
         return std::nullopt;
     const bool pulse = type == PulseType;
     return At_Cell(
-        Failure(KeyPage, KeyTable,
+        Failure({TControlId::SG_Keys},
                 pulse ? QStringLiteral(" К коду управления (с режимом \"Импульс\") не привязано "
                                        "ни одного реле")
                       : QStringLiteral(" К коду управления не привязано ни одного раздела"),
@@ -71,7 +69,7 @@ TCheckResult Check_Code_NoPart(const Doc& doc, qint32 key) {
 TCheckResult Check_CryCode(const Doc& doc) {
     if (doc.Get_Key_CryMode() <= 0 || !Is_Factory_CryCode(doc.Get_Key_CryCode(1)))
         return std::nullopt;
-    return Failure(KeyPage, QStringLiteral("ME_KEY_CryCode"),
+    return Failure({TControlId::ME_KEY_CryCode},
                    QStringLiteral(" Секретный ключ для криптозащищенных брелков DS1961 имеет "
                                   "значение \"по-умолчанию\""),
                    QStringLiteral(" Измените значение секретного кода на рабочее (случайное "

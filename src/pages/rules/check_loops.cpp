@@ -1,8 +1,11 @@
 #include "check_pages.h"
 
+#include "check_range.h"
 #include "comdeviceconfig.h"
 #include "paramschema.h"
 #include "shleif.h"
+
+#include <array>
 
 // The partitions page (one exit delay per partition) and the loops page.
 
@@ -12,11 +15,11 @@ namespace {
 
 using Doc = T_ComDevice_Config;
 using namespace u_DevCommand_Base;
+using enum TControlId;
 
 constexpr int LoopSubChecks = 3;
-
-const QString LoopPage = QStringLiteral("Tab_Shleifs");
-const QString LoopTable = QStringLiteral("SG_Shleifs");
+constexpr int TypeCol = 1;
+constexpr int DelayCol = 2;
 
 quint8 Type_Row(const Doc& doc, qint32 loop) {
     return Shleif::Get_Row_By_Value(doc.Get_Shleif_Type(loop));
@@ -26,21 +29,44 @@ bool Is_Control_Loop(const Doc& doc, qint32 loop) {
     return Type_Row(doc, loop) == Shleif::Row_Control;
 }
 
-TCheckResult Check_Shleif_Delay(const Doc& doc, qint32 loop) {
+bool Is_Delayed(const Doc& doc, qint32 loop) {
     const quint8 row = Type_Row(doc, loop);
-    if (row != Shleif::Row_Delayed && row != Shleif::Row_Fixed_Delay) return std::nullopt;
-    const TLimits l = Limits_Of(doc, &Doc::Get_Shleif_Delay_Limit);
-    const qint64 shownMin = qint64{l.Min} + 1;
-    if (!l.Outside(doc.Get_Shleif_Delay(loop), shownMin)) return std::nullopt;
-    return With_Default(
-        At_Cell(
-            Failure(LoopPage, LoopTable,
-                    QStringLiteral("Недопустимая величина времени задержки сработки по шлейфу."),
-                    Range_Text(QStringLiteral("Задержка сработки по шлейфу может быть задана в "
-                                              "диапазоне "),
-                               shownMin, l.Max, QStringLiteral(" секунд"))),
-            loop, 2),
-        l.Def, [loop](Doc& d, qint32 v) { return d.Set_Shleif_Delay(loop, v); });
+    return row == Shleif::Row_Delayed || row == Shleif::Row_Fixed_Delay;
+}
+
+enum TRange : std::size_t { PartDelay, LoopDelay, ExitDelay };
+
+const std::array<TRangeRule, 3>& Ranges() {
+    static const std::array<TRangeRule, 3> rules = {{
+        {.Get = Value<&Doc::Get_Part_Delay>,
+         .Set = Store<&Doc::Set_Part_Delay>,
+         .Limit = &Doc::Get_Part_Delay_Limit,
+         .Control = SG_Parts,
+         .Message = QStringLiteral("Недопустимая величина времени выхода для раздела."),
+         .Prefix = QStringLiteral("Задержка времени выхода может быть задана в диапазоне "),
+         .Unit = QStringLiteral(" секунд"),
+         .Col = 1},
+        // Only the delayed types have a delay; it starts at min + 1.
+        {.Get = Value<&Doc::Get_Shleif_Delay>,
+         .Set = Store<&Doc::Set_Shleif_Delay>,
+         .Limit = &Doc::Get_Shleif_Delay_Limit,
+         .Control = SG_Shleifs,
+         .Message = QStringLiteral("Недопустимая величина времени задержки сработки по шлейфу."),
+         .Prefix = QStringLiteral("Задержка сработки по шлейфу может быть задана в диапазоне "),
+         .Unit = QStringLiteral(" секунд"),
+         .From = TRangeRule::TFrom::Above,
+         .Col = DelayCol,
+         .Applies = Is_Delayed},
+        // Both limits read 0 when the model keeps one exit delay per partition: then it passes.
+        {.Get = Value<&Doc::Get_Shleif_ExitDelay>,
+         .Set = Store<&Doc::Set_Shleif_ExitDelay>,
+         .Limit = &Doc::Get_Shleif_ExitDelay_Limit,
+         .Control = E_Shleif_ExitDelay,
+         .Message = QStringLiteral("Недопустимая величина времени на выход."),
+         .Prefix = QStringLiteral("Время на выход может быть задано в диапазоне "),
+         .Unit = QStringLiteral(" секунд")},
+    }};
+    return rules;
 }
 
 // The first control loop of a partition that has more than one is reported.
@@ -54,12 +80,12 @@ TCheckResult Check_Shleif_Rule(const Doc& doc, qint32 loop) {
     if (!twice) return std::nullopt;
     const bool withParts = Has_Loop_Parts();
     return At_Cell(
-        Failure(LoopPage, LoopTable,
+        Failure({SG_Shleifs},
                 withParts ? QStringLiteral("Для раздела задано больше одного управляющего шлейфа.")
                           : QStringLiteral("Задано больше одного управляющего шлейфа."),
                 withParts ? QStringLiteral("Измените тип шлейфа или номер закрепленного раздела")
                           : QStringLiteral("Измените тип шлейфа")),
-        loop, 1);
+        loop, TypeCol);
 }
 
 // Arming keys, duress and alarm reset keys (type codes 0 and 1) control their partitions.
@@ -77,23 +103,11 @@ TCheckResult Check_Shleif_Key(const Doc& doc, qint32 loop) {
     if (!Is_Control_Loop(doc, loop) || !Key_Controls_Part(doc, doc.Get_Shleif_Part(loop)))
         return std::nullopt;
     return At_Cell(
-        Failure(LoopPage, LoopTable,
+        Failure({SG_Shleifs},
                 QStringLiteral("Для управления разделом задан ключ и управляющий шлейф."),
-                QStringLiteral("Одновременное управление разделом при помощи шлейфа и ключа "
-                               "недопустимо")),
-        loop, 1);
-}
-
-// Both limits read 0 when the model keeps one exit delay per partition: then it passes.
-TCheckResult Check_Shleif_ExitDelay(const Doc& doc) {
-    const TLimits l = Limits_Of(doc, &Doc::Get_Shleif_ExitDelay_Limit);
-    if (!l.Outside(doc.Get_Shleif_ExitDelay())) return std::nullopt;
-    return With_Default(
-        Failure(LoopPage, QStringLiteral("E_Shleif_ExitDelay"),
-                QStringLiteral("Недопустимая величина времени на выход."),
-                Range_Text(QStringLiteral("Время на выход может быть задано в диапазоне "), l.Min,
-                           l.Max, QStringLiteral(" секунд"))),
-        l.Def, [](Doc& d, qint32 v) { return d.Set_Shleif_ExitDelay(v); });
+                QStringLiteral("Одновременное управление разделом при помощи шлейфа и "
+                               "ключа недопустимо")),
+        loop, TypeCol);
 }
 
 } // namespace
@@ -103,16 +117,7 @@ int Check_Parts_Count(const Doc&) {
 }
 
 TCheckResult Check_Parts(const Doc& doc, const TCheckFacts&, int part) {
-    const TLimits l = Limits_Of(doc, &Doc::Get_Part_Delay_Limit);
-    if (!l.Outside(doc.Get_Part_Delay(part))) return std::nullopt;
-    return With_Default(
-        At_Cell(Failure(QStringLiteral("Tab_Parts"), QStringLiteral("SG_Parts"),
-                        QStringLiteral("Недопустимая величина времени выхода для раздела."),
-                        Range_Text(QStringLiteral("Задержка времени выхода может быть задана в "
-                                                  "диапазоне "),
-                                   l.Min, l.Max, QStringLiteral(" секунд"))),
-                part, 1),
-        l.Def, [part](Doc& d, qint32 v) { return d.Set_Part_Delay(part, v); });
+    return Check_Range(doc, Ranges()[PartDelay], part);
 }
 
 int Check_Shleifs_Count(const Doc&) {
@@ -122,10 +127,10 @@ int Check_Shleifs_Count(const Doc&) {
 TCheckResult Check_Shleifs(const Doc& doc, const TCheckFacts&, int k) {
     if (k < 1) return std::nullopt;
     const qint32 loop = (k - 1) / LoopSubChecks + 1;
-    if (loop > Get_Shleif_Last()) return Check_Shleif_ExitDelay(doc);
+    if (loop > Get_Shleif_Last()) return Check_Range(doc, Ranges()[ExitDelay]);
     switch ((k - 1) % LoopSubChecks) {
     case 0:
-        return Check_Shleif_Delay(doc, loop);
+        return Check_Range(doc, Ranges()[LoopDelay], loop);
     case 1:
         return Check_Shleif_Rule(doc, loop);
     default:

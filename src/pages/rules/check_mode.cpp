@@ -1,6 +1,9 @@
 #include "check_pages.h"
 
+#include "check_range.h"
 #include "comdeviceconfig.h"
+
+#include <array>
 
 // The mode page (SIM switching) and the indication page.
 
@@ -9,107 +12,90 @@ namespace Checks {
 namespace {
 
 using Doc = T_ComDevice_Config;
+using enum TControlId;
 
 constexpr qint32 SimReserveMode = 2;
 
-TCheckResult Mode_CountConect(const Doc& doc) {
-    const TLimits l = Limits_Of(doc, &Doc::Get_CountConect_Limit);
-    if (!l.Outside(doc.Get_CountConect())) return std::nullopt;
-    return With_Default(
-        Failure(QStringLiteral("Tab_Mode"), QStringLiteral("E_Mode_SIM_CountConect"),
-                QStringLiteral("Недопустимое число неудачных попыток связи перед переключением на "
-                               "другую SIM-карту"),
-                Range_Text(QStringLiteral("Число попыток переключения должно находится в "
-                                          "диапазоне "),
-                           l.Min, l.Max)),
-        l.Def, [](Doc& d, qint32 v) { return d.Set_CountConect(v); });
-}
-
 // Only the reserve SIM mode switches back to the main card after a delay.
-TCheckResult Mode_SIMDelay(const Doc& doc) {
-    const TLimits l = Limits_Of(doc, &Doc::Get_SIM_Delay_Limit);
-    if (doc.Get_SIM_Mode() != SimReserveMode || !l.Outside(doc.Get_SIM_Delay()))
-        return std::nullopt;
-    return With_Default(
-        Failure(QStringLiteral("Tab_Mode"), QStringLiteral("E_Mode_SIMDelay"),
-                QStringLiteral(
-                    "Недопустимая величина задержки перед переключением на основную SIM-карту."),
-                Range_Text(QStringLiteral("Величина задержки должна находится в диапазоне "), l.Min,
-                           l.Max, QStringLiteral(" минут"))),
-        l.Def, [](Doc& d, qint32 v) { return d.Set_SIM_Delay(v); });
+bool Switches_Back(const Doc& doc, qint32) {
+    return doc.Get_SIM_Mode() == SimReserveMode;
 }
 
-// 0 (and below) switches the duty message off; a period starts at min + 1.
-TCheckResult Indic_DutyDelay(const Doc& doc) {
-    const TLimits l = Limits_Of(doc, &Doc::Get_Indic_DutyDelay_Limit);
-    const qint32 value = doc.Get_Indic_DutyDelay();
-    const qint64 shownMin = qint64{l.Min} + 1;
-    if (value < 1 || !l.Outside(value, shownMin)) return std::nullopt;
-    return With_Default(
-        Failure(QStringLiteral("Tab_Indic"), QStringLiteral("E_Indic_DutyDelay"),
-                QStringLiteral("Недопустимая величина периода формирования сообщений "
-                               "\"Дежурный режим\""),
-                Range_Text(QStringLiteral("Период формирования сообщений должен находится в "
-                                          "диапазоне "),
-                           shownMin, l.Max, QStringLiteral(" часов"))),
-        l.Def, [](Doc& d, qint32 v) { return d.Set_Indic_DutyDelay(v); });
+// 0 (and below) switches the duty message off.
+bool Duty_On(const Doc& doc, qint32) {
+    return doc.Get_Indic_DutyDelay() >= 1;
 }
 
-TCheckResult Indic_ExtIndic(const Doc& doc) {
-    const TLimits l = Limits_Of(doc, &Doc::Get_Indic_ExtIndic_Limit);
-    if (!l.Outside(doc.Get_Indic_ExtIndic())) return std::nullopt;
-    return With_Default(
-        Failure(QStringLiteral("Tab_Indic"), QStringLiteral("E_Indic_ExtIndic"),
-                QStringLiteral("Недопустимая величина времени работы выносного индикатора"),
-                Range_Text(QStringLiteral("Время работы выносного индикатора должно находится в "
-                                          "диапазоне "),
-                           l.Min, l.Max, QStringLiteral("сек."))),
-        l.Def, [](Doc& d, qint32 v) { return d.Set_Indic_ExtIndic(v); });
+const std::array<TRangeRule, 2>& Mode_Rules() {
+    static const std::array<TRangeRule, 2> rules = {{
+        {.Get = Value<&Doc::Get_CountConect>,
+         .Set = Store<&Doc::Set_CountConect>,
+         .Limit = &Doc::Get_CountConect_Limit,
+         .Control = E_Mode_SIM_CountConect,
+         .Message = QStringLiteral("Недопустимое число неудачных попыток связи перед "
+                                   "переключением на другую SIM-карту"),
+         .Prefix = QStringLiteral("Число попыток переключения должно находится в диапазоне ")},
+        {.Get = Value<&Doc::Get_SIM_Delay>,
+         .Set = Store<&Doc::Set_SIM_Delay>,
+         .Limit = &Doc::Get_SIM_Delay_Limit,
+         .Control = E_Mode_SIMDelay,
+         .Message = QStringLiteral("Недопустимая величина задержки перед переключением на "
+                                   "основную SIM-карту."),
+         .Prefix = QStringLiteral("Величина задержки должна находится в диапазоне "),
+         .Unit = QStringLiteral(" минут"),
+         .Applies = Switches_Back},
+    }};
+    return rules;
 }
 
-TCheckResult Indic_Sirena(const Doc& doc) {
-    const TLimits l = Limits_Of(doc, &Doc::Get_Indic_Sirena_Limit);
-    if (!l.Outside(doc.Get_Indic_Sirena())) return std::nullopt;
-    return With_Default(
-        Failure(QStringLiteral("Tab_Indic"), QStringLiteral("E_Indic_Sirena"),
-                QStringLiteral("Недопустимая величина времени работы сирены"),
-                Range_Text(QStringLiteral("Время работы сирены должно находится в диапазоне "),
-                           l.Min, l.Max, QStringLiteral("сек."))),
-        l.Def, [](Doc& d, qint32 v) { return d.Set_Indic_Sirena(v); });
+const std::array<TRangeRule, 3>& Indic_Rules() {
+    static const std::array<TRangeRule, 3> rules = {{
+        // A period starts at min + 1.
+        {.Get = Value<&Doc::Get_Indic_DutyDelay>,
+         .Set = Store<&Doc::Set_Indic_DutyDelay>,
+         .Limit = &Doc::Get_Indic_DutyDelay_Limit,
+         .Control = E_Indic_DutyDelay,
+         .Message = QStringLiteral("Недопустимая величина периода формирования сообщений "
+                                   "\"Дежурный режим\""),
+         .Prefix = QStringLiteral("Период формирования сообщений должен находится в диапазоне "),
+         .Unit = QStringLiteral(" часов"),
+         .From = TRangeRule::TFrom::Above,
+         .Applies = Duty_On},
+        {.Get = Value<&Doc::Get_Indic_ExtIndic>,
+         .Set = Store<&Doc::Set_Indic_ExtIndic>,
+         .Limit = &Doc::Get_Indic_ExtIndic_Limit,
+         .Control = E_Indic_ExtIndic,
+         .Message = QStringLiteral("Недопустимая величина времени работы выносного индикатора"),
+         .Prefix = QStringLiteral("Время работы выносного индикатора должно находится в "
+                                  "диапазоне "),
+         .Unit = QStringLiteral("сек.")},
+        {.Get = Value<&Doc::Get_Indic_Sirena>,
+         .Set = Store<&Doc::Set_Indic_Sirena>,
+         .Limit = &Doc::Get_Indic_Sirena_Limit,
+         .Control = E_Indic_Sirena,
+         .Message = QStringLiteral("Недопустимая величина времени работы сирены"),
+         .Prefix = QStringLiteral("Время работы сирены должно находится в диапазоне "),
+         .Unit = QStringLiteral("сек.")},
+    }};
+    return rules;
 }
 
 } // namespace
 
 int Check_Mode_Count(const Doc&) {
-    return 2;
+    return static_cast<int>(Mode_Rules().size());
 }
 
 TCheckResult Check_Mode(const Doc& doc, const TCheckFacts&, int k) {
-    switch (k) {
-    case 1:
-        return Mode_CountConect(doc);
-    case 2:
-        return Mode_SIMDelay(doc);
-    default:
-        return std::nullopt;
-    }
+    return Check_Row(doc, Mode_Rules(), k);
 }
 
 int Check_Indic_Count(const Doc&) {
-    return 3;
+    return static_cast<int>(Indic_Rules().size());
 }
 
 TCheckResult Check_Indic(const Doc& doc, const TCheckFacts&, int k) {
-    switch (k) {
-    case 1:
-        return Indic_DutyDelay(doc);
-    case 2:
-        return Indic_ExtIndic(doc);
-    case 3:
-        return Indic_Sirena(doc);
-    default:
-        return std::nullopt;
-    }
+    return Check_Row(doc, Indic_Rules(), k);
 }
 
 } // namespace Checks

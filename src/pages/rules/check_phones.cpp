@@ -19,8 +19,8 @@ constexpr quint8 SmsUnusedRow = 0; // "НЕ ИСПОЛЬЗУЕТСЯ"
 constexpr quint8 GsmUnusedRow = 1; // "ТЕЛЕФОН НЕ ИСПОЛЬЗУЕТСЯ"
 constexpr int GsmFullSetCheck = 10;
 
-TCheckFailure No_Number(const QString& page, const QString& table, qint32 phone) {
-    return At_Cell(Failure(page, table,
+TCheckFailure No_Number(TControlId table, qint32 phone) {
+    return At_Cell(Failure({table},
                            QStringLiteral("Не заданы номера для задействованных телефонов."),
                            QStringLiteral("Необходимо задать номера для используемых телефонов")),
                    phone, 1);
@@ -75,7 +75,7 @@ TCheckResult Check_SMS(const Doc& doc, const TCheckFacts&, int phone) {
     if (!In_Range(phone) || SMS::Get_Row_By_Value(doc.Get_SMS_Type(phone)) == SmsUnusedRow ||
         !doc.Get_SMS_Phone(phone).isEmpty())
         return std::nullopt;
-    return No_Number(QStringLiteral("Tab_SMS"), QStringLiteral("SG_SMS"), phone);
+    return No_Number(TControlId::SG_SMS, phone);
 }
 
 int Check_SMSK_Count(const Doc&) {
@@ -85,7 +85,7 @@ int Check_SMSK_Count(const Doc&) {
 TCheckResult Check_SMSK(const Doc& doc, const TCheckFacts&, int phone) {
     if (!In_Range(phone) || doc.Get_SMSK_Keys(phone).none() || !doc.Get_SMSK_Phone(phone).isEmpty())
         return std::nullopt;
-    return No_Number(QStringLiteral("Tab_SMSK"), QStringLiteral("SG_SMSK"), phone);
+    return No_Number(TControlId::SG_SMSK, phone);
 }
 
 int Check_GSM_Count(const Doc&) {
@@ -96,7 +96,7 @@ TCheckResult Check_GSM(const Doc& doc, const TCheckFacts&, int k) {
     if (k == GsmFullSetCheck) {
         if (Check_GSM_Full(doc)) return std::nullopt;
         return At_Cell(
-            Failure(QStringLiteral("Tab_GSM"), QStringLiteral("SG_GSM"),
+            Failure({TControlId::SG_GSM},
                     QStringLiteral("Не задан полный набор телефонов для передачи сообщений "
                                    "дозвоном без соединения (ГОЛОС)."),
                     QStringLiteral("Необходимо задать не менее одного телефона для каждого "
@@ -106,7 +106,7 @@ TCheckResult Check_GSM(const Doc& doc, const TCheckFacts&, int k) {
     }
     if (!In_Range(k) || Gsm_Row(doc, k) == GsmUnusedRow || !doc.Get_GSM_Phone(k).isEmpty())
         return std::nullopt;
-    return No_Number(QStringLiteral("Tab_GSM"), QStringLiteral("SG_GSM"), k);
+    return No_Number(TControlId::SG_GSM, k);
 }
 
 } // namespace Checks

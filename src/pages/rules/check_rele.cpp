@@ -1,5 +1,6 @@
 #include "check_pages.h"
 
+#include "check_range.h"
 #include "comdeviceconfig.h"
 #include "paramschema.h"
 #include "rele.h"
@@ -21,6 +22,23 @@ bool Has_Time(const Doc& doc, qint32 output) {
     return row != SmsControlRow && row != LockRow;
 }
 
+const TRangeRule& Delay_Rule() {
+    static const TRangeRule rule = {
+        .Get = Value<&Doc::Get_Rele_Delay_All>,
+        .Set = Store<&Doc::Set_Rele_Delay_All>,
+        .Limit = &Doc::Get_Rele_Delay_All_Limit,
+        .Control = TControlId::SG_Reles,
+        .Message = QStringLiteral("Недопустимая величина времени работы реле."),
+        .Prefix = QStringLiteral("Время работы может быть задано в диапазоне "),
+        .Unit = QStringLiteral(" секунд"),
+        .Col = 2,
+        .Applies = Has_Time,
+        // The text shows the board relays' limits; every model gives both the same numbers.
+        .Shown = &Doc::Get_Rele_Delay_Limit,
+    };
+    return rule;
+}
+
 } // namespace
 
 int Check_Rele_Count(const Doc&) {
@@ -28,17 +46,7 @@ int Check_Rele_Count(const Doc&) {
 }
 
 TCheckResult Check_Rele(const Doc& doc, const TCheckFacts&, int output) {
-    const TLimits l = Limits_Of(doc, &Doc::Get_Rele_Delay_All_Limit);
-    if (!Has_Time(doc, output) || !l.Outside(doc.Get_Rele_Delay_All(output))) return std::nullopt;
-    // The text shows the board relays' limits; every model gives both the same numbers.
-    const TLimits shown = Limits_Of(doc, &Doc::Get_Rele_Delay_Limit);
-    return With_Default(
-        At_Cell(Failure(QStringLiteral("Tab_Rele"), QStringLiteral("SG_Reles"),
-                        QStringLiteral("Недопустимая величина времени работы реле."),
-                        Range_Text(QStringLiteral("Время работы может быть задано в диапазоне "),
-                                   shown.Min, shown.Max, QStringLiteral(" секунд"))),
-                output, 2),
-        l.Def, [output](Doc& d, qint32 v) { return d.Set_Rele_Delay_All(output, v); });
+    return Check_Range(doc, Delay_Rule(), output);
 }
 
 } // namespace Checks

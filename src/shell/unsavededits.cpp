@@ -1,0 +1,100 @@
+#include "unsavededits.h"
+
+#include "analyz_write.h"
+#include "devicecatalogue.h"
+#include "filesave.h"
+#include "formasksave.h"
+#include "formmain.h"
+#include "modal.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+using namespace u_DevCommand_Base;
+
+T_UnsavedEdits::T_UnsavedEdits(TFormMain& main, TSave save)
+    : QObject(&main), m_main(main), m_save(std::move(save)) {
+    setObjectName(QStringLiteral("UnsavedEdits"));
+}
+
+T_UnsavedEdits* T_UnsavedEdits::Of(const QObject& main) {
+    return main.findChild<T_UnsavedEdits*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// The writer's text is what a save would put in the file: an edit that changes it is one
+// the user would lose, and one that does not would not be kept by saving either.
+QStringList T_UnsavedEdits::Text() const {
+    QStringList lines;
+    Analyz::Write_Config_Text(m_main.Document(), lines);
+    return lines;
+}
+
+// Unloading right away would walk the pages where the command did not; waiting for the
+// first input costs nothing, as nothing but input changes what the pages show.
+void T_UnsavedEdits::Mark_Unchanged() {
+    if (m_state != TState::Pending) QCoreApplication::instance()->installEventFilter(this);
+    m_state = TState::Pending;
+}
+
+void T_UnsavedEdits::Keep() {
+    QCoreApplication::instance()->removeEventFilter(this);
+    m_state = TState::Kept;
+    m_main.UnLoad_All();
+    m_unchanged = Text();
+    m_device = Get_Current_Device();
+}
+
+// Every key, click, wheel turn, touch or drop counts, wherever it goes: the key reader types
+// into the pages through posted keys, and a pop-up editor is a window of its own.
+bool T_UnsavedEdits::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (m_state == TState::Pending && (event->isInputEvent() || type == QEvent::InputMethod ||
+                                       type == QEvent::DragEnter || type == QEvent::Drop))
+        Keep();
+    return QObject::eventFilter(watched, event);
+}
+
+bool T_UnsavedEdits::Is_Changed() {
+    switch (m_state) {
+    case TState::None:
+        return false;
+    case TState::Pending:
+        Keep();
+        return false;
+    case TState::Kept:
+        break;
+    }
+    m_main.UnLoad_All();
+    return Get_Current_Device() != m_device || Text() != m_unchanged;
+}
+
+TFormAskSave& T_UnsavedEdits::FormAskSave() {
+    if (!m_ask) m_ask = new TFormAskSave(&m_main);
+    return *m_ask;
+}
+
+// A save that is cancelled or fails stops the command too: nothing is thrown away.
+bool T_UnsavedEdits::May_Discard() {
+    if (!Is_Changed()) return true;
+    switch (FormAskSave().ShowModal()) {
+    case Modal::mrYes:
+        return m_save && m_save();
+    case Modal::mrNo:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool May_Discard_Edits(TFormMain& main) {
+    T_UnsavedEdits* edits = T_UnsavedEdits::Of(main);
+    return edits == nullptr || edits->May_Discard();
+}
+
+void Mark_Unchanged(TFormMain& main) {
+    if (T_UnsavedEdits* edits = T_UnsavedEdits::Of(main)) edits->Mark_Unchanged();
+}
+
+T_UnsavedEdits& Install_Unsaved_Edits(TFormMain& main, T_FileSave& save) {
+    return *new T_UnsavedEdits(main, [&save] { return save.B_SaveClick(); });
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+
+#include <functional>
+
+class TFormAskSave;
+class TFormMain;
+class T_FileSave;
+
+// What the user would lose: the configuration text of the document as it stood when it
+// was last opened, saved or created, and the question asked before a command throws away
+// what changed since. Lives as a child of the main window, where the commands find it.
+class T_UnsavedEdits final : public QObject {
+    Q_OBJECT
+
+public:
+    // Runs the save command; true when the configuration was written.
+    using TSave = std::function<bool()>;
+
+    T_UnsavedEdits(TFormMain& main, TSave save);
+
+    // The window's keeper; none in a window built without the whole program.
+    static T_UnsavedEdits* Of(const QObject& main);
+
+    // The document has just been opened, saved or created and the pages show it. It is
+    // kept as the unchanged one as the pages store it back (what they normalise on their
+    // own is no change), before any input of the user reaches them.
+    void Mark_Unchanged();
+    // Unloads the pages and compares with the kept text (a mark still waiting is kept now,
+    // so nothing changed); nothing counts as changed before the first mark.
+    bool Is_Changed();
+    // Asks when the document changed: true when the command may go on (saved, or the user
+    // chose not to); false keeps everything as it is.
+    bool May_Discard();
+
+    // Made on first use.
+    TFormAskSave& FormAskSave();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    enum class TState : quint8 { None, Pending, Kept };
+
+    void Keep();
+    QStringList Text() const;
+
+    TFormMain& m_main;
+    TSave m_save;
+    TFormAskSave* m_ask = nullptr;
+    TState m_state = TState::None;
+    QStringList m_unchanged;
+    quint8 m_device = 0;
+};
+
+// What the commands call: without a keeper nothing is asked and nothing kept.
+bool May_Discard_Edits(TFormMain& main);
+void Mark_Unchanged(TFormMain& main);
+
+// Makes the window's keeper; its "Сохранить" is the save command's.
+T_UnsavedEdits& Install_Unsaved_Edits(TFormMain& main, T_FileSave& save);

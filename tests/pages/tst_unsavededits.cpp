@@ -1,0 +1,434 @@
+#include "analyz_write.h"
+#include "comdeviceconfig.h"
+#include "devicecatalogue.h"
+#include "devicescope.h"
+#include "filelist.h"
+#include "formasksave.h"
+#include "formlogicaldisks.h"
+#include "formok.h"
+#include "mainmenu.h"
+#include "modal.h"
+#include "programfixture.h"
+#include "regdevice.h"
+#include "shellfixture.h"
+#include "unsavededits.h"
+#include "validation_ui.h"
+#include "volumes.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QScopeGuard>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "pagedriver.h"
+
+using namespace u_DevCommand_Base;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+enum TRoad { rdClose, rdModel, rdOpen, rdList, rdCreate };
+
+constexpr quint8 Model = 14;       // 6889
+constexpr quint8 Other_Model = 29; // 18 kHz 4
+const QString Typed = u"73915"_s;
+
+// Stands in for the user at every modal window: notes each one by its class, answers the
+// question as told, the open dialog with File and the save dialog with Save_To (none:
+// cancelled), picks the offered disk, goes on at the program's other windows (the reset
+// question: "Продолжить") and cancels the print dialog.
+struct TUser {
+    QStringList Seen;
+    int Answer = Modal::mrCancel;
+    QString File;
+    QString Save_To;
+
+    Modal::THook Hook() {
+        return [this](QDialog& dialog) {
+            Seen << QString::fromLatin1(dialog.metaObject()->className());
+            if (qobject_cast<TFormAskSave*>(&dialog)) return Answer;
+            if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
+                const QString chosen =
+                    files->acceptMode() == QFileDialog::AcceptOpen ? File : Save_To;
+                if (chosen.isEmpty()) return int(QDialog::Rejected);
+                files->selectFile(chosen);
+                return int(QDialog::Accepted);
+            }
+            if (auto* disks = qobject_cast<TFormLogicalDisks*>(&dialog)) {
+                disks->show(); // the chooser reads the disks as it is shown
+                disks->hide();
+                return Modal::mrOk;
+            }
+            // The program's own windows go on; the print dialog is cancelled.
+            return qobject_cast<TModalForm*>(&dialog) ? Modal::mrOk : int(QDialog::Rejected);
+        };
+    }
+};
+
+T_MainMenu& Menu(T_Program& program) {
+    return *program.Main().findChild<T_MainMenu*>();
+}
+
+QAction* Model_Item(T_Program& program, int device) {
+    for (QAction* a : Menu(program).Model_Items->actions())
+        if (a->data().toInt() == device) return a;
+    return nullptr;
+}
+
+int Ticked_Model(T_Program& program) {
+    for (QAction* a : Menu(program).Model_Items->actions())
+        if (a->isChecked()) return a->data().toInt();
+    return -1;
+}
+
+QLineEdit* Password(TFormMain& main) {
+    return main.findChild<QLineEdit*>(u"E_Common_Password"_s);
+}
+
+// What the user sees of the configuration: the window, its model, file and the edit.
+struct TScene {
+    bool Visible = false;
+    int Model = 0;
+    int Ticked = 0;
+    QString Title;
+    QString Status;
+    QString Field;
+    QString Stored;
+    bool Pages = false;
+
+    static TScene Of(T_Program& program) {
+        TFormMain& main = program.Main();
+        main.UnLoad_All();
+        return {main.isVisible(),
+                Get_Current_Device(),
+                Ticked_Model(program),
+                main.windowTitle(),
+                main.StaticTextStatus->text(),
+                Password(main)->text(),
+                program.Document().Get_Password(),
+                main.pnl_PagesParam_MS->isVisible()};
+    }
+    bool operator==(const TScene&) const = default;
+};
+
+QString Describe(const TScene& s) {
+    return u"visible %1, model %2, ticked %3, title %4, status %5, field %6, stored %7, pages %8"_s
+        .arg(s.Visible)
+        .arg(s.Model)
+        .arg(s.Ticked)
+        .arg(s.Title, s.Status, s.Field, s.Stored)
+        .arg(s.Pages);
+}
+
+// The file of the model the open tests read, when it has one.
+QString Data_File(int model) {
+    const QString name = u"model%1"_s.arg(model, 2, 10, QChar(u'0'));
+    const QStringList candidates = {u"/golden/"_s + name + u".ini"_s,
+                                    u"/open/"_s + name + u".ini"_s, u"/open/"_s + name + u".gsm"_s};
+    for (const QString& path : candidates)
+        if (QFile::exists(QStringLiteral(VELMORA_TEST_DATA) + path))
+            return QStringLiteral(VELMORA_TEST_DATA) + path;
+    return {};
+}
+
+// The model's defaults as the program saves them.
+bool Write_Defaults(int model, const QString& path) {
+    const TDeviceScope scope(model);
+    const T_ComDevice_Config doc(model);
+    QByteArray bytes;
+    return Analyz::Render_Config_File(doc, bytes) && Write_File(path, bytes);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(TRoad)
+
+// The whole program as main() wires it: a command that would throw away what the user typed
+// asks first, and asks nothing when nothing was typed.
+class TstUnsavedEdits final : public QObject {
+    Q_OBJECT
+
+    TDeviceScope m_device;
+    std::unique_ptr<TProgramFixture> m_fixture;
+    QTemporaryDir m_files;
+
+    // The program on model's defaults, shown; with a list folder the open command lists it.
+    std::unique_ptr<T_Program> Start(quint8 model, const QString& listFolder = {},
+                                     std::function<bool(TFormMain&)> checkAll = {}) {
+        auto program = m_fixture->Start(model, std::move(checkAll));
+        if (!program) return nullptr;
+        if (!listFolder.isEmpty()) {
+            TSaveParam& p = program->Settings().Save_Params[model];
+            p.ListModeOpenSave = 1;
+            p.ListPathSave = listFolder;
+        }
+        if (!Show_Exposed(program->Main())) return nullptr;
+        return program;
+    }
+
+    // The user's own typing into the password field of the common page.
+    static void Type_Password(TFormMain& main) {
+        main.pgc_PagesParam_MS->setCurrentIndex(static_cast<int>(TPageId::Common));
+        QLineEdit* field = Password(main);
+        QTest::mouseClick(field, Qt::LeftButton);
+        field->selectAll();
+        Type_Text(field, Typed);
+    }
+
+    // Runs the road as the user would; a listed file is opened from the list when it shows.
+    static void Take(T_Program& program, TRoad road) {
+        TFormMain& main = program.Main();
+        switch (road) {
+        case rdClose:
+            main.close();
+            break;
+        case rdModel:
+            Model_Item(program, Other_Model)->trigger();
+            break;
+        case rdOpen:
+        case rdList:
+            QTest::mouseClick(main.B_Open, Qt::LeftButton);
+            if (auto* list = main.findChild<T_FileList*>(); list && list->isVisible()) {
+                list->ListFileConfig->selectRow(0);
+                QTest::mouseClick(main.B_OpenLIst, Qt::LeftButton);
+            }
+            break;
+        case rdCreate:
+            QTest::mouseClick(main.B_Default, Qt::LeftButton);
+            break;
+        }
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        m_fixture = std::make_unique<TProgramFixture>();
+        QVERIFY(m_fixture->IsValid());
+        QVERIFY(m_files.isValid());
+        QVERIFY(QFile::copy(QStringLiteral(VELMORA_TEST_DATA "/open/model12.ini"),
+                            m_files.filePath(u"model12.ini"_s)));
+    }
+    void cleanupTestCase() { m_fixture.reset(); }
+
+    void roads_data() {
+        QTest::addColumn<TRoad>("road");
+        QTest::addColumn<int>("answer");
+        const std::pair<const char*, TRoad> roads[] = {{"close", rdClose},
+                                                       {"model switch", rdModel},
+                                                       {"open", rdOpen},
+                                                       {"file list", rdList},
+                                                       {"create", rdCreate}};
+        for (const auto& [name, road] : roads) {
+            QTest::addRow("%s, cancel", name) << road << Modal::mrCancel;
+            QTest::addRow("%s, don't save", name) << road << Modal::mrNo;
+        }
+    }
+
+    // Cancel leaves everything as it was; "Не сохранять" lets the road go on.
+    void roads() {
+        QFETCH(TRoad, road);
+        QFETCH(int, answer);
+        const auto program = Start(Model, road == rdList ? m_files.path() : QString());
+        QVERIFY(program);
+        TFormMain& main = program->Main();
+        Type_Password(main);
+        const TScene before = TScene::Of(*program);
+        QCOMPARE(before.Stored, Typed);
+
+        TUser user;
+        user.Answer = answer;
+        user.File = m_files.filePath(u"model12.ini"_s);
+        const Modal::THookScope hook(user.Hook());
+        Take(*program, road);
+
+        QStringList asked{u"TFormAskSave"_s};
+        if (road == rdCreate) asked.prepend(u"TFormOkMessage"_s); // its own question first
+        if (answer == Modal::mrCancel) {
+            QCOMPARE(user.Seen, asked);
+            const TScene after = TScene::Of(*program);
+            QVERIFY2(after == before, qPrintable(Describe(after)));
+            return;
+        }
+        if (road == rdOpen) asked << u"QFileDialog"_s;
+        QCOMPARE(user.Seen, asked);
+        const TScene after = TScene::Of(*program);
+        QCOMPARE(after.Visible, road != rdClose);
+        if (road == rdClose) return;
+        const int model = road == rdModel ? Other_Model : road == rdCreate ? Model : 12;
+        QCOMPARE(after.Model, model);
+        QCOMPARE(after.Ticked, model);
+        QVERIFY(after.Stored != Typed);
+        QVERIFY(after.Pages);
+        // What the road left is the unchanged document: closing now asks nothing.
+        user.Seen.clear();
+        QVERIFY(main.close());
+        QCOMPARE(user.Seen, QStringList());
+    }
+
+    void saveFirst_data() {
+        QTest::addColumn<TRoad>("road");
+        QTest::addColumn<bool>("saved"); // the save dialog is answered, not cancelled
+        QTest::newRow("close, saved") << rdClose << true;
+        QTest::newRow("close, save cancelled") << rdClose << false;
+        QTest::newRow("model switch, saved") << rdModel << true;
+        QTest::newRow("model switch, save cancelled") << rdModel << false;
+    }
+
+    // "Сохранить" is the save command itself: the road goes on once the file is written,
+    // and stops with everything kept when the save does not happen.
+    void saveFirst() {
+        QFETCH(TRoad, road);
+        QFETCH(bool, saved);
+        const auto program = Start(Model);
+        QVERIFY(program);
+        Type_Password(program->Main());
+        const TScene before = TScene::Of(*program);
+        QTemporaryDir folder;
+        TUser user;
+        user.Answer = Modal::mrYes;
+        if (saved) user.Save_To = folder.filePath(u"saved.ini"_s);
+        const Modal::THookScope hook(user.Hook());
+        Take(*program, road);
+
+        QStringList asked{u"TFormAskSave"_s, u"QFileDialog"_s};
+        if (saved) asked << u"TFormOkMessage"_s; // "Конфигурация сохранена"
+        QCOMPARE(user.Seen, asked);
+        if (!saved) {
+            QCOMPARE(TScene::Of(*program), before);
+            QVERIFY(!QFile::exists(folder.filePath(u"saved.ini"_s)));
+            return;
+        }
+        QVERIFY(File_Bytes(user.Save_To).contains("!!-73915"));
+        QCOMPARE(program->Main().isVisible(), road != rdClose);
+        if (road == rdModel) QCOMPARE(Get_Current_Device(), Other_Model);
+    }
+
+    // A value the check refuses stops the save, and with it the close: the user is shown
+    // the faulty value, and nothing is lost.
+    void failedSaveKeepsTheWindow() {
+        const auto program = Start(Model, {}, Validation::Check_All);
+        QVERIFY(program);
+        TFormMain& main = program->Main();
+        main.pgc_PagesParam_MS->setCurrentIndex(static_cast<int>(TPageId::Common));
+        QLineEdit* field = Password(main);
+        QTest::mouseClick(field, Qt::LeftButton);
+        field->selectAll();
+        Type_Text(field, u"123"_s); // too short: the check refuses it
+        TUser user;
+        user.Answer = Modal::mrYes;
+        const Modal::THookScope hook(user.Hook());
+        const bool closed = main.close();
+        QCOMPARE(user.Seen, QStringList({u"TFormAskSave"_s, u"TFormErrorMessage"_s}));
+        QVERIFY(!closed);
+        QVERIFY(main.isVisible());
+        QCOMPARE(Password(main)->text(), u"123"_s);
+        QCOMPARE(program->Document().Get_Password(), u"123"_s);
+    }
+
+    void aWrittenConfigurationClosesWithoutAQuestion_data() {
+        QTest::addColumn<bool>("toDevice");
+        QTest::newRow("Сохранить") << false;
+        QTest::newRow("В устройство...") << true;
+    }
+
+    void aWrittenConfigurationClosesWithoutAQuestion() {
+        QFETCH(bool, toDevice);
+        QTemporaryDir folder;
+        Volumes::Set_Test_Sources(
+            {[&folder] {
+                 return QList<Volumes::TVolume>{{u"E"_s, folder.path(), u"SD"_s}};
+             },
+             {}});
+        const auto clear = qScopeGuard([] { Volumes::Set_Test_Sources({}); });
+        const auto program = Start(Model);
+        QVERIFY(program);
+        TFormMain& main = program->Main();
+        Type_Password(main);
+        TUser user;
+        user.Save_To = folder.filePath(u"config.ini"_s);
+        const Modal::THookScope hook(user.Hook());
+        QTest::mouseClick(toDevice ? main.B_SaveToDevice : main.B_Save, Qt::LeftButton);
+        QVERIFY(File_Bytes(folder.filePath(u"config.ini"_s)).contains("!!-73915"));
+        QCOMPARE(user.Seen.size(), 2); // the dialog or the chooser, then the notice
+        user.Seen.clear();
+        QVERIFY(main.close());
+        QCOMPARE(user.Seen, QStringList());
+    }
+
+    // Typing a value and typing the old one back is no change.
+    void anEditUndoneByHandIsNoChange() {
+        const auto program = Start(Model);
+        QVERIFY(program);
+        TFormMain& main = program->Main();
+        const QString factory = program->Document().Get_Password();
+        Type_Password(main);
+        Password(main)->selectAll();
+        QTest::keyClick(Password(main), Qt::Key_Delete);
+        Type_Text(Password(main), factory);
+        TUser user;
+        const Modal::THookScope hook(user.Hook());
+        const bool closed = main.close();
+        QCOMPARE(user.Seen, QStringList());
+        QVERIFY(closed);
+    }
+
+    void untouchedClosesWithoutAQuestion_data() {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QString>("file"); // empty: the defaults of a fresh start
+        for (int model = 0; model < DeviceCurrent; ++model) {
+            if (!Is_Selectable_Device(model)) continue;
+            QString file = Data_File(model);
+            if (file.isEmpty()) {
+                file = m_files.filePath(u"defaults%1.ini"_s.arg(model));
+                QVERIFY(Write_Defaults(model, file));
+            }
+            QTest::addRow("%d, fresh start", model) << model << QString();
+            QTest::addRow("%d, %s", model, qPrintable(QFileInfo(file).fileName())) << model << file;
+        }
+    }
+
+    // Whatever the pages store back on their own is no change: a fresh start, or a file of
+    // any model opened, looked through page by page and closed asks nothing.
+    void untouchedClosesWithoutAQuestion() {
+        QFETCH(int, model);
+        QFETCH(QString, file);
+        const auto program = Start(model);
+        QVERIFY(program);
+        TFormMain& main = program->Main();
+        TUser user;
+        user.File = file;
+        const Modal::THookScope hook(user.Hook());
+        if (!file.isEmpty()) {
+            QTest::mouseClick(main.B_Open, Qt::LeftButton);
+            QCOMPARE(user.Seen.value(0), u"QFileDialog"_s);
+            QVERIFY(main.windowTitle().endsWith(QDir::toNativeSeparators(file)));
+            user.Seen.clear();
+        }
+        // Every page shown and every control of it visited with Tab, as a reader would.
+        for (int page = 0; page < main.pgc_PagesParam_MS->count(); ++page) {
+            if (!main.pgc_PagesParam_MS->isTabVisible(page)) continue;
+            main.pgc_PagesParam_MS->setCurrentIndex(page);
+            const qsizetype stops = main.Tab_Chain().size();
+            QTest::mouseClick(main.pgc_PagesParam_MS->tabBar(), Qt::LeftButton, {},
+                              main.pgc_PagesParam_MS->tabBar()->tabRect(page).center());
+            for (qsizetype i = 0; i < stops && QApplication::focusWidget(); ++i)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        // Printing stores the identifier in its printed form: no change either.
+        Menu(*program).mnu2_Print->trigger();
+        QCOMPARE(user.Seen, QStringList{u"QPrintDialog"_s});
+        user.Seen.clear();
+        QVERIFY(main.close());
+        QCOMPARE(user.Seen, QStringList());
+    }
+};
+
+QTEST_MAIN(TstUnsavedEdits)
+#include "tst_unsavededits.moc"
