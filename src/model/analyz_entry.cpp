@@ -215,9 +215,11 @@ void Normalise(T_ComDevice& e, const TParamImage& p) {
 }
 
 void Finish_Entry(T_ComDevice& e, const TParamImage& p, bool inDocument) {
+    e.Loaded = inDocument ? 1 : 0;
+    // The scratch entry is reset when the parse ends: its values are of no use.
+    if (!inDocument) return;
     if (p.Id == ParamId::UpdateSW_Site) DropUnwrittenTail(e.Text1);
     Normalise(e, p);
-    e.Loaded = inDocument ? 1 : 0;
 }
 
 } // namespace Analyz::Detail

@@ -46,6 +46,16 @@ void T_ComDevice_Config::Set_Device(quint8 device) {
     }
 }
 
+void T_ComDevice_Config::Set_Device_Only(quint8 device, std::initializer_list<TShape> shapes) {
+    for (auto& entries : Params)
+        entries.clear();
+    Device = device;
+    for (const TShape& shape : shapes) {
+        if (const TParamImage* row = Find_Param(shape.Id, device))
+            MakeEntries(shape.Id, std::min(row->EntryCount(), shape.Entries));
+    }
+}
+
 // The entries of an id differ only in their index: one is made (and reset) and copied.
 void T_ComDevice_Config::MakeEntries(int id, int count) {
     T_ComDevice first = T_ComDevice::Create_Item(static_cast<quint8>(id), 1);

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <bitset>
+#include <initializer_list>
 #include <vector>
 
 // A set of small numbers (partitions, keys, event groups): members 0..255.
@@ -25,6 +26,14 @@ public:
     // Shapes the document for a model and applies the schema and model defaults.
     // The model defaults follow the current device type, so make the model current first.
     void Set_Device(quint8 device);
+    // Shapes only the first entries of some parameters (at most Entries of each), without
+    // model defaults; every other entry is missing, so that a parse reads its lines and
+    // drops them. For a reader that wants a few entries of a text (model detection).
+    struct TShape {
+        int Id;
+        int Entries;
+    };
+    void Set_Device_Only(quint8 device, std::initializer_list<TShape> shapes);
     quint8 Get_Device() const { return Device; }
     void Clear_Loaded_SMS_Events_2();
 

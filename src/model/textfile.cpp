@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -113,8 +115,12 @@ TReadFault Read_File_Bytes(const QString& fileName, qint64 maxSize, QByteArray& 
     if (!Open_For_Reading(file, fileName)) return TReadFault::Open;
     // The name may have been replaced since it was looked at; a stream has no end to read to.
     if (file.isSequential()) return TReadFault::Open;
-    if (file.size() > maxSize) return TReadFault::Too_Large;
-    bytes = file.read(maxSize + 1);
+    const qint64 size = file.size();
+    if (size > maxSize) return TReadFault::Too_Large;
+    // A buffer of the file's size, not of the cap: one byte more shows whether it grew.
+    bytes = file.read(size + 1);
+    if (bytes.size() > size && bytes.size() <= maxSize && file.error() == QFileDevice::NoError)
+        bytes += file.read(maxSize + 1 - bytes.size());
     if (file.error() != QFileDevice::NoError) {
         bytes.clear();
         return TReadFault::Open;
@@ -164,15 +170,24 @@ std::nullopt_t Fail(TFault* fault, TFault reason) {
 
 bool Is_Text(QByteArrayView bytes) {
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) return false;
-    return std::none_of(bytes.begin(), bytes.end(), [](char c) {
+    const auto binary = [](char c) {
         const auto b = static_cast<unsigned char>(c);
         return b < 0x20 && !Is_Text_Control(b);
-    });
+    };
+    // Eight bytes at a time: only a block with a byte under 0x20 (a line end, mostly) is
+    // looked at byte by byte.
+    constexpr quint64 Ones = 0x0101'0101'0101'0101ULL;
+    const char* p = bytes.data();
+    const char* const end = p + bytes.size();
+    for (; end - p >= 8; p += 8) {
+        quint64 v;
+        std::memcpy(&v, p, sizeof v);
+        if (((v - Ones * 0x20) & ~v & (Ones * 0x80)) != 0 && std::any_of(p, p + 8, binary))
+            return false;
+    }
+    return std::none_of(p, end, binary);
 }
 
-namespace {
-
-// The bytes of a text file, NULs and all; nothing when the file is no configuration text.
 std::optional<QByteArray> Read_Bytes(const QString& fileName, TFault* fault) {
     QByteArray bytes;
     switch (Read_File_Bytes(fileName, MaxTextFileSize, bytes)) {
@@ -188,24 +203,15 @@ std::optional<QByteArray> Read_Bytes(const QString& fileName, TFault* fault) {
     return bytes;
 }
 
-} // namespace
-
-std::optional<QString> Read_Text(const QString& fileName, TFault* fault) {
+std::optional<TContent> Read(const QString& fileName, TFault* fault) {
     std::optional<QByteArray> bytes = Read_Bytes(fileName, fault);
     if (!bytes) return std::nullopt;
-    return Codec1251::Decode(bytes->replace('\0', '\n'));
-}
-
-std::optional<TContent> Read(const QString& fileName, TFault* fault) {
-    const std::optional<QByteArray> bytes = Read_Bytes(fileName, fault);
-    if (!bytes) return std::nullopt;
     TContent content;
-    // Recognition reads NULs as blanks, as it does for any file, and reads the bytes as they
-    // are; the raw text keeps NULs as line ends.
-    content.Text = Codec1251::Decode(*bytes);
+    // Recognition reads NULs as blanks, as it does for any file; the parser, like the raw
+    // text, reads them as line ends.
     const bool nuls = bytes->contains('\0');
     content.Device = Detect_Bytes_Device(nuls ? QByteArray(*bytes).replace('\0', ' ') : *bytes);
-    if (nuls) content.Text.replace(QChar(0), u'\n');
+    content.Bytes = std::move(*bytes);
     return content;
 }
 

@@ -58,14 +58,14 @@ enum class TFault : quint8 {
 };
 
 struct TContent {
-    QString Text;      // NUL bytes turned into line ends
+    QByteArray Bytes;  // the Windows-1251 bytes as read, NULs and all
     quint8 Device = 0; // the model the text belongs to (the current one when it names none)
 };
 
 // Nothing, with the reason in fault, when the file cannot be used.
 std::optional<TContent> Read(const QString& fileName, TFault* fault = nullptr);
-// The text alone, without recognising its model.
-std::optional<QString> Read_Text(const QString& fileName, TFault* fault = nullptr);
+// The bytes alone, without recognising their model.
+std::optional<QByteArray> Read_Bytes(const QString& fileName, TFault* fault = nullptr);
 // A configuration text holds printable characters, line ends, tabs and NULs (a device
 // pads its files with them); any other control byte means a binary file, and a UTF-16
 // byte-order mark a text the device cannot read.

@@ -92,11 +92,10 @@ std::vector<TListItem> FindFileList(const QString& folder, bool crypto) {
 }
 
 TFields TestNormalFile(const QString& path, T_ComDevice_Config& probe) {
-    if (!Is_Regular_File(path)) return {};
-    const std::optional<QString> text = ConfigFile::Read_Text(path);
-    if (!text) return {};
+    const std::optional<QByteArray> bytes = ConfigFile::Read_Bytes(path);
+    if (!bytes) return {};
     probe.Set_Device(Get_Current_Device());
-    Analyz::Parse_Config_Text(*text, probe, Get_Current_Device());
+    Analyz::Parse_Config_Bytes(*bytes, probe, Get_Current_Device());
     return {Model_Has(ParamId::Name) ? probe.Get_Name() : QString(),
             Model_Ident(probe.Get_PK4_Ident())};
 }
@@ -128,10 +127,27 @@ int Compare_Items(const TListItem& a, const TListItem& b, int column, int direct
     return Compare_Column(a, b, column) * direction;
 }
 
+// The keys are made once per item rather than at every comparison: a folder may hold
+// thousands of files.
 void Sort_Items(std::vector<TListItem>& items, int column, int direction) {
-    std::stable_sort(items.begin(), items.end(), [=](const TListItem& a, const TListItem& b) {
-        return Compare_Items(a, b, column, direction) < 0;
+    std::vector<std::vector<int>> keys(items.size());
+    std::vector<std::size_t> order(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        order[i] = i;
+        const TListItem& item = items[i];
+        keys[i] = column == 0   ? std::vector<int>{item.Image}
+                  : column == 1 ? Sort_Key(item.Alias)
+                  : column == 2 ? Sort_Key(item.Ident)
+                                : Sort_Key(item.File);
+    }
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return direction < 0 ? keys[b] < keys[a] : keys[a] < keys[b];
     });
+    std::vector<TListItem> sorted;
+    sorted.reserve(items.size());
+    for (const std::size_t i : order)
+        sorted.push_back(std::move(items[i]));
+    items = std::move(sorted);
 }
 
 QString Position_Text(int selected, int count) {

@@ -1,3 +1,4 @@
+#include "codec1251.h"
 #include "detect.h"
 #include "devicecatalogue.h"
 #include "devicescope.h"
@@ -123,6 +124,33 @@ private Q_SLOTS:
         Set_Current_Device(static_cast<quint8>(current));
         QCOMPARE(int(Detect_Text_Device(text)), expected);
         QCOMPARE(int(Get_Current_Device()), current);
+    }
+
+    // The quick recognition reads no value and shapes only what it counts; it must name
+    // what a parse into a whole detection document names, also where a line's value runs
+    // on into the next line or a header line holds keys.
+    void quickAsWholeParse_data() {
+        detectText_data();
+        QTest::newRow("value 2 on the next line")
+            << u"lm1-\r\n.5\r\nlm2-2\r\n. lm3-1.0\r\nrm1-\r\n.90 uz1-1\r\n"_s << 14 << 0;
+        QTest::newRow("keys in the header line")
+            << u"Velmora lm1-2.0 rm1-4.90\r\nlm4-2\r\nrm2-4\r\nga1-x\r\n"_s << 14 << 0;
+        QTest::newRow("rest-of-line values hold keys")
+            << u"ws-lm1-2.0 rm1\r\nws1-\r\nlm2-;comment\r\nrl1-1.12$lm4-2\r\nvc-\r\n"_s << 2 << 0;
+        QTest::newRow("NULs and CRs alone")
+            << QString(Loops(8) + Relays(4) + Parts).replace(u"\r\n"_s, u"\r"_s) + QChar(0) +
+                   u"lm9-2\0ie-1"_s
+            << 14 << 0;
+        QTest::newRow("vc given twice, the last one malformed")
+            << u"vc-19\r\nvc-x\r\nlm1-2\r\n"_s << 14 << 0;
+    }
+    void quickAsWholeParse() {
+        QFETCH(QString, text);
+        QFETCH(int, current);
+        Set_Current_Device(static_cast<quint8>(current));
+        const QByteArray bytes = *Codec1251::Encode(text);
+        QCOMPARE(int(Detect_Bytes_Device(bytes)), int(Detect_Bytes_Device_By_Whole_Parse(bytes)));
+        QCOMPARE(int(Detect_Text_Device(text)), int(Detect_Bytes_Device_By_Whole_Parse(bytes)));
     }
 
     void detectFile() {

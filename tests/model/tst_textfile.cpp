@@ -104,7 +104,7 @@ private Q_SLOTS:
         const auto content = ConfigFile::Read(file.fileName(), &fault);
         QVERIFY(content.has_value());
         QCOMPARE(fault, ConfigFile::TFault::None);
-        QCOMPARE(content->Text.size(), MaxTextFileSize);
+        QCOMPARE(content->Bytes.size(), MaxTextFileSize);
         QCOMPARE(content->Device, quint8(14));
         QVERIFY(file.resize(MaxTextFileSize + 1));
         QVERIFY(!ConfigFile::Read(file.fileName(), &fault).has_value());

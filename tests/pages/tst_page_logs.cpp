@@ -6,6 +6,7 @@
 #include "logtypeclb.h"
 #include "modal.h"
 #include "page_logs.h"
+#include "processio.h"
 #include "programfixture.h"
 #include "shellfixture.h"
 #include "unit_setcolor.h"
@@ -276,17 +277,57 @@ private Q_SLOTS:
         QCOMPARE(Cell(0, Col_Text), u"старт лог файла"_s);
     }
 
-    void tooLargeFileIsLeftOut() {
+    // The cap holds over the whole folder; refused from the sizes alone, before the old
+    // records are let go, so they stay. The window names the cap and the largest file.
+    void folderOverTheCapKeepsTheRecords() {
         Build(m_logs->path());
         QFile big(QDir(m_logs->path()).filePath(u"LOG5.TXT"_s));
         QVERIFY(big.open(QIODevice::WriteOnly));
-        QVERIFY(big.resize(Log_Max_File_Size + 1));
+        QVERIFY(big.resize(Log_Max_Folder_Size + 1));
         big.close();
         TUser user;
         Load(user, m_logs->path());
         QCOMPARE(user.Errors.size(), 2);
         QVERIFY(user.Errors[0].contains(u"LOG5.TXT"_s));
+        QVERIFY(user.Errors[0].contains(u"80 МБ"_s));
+        QVERIFY(user.Errors[0].contains(QDir::toNativeSeparators(m_logs->path())));
+        QVERIFY(user.Errors[1].contains(u"остались прежние записи"_s));
         QCOMPARE(Model().rowCount(), 6);
+        QCOMPARE(Cell(0, Col_Text), u"старт лог файла"_s);
+    }
+
+    // Too many lines are found only while reading, after the old records were let go: the
+    // table is left empty, and the window says so.
+    void tooManyLinesClearTheTable() {
+        Build(m_logs->path());
+        QTemporaryDir other;
+        Write(other.path(), u"LOG1.TXT"_s, QByteArray(Log_Max_Records + 1, '\n'));
+        TUser user;
+        Load(user, other.path());
+        QCOMPARE(user.Errors.size(), 2);
+        QVERIFY(user.Errors[0].contains(QString::number(Log_Max_Records)));
+        QVERIFY(user.Errors[1].contains(u"таблица очищена"_s));
+        QCOMPARE(Model().rowCount(), 1);
+        QCOMPARE(Cell(0, Col_Text), QString());
+        QCOMPARE(m_page->scrlbr_Log_Main->maximum(), 0);
+    }
+
+    // The working folder read at start-up is held to the same cap, quietly: a folder over it
+    // costs no reading and leaves the table empty.
+    void startUpOverTheCapReadsNothing() {
+        for (int n = 1; n <= 8; ++n) {
+            QFile big(QDir(m_logs->path()).filePath(u"LOG%1.TXT"_s.arg(n)));
+            QVERIFY(big.open(QIODevice::WriteOnly));
+            QVERIFY(big.resize(Log_Max_Folder_Size / 8 + 1));
+        }
+        TUser user;
+        const Modal::THookScope hook(user.Hook());
+        const qint64 before = Process_Bytes_Read();
+        Build(m_logs->path());
+        if (before >= 0) QCOMPARE_LT(Process_Bytes_Read() - before, 4 * 1024 * 1024);
+        QVERIFY(user.Errors.isEmpty());
+        QCOMPARE(Model().rowCount(), 1);
+        QCOMPARE(m_page->Log_Files().File_Bytes(), 0);
     }
 
     // A folder without logs leaves one blank row, not the previous load's first record.

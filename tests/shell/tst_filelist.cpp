@@ -165,8 +165,8 @@ private Q_SLOTS:
         QCOMPARE(Format_Ident(ident), shown);
     }
 
-    // Twelve plain files: nine examined at once, the rest two a tick; the timer stops after
-    // a tick that found fewer than two. Listing touches neither the raw text, the model,
+    // Twelve plain files: nine examined at once, the rest by the timer; the tick that
+    // reaches the last row stops it. Listing touches neither the raw text, the model,
     // the settings nor the pages.
     void twelvePlainFiles() {
         QTemporaryDir folder;
@@ -219,9 +219,8 @@ private Q_SLOTS:
                 QCOMPARE(list.ListFileConfig->item(r, 2)->text(), Ident_Placeholder);
             }
 
-        list.TimerTestListConfigTimer();
-        QCOMPARE(Waiting(list), 1);
-        QVERIFY(list.TimerTestListConfig->isActive());
+        // Three files take far less than a tick's time: one tick examines them all and,
+        // having reached the last row, stops the timer.
         list.TimerTestListConfigTimer();
         QCOMPARE(Waiting(list), 0);
         QVERIFY(!list.TimerTestListConfig->isActive());
@@ -246,6 +245,35 @@ private Q_SLOTS:
         QVERIFY(!list.TimerTestListConfig->isActive());
         for (const QAction* top : tops)
             QVERIFY(top->isVisible());
+    }
+
+    // A tick whose time is spent after one file leaves the rest to the next ticks: each
+    // examines the first row still waiting, in the order the list shows, and the tick that
+    // examines the last one stops the timer.
+    void ticksWalkTheRowsInOrder() {
+        QTemporaryDir folder;
+        for (int n = 1; n <= 14; ++n)
+            QVERIFY(Write(folder.filePath(QStringLiteral("f%1.ini").arg(n)), Plain(n)));
+        const auto program = Start(14, folder.path());
+        QVERIFY(Show_Exposed(program->Main()));
+        T_FileList& list = List(*program);
+        list.Show_List();
+        list.TimerTestListConfig->stop();  // ticks by hand only
+        list.ListFileConfigColumnClick(3); // by name: the walk follows the order shown
+        list.Tick_Budget = std::chrono::milliseconds(0);
+        QCOMPARE(Waiting(list), 5);
+        list.TimerTestListConfig->start();
+        for (int left = 5; left > 0; --left) {
+            const auto first = std::find_if(list.Items().begin(), list.Items().end(),
+                                            [](const TListItem& i) { return i.State != 0; });
+            const int row = static_cast<int>(first - list.Items().begin());
+            list.TimerTestListConfigTimer();
+            QCOMPARE(Waiting(list), left - 1);
+            QCOMPARE(list.Items()[row].State, 0);
+            QCOMPARE(list.ListFileConfig->item(row, 1)->text(),
+                     list.Items()[row].File.chopped(4).replace(u'f', QStringLiteral("Объект")));
+            QCOMPARE(list.TimerTestListConfig->isActive(), left > 1);
+        }
     }
 
     // The header "ЛКТ Вельмо ZAZ-ER", in any letter case, names the 6867.

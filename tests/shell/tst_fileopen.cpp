@@ -1,3 +1,4 @@
+#include "analyz.h"
 #include "analyz_write.h"
 #include "codec1251.h"
 #include "devicecatalogue.h"
@@ -415,6 +416,45 @@ private Q_SLOTS:
         QCOMPARE(user.Errors, QStringList());
         QVERIFY(State_Of(*program) == before);
         QCOMPARE(m_log, QStringList());
+    }
+
+    // The file is read once: its bytes are parsed as they are and kept for the raw-text
+    // window, which decodes them only when it is shown. The document, the raw text and what
+    // the window shows are those of the decoded text, NULs read as line ends.
+    void readOnce_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("model");
+        QTest::newRow("6879") << Open_Fixture("model12.ini") << 12;
+        QTest::newRow("6967, a .gsm file") << Open_Fixture("model25.gsm") << 25;
+        QTest::newRow("18 kHz 16") << Open_Fixture("model31.ini") << 31;
+        QTest::newRow("NUL lines") << Open_Fixture("nul_lines.ini") << 14;
+    }
+    void readOnce() {
+        QFETCH(QString, path);
+        QFETCH(int, model);
+        const auto program = Start(14);
+        QVERIFY(Show_Exposed(program->Main()));
+        TUser user;
+        user.File = path;
+        QVERIFY(Open(*program, user));
+        QCOMPARE(Get_Current_Device(), quint8(model));
+        TFormDebug& raw = Forms::FormDebug();
+        QVERIFY(raw.Has_Bytes());
+        QCOMPARE(raw.memo_Debug->document()->characterCount(), 1); // nothing made until shown
+        const QString text = File_Text(path).replace(QChar(0), u'\n');
+        T_ComDevice_Config expected(static_cast<quint8>(model));
+        Analyz::Parse_Config_Text(text, expected, static_cast<quint8>(model));
+        Apply_File_Key(expected, {});
+        QStringList written;
+        QStringList expectedLines;
+        Analyz::Write_Config_Text(program->Document(), written);
+        Analyz::Write_Config_Text(expected, expectedLines);
+        QCOMPARE(written, expectedLines);
+        QCOMPARE(program->Document().Get_Version(), expected.Get_Version());
+        raw.show();
+        QCOMPARE(raw.memo_Debug->toPlainText(), TFormDebug::Shown_Part(text));
+        raw.hide();
+        QCOMPARE(raw.Text(), text);
     }
 
     // NULs end lines; a text that names no capability keeps the current model.

@@ -285,6 +285,24 @@ private Q_SLOTS:
         QVERIFY(debug.memo_Debug->isReadOnly());
         QCOMPARE(Modal::Has_Test_Hook(), false);
     }
+
+    // A file's bytes are kept as read until their text is asked for, which reads them as
+    // Windows-1251, NULs as line feeds; a text set afterwards replaces them.
+    void rawBytesReadAsText() {
+        TFormDebug& debug = Forms::FormDebug();
+        const QByteArray bytes("oa-\xC4\xEE\xEC\r\nlm1-7.0\r\0x\n", 19);
+        debug.Set_Bytes(bytes);
+        QVERIFY(debug.Has_Bytes());
+        QCOMPARE(debug.Bytes(), bytes);
+        QCOMPARE(debug.Text(), QStringLiteral("oa-Дом\r\nlm1-7.0\r\nx\n"));
+        QVERIFY(!debug.Has_Bytes()); // decoded once, held once
+        debug.show();
+        QCOMPARE(debug.memo_Debug->toPlainText(), QStringLiteral("oa-Дом\nlm1-7.0\nx\n"));
+        debug.hide();
+        debug.Set_Text(QStringLiteral("ks-1"));
+        QVERIFY(!debug.Has_Bytes());
+        QCOMPARE(debug.Text(), QStringLiteral("ks-1"));
+    }
 };
 
 QTEST_MAIN(TstMessageWindows)
