@@ -12,7 +12,7 @@
 
 // The parameter pages of the main window, one row each, and the orders in which they are
 // built, drawn from the document and written back to it. Nothing here needs a widget.
-inline constexpr int PageCount = static_cast<int>(TPageId::Logs) + 1; // Logs is the last page
+inline constexpr int PageCount = static_cast<int>(TPageId::Logs) + 1;
 
 struct TPageInfo {
     TPageId Id;
