@@ -81,7 +81,7 @@ void OpenReadingSteps(benchmark::State& state, const TCase& c) {
     if (!Prepare(state, c)) return;
     for (auto _ : state) {
         Open_Reading_Steps(c);
-        benchmark::DoNotOptimize(Program->Document().Entries(68).data());
+        benchmark::DoNotOptimize(Program->Document().Entries(ParamId::Keys).data());
     }
     state.SetBytesProcessed(state.iterations() * c.Bytes.size());
 }
@@ -129,7 +129,7 @@ void Parse(benchmark::State& state, const TCase& c) {
     T_ComDevice_Config doc(c.Model);
     for (auto _ : state) {
         Analyz::Parse_Config_Bytes(c.Bytes, doc, c.Model);
-        benchmark::DoNotOptimize(doc.Entries(68).data());
+        benchmark::DoNotOptimize(doc.Entries(ParamId::Keys).data());
     }
     state.SetBytesProcessed(state.iterations() * c.Bytes.size());
 }
@@ -140,7 +140,7 @@ void Shape(benchmark::State& state, const TCase& c) {
     T_ComDevice_Config doc;
     for (auto _ : state) {
         doc.Set_Device(c.Model);
-        benchmark::DoNotOptimize(doc.Entries(68).data());
+        benchmark::DoNotOptimize(doc.Entries(ParamId::Keys).data());
     }
 }
 

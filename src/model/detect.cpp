@@ -77,7 +77,7 @@ quint8 DetectFrom(TLexPipe& lexer, bool whole) {
                                               {96, 1}}); // "ws"
     lexer.Skip_Value_Texts(!whole);
     // -1 marks "no type line": the entry otherwise holds the current model's default.
-    std::vector<T_ComDevice>& type = doc.Entries(3);
+    std::vector<T_ComDevice>& type = doc.Entries(ParamId::Device_Type);
     if (!type.empty()) type.front().Value1 = -1;
     T_ComDevice scratch;
     Analyz::Parse_Config_Text(scratch, lexer, doc, DeviceDetection);

@@ -22,11 +22,8 @@ namespace FileList {
 
 namespace {
 
-constexpr int Param_Name = 7;   // "oa"
-constexpr int Param_Ident = 82; // "gi"
-
 QString Model_Ident(const QString& ident) {
-    return Model_Has(Param_Ident) ? Format_Ident(ident) : QString();
+    return Model_Has(ParamId::PK4) ? Format_Ident(ident) : QString();
 }
 
 // The file list's own reading: never a folder, pipe or device, never past the head.
@@ -99,7 +96,7 @@ TFields TestNormalFile(const QString& path, T_ComDevice_Config& probe) {
     if (!bytes) return {};
     probe.Set_Device(Get_Current_Device());
     Analyz::Parse_Config_Bytes(*bytes, probe, Get_Current_Device());
-    return {Model_Has(Param_Name) ? probe.Get_Name() : QString(),
+    return {Model_Has(ParamId::Name) ? probe.Get_Name() : QString(),
             Model_Ident(probe.Get_PK4_Ident())};
 }
 

@@ -257,13 +257,13 @@ void TFormMain::GotoItem(TPageId page, QWidget* Control) {
 }
 
 void TFormMain::Redraw_All() {
-    for (const TBindStep& step : Redraw_Order)
-        if (T_ParamPage* page = Page(step.Page); page && Step_Runs(step)) page->Redraw_();
+    for (const TPageId id : Redraw_Order)
+        if (T_ParamPage* page = Page(id); page && Is_Redrawn(id)) page->Redraw_();
 }
 
 void TFormMain::UnLoad_All() {
-    for (const TBindStep& step : UnLoad_Order)
-        if (T_ParamPage* page = Page(step.Page); page && Step_Runs(step)) page->UnLoad_();
+    for (const TPageId id : UnLoad_Order)
+        if (T_ParamPage* page = Page(id); page && Is_Unloaded(id)) page->UnLoad_();
 }
 
 void TFormMain::FormatStaticTextStatus(const QString& fileName, int mode,

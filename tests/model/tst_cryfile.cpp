@@ -139,7 +139,7 @@ private Q_SLOTS:
 
     // Whatever is not whole blocks after the clear part is a size error, never a read
     // from before the payload.
-    void short_files_data() {
+    void shortFiles_data() {
         QTest::addColumn<int>("cut"); // bytes kept after the header line and its CR LF
         QTest::newRow("nothing after the header") << 0;
         QTest::newRow("inside the clear part") << 21;
@@ -147,7 +147,7 @@ private Q_SLOTS:
         QTest::newRow("part of a block") << 29;
     }
 
-    void short_files() {
+    void shortFiles() {
         QFETCH(int, cut);
         const TCryFile f = File_With(Config_Text);
         const QByteArray whole = CryEncoder::Make(f);
@@ -159,7 +159,7 @@ private Q_SLOTS:
     }
 
     // The largest file read is 64001 bytes; a longer one of whole blocks is a size error.
-    void size_limit() {
+    void sizeLimit() {
         TCryFile f;
         f.Header = QStringLiteral("ЛКТ Вельмо 4 IP/GPRS 1234"); // 25 bytes + CR LF + 22
         const int blocks = (Max_File_Size - 49) / 8;
@@ -176,7 +176,7 @@ private Q_SLOTS:
     }
 
     // A device with another table: its files read only once that table is put in.
-    void another_table() {
+    void anotherTable() {
         CryCipher::TCrySubstTable other = CryCipher::Cry_Substitution_Table;
         std::swap(other[0], other[7]);
         TCryFile f = File_With(Config_Text);
@@ -214,12 +214,12 @@ private Q_SLOTS:
     // The checksum has 16 bits: about one wrong key in 65,536 passes it. What such a key
     // deciphers is no configuration text, and the key is still wrong. The keys are the two of
     // "wrong0" to "wrong299999" that pass it on this file.
-    void wrong_key_passing_the_checksum_data() {
+    void wrongKeyPassingTheChecksum_data() {
         QTest::addColumn<QString>("wrong");
         QTest::newRow("wrong95305") << QStringLiteral("wrong95305");
         QTest::newRow("wrong264598") << QStringLiteral("wrong264598");
     }
-    void wrong_key_passing_the_checksum() {
+    void wrongKeyPassingTheChecksum() {
         QFETCH(QString, wrong);
         const TDeviceScope scope(29);
         T_ComDevice_Config doc;
@@ -247,7 +247,7 @@ private Q_SLOTS:
     }
 
     // The committed seeds are what the encoder makes, and each reads whole with its key.
-    void fuzz_seeds() {
+    void fuzzSeeds() {
         const bool write = qEnvironmentVariableIntValue("VELMORA_WRITE_FUZZ_SEEDS") == 1;
         for (const auto& [name, file] : Fuzz_Seeds()) {
             const QByteArray wanted = Fuzz_Input(file);
@@ -270,7 +270,7 @@ private Q_SLOTS:
         }
     }
 
-    void clear_part_data() {
+    void clearPart_data() {
         QTest::addColumn<QByteArray>("head");
         QTest::addColumn<bool>("fields");
         QTest::addColumn<QString>("alias");
@@ -287,7 +287,7 @@ private Q_SLOTS:
             << QStringLiteral("Склад     ") << QStringLiteral("000000000001");
     }
 
-    void clear_part() {
+    void clearPart() {
         QFETCH(QByteArray, head);
         QFETCH(bool, fields);
         QFETCH(QString, alias);
@@ -299,7 +299,7 @@ private Q_SLOTS:
         QCOMPARE(clear.Ident, ident);
     }
 
-    void header_names_device_data() {
+    void headerNamesDevice_data() {
         QTest::addColumn<QString>("header");
         QTest::addColumn<int>("device");
         QTest::addColumn<bool>("names");
@@ -313,7 +313,7 @@ private Q_SLOTS:
         QTest::newRow("a group row names nothing") << QString() << 1 << false;
     }
 
-    void header_names_device() {
+    void headerNamesDevice() {
         QFETCH(QString, header);
         QFETCH(int, device);
         QFETCH(bool, names);

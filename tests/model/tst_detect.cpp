@@ -1,10 +1,13 @@
 #include "codec1251.h"
 #include "detect.h"
 #include "devicecatalogue.h"
+#include "devicescope.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 using namespace u_DevCommand_Base;
 using namespace Qt::StringLiterals;
@@ -39,14 +42,14 @@ QString TypeCode(int code) {
 
 } // namespace
 
-class TestDetect final : public QObject {
+class TstDetect final : public QObject {
     Q_OBJECT
 
-    quint8 m_saved = 0;
+    std::optional<TDeviceScope> m_device;
 
 private Q_SLOTS:
-    void init() { m_saved = Get_Current_Device(); }
-    void cleanup() { Set_Current_Device(m_saved); }
+    void init() { m_device.emplace(); }
+    void cleanup() { m_device.reset(); }
 
     void detectText_data() {
         QTest::addColumn<QString>("text");
@@ -176,5 +179,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDetect)
+QTEST_GUILESS_MAIN(TstDetect)
 #include "tst_detect.moc"

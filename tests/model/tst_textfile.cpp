@@ -41,7 +41,7 @@ private Q_SLOTS:
 #endif
     }
 
-    void regular_file_data() {
+    void regularFile_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("regular");
         QTest::newRow("a file") << u"file.ini"_s << true;
@@ -59,7 +59,7 @@ private Q_SLOTS:
     }
 
     // Whatever is refused is refused by reading too, before anything waits on it.
-    void regular_file() {
+    void regularFile() {
         QFETCH(QString, name);
         QFETCH(bool, regular);
         const QString path = name.isEmpty() || QDir::isAbsolutePath(name) ? name : Path(name);
@@ -72,7 +72,7 @@ private Q_SLOTS:
         QCOMPARE(Read_Text_File(path, text), regular);
     }
 
-    void text_or_binary_data() {
+    void textOrBinary_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("text");
         QTest::newRow("empty") << QByteArray() << true;
@@ -87,14 +87,14 @@ private Q_SLOTS:
         QTest::newRow("not a mark past the start") << QByteArray("oa-\xFF\xFE") << true;
     }
 
-    void text_or_binary() {
+    void textOrBinary() {
         QFETCH(QByteArray, bytes);
         QFETCH(bool, text);
         QCOMPARE(ConfigFile::Is_Text(bytes), text);
     }
 
     // The cap is the largest file read; one byte more is refused before it is read.
-    void configuration_size_cap() {
+    void configurationSizeCap() {
         Set_Current_Device(14);
         QFile file(Path(u"big.ini"_s));
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -114,7 +114,7 @@ private Q_SLOTS:
 
     // A name as the file system spells it becomes a text that spells it again; bytes the
     // locale (UTF-8) cannot decode stand as U+DC80..U+DCFF, everything else as it reads.
-    void native_names_data() {
+    void nativeNames_data() {
         QTest::addColumn<QByteArray>("native");
         QTest::addColumn<QString>("text");
         QTest::newRow("ASCII") << QByteArray("config.ini") << u"config.ini"_s;
@@ -130,7 +130,7 @@ private Q_SLOTS:
         QTest::newRow("four bytes") << QByteArray("\xF0\x9F\x98\x80\xFF")
                                     << QString::fromUtf8("\xF0\x9F\x98\x80") + QChar(0xDCFF);
     }
-    void native_names() {
+    void nativeNames() {
 #ifdef Q_OS_WIN
         QSKIP("Windows names files in UTF-16");
 #else
@@ -152,7 +152,7 @@ private Q_SLOTS:
     }
 
     // Any size may be asked for: a byte more is refused before it is read.
-    void size_cap() {
+    void sizeCap() {
         QVERIFY(Write(u"six.ini"_s, "123456"));
         QByteArray bytes;
         QCOMPARE(Read_File_Bytes(Path(u"six.ini"_s), 6, bytes), TReadFault::None);

@@ -149,7 +149,7 @@ private Q_SLOTS:
         Forms::FormDebug().Set_Text({});
     }
 
-    void format_ident_data() {
+    void formatIdent_data() {
         QTest::addColumn<QString>("ident");
         QTest::addColumn<QString>("shown");
         QTest::newRow("empty") << QString() << QStringLiteral("0000-0000-0000");
@@ -159,7 +159,7 @@ private Q_SLOTS:
             << QStringLiteral("12") << QStringLiteral("1200-0000-0000");
     }
 
-    void format_ident() {
+    void formatIdent() {
         QFETCH(QString, ident);
         QFETCH(QString, shown);
         QCOMPARE(Format_Ident(ident), shown);
@@ -168,7 +168,7 @@ private Q_SLOTS:
     // Twelve plain files: nine examined at once, the rest by the timer; the tick that
     // reaches the last row stops it. Listing touches neither the raw text, the model,
     // the settings nor the pages.
-    void twelve_plain_files() {
+    void twelvePlainFiles() {
         QTemporaryDir folder;
         for (int n = 1; n <= 12; ++n)
             QVERIFY(Write(folder.filePath(QStringLiteral("f%1.ini").arg(n)), Plain(n)));
@@ -250,7 +250,7 @@ private Q_SLOTS:
     // A tick whose time is spent after one file leaves the rest to the next ticks: each
     // examines the first row still waiting, in the order the list shows, and the tick that
     // examines the last one stops the timer.
-    void ticks_walk_the_rows_in_order() {
+    void ticksWalkTheRowsInOrder() {
         QTemporaryDir folder;
         for (int n = 1; n <= 14; ++n)
             QVERIFY(Write(folder.filePath(QStringLiteral("f%1.ini").arg(n)), Plain(n)));
@@ -277,7 +277,7 @@ private Q_SLOTS:
     }
 
     // The header "ЛКТ Вельмо ZAZ-ER", in any letter case, names the 6867.
-    void zaz_er_header() {
+    void zazErHeader() {
         QTemporaryDir folder;
         QVERIFY(Write(folder.filePath(QStringLiteral("zaz.cry")),
                       Cry(QStringLiteral("лкт вельмо ZAZ-er"), QStringLiteral("Гараж     "),
@@ -291,7 +291,7 @@ private Q_SLOTS:
 
     // A file that cannot be read is examined with empty fields, and no window is raised,
     // neither when the list opens nor at any tick.
-    void unreadable_files() {
+    void unreadableFiles() {
         QTemporaryDir folder;
         QVERIFY(
             Write(folder.filePath(QStringLiteral("binary.ini")), QByteArray("\x01\x02\x1B", 3)));
@@ -319,7 +319,7 @@ private Q_SLOTS:
 
     // Names that are not valid in the locale's encoding (UTF-8), here "Склад" as Windows-1251
     // bytes, are listed by those bytes, examined and opened like any other.
-    void names_the_locale_cannot_decode() {
+    void namesTheLocaleCannotDecode() {
 #ifdef Q_OS_WIN
         QSKIP("Windows names files in UTF-16");
 #else
@@ -354,7 +354,7 @@ private Q_SLOTS:
 #endif
     }
 
-    void empty_folder() {
+    void emptyFolder() {
         QTemporaryDir folder;
         const auto program = Start(14, folder.path());
         QVERIFY(Show_Exposed(program->Main()));
@@ -366,7 +366,7 @@ private Q_SLOTS:
     }
 
     // Every click turns the process-wide direction round; the clicked header shows it.
-    void sorting_twice_by_one_column() {
+    void sortingTwiceByOneColumn() {
         QTemporaryDir folder;
         for (const char* name : {"b.ini", "a.ini", "C.ini"})
             QVERIFY(Write(folder.filePath(QString::fromLatin1(name)), "oa-x\r\n"));
@@ -404,7 +404,7 @@ private Q_SLOTS:
 
     // A double click or Enter opens; a single click only selects. An enciphered file is
     // tried with the key confirmed last and shows as read from the device.
-    void opening_from_the_list() {
+    void openingFromTheList() {
         QTemporaryDir folder;
         QVERIFY(Write(folder.filePath(QStringLiteral("a.ini")), Plain(5)));
         CryEncoder::TCryFile f;
@@ -445,7 +445,7 @@ private Q_SLOTS:
         QVERIFY(!list.isVisible());
     }
 
-    void open_directly_leaves_the_list() {
+    void openDirectlyLeavesTheList() {
         QTemporaryDir folder;
         const auto program = Start(14, folder.path());
         QVERIFY(Show_Exposed(program->Main()));
