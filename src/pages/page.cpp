@@ -8,6 +8,7 @@
 #include "tablekit.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QSignalBlocker>
 #include <QTableWidget>
 
@@ -150,11 +151,14 @@ QWidget* T_TablePage::Go_To(const Checks::TCheckFailure& Failure) {
 }
 
 bool T_TablePage::eventFilter(QObject* watched, QEvent* event) {
-    for (const TTableSlot* table : m_tables) {
+    for (TTableSlot* table : m_tables) {
         if (TableKit::Viewport_Sized(table->Grid(), watched, event)) {
             Fit_Columns();
             break;
         }
+        if (event->type() == QEvent::Paint && table->Grid() != nullptr &&
+            watched == table->Grid()->viewport())
+            table->Share().Due = false;
     }
     return T_Page::eventFilter(watched, event);
 }

@@ -5,6 +5,7 @@
 #include "focus.h"
 #include "parampage.h"
 #include "placerow.h"
+#include "tablekit.h"
 #include "tablerows.h"
 
 #include <QTableWidget>
@@ -203,6 +204,9 @@ public:
                             TStore Store);
     // Every row drawn again from the document, then the table repainted once.
     void Draw_All();
+    // The share of the width its columns take beside the fill column (see TableKit); the
+    // table's first paint ends its first layout.
+    TableKit::TShare& Share() { return m_share; }
     // Value stored with Saver into the item of Row, then the row drawn again.
     template <class TSaver, class V> void Save(int Row, TSaver Saver, const V& Value) {
         Saver(m_page.Config(), Item_Of_Row(Row), Value);
@@ -233,6 +237,7 @@ private:
     QCheckBox* m_switch = nullptr;
     std::function<void()> m_refill;
     std::function<qint32(int Row)> m_itemOf;
+    TableKit::TShare m_share;
 };
 
 template <class V, class TStore>

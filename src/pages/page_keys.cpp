@@ -196,7 +196,7 @@ void TPageKeys::Set_Up_Columns() {
     grid.Set_ColWidth(ColParts, TableKit::Letters(grid, 22));
     grid.setColumnHidden(ColParts - grid.FixedCols(), !parts);
     // Without partitions the name and the code share the width the column leaves.
-    m_share = {.Due = !parts};
+    m_keys.Share() = {.Due = !parts};
     B_KeyPartClear->setVisible(parts);
     B_KeyPartClearNow->hide();
     Fill_Right_List();
@@ -244,9 +244,9 @@ void TPageKeys::Lay_Out() {
 
 void TPageKeys::Recalk_Keys() {
     if (SG_Keys() == nullptr || !Model_Has(ParamId::Keys)) return;
-    TableKit::Fill_With_Share(*SG_Keys(), m_share, {{ColName, m_nameWidth}, {ColCode, m_codeWidth}},
-                              ColRight, m_rightWidth,
-                              TableKit::Letters(*SG_Keys(), Right_Min_Letters));
+    TableKit::Fill_With_Share(*SG_Keys(), m_keys.Share(),
+                              {{ColName, m_nameWidth}, {ColCode, m_codeWidth}}, ColRight,
+                              m_rightWidth, TableKit::Letters(*SG_Keys(), Right_Min_Letters));
     Place_Under_Columns();
 }
 

@@ -101,6 +101,11 @@ bool Is_Page_Shown(TPageId id) {
     return false;
 }
 
+QStringView Page_Caption(TPageId id) {
+    if (id == TPageId::LAN && Model_Has(ParamId::WiFi)) return u"LAN";
+    return Page_Info(id).Caption;
+}
+
 bool Step_Runs(const TBindStep& step) {
     if (step.Ids[0] < 0) return true;
     for (const int id : step.Ids)

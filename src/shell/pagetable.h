@@ -23,6 +23,9 @@ const TPageInfo& Page_Info(TPageId id);
 
 // Whether the page's tab is shown for the current device model.
 bool Is_Page_Shown(TPageId id);
+// The caption of the page's tab for the current device model: the Ethernet page's reads
+// "LAN" on models with WiFi.
+QStringView Page_Caption(TPageId id);
 
 // Order of the page builders.
 extern const std::array<TPageId, PageCount> Create_Order;

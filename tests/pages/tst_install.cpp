@@ -1,5 +1,6 @@
 #include "check_control.h"
 #include "devicecatalogue.h"
+#include "devicescope.h"
 #include "dialogconfig.h"
 #include "editsg.h"
 #include "fakeonewire.h"
@@ -21,10 +22,59 @@
 #include "unit_setcolor.h"
 
 #include <QDir>
+#include <QHeaderView>
 #include <QTabWidget>
 #include <QTest>
 
 using namespace u_DevCommand_Base;
+
+namespace {
+
+// How a page stands on screen: each of its widgets with its class, name and, when it shows,
+// its place on the page; each table with its rows and its columns' widths. Sorted: Qt makes
+// some parts of a table when they are first needed.
+QStringList Layout_Of(const QWidget& Page) {
+    QStringList lines{QStringLiteral("page %1x%2, least %3x%4")
+                          .arg(Page.width())
+                          .arg(Page.height())
+                          .arg(Page.minimumWidth())
+                          .arg(Page.minimumHeight())};
+    for (const QWidget* w : Page.findChildren<QWidget*>()) {
+        if (w->window() != Page.window()) continue; // a pop-up editor and what it holds
+        QString line = QString::fromLatin1(w->metaObject()->className()) + u' ' + w->objectName();
+        if (!w->isVisibleTo(&Page)) {
+            lines << line + QStringLiteral(" hidden"); // wherever it is, nobody sees it
+            continue;
+        }
+        const QRect at(w->mapTo(&Page, QPoint(0, 0)), w->size());
+        line +=
+            QStringLiteral(" %1,%2 %3x%4").arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height());
+        if (const auto* table = qobject_cast<const QTableWidget*>(w)) {
+            line += QStringLiteral(" rows %1 columns").arg(table->rowCount());
+            for (int c = 0; c < table->columnCount(); ++c)
+                line += u' ' + (table->isColumnHidden(c) ? QStringLiteral("-")
+                                                         : QString::number(table->columnWidth(c)));
+        }
+        lines << line;
+    }
+    std::sort(lines.begin() + 1, lines.end());
+    return lines;
+}
+
+// Lets the posted layouts and resizes reach every widget.
+void Settle() {
+    for (int turn = 0; turn < 5; ++turn)
+        QCoreApplication::processEvents();
+}
+
+bool All_Made(const TFormMain& Main) {
+    return std::all_of(Page_Table.begin(), Page_Table.end(),
+                       [&Main](const TPageInfo& info) { return Main.Is_Made(info.Id); });
+}
+
+constexpr QSize Window_Size(1100, 800);
+
+} // namespace
 
 // The program's window with the pages installed, as the user first sees it.
 class TstInstall final : public QObject {
@@ -160,6 +210,81 @@ private Q_SLOTS:
         QVERIFY(!reader->Polling());
         QVERIFY(grid.Open(1, 2)); // the name: no reader
         QVERIFY(!reader->Polling());
+    }
+
+    // Only the page shown first, with the mode page that may place its groups there, is made
+    // before the window is painted; the others follow one per turn of the event loop. A page
+    // gone to before its turn (a click, a fix of the validation) is made at once, with the
+    // page it reaches.
+    void pages_made_after_the_first_frame() {
+        const auto program = m_fixture->Start(14);
+        QVERIFY(program);
+        TFormMain& main = program->Main();
+        main.show();
+        QStringList made;
+        for (const TPageInfo& info : Page_Table)
+            if (main.Is_Made(info.Id)) made << info.Sheet_Name.toString();
+        QCOMPARE(made, (QStringList{QStringLiteral("Tab_Common"), QStringLiteral("Tab_Mode")}));
+        main.GotoItem(TPageId::Keys, nullptr);
+        QCOMPARE(main.pgc_PagesParam_MS->currentIndex(), static_cast<int>(TPageId::Keys));
+        QVERIFY(main.Is_Made(TPageId::Keys));
+        QVERIFY(main.Is_Made(TPageId::SMSK));
+        QVERIFY(main.Page(TPageId::Keys)->isVisible());
+        QVERIFY(!All_Made(main));
+        QTRY_VERIFY(All_Made(main));
+    }
+
+    void page_made_late_stands_as_one_made_early_data() {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("page");
+        // A model with most tabs, one with WiFi and expanders, one whose mode groups stand
+        // on the common page.
+        for (const int model : {14, 16, 29}) {
+            const TDeviceScope device(static_cast<quint8>(model));
+            for (const TPageInfo& info : Page_Table)
+                if (Is_Page_Shown(info.Id))
+                    QTest::addRow("%d %s", model, qPrintable(info.Sheet_Name.toString()))
+                        << model << static_cast<int>(info.Id);
+        }
+    }
+
+    // A page made at the switch to it, before its turn, and one made in its turn after the
+    // first frame stand as one made with the window, at the same window size.
+    void page_made_late_stands_as_one_made_early() {
+        QFETCH(int, model);
+        QFETCH(int, page);
+        const auto id = static_cast<TPageId>(page);
+        const auto layout = [&](auto&& Before_Show, auto&& Before_Switch) {
+            const auto program = m_fixture->Start(model);
+            TFormMain& main = program->Main();
+            Before_Show(main);
+            main.resize(Window_Size);
+            main.show();
+            Before_Switch(main);
+            qDebug() << "before switch sheet" << main.Tab_Sheet(id)->geometry() << "page"
+                     << (main.Is_Made(id) ? main.Page(id)->geometry() : QRect());
+            main.pgc_PagesParam_MS->setCurrentIndex(page);
+            [&] { QVERIFY(main.Is_Made(id)); }();
+            Settle();
+            return Layout_Of(*main.Page(id));
+        };
+        const auto nothing = [](TFormMain&) {};
+        const QStringList early = layout(
+            [](TFormMain& main) {
+                for (const TPageInfo& info : Page_Table)
+                    main.Page(info.Id);
+            },
+            nothing);
+        // The mode page is made with the common page, whose groups it may place.
+        const QStringList atOnce = layout(nothing, [id](TFormMain& main) {
+            QVERIFY(id == TPageId::Common || id == TPageId::Mode || !main.Is_Made(id));
+        });
+        QCOMPARE(atOnce, early);
+        const QStringList inTurn = layout(nothing, [](TFormMain& main) {
+            QTRY_VERIFY(All_Made(main));
+            Settle();
+        });
+        QCOMPARE(inTurn, early);
     }
 
     // Every control a validation failure can name is a widget of its page under that name,
