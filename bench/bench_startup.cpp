@@ -11,6 +11,7 @@
 #include "unsavededits.h"
 
 #include <QFile>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QWindow>
 
@@ -181,7 +182,9 @@ void BM_Close_Check_Largest(benchmark::State& state) {
         return;
     }
     edits->Mark_Unchanged();
-    edits->Is_Changed(); // keeps the text, as the user's first move would
+    // The user's first move keeps the text.
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier);
+    QCoreApplication::sendEvent(&main, &key);
     for (auto _ : state) {
         if (!May_Discard_Edits(main) || asked) {
             state.SkipWithError("the untouched file asked to be saved");

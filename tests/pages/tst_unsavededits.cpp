@@ -429,6 +429,19 @@ private Q_SLOTS:
         QCOMPARE(user.Seen, QStringList());
     }
 
+    // Closed before any input, the window asks nothing and makes no page to find that out.
+    void closed_before_any_input() {
+        const auto program = m_fixture->Start(14);
+        QVERIFY(program);
+        TFormMain& main = program->Main();
+        main.show();
+        TUser user;
+        const Modal::THookScope hook(user.Hook());
+        QVERIFY(main.close());
+        QCOMPARE(user.Seen, QStringList());
+        QVERIFY(!main.Is_Made(TPageId::EXT));
+    }
+
     void first_input_before_every_page_is_made_data() {
         QTest::addColumn<int>("model");
         for (const int model : {14, 16, 18, 29})
