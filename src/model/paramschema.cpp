@@ -13,10 +13,8 @@ qint32 Cache_Rele_Last = -1;
 // Entry count of a row, with the two conventions the counts use for an unnumbered row.
 qint32 RangeCount(int id, qint32 whenEqual) {
     const TParamImage* row = Find_Param(id, DeviceCurrent);
-    if (!row)
-        return 0;
-    if (row->Last_Index == row->First_Index)
-        return whenEqual;
+    if (!row) return 0;
+    if (row->Last_Index == row->First_Index) return whenEqual;
     return row->Last_Index - row->First_Index + 1;
 }
 } // namespace
@@ -167,8 +165,7 @@ namespace {
 int ScanParamRow(int id, int device) {
     for (int row = 0; row < SchemaSize; ++row) {
         const TParamImage& p = Param_Images[row];
-        if (p.Id == id && p.Devices.Matches(device))
-            return row;
+        if (p.Id == id && p.Devices.Matches(device)) return row;
     }
     return -1;
 }
@@ -177,12 +174,18 @@ int ScanParamRow(int id, int device) {
 constexpr int TableDevices = 40;
 using RowTable = std::array<std::array<qint16, ParamIdCount>, TableDevices>;
 
+// In one pass over the schema, the first row of each id winning as in ScanParamRow: the
+// table is made at the start, before the window's first frame.
 const RowTable& RowsByDevice() {
     static const RowTable table = [] {
-        RowTable t{};
-        for (int d = 0; d < TableDevices; ++d) {
-            for (int id = 0; id < ParamIdCount; ++id)
-                t[d][id] = static_cast<qint16>(ScanParamRow(id, d));
+        RowTable t;
+        for (auto& device : t)
+            device.fill(-1);
+        for (int row = 0; row < SchemaSize; ++row) {
+            const TParamImage& p = Param_Images[row];
+            if (p.Id >= ParamIdCount) continue;
+            for (int d = 0; d < TableDevices; ++d)
+                if (t[d][p.Id] < 0 && p.Devices.Matches(d)) t[d][p.Id] = static_cast<qint16>(row);
         }
         return t;
     }();
@@ -192,8 +195,7 @@ const RowTable& RowsByDevice() {
 } // namespace
 
 int Find_Param_Row(int id, int device) {
-    if (device == DeviceCurrent)
-        device = Get_Current_Device();
+    if (device == DeviceCurrent) device = Get_Current_Device();
     if (device >= 0 && device < TableDevices && id >= 0 && id < ParamIdCount)
         return RowsByDevice()[device][id];
     return ScanParamRow(id, device);
@@ -216,12 +218,9 @@ bool Text_Fits(TParamType type, QStringView text) {
 
 qint32 Get_Param_Limit(int id, int column, int which) {
     const TParamImage* row = Find_Param(id, DeviceCurrent);
-    if (!row || which < 0 || which > 2)
-        return 0;
-    if (column == 1)
-        return which == 0 ? row->Min1 : which == 1 ? row->Def1 : row->Max1;
-    if (column == 2)
-        return which == 0 ? row->Min2 : which == 1 ? row->Def2 : row->Max2;
+    if (!row || which < 0 || which > 2) return 0;
+    if (column == 1) return which == 0 ? row->Min1 : which == 1 ? row->Def1 : row->Max1;
+    if (column == 2) return which == 0 ? row->Min2 : which == 1 ? row->Def2 : row->Max2;
     return 0;
 }
 
@@ -249,8 +248,7 @@ qint32 Get_Shleif_Last() {
 
 qint32 Get_Part_Count() {
     const TParamImage* row = Find_Param(69, DeviceCurrent);
-    if (!row || row->Max1 == row->Min1)
-        return 0;
+    if (!row || row->Max1 == row->Min1) return 0;
     return row->Max1 - row->Min1 + 1;
 }
 

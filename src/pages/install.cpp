@@ -64,7 +64,6 @@ void Install_Pages(TFormMain& Main) {
     Main.Install_Page(TPageId::Mode, [main, &doc] {
         return new TPageMode(doc, Made<TPageCommon>(*main, TPageId::Common));
     });
-    // Without a mode tab its groups stand on the common page.
     Main.Make_With(TPageId::Common, TPageId::Mode);
     Main.Install_Page(TPageId::Indic, [&doc] { return new TPageIndic(doc); });
     Main.Install_Page(TPageId::Shleifs, [&doc] { return new TPageShleifs(doc); });

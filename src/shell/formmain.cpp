@@ -267,8 +267,13 @@ void TFormMain::Make(TPageId id) {
     // Shown on a sheet already on screen, it is given the sheet's size before it lays out.
     if (Tab_Sheet(id)->isVisible()) page->show();
     Tell_Layouts(*page);
-    for (const TPageId guest : maker.Guests)
-        Make(guest);
+    Make_Guests(id);
+}
+
+void TFormMain::Make_Guests(TPageId Host) {
+    if (!Is_Made(Host)) return;
+    for (const TPageId guest : m_makers[Index(Host)].Guests)
+        if (!Is_Page_Shown(guest)) Make(guest);
 }
 
 void TFormMain::Catch_Up(TPageId id) {
@@ -333,6 +338,9 @@ void TFormMain::Create_All() {
             pgc_PagesParam_MS->setTabText(Index(id), caption.toString());
         if (T_ParamPage* page = m_pages[Index(id)]) page->Create_();
     }
+    // A model that hides a guest's tab puts its groups on a page that stands.
+    for (const TPageId id : Create_Order)
+        Make_Guests(id);
 }
 
 // The validation names only pages the model shows; a hidden one is never made current.

@@ -52,7 +52,8 @@ public:
     // page is built and drawn as the walks before it would have, so it is like one made
     // early.
     void Install_Page(TPageId id, TPageMaker Make);
-    // Whenever Host is made, Guest is made right after it: Guest places groups on Host.
+    // Guest places its groups on Host while the model hides Guest's own tab: it is made with
+    // Host then.
     void Make_With(TPageId Host, TPageId Guest);
     // Made now when it was not yet.
     T_ParamPage* Page(TPageId id);
@@ -125,6 +126,7 @@ private:
     void Show_Defaults();
     // Makes page id with the pages placed on it, and builds and draws it as the walks did.
     void Make(TPageId id);
+    void Make_Guests(TPageId Host);
     void Catch_Up(TPageId id);
     void Make_Next_Later();
     void Make_Next();

@@ -33,7 +33,8 @@ private Q_SLOTS:
         QCOMPARE(Device_Images[32].Signature, 0xFFFFFFFFu);
         QCOMPARE(Device_Images[17].Signature, 0x431104u);
         QCOMPARE(Device_Images[2].Menu_Name, QStringView(u"Вельмо-5860  (ТАВИР Вельмо 4GSM)"));
-        QCOMPARE(Device_Images[29].Full_Name, QStringView(u"Вельмо-587x  (ТАВИР \"Вельмо 18кГц 4)\""));
+        QCOMPARE(Device_Images[29].Full_Name,
+                 QStringView(u"Вельмо-587x  (ТАВИР \"Вельмо 18кГц 4)\""));
         QCOMPARE(Device_Images[0].Reg_Key, QStringView(u"Software\\Varnek\\"));
     }
 
@@ -87,6 +88,21 @@ private Q_SLOTS:
         QFETCH(int, device);
         QFETCH(int, row);
         QCOMPARE(Find_Param_Row(id, device), row);
+    }
+
+    // Every id of every device type (32 asks for the current one): the first schema row
+    // naming both.
+    void findParamRowIsTheFirstMatch() {
+        for (int device = 0; device < 40; ++device) {
+            if (device == DeviceCurrent) continue;
+            for (int id = 0; id < ParamIdCount; ++id) {
+                int first = -1;
+                for (int row = 0; row < SchemaSize && first < 0; ++row)
+                    if (Param_Images[row].Id == id && Param_Images[row].Devices.Matches(device))
+                        first = row;
+                QCOMPARE(Find_Param_Row(id, device), first);
+            }
+        }
     }
 
     void findParamRowForCurrentDevice() {
@@ -162,10 +178,8 @@ private Q_SLOTS:
         for (const TParamImage& row : Param_Images) {
             QVERIFY(row.Id <= 100);
             QVERIFY(row.First_Index <= row.LastAbs());
-            if (row.Type1 == ptDig || row.Type1 == ptDigPlus)
-                QVERIFY(row.Min1 <= row.Max1);
-            if (row.Type2 == ptDig || row.Type2 == ptDigPlus)
-                QVERIFY(row.Min2 <= row.Max2);
+            if (row.Type1 == ptDig || row.Type1 == ptDigPlus) QVERIFY(row.Min1 <= row.Max1);
+            if (row.Type2 == ptDig || row.Type2 == ptDigPlus) QVERIFY(row.Min2 <= row.Max2);
         }
     }
 };

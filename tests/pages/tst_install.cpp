@@ -11,6 +11,7 @@
 #include "mainmenu.h"
 #include "modal.h"
 #include "page_keys.h"
+#include "page_mode.h"
 #include "page_rele.h"
 #include "page_smsk.h"
 #include "phonesg.h"
@@ -22,6 +23,7 @@
 #include "unit_setcolor.h"
 
 #include <QDir>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QTabWidget>
 #include <QTest>
@@ -212,19 +214,29 @@ private Q_SLOTS:
         QVERIFY(!reader->Polling());
     }
 
-    // Only the page shown first, with the mode page that may place its groups there, is made
-    // before the window is painted; the others follow one per turn of the event loop. A page
-    // gone to before its turn (a click, a fix of the validation) is made at once, with the
-    // page it reaches.
+    // Only the page shown first is made before the window is painted; the others follow one
+    // per turn of the event loop. A page gone to before its turn (a click, a fix of the
+    // validation) is made at once, with the page it reaches.
+    void pages_made_after_the_first_frame_data() {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QStringList>("first");
+        QTest::newRow("mode tab") << 14 << QStringList{QStringLiteral("Tab_Common")};
+        // The mode groups stand on the common page.
+        QTest::newRow("no mode tab")
+            << 29 << QStringList{QStringLiteral("Tab_Common"), QStringLiteral("Tab_Mode")};
+    }
+
     void pages_made_after_the_first_frame() {
-        const auto program = m_fixture->Start(14);
+        QFETCH(int, model);
+        QFETCH(QStringList, first);
+        const auto program = m_fixture->Start(model);
         QVERIFY(program);
         TFormMain& main = program->Main();
         main.show();
         QStringList made;
         for (const TPageInfo& info : Page_Table)
             if (main.Is_Made(info.Id)) made << info.Sheet_Name.toString();
-        QCOMPARE(made, (QStringList{QStringLiteral("Tab_Common"), QStringLiteral("Tab_Mode")}));
+        QCOMPARE(made, first);
         main.GotoItem(TPageId::Keys, nullptr);
         QCOMPARE(main.pgc_PagesParam_MS->currentIndex(), static_cast<int>(TPageId::Keys));
         QVERIFY(main.Is_Made(TPageId::Keys));
@@ -232,6 +244,25 @@ private Q_SLOTS:
         QVERIFY(main.Page(TPageId::Keys)->isVisible());
         QVERIFY(!All_Made(main));
         QTRY_VERIFY(All_Made(main));
+    }
+
+    // A model without a mode tab, chosen before the mode page is made, has the mode groups on
+    // the common page all the same.
+    void mode_groups_of_a_model_switched_to_early() {
+        const auto program = m_fixture->Start(14);
+        QVERIFY(program);
+        TFormMain& main = program->Main();
+        main.show();
+        QVERIFY(!main.Is_Made(TPageId::Mode));
+        Set_Current_Device(29);
+        program->Document().Set_Device(29);
+        main.Create_All();
+        main.Redraw_All();
+        QVERIFY(main.Is_Made(TPageId::Mode));
+        auto* mode = static_cast<TPageMode*>(main.Page(TPageId::Mode));
+        QCOMPARE(mode->GB_Mode_Common->parentWidget(), main.Page(TPageId::Common));
+        Settle();
+        QVERIFY(mode->GB_Mode_Common->isVisible());
     }
 
     void page_made_late_stands_as_one_made_early_data() {
@@ -275,9 +306,8 @@ private Q_SLOTS:
                     main.Page(info.Id);
             },
             nothing);
-        // The mode page is made with the common page, whose groups it may place.
         const QStringList atOnce = layout(nothing, [id](TFormMain& main) {
-            QVERIFY(id == TPageId::Common || id == TPageId::Mode || !main.Is_Made(id));
+            QVERIFY(id == TPageId::Common || !main.Is_Made(id));
         });
         QCOMPARE(atOnce, early);
         const QStringList inTurn = layout(nothing, [](TFormMain& main) {
