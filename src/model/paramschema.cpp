@@ -13,8 +13,10 @@ qint32 Cache_Rele_Last = -1;
 // Entry count of a row, with the two conventions the counts use for an unnumbered row.
 qint32 RangeCount(int id, qint32 whenEqual) {
     const TParamImage* row = Find_Param(id, DeviceCurrent);
-    if (!row) return 0;
-    if (row->Last_Index == row->First_Index) return whenEqual;
+    if (!row)
+        return 0;
+    if (row->Last_Index == row->First_Index)
+        return whenEqual;
     return row->Last_Index - row->First_Index + 1;
 }
 } // namespace
@@ -165,7 +167,8 @@ namespace {
 int ScanParamRow(int id, int device) {
     for (int row = 0; row < SchemaSize; ++row) {
         const TParamImage& p = Param_Images[row];
-        if (p.Id == id && p.Devices.Matches(device)) return row;
+        if (p.Id == id && p.Devices.Matches(device))
+            return row;
     }
     return -1;
 }
@@ -195,7 +198,8 @@ const RowTable& RowsByDevice() {
 } // namespace
 
 int Find_Param_Row(int id, int device) {
-    if (device == DeviceCurrent) device = Get_Current_Device();
+    if (device == DeviceCurrent)
+        device = Get_Current_Device();
     if (device >= 0 && device < TableDevices && id >= 0 && id < ParamIdCount)
         return RowsByDevice()[device][id];
     return ScanParamRow(id, device);
@@ -218,9 +222,12 @@ bool Text_Fits(TParamType type, QStringView text) {
 
 qint32 Get_Param_Limit(int id, int column, int which) {
     const TParamImage* row = Find_Param(id, DeviceCurrent);
-    if (!row || which < 0 || which > 2) return 0;
-    if (column == 1) return which == 0 ? row->Min1 : which == 1 ? row->Def1 : row->Max1;
-    if (column == 2) return which == 0 ? row->Min2 : which == 1 ? row->Def2 : row->Max2;
+    if (!row || which < 0 || which > 2)
+        return 0;
+    if (column == 1)
+        return which == 0 ? row->Min1 : which == 1 ? row->Def1 : row->Max1;
+    if (column == 2)
+        return which == 0 ? row->Min2 : which == 1 ? row->Def2 : row->Max2;
     return 0;
 }
 
@@ -248,7 +255,8 @@ qint32 Get_Shleif_Last() {
 
 qint32 Get_Part_Count() {
     const TParamImage* row = Find_Param(69, DeviceCurrent);
-    if (!row || row->Max1 == row->Min1) return 0;
+    if (!row || row->Max1 == row->Min1)
+        return 0;
     return row->Max1 - row->Min1 + 1;
 }
 

@@ -33,8 +33,7 @@ private Q_SLOTS:
         QCOMPARE(Device_Images[32].Signature, 0xFFFFFFFFu);
         QCOMPARE(Device_Images[17].Signature, 0x431104u);
         QCOMPARE(Device_Images[2].Menu_Name, QStringView(u"Вельмо-5860  (ТАВИР Вельмо 4GSM)"));
-        QCOMPARE(Device_Images[29].Full_Name,
-                 QStringView(u"Вельмо-587x  (ТАВИР \"Вельмо 18кГц 4)\""));
+        QCOMPARE(Device_Images[29].Full_Name, QStringView(u"Вельмо-587x  (ТАВИР \"Вельмо 18кГц 4)\""));
         QCOMPARE(Device_Images[0].Reg_Key, QStringView(u"Software\\Varnek\\"));
     }
 
@@ -178,8 +177,10 @@ private Q_SLOTS:
         for (const TParamImage& row : Param_Images) {
             QVERIFY(row.Id <= 100);
             QVERIFY(row.First_Index <= row.LastAbs());
-            if (row.Type1 == ptDig || row.Type1 == ptDigPlus) QVERIFY(row.Min1 <= row.Max1);
-            if (row.Type2 == ptDig || row.Type2 == ptDigPlus) QVERIFY(row.Min2 <= row.Max2);
+            if (row.Type1 == ptDig || row.Type1 == ptDigPlus)
+                QVERIFY(row.Min1 <= row.Max1);
+            if (row.Type2 == ptDig || row.Type2 == ptDigPlus)
+                QVERIFY(row.Min2 <= row.Max2);
         }
     }
 };
