@@ -12,6 +12,11 @@
 #include "modal.h"
 #include "page_keys.h"
 #include "page_mode.h"
+#include "page_shleifs.h"
+#include "shleif.h"
+#include "shleifs_rows.h"
+#include "shleifsg.h"
+#include "modelfacts.h"
 #include "page_rele.h"
 #include "page_smsk.h"
 #include "phonesg.h"
@@ -22,6 +27,7 @@
 #include "shellfixture.h"
 #include "unit_setcolor.h"
 
+#include <QChildEvent>
 #include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -75,6 +81,22 @@ bool All_Made(const TFormMain& Main) {
 }
 
 constexpr QSize Window_Size(1100, 800);
+
+// Counts the widgets put anywhere in the application while it lives: each one made with a
+// parent, or given one.
+class TWidgetsPut final : public QObject {
+public:
+    TWidgetsPut() { qApp->installEventFilter(this); }
+    int Count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ChildAdded &&
+            static_cast<QChildEvent*>(event)->child()->isWidgetType())
+            ++Count;
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 } // namespace
 
@@ -315,6 +337,47 @@ private Q_SLOTS:
             Settle();
         });
         QCOMPARE(inTurn, early);
+    }
+
+    void rebuild_for_the_same_model_makes_nothing_data() {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("other"); // a model with another loop count
+        QTest::newRow("6889") << 14 << 18;
+        QTest::newRow("largest") << 18 << 31;
+        QTest::newRow("18 kHz 4") << 29 << 14;
+    }
+
+    // With every page made, a build for the model already built (the second one of the first
+    // showing, a file of the same model) makes no widget and keeps every table; the rows are
+    // drawn again. A build for another model gives the loops table of that model anew.
+    void rebuild_for_the_same_model_makes_nothing() {
+        QFETCH(int, model);
+        QFETCH(int, other);
+        const auto program = m_fixture->Start(model);
+        QVERIFY(program);
+        TFormMain& main = program->Main();
+        QVERIFY(Show_Exposed(main));
+        QTRY_VERIFY(All_Made(main));
+        const QList<TEditSG*> tables = main.findChildren<TEditSG*>();
+        {
+            const TWidgetsPut made;
+            main.Create_All();
+            main.Redraw_All();
+            QCOMPARE(made.Count, 0);
+        }
+        QVERIFY(main.findChildren<TEditSG*>() == tables); // the same tables, none made anew
+
+        auto* loops = static_cast<TPageShleifs*>(main.Page(TPageId::Shleifs));
+        const TEditSG* before = loops->SG_Shleifs();
+        Set_Current_Device(static_cast<quint8>(other));
+        program->Document().Set_Device(static_cast<quint8>(other));
+        main.Create_All();
+        main.Redraw_All();
+        if (!Model_Has(ParamId::Shleif_Mode)) return;
+        QVERIFY(loops->SG_Shleifs() != before);
+        QCOMPARE(loops->SG_Shleifs()->RowCount(), Get_Shleif_Count() + 1);
+        const auto* types = loops->SG_Shleifs()->Find_Column_Control<TShleifLB>(Shleifs::ColType);
+        QCOMPARE(types->count(), Shleif::Get_Count());
     }
 
     // Every control a validation failure can name is a widget of its page under that name,
