@@ -1,7 +1,9 @@
 // Enciphered files and the file list: deciphering a payload at the file-size limit against a
-// memcpy of the same bytes, the whole read of such a file from disk (goal: under 2 ms), and
-// the file list of a folder of 1,000 files shown with its first examinations (goal: within
-// 100 ms). Each figure is the median of repetitions, with min and max.
+// memcpy of the same bytes, the whole read of such a file from disk (goal: under 2 ms); the
+// file list of a folder of 1,000 files and of 10,000 files shown with its first
+// examinations (goal: within 100 ms), the list of 10,000 sorted by a header click (goal:
+// within 50 ms), and every row of 1,000 files filled in by the list's timer (goal: within
+// 2 s). Each figure is the median of repetitions, with min and max.
 #include "../tests/support/cryencoder.h"
 #include "analyz_write.h"
 #include "application.h"
@@ -17,6 +19,7 @@
 #include <QFile>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWindow>
 
 #include <benchmark/benchmark.h>
@@ -25,14 +28,14 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
 constexpr int Repetitions = 9;
-constexpr int List_Files = 1000;
-constexpr int List_Crypto_Files = 50;
+constexpr int List_Crypto_Per_Mille = 50; // of every 1,000 files, the first 50 enciphered
 const QString Key = QStringLiteral("Ключ-бенчмарка");
 
 QTemporaryDir* Work_Dir = nullptr;
@@ -104,11 +107,11 @@ QByteArray Plain_Config(int n) {
     return bytes;
 }
 
-bool Make_Folder(const QString& folder) {
+bool Make_Folder(const QString& folder, int files) {
     if (!QDir().mkpath(folder)) return false;
     const QByteArray cry = Largest_File().left(200);
-    for (int n = 0; n < List_Files; ++n) {
-        const bool crypto = n < List_Crypto_Files;
+    for (int n = 0; n < files; ++n) {
+        const bool crypto = n % 1000 < List_Crypto_Per_Mille;
         QFile file(QDir(folder).filePath(
             QStringLiteral("config_%1.%2")
                 .arg(n)
@@ -119,34 +122,91 @@ bool Make_Folder(const QString& folder) {
     return true;
 }
 
+// The main window on screen in list mode over a folder of files, made once per run.
+class TListOnScreen {
+public:
+    TListOnScreen(benchmark::State& state, int files) : m_files(files) {
+        u_DevCommand_Base::Set_Current_Device(14);
+        const QString folder = Work_Dir->filePath(QStringLiteral("list%1").arg(files));
+        if (!QFileInfo::exists(folder) && !Make_Folder(folder, files)) {
+            state.SkipWithError("cannot make the folder");
+            return;
+        }
+        T_Program::TOptions options;
+        options.Settings_File = Work_Dir->filePath(QStringLiteral("settings.ini"));
+        options.Arguments = {Work_Dir->filePath(QStringLiteral("absent.ini"))};
+        m_program = std::make_unique<T_Program>(options);
+        TSaveParam& p = m_program->Settings().Save_Params[14];
+        p.ListModeOpenSave = 1;
+        p.ListPathSave = folder;
+        TFormMain& main = m_program->Main();
+        main.show();
+        while (main.windowHandle() == nullptr || !main.windowHandle()->isExposed())
+            QCoreApplication::processEvents();
+        m_list = main.findChild<T_FileList*>();
+    }
+    bool Ready() const { return m_list != nullptr; }
+    T_FileList& List() { return *m_list; }
+
+    // "Открыть" in list mode to the list on screen.
+    void Show(benchmark::State& state) {
+        m_list->Show_List();
+        m_list->ListFileConfig->repaint();
+        if (m_list->ListFileConfig->rowCount() != m_files) state.SkipWithError("files missing");
+    }
+    void Leave() {
+        m_list->B_CancelOpenListClick();
+        QCoreApplication::processEvents();
+    }
+
+private:
+    int m_files;
+    std::unique_ptr<T_Program> m_program;
+    T_FileList* m_list = nullptr;
+};
+
 // "Открыть" in list mode to the list on screen: the folder read, nine files of each kind
 // examined, the rows filled and painted.
-void BM_File_List_1000(benchmark::State& state) {
-    u_DevCommand_Base::Set_Current_Device(14);
-    const QString folder = Work_Dir->filePath(QStringLiteral("list"));
-    if (!QFileInfo::exists(folder) && !Make_Folder(folder)) {
-        state.SkipWithError("cannot make the folder");
-        return;
-    }
-    T_Program::TOptions options;
-    options.Settings_File = Work_Dir->filePath(QStringLiteral("settings.ini"));
-    options.Arguments = {Work_Dir->filePath(QStringLiteral("absent.ini"))};
-    T_Program program(options);
-    TSaveParam& p = program.Settings().Save_Params[14];
-    p.ListModeOpenSave = 1;
-    p.ListPathSave = folder;
-    TFormMain& main = program.Main();
-    main.show();
-    while (main.windowHandle() == nullptr || !main.windowHandle()->isExposed())
-        QCoreApplication::processEvents();
-    T_FileList& list = *main.findChild<T_FileList*>();
+void BM_File_List_Shown(benchmark::State& state) {
+    TListOnScreen screen(state, static_cast<int>(state.range(0)));
+    if (!screen.Ready()) return;
     for (auto _ : state) {
-        list.Show_List();
-        list.ListFileConfig->repaint();
+        screen.Show(state);
         state.PauseTiming();
-        if (list.ListFileConfig->rowCount() != List_Files) state.SkipWithError("files missing");
-        list.B_CancelOpenListClick();
-        QCoreApplication::processEvents();
+        screen.Leave();
+        state.ResumeTiming();
+    }
+}
+
+// A click on the file name's header to the list painted in the new order.
+void BM_File_List_Sorted(benchmark::State& state) {
+    TListOnScreen screen(state, static_cast<int>(state.range(0)));
+    if (!screen.Ready()) return;
+    screen.Show(state);
+    T_FileList& list = screen.List();
+    list.TimerTestListConfig->stop(); // the order alone, not the examination
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        list.ListFileConfigColumnClick(3);
+        list.ListFileConfig->repaint();
+    }
+    screen.Leave();
+}
+
+// From "Открыть" to the last row filled in by the list's own timer, the event loop
+// running as it does for the user.
+void BM_File_List_All_Rows_Filled(benchmark::State& state) {
+    TListOnScreen screen(state, static_cast<int>(state.range(0)));
+    if (!screen.Ready()) return;
+    T_FileList& list = screen.List();
+    for (auto _ : state) {
+        screen.Show(state);
+        while (list.TimerTestListConfig->isActive())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        state.PauseTiming();
+        for (const FileList::TListItem& item : list.Items())
+            if (item.State != FileList::State_Examined) state.SkipWithError("a row left");
+        screen.Leave();
         state.ResumeTiming();
     }
 }
@@ -159,11 +219,21 @@ int main(int argc, char** argv) {
     QTemporaryDir dir;
     Work_Dir = &dir;
     if (!BenchFigures::Take_Arguments(argc, argv)) return 1;
-    for (auto* b : {benchmark::RegisterBenchmark("Memcpy_Payload", BM_Memcpy_Payload),
-                    benchmark::RegisterBenchmark("Decipher_Payload", BM_Decipher_Payload),
-                    benchmark::RegisterBenchmark("Read_Largest_File", BM_Read_Largest_File),
-                    benchmark::RegisterBenchmark("File_List_1000", BM_File_List_1000)})
+    for (auto* b :
+         {benchmark::RegisterBenchmark("Memcpy_Payload", BM_Memcpy_Payload),
+          benchmark::RegisterBenchmark("Decipher_Payload", BM_Decipher_Payload),
+          benchmark::RegisterBenchmark("Read_Largest_File", BM_Read_Largest_File),
+          benchmark::RegisterBenchmark("File_List_Shown", BM_File_List_Shown)
+              ->Arg(1000)
+              ->Arg(10000),
+          benchmark::RegisterBenchmark("File_List_Sorted", BM_File_List_Sorted)->Arg(10000)})
         b->Repetitions(Repetitions)->Unit(benchmark::kMicrosecond)->UseRealTime();
+    benchmark::RegisterBenchmark("File_List_All_Rows_Filled", BM_File_List_All_Rows_Filled)
+        ->Arg(1000)
+        ->Repetitions(3)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
     BenchFigures::TTimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\nEnciphered files and the file list, %d repetitions each:\n", Repetitions);
@@ -175,7 +245,14 @@ int main(int argc, char** argv) {
         std::printf("%-46s %.0fx memcpy\n", "deciphering / memcpy", decipher.Median / copy.Median);
     BenchFigures::Print("whole read of a 64001-byte file", reporter.Ms("Read_Largest_File"), "ms",
                         2);
-    BenchFigures::Print("file list of 1,000 files shown", reporter.Ms("File_List_1000"), "ms", 100);
+    BenchFigures::Print("file list of 1,000 files shown", reporter.Ms("File_List_Shown/1000"), "ms",
+                        100);
+    BenchFigures::Print("file list of 10,000 files shown", reporter.Ms("File_List_Shown/10000"),
+                        "ms", 100);
+    BenchFigures::Print("file list of 10,000 files sorted", reporter.Ms("File_List_Sorted/10000"),
+                        "ms", 50);
+    BenchFigures::Print("all rows filled for 1,000 files",
+                        reporter.Ms("File_List_All_Rows_Filled/1000"), "ms", 2000);
     benchmark::Shutdown();
     return 0;
 }

@@ -1,7 +1,9 @@
 // The device log viewer over synthetic device logs: splitting and classifying the bytes
 // against a plain memchr line split of the same bytes, from the load command to the first
-// painted table, a filter click and a scroll step at two sizes, the memory held, and the
-// paint cost of a 10 MB line. Each figure is printed as the median of the repetitions with
+// painted table, a filter click and a scroll step at two sizes, the paint cost of a 10 MB
+// line; then the first load of a fresh process (this program started again for each
+// repetition) at two sizes and for the largest folders accepted, with the memory the
+// process grew by and its peak. Each figure is printed as the median of the repetitions with
 // their minimum and maximum, beside its goal.
 #include "benchfigures.h"
 #include "codec1251.h"
@@ -13,7 +15,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -70,19 +74,31 @@ void Write_File(const QString& path, const QByteArray& bytes) {
 }
 
 // Eight files of megabytes each, every one its own megabyte of lines over again; file 8 a
-// little smaller, the one being written.
-void Write_Folder(const QString& folder, const std::vector<QByteArray>& blocks, int megabytes) {
+// little smaller, the one being written, unless the folder is to be as large as it may be.
+void Write_Folder(const QString& folder, const std::vector<QByteArray>& blocks, int megabytes,
+                  bool full = false) {
     for (int n = 1; n <= 8; ++n) {
         QByteArray bytes = blocks[std::size_t(n - 1)].repeated(megabytes);
-        if (n == 8) bytes.chop(1000);
+        bytes.truncate(megabytes * MiB - (n == 8 && !full ? 1000 : 0));
         Write_File(QDir(folder).filePath(QStringLiteral("LOG%1.TXT").arg(n)), bytes);
     }
 }
 
+// As many lines as a folder may hold, filling its bytes: the worst a folder can cost.
+void Write_Most_Lines(const QString& folder) {
+    const qsizetype lines = Log_Max_Records / 8;
+    const qsizetype length = Log_Max_Folder_Size / 8 / lines; // with CR LF
+    const QByteArray line = QByteArray(length - 2, 'x') + "\r\n";
+    for (int n = 1; n <= 8; ++n)
+        Write_File(QDir(folder).filePath(QStringLiteral("LOG%1.TXT").arg(n)), line.repeated(lines));
+}
+
 struct TFixture {
     QTemporaryDir Dir;
-    QString Small; // 8 x 1 MB
-    QString Large; // 8 x 10 MB
+    QString Small;      // 8 x 1 MB
+    QString Large;      // 8 x 10 MB
+    QString At_Cap;     // 8 x 10 MB to the byte: the largest folder accepted
+    QString Most_Lines; // at the cap of bytes and of lines
     QString Long_Line;
     QString Short_Lines;
     QByteArray Ten_MB;
@@ -201,34 +217,130 @@ void Print_Figures(const TTimesReporter& f, int records) {
           1.5, true);
 }
 
-void Print_Memory() {
+void Print_Held() {
     TLogFile_List files;
     files.Load(Data->Large);
     qint64 onDisk = 0;
     for (int n = 1; n <= 8; ++n)
         onDisk += files.File_By_Number(n)->Size;
-    const double perRecord = double(files.Record_Bytes()) / std::max(files.Record_Count(), 1);
     std::printf("memory, 8 x 10 MB: file bytes held %.1f MB for %.1f MB on disk (goal: held "
                 "once)%s\n",
                 double(files.File_Bytes()) / MiB, double(onDisk) / MiB,
                 files.File_Bytes() <= onDisk + 8 * 64 ? "" : "  MISSED");
-    std::printf("memory, 8 x 10 MB: %d records, %.2f bytes a record beyond the file bytes "
-                "(goal <= 16)%s\n",
-                files.Record_Count(), perRecord, perRecord <= 16 ? "" : "  MISSED");
+}
+
+// --- the first load of a fresh process --------------------------------------------------
+
+constexpr const char* First_Load_Argument = "--first-load";
+
+// What the process holds now and at most so far, as the system counts it: VmRSS and VmHWM
+// where /proc tells (Linux); -1 elsewhere.
+struct TProcess_Memory {
+    qint64 Now = -1;
+    qint64 Peak = -1;
+};
+
+TProcess_Memory Process_Memory() {
+    TProcess_Memory memory;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return memory;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        const auto kilobytes = [&line] {
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+        };
+        if (line.startsWith("VmRSS:")) memory.Now = kilobytes();
+        if (line.startsWith("VmHWM:")) memory.Peak = kilobytes();
+    }
+    return memory;
+}
+
+// The child: the page shown empty, as after start-up, then the user's load of the folder
+// to its first paint; one line of figures on stdout. Without the system's figures the
+// memory is what the list counts it holds, marked so.
+int First_Load(const QString& folder) {
+    QTemporaryDir empty;
+    TShownPage shown(empty.path());
+    const TProcess_Memory before = Process_Memory();
+    QElapsedTimer timer;
+    timer.start();
+    const bool loaded = shown.Page->Load_Folder(folder);
+    shown.Paint();
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    const TProcess_Memory after = Process_Memory();
+    const TLogFile_List& files = shown.Page->Log_Files();
+    qint64 onDisk = 0;
+    for (int n = 1; n <= 8; ++n)
+        onDisk += files.File_By_Number(n)->Size;
+    const bool measured = before.Now >= 0 && after.Now >= 0;
+    const qint64 grown =
+        measured ? after.Now - before.Now : qint64(files.File_Bytes() + files.Record_Bytes());
+    std::printf("first-load %d %.3f %d %lld %lld %lld %d\n", loaded ? 1 : 0, ms,
+                files.Record_Count(), static_cast<long long>(onDisk), static_cast<long long>(grown),
+                static_cast<long long>(after.Peak), measured ? 1 : 0);
+    return loaded ? 0 : 1;
+}
+
+struct TFirst_Loads {
+    std::vector<double> Ms;
+    std::vector<double> Per_Record; // bytes the process grew by beyond the file bytes
+    std::vector<double> Peak_MB;
+    bool Measured = true;
+};
+
+TFirst_Loads Run_First_Loads(const QString& folder) {
+    TFirst_Loads runs;
+    for (int i = 0; i < Repetitions; ++i) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QString::fromLatin1(First_Load_Argument), folder});
+        if (!child.waitForFinished(120000) || child.exitCode() != 0) continue;
+        const QList<QByteArray> f = child.readAllStandardOutput().trimmed().split(' ');
+        if (f.size() != 8 || f[0] != "first-load") continue;
+        const double records = std::max(f[3].toDouble(), 1.0);
+        runs.Ms.push_back(f[2].toDouble());
+        runs.Per_Record.push_back((f[5].toDouble() - f[4].toDouble()) / records);
+        if (f[6].toLongLong() > 0) runs.Peak_MB.push_back(f[6].toDouble() / MiB);
+        runs.Measured = runs.Measured && f[7] == "1";
+    }
+    return runs;
+}
+
+void Print_First_Loads() {
+    std::printf("\n");
+    const TFirst_Loads small = Run_First_Loads(Data->Small);
+    const TFirst_Loads large = Run_First_Loads(Data->Large);
+    const TFirst_Loads cap = Run_First_Loads(Data->At_Cap);
+    const TFirst_Loads lines = Run_First_Loads(Data->Most_Lines);
+    Print("first load, fresh process, 8 x 1 MB", Stats(small.Ms), "ms", 60);
+    Print("first load, fresh process, 8 x 10 MB", Stats(large.Ms), "ms", 400);
+    Print("first load, fresh process, 80 MB (the cap)", Stats(cap.Ms), "ms", 400);
+    Print("first load, fresh process, 80 MB of 4 Mi lines", Stats(lines.Ms), "ms", 400);
+    Print(large.Measured ? "process growth a record beyond files, 10 MB"
+                         : "held a record beyond files (counted), 10 MB",
+          Stats(large.Per_Record), "B", 16);
+    Print("peak of the process, 80 MB (the cap)", Stats(cap.Peak_MB), "MB", 512);
+    Print("peak of the process, 80 MB of 4 Mi lines", Stats(lines.Peak_MB), "MB", 512);
 }
 
 void Make_Data(TFixture& data) {
     data.Small = data.Dir.filePath(QStringLiteral("small"));
     data.Large = data.Dir.filePath(QStringLiteral("large"));
+    data.At_Cap = data.Dir.filePath(QStringLiteral("cap"));
+    data.Most_Lines = data.Dir.filePath(QStringLiteral("lines"));
     data.Long_Line = data.Dir.filePath(QStringLiteral("long"));
     data.Short_Lines = data.Dir.filePath(QStringLiteral("short"));
-    for (const QString& folder : {data.Small, data.Large, data.Long_Line, data.Short_Lines})
+    for (const QString& folder :
+         {data.Small, data.Large, data.At_Cap, data.Most_Lines, data.Long_Line, data.Short_Lines})
         QDir().mkpath(folder);
     std::vector<QByteArray> blocks;
     for (int n = 1; n <= 8; ++n)
         blocks.push_back(Synthetic_Log(MiB, quint32(n)));
     Write_Folder(data.Small, blocks, 1);
     Write_Folder(data.Large, blocks, 10);
+    static_assert(Log_Max_Folder_Size == 8 * 10 * MiB, "the folder at the cap is 8 x 10 MB");
+    Write_Folder(data.At_Cap, blocks, 10, true);
+    Write_Most_Lines(data.Most_Lines);
     data.Ten_MB = Synthetic_Log(10 * MiB, 99);
     // The same screenful, once with a 10 MB line without a break in sight, once without.
     const QByteArray lines = Synthetic_Log(2000, 7);
@@ -243,6 +355,8 @@ void Make_Data(TFixture& data) {
 int main(int argc, char** argv) {
     BenchFigures::Default_To_Offscreen();
     QApplication app(argc, argv);
+    if (argc == 3 && std::string_view(argv[1]) == First_Load_Argument)
+        return First_Load(QString::fromLocal8Bit(argv[2]));
     if (!BenchFigures::Take_Arguments(argc, argv)) return 1;
     TFixture data;
     Make_Data(data);
@@ -271,7 +385,8 @@ int main(int argc, char** argv) {
     TTimesReporter figures(TTimesReporter::TClock::Real, TTimesReporter::TConsole::Medians);
     benchmark::RunSpecifiedBenchmarks(&figures);
     Print_Figures(figures, sample.Count());
-    Print_Memory();
+    Print_Held();
+    Print_First_Loads();
     benchmark::Shutdown();
     return 0;
 }

@@ -1,7 +1,9 @@
 // Opening texts under the size cap through the open command, as the user does: the file
 // picked in the dialog, read, its model recognised, parsed, the pages rebuilt and the
-// status line painted; then the raw-text window shown once. Each figure is the median of
-// the repetitions with their min and max, beside its goal.
+// status line painted (OpenCommand); the open command's own reading steps alone, the file
+// read and checked, its model recognised and its bytes parsed, without the pages
+// (OpenReadingSteps); the command and then the raw-text window shown once (OpenShowRaw).
+// Each figure is the median of the repetitions with their min and max, beside its goal.
 #include "application.h"
 #include "benchfigures.h"
 #include "fileopen.h"
@@ -87,6 +89,16 @@ Modal::THook Pick(const QString& file) {
     };
 }
 
+// OpenLoadFromFile and LoadFormFromFile as the command calls them, without the redraw.
+void BM_Open_Reading_Steps(benchmark::State& state, const QString& file) {
+    TProgramOnScreen screen;
+    T_FileOpen& opener = screen.Opener();
+    for (auto _ : state) {
+        if (!opener.OpenLoadFromFile(file)) state.SkipWithError("not read");
+        opener.LoadFormFromFile(screen.Program->Document(), {}, false);
+    }
+}
+
 void BM_Open(benchmark::State& state, const QString& file) {
     TProgramOnScreen screen;
     const Modal::THookScope scope(Pick(file));
@@ -113,7 +125,9 @@ void Register(const char* name, const QByteArray& bytes) {
     const QString file = Write_Case(name, bytes);
     if (file.isEmpty()) return;
     for (auto* b :
-         {benchmark::RegisterBenchmark((std::string("Open/") + name).c_str(), BM_Open, file),
+         {benchmark::RegisterBenchmark((std::string("OpenCommand/") + name).c_str(), BM_Open, file),
+          benchmark::RegisterBenchmark((std::string("OpenReadingSteps/") + name).c_str(),
+                                       BM_Open_Reading_Steps, file),
           benchmark::RegisterBenchmark((std::string("OpenShowRaw/") + name).c_str(),
                                        BM_Open_And_Show_Raw_Text, file)})
         b->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(Repetitions);

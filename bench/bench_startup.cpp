@@ -11,8 +11,10 @@
 #include "program.h"
 #include "unsavededits.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QWindow>
 
@@ -87,6 +89,69 @@ BENCHMARK(BM_Startup_To_Shown_Window)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Repetitions(Repetitions);
+
+// A person clicks a tab some time after the window appeared: whatever the event loop had
+// left to do by then is done.
+void Settle() {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 100)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// Counts the paints of one widget.
+class TPaints final : public QObject {
+public:
+    explicit TPaints(QWidget& widget) { widget.installEventFilter(this); }
+    int Count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++Count;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// The first switch to one tab after start, painted: the click's index change, the page's
+// first showing (polish, layout) and the frame with it. Goal: at most 16 ms for any tab.
+void BM_First_Switch_To_Tab(benchmark::State& state) {
+    const int tab = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto program = std::make_unique<T_Program>(Options());
+        TFormMain& main = program->Main();
+        Show(main);
+        Settle();
+        QTabWidget& tabs = *main.pgc_PagesParam_MS;
+        QWidget* page = tabs.widget(tab);
+        if (!page || !tabs.isTabVisible(tab) || tabs.currentIndex() == tab) {
+            state.SkipWithError("no such tab to switch to");
+            break;
+        }
+        TPaints paints(*page);
+        state.ResumeTiming();
+        tabs.setCurrentIndex(tab);
+        QCoreApplication::processEvents();
+        if (paints.Count == 0) page->repaint();
+        state.PauseTiming();
+        program.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
+// The tabs a person can switch to at start: visible, and not the one shown first.
+std::vector<std::pair<int, std::string>> Switchable_Tabs() {
+    std::vector<std::pair<int, std::string>> found;
+    T_Program program(Options());
+    TFormMain& main = program.Main();
+    Show(main);
+    const QTabWidget& tabs = *main.pgc_PagesParam_MS;
+    for (int i = 0; i < tabs.count(); ++i)
+        if (tabs.isTabVisible(i) && i != tabs.currentIndex())
+            found.emplace_back(i, tabs.tabText(i).toStdString());
+    return found;
+}
 
 // A model switch as the user sees it, onto the largest model (128 loops), every page made:
 // the document reshaped, every page rebuilt and refilled, the window painted. Goal: at most
@@ -219,9 +284,34 @@ int main(int argc, char** argv) {
     QTemporaryDir dir;
     Work_Dir = &dir;
     benchmark::Initialize(&argc, argv);
+    const std::vector<std::pair<int, std::string>> tabs = Switchable_Tabs();
+    for (const auto& [index, name] : tabs)
+        benchmark::RegisterBenchmark("BM_First_Switch_To_Tab", BM_First_Switch_To_Tab)
+            ->Arg(index)
+            ->Iterations(1)
+            ->Repetitions(Repetitions)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
     BenchFigures::TTimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\n");
+    std::vector<double> slowest;
+    for (const auto& [index, name] : tabs) {
+        // Padded by characters: the figures line up after a Cyrillic name too.
+        const QString text = QStringLiteral("first switch to tab %1 %2")
+                                 .arg(index)
+                                 .arg(QString::fromStdString(name))
+                                 .leftJustified(46);
+        const std::string line = text.toStdString();
+        const BenchFigures::TStats s =
+            reporter.Ms("BM_First_Switch_To_Tab/" + std::to_string(index));
+        BenchFigures::Print(line.c_str(), s, "ms", 16);
+        if (s.Median > 0) slowest.push_back(s.Median);
+    }
+    if (!slowest.empty()) {
+        const double worst = *std::max_element(slowest.begin(), slowest.end());
+        BenchFigures::Print("first switch, the slowest tab", {worst, worst, worst}, "ms", 16);
+    }
     const std::pair<const char*, double> goals[] = {{"BM_Startup_To_Shown_Window", 500},
                                                     {"BM_Model_Switch_Largest", 15},
                                                     {"BM_Menu_Device_Change", 15},

@@ -57,18 +57,31 @@ QByteArray Full_Config_Text(quint8 model) {
     return bytes;
 }
 
-quint8 Largest_Config_Model() {
+namespace {
+
+// The selectable model whose full configuration is the largest (or the smallest).
+quint8 Extreme_Config_Model(bool largest) {
     const quint8 saved = Get_Current_Device();
     quint8 best = 0;
     qsizetype bestSize = -1;
     for (int d = 1; d <= DeviceLastRow; ++d) {
         if (!Is_Selectable_Device(d)) continue;
         const qsizetype size = Full_Config_Text(static_cast<quint8>(d)).size();
-        if (size > bestSize) {
+        if (bestSize < 0 || (largest ? size > bestSize : size < bestSize)) {
             best = static_cast<quint8>(d);
             bestSize = size;
         }
     }
     Set_Current_Device(saved);
     return best;
+}
+
+} // namespace
+
+quint8 Largest_Config_Model() {
+    return Extreme_Config_Model(true);
+}
+
+quint8 Smallest_Config_Model() {
+    return Extreme_Config_Model(false);
 }

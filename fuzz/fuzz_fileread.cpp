@@ -1,6 +1,6 @@
 // Any bytes may be a file the user opens. Reading one as a configuration refuses what no
-// configuration text is and takes the rest as a text of one character per byte, NULs
-// turned into line ends, with a model; that text then reads and writes like any other. The
+// configuration text is and takes the rest as its bytes, with a model; they then read and
+// write like any other text. The
 // same file grown past the size cap is refused before it is read.
 #include "analyz.h"
 #include "analyz_write.h"
@@ -38,12 +38,11 @@ void Put(QTemporaryFile& file, const uint8_t* data, size_t size) {
 }
 
 void Check_Taken(const ConfigFile::TContent& content, size_t size) {
-    if (content.Text.size() != static_cast<qsizetype>(size)) Fail("a byte was not one character");
-    if (content.Text.contains(QChar(0))) Fail("a NUL was left in the text");
+    if (content.Bytes.size() != static_cast<qsizetype>(size)) Fail("the bytes were not kept");
     if (!Is_Selectable_Device(content.Device)) Fail("the text was given no model");
     Set_Current_Device(content.Device);
     T_ComDevice_Config doc(content.Device);
-    Analyz::Parse_Config_Text(content.Text, doc, content.Device);
+    Analyz::Parse_Config_Bytes(content.Bytes, doc, content.Device);
     QByteArray bytes;
     if (!Analyz::Render_Config_File(doc, bytes))
         Fail("a text read from bytes could not be written");

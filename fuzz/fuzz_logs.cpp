@@ -1,7 +1,8 @@
-// Any bytes are a device's log files to the program: reading them must never fail, every
-// record must lie inside its file, the catalogue lookup must agree with a plain search row
-// by row, and the ring must number every record exactly once, whichever file comes first.
-// The input holds up to eight files separated by the bytes FF 00.
+// Any bytes are a device's log files to the program: reading them must never fail, the
+// records must be the lines and texts a plain cut and trim of the file gives, the catalogue
+// lookup must agree with a plain search row by row, and the ring must number every record
+// exactly once, whichever file comes first. The input holds up to eight files separated by
+// the bytes FF 00; the seeds are files of a device's size.
 #include "codec1251.h"
 #include "log_files.h"
 #include "log_image.h"
@@ -28,16 +29,15 @@ namespace {
 }
 
 std::vector<QByteArray> Files_Of(QByteArrayView input) {
-    std::vector<QByteArray> files(1);
-    for (qsizetype i = 0; i < input.size(); ++i) {
-        if (files.size() < 8 && i + 1 < input.size() && input[i] == '\xFF' &&
-            input[i + 1] == '\0') {
-            files.emplace_back();
-            ++i;
-        } else {
-            files.back().append(input[i]);
-        }
+    std::vector<QByteArray> files;
+    qsizetype from = 0;
+    while (files.size() < 7) {
+        const qsizetype at = input.indexOf(QByteArrayView("\xFF\0", 2), from);
+        if (at < 0) break;
+        files.emplace_back(input.sliced(from, at - from).toByteArray());
+        from = at + 2;
     }
+    files.emplace_back(input.sliced(from).toByteArray());
     return files;
 }
 
@@ -72,21 +72,58 @@ int Plain_Find(QByteArrayView text) {
     return best;
 }
 
+// The file cut by hand, one byte at a time: at CR LF, a lone CR and a lone LF; NULs read
+// as blanks; a final line break adds no empty line.
+std::vector<QByteArray> Plain_Lines(QByteArray bytes) {
+    bytes.replace('\0', ' ');
+    std::vector<QByteArray> lines;
+    qsizetype from = 0;
+    while (from < bytes.size()) {
+        qsizetype end = from;
+        while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n')
+            ++end;
+        lines.push_back(bytes.mid(from, end - from));
+        const bool crlf = end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n';
+        from = end + (crlf ? 2 : 1);
+    }
+    return lines;
+}
+
+bool Plain_Dated(QByteArrayView line) {
+    return line.size() >= 17 && line[2] == '/' && line[5] == '/' && line[8] == ',' &&
+           line[11] == ':' && line[14] == ':';
+}
+
+QByteArrayView Plain_Text(QByteArrayView line) {
+    QByteArrayView text = line.sliced(Plain_Dated(line) ? 17 : 0);
+    while (!text.isEmpty() && uchar(text.front()) <= ' ')
+        text = text.sliced(1);
+    while (!text.isEmpty() && uchar(text.back()) <= ' ')
+        text.chop(1);
+    return text;
+}
+
+// The plain search costs a pass of the catalogue a line: the first lines of a file and
+// every 32nd after them are compared.
+bool Compared(int i) {
+    return i < 32 || i % 32 == 0;
+}
+
 void Check_Records(const QByteArray& bytes) {
     TLogRec_List list;
     if (!list.Split(bytes)) return;
-    if (list.Count() > bytes.size()) Fail("more records than bytes");
+    const std::vector<QByteArray> lines = Plain_Lines(bytes);
+    if (std::size_t(list.Count()) != lines.size()) Fail("records and lines differ in number");
+    if (Log_Line_Count(bytes) != list.Count()) Fail("the line count is not exact");
     for (int i = 0; i < list.Count(); ++i) {
+        const QByteArray& plain = lines[std::size_t(i)];
         const TLog_Rec& rec = *list.Rec(i);
-        if (rec.Start + rec.Length > quint64(bytes.size())) Fail("a line past the file's end");
-        if (rec.Text_Start + rec.Text_Length > rec.Length) Fail("a text past its line");
-        const QByteArrayView line = list.Line_Bytes(i);
-        if (line.contains('\r') || line.contains('\n')) Fail("a line break inside a line");
-        const QByteArrayView text = list.Text_Bytes(i);
-        if (!text.isEmpty() && (uchar(text.front()) <= ' ' || uchar(text.back()) <= ' '))
-            Fail("a text not trimmed");
+        if (list.Line_Bytes(i) != plain) Fail("a line differs from the plain cut");
+        if (bool(rec.Dated) != Plain_Dated(plain)) Fail("a date found or missed");
+        if (list.Text_Bytes(i) != Plain_Text(plain)) Fail("a text differs from the plain trim");
         if (rec.Dated && list.Date(i).size() != 17) Fail("a date of the wrong length");
-        if (line.size() <= 512 && int(rec.Message) != Plain_Find(line.sliced(rec.Dated ? 17 : 0)))
+        if (Compared(i) && plain.size() <= 512 &&
+            int(rec.Message) != Plain_Find(QByteArrayView(plain).sliced(rec.Dated ? 17 : 0)))
             Fail("the lookup and the plain search differ");
     }
 }

@@ -1,7 +1,8 @@
 // Any bytes are a configuration text to the program: recognising and reading them must
 // never fail, and what is then written must read back to the same text. Ordinary lines
 // are read straight from the bytes, every other line lexeme by lexeme: both readings, and
-// reading the bytes or the decoded text, must give the same document.
+// reading the bytes or the decoded text, must give the same document; the quick recognition
+// must name the model a parse into a whole detection document names.
 #include "analyz.h"
 #include "analyz_write.h"
 #include "codec1251.h"
@@ -37,6 +38,10 @@ quint8 ModelFor(const QString& text, const QByteArray& bytes) {
     const quint8 model = Detect_Text_Device(text);
     if (Detect_Bytes_Device(bytes) != model) {
         std::fprintf(stderr, "the bytes and the decoded text were recognised as other models\n");
+        std::abort();
+    }
+    if (Detect_Bytes_Device_By_Whole_Parse(bytes) != model) {
+        std::fprintf(stderr, "the quick recognition and the whole parse name other models\n");
         std::abort();
     }
     return model;

@@ -303,7 +303,7 @@ QFont TEditSG::Editor_Font(const QString& face, int sizeDelta, bool bold) const 
 
 TPopupForm* TEditSG::Add_Mask_Editor(TMaskEdit* edit, TEditorList* list, int Col, int maxLen) {
     // No limit given means the edit's own (a limit of 0 would refuse every character).
-    if (maxLen > 0) edit->setMaxLength(maxLen);
+    if (maxLen > 0) TestLit::Set_Max_Length(edit, maxLen);
     edit->setFont(Editor_Font(font().family(), 0, true));
     edit->setFrame(false);
     Unit_SetColor::Set_Control_Color(edit, Unit_SetColor::TColorMode::Given, clYellow);

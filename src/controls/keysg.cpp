@@ -4,6 +4,7 @@
 #include "editclb.h"
 #include "keys.h"
 #include "maskededits.h"
+#include "modelfacts.h"
 #include "paramschema.h"
 #include "rele.h"
 
@@ -23,8 +24,7 @@ const QString Hidden_Code = QStringLiteral("************");
 
 // Device types whose first ten keys are fixed by the device and always show their codes.
 bool Code_Always_Shown(int Row) {
-    const int device = Get_Current_Device();
-    return (device == 23 || device == 27) && Row >= 1 && Row <= 10;
+    return Has_Fixed_Key_Codes() && Row >= 1 && Row <= 10;
 }
 
 } // namespace
@@ -62,7 +62,7 @@ void TKeySG::Prepare_Editor(int Flag, TPopupForm& EditorForm, int Row, int Col,
     TCodedSG::Prepare_Editor(Flag, EditorForm, Row, Col, PresetText);
     QWidget* editor = EditorForm.Editor();
     if (auto* edit = qobject_cast<TMaskEdit*>(editor); edit && Col == ColName)
-        edit->setMaxLength(Config.Get_Key_Type(Row) != 0 ? 9 : 10);
+        TestLit::Set_Max_Length(edit, Config.Get_Key_Type(Row) != 0 ? 9 : 10);
     else if (edit && Col == ColCode)
         PresetText = Key_Code_Significant(Config.Get_Key_Code(Row));
     else if (auto* list = qobject_cast<TEditCLB*>(editor); list && Col == ColTargets)

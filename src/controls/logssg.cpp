@@ -6,8 +6,11 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
@@ -23,7 +26,31 @@ TLogsModel::TLogsModel(const TLogFile_List& Files, const TLog_Mask& Mask, QObjec
     : QAbstractTableModel(parent), m_files(Files), m_mask(Mask) {}
 
 int TLogsModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : std::max(m_files.Record_Count(), 1);
+    return parent.isValid() ? 0 : Rows_Of(m_top, m_window);
+}
+
+int TLogsModel::Record_Count() const {
+    return m_files.Record_Count();
+}
+
+int TLogsModel::Rows_Of(int top, int window) const {
+    const int count = Record_Count();
+    return count == 0 ? 1 : std::clamp(count - top, 1, window);
+}
+
+void TLogsModel::Set_Window(int Top, int Rows) {
+    const int window = std::max(Rows, 1);
+    const int top = std::clamp(Top, 0, std::max(Record_Count() - 1, 0));
+    const int before = rowCount();
+    const int after = Rows_Of(top, window);
+    const bool moved = top != m_top;
+    if (after < before) beginRemoveRows({}, after, before - 1);
+    if (after > before) beginInsertRows({}, before, after - 1);
+    m_top = top;
+    m_window = window;
+    if (after < before) endRemoveRows();
+    if (after > before) endInsertRows();
+    if (moved) Q_EMIT dataChanged(index(0, 0), index(std::min(before, after) - 1, Col_Count - 1));
 }
 
 int TLogsModel::columnCount(const QModelIndex& parent) const {
@@ -31,7 +58,7 @@ int TLogsModel::columnCount(const QModelIndex& parent) const {
 }
 
 int TLogsModel::Global(int row) const {
-    return row >= 0 && row < m_files.Record_Count() ? row + 1 : 0;
+    return row >= 0 && row < rowCount() && m_top + row < Record_Count() ? m_top + row + 1 : 0;
 }
 
 int TLogsModel::Category(int row) const {
@@ -68,7 +95,7 @@ QVariant TLogsModel::data(const QModelIndex& index, int role) const {
     case Col_Date:
         return Date_Cell(m_files.Date_At(global, file, local));
     case Col_Text:
-        return m_files.Text_At(global, file, local);
+        return Text_Cell(m_files.Text_Bytes_At(global, file, local));
     default:
         return m_files.Explanation_At(global, file, local);
     }
@@ -85,6 +112,7 @@ QVariant TLogsModel::headerData(int section, Qt::Orientation orientation, int ro
 
 void TLogsModel::Refill() {
     beginResetModel();
+    m_top = 0;
     endResetModel();
 }
 
@@ -191,6 +219,7 @@ TLogsSG::TLogsSG(TLogsModel* Model, QScrollBar* ScrollExpl, QScrollBar* ScrollTe
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setWordWrap(false);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     verticalHeader()->hide();
     // One height for every row: nothing is ever measured per row.
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -327,4 +356,158 @@ void TLogsSG::changeEvent(QEvent* event) {
 
 int TLogsSG::Row_Height() const {
     return fontMetrics().height() + 4;
+}
+
+// --- the window over the records -----------------------------------------------------------
+
+// Where a key takes the current cell, over all records; the first column and the last wrap
+// to the row before and after for Tab and Shift+Tab.
+TLogsSG::TCell TLogsSG::Moved(CursorAction action, bool control, TCell from, int page) {
+    constexpr int last = Col_Count - 1;
+    switch (action) {
+    case MoveUp:
+        return {from.Record - 1, from.Column};
+    case MoveDown:
+        return {from.Record + 1, from.Column};
+    case MovePageUp:
+        return {from.Record - page, from.Column};
+    case MovePageDown:
+        return {from.Record + page, from.Column};
+    case MoveLeft:
+        return {from.Record, std::max(from.Column - 1, 0)};
+    case MoveRight:
+        return {from.Record, std::min(from.Column + 1, last)};
+    case MoveHome:
+        return {control ? 1 : from.Record, 0};
+    case MoveEnd:
+        return {control ? INT_MAX : from.Record, last};
+    case MoveNext:
+        return from.Column < last ? TCell{from.Record, from.Column + 1} : TCell{from.Record + 1, 0};
+    case MovePrevious:
+        return from.Column > 0 ? TCell{from.Record, from.Column - 1} : TCell{from.Record - 1, last};
+    }
+    return from;
+}
+
+// The view lays its rows out as if it scrolled them itself; it never does: its offset stays
+// at the first row, and the bar is set over the records again.
+void TLogsSG::updateGeometries() {
+    {
+        const QScopedValueRollback moving(m_moving, true);
+        QTableView::updateGeometries();
+    }
+    Fit_Window();
+}
+
+void TLogsSG::showEvent(QShowEvent* event) {
+    QTableView::showEvent(event);
+    Fit_Window();
+}
+
+// A hidden table has no height of its own yet: its window is made for the screen.
+void TLogsSG::Fit_Window() {
+    const int row = std::max(verticalHeader()->defaultSectionSize(), 1);
+    const QScreen* shown = screen();
+    const int height = isVisible() || shown == nullptr ? viewport()->height()
+                                                       : shown->availableGeometry().height();
+    m_inSight = std::max(height / row, 1);
+    const int rows = std::max((height + row - 1) / row, 1);
+    if (rows == m_model->Window() && m_model->Top() <= Top_Max()) {
+        Sync_Bar();
+        return;
+    }
+    const QScopedValueRollback moving(m_moving, true);
+    m_model->Set_Window(std::min(m_model->Top(), Top_Max()), rows);
+    Place_Current();
+    Sync_Bar();
+}
+
+int TLogsSG::Top_Max() const {
+    return std::max(m_model->Record_Count() - m_inSight, 0);
+}
+
+void TLogsSG::Move_Window(int top) {
+    top = std::clamp(top, 0, Top_Max());
+    if (top == m_model->Top()) return;
+    const QScopedValueRollback moving(m_moving, true);
+    m_model->Set_Window(top, m_model->Window());
+    Place_Current();
+    Sync_Bar();
+    viewport()->update();
+}
+
+void TLogsSG::Place_Current() {
+    QItemSelectionModel* selection = selectionModel();
+    if (selection == nullptr) return;
+    const int row = m_record - 1 - m_model->Top();
+    if (m_record != 0 && row >= 0 && row < m_model->rowCount()) {
+        selection->setCurrentIndex(m_model->index(row, m_column),
+                                   QItemSelectionModel::ClearAndSelect);
+    } else {
+        selection->clearCurrentIndex();
+        selection->clearSelection();
+    }
+}
+
+void TLogsSG::Sync_Bar() {
+    const QScopedValueRollback moving(m_moving, true);
+    QScrollBar* bar = verticalScrollBar();
+    bar->setRange(0, Top_Max());
+    bar->setPageStep(m_inSight);
+    bar->setSingleStep(1);
+    bar->setValue(m_model->Top());
+    verticalHeader()->setOffset(0);
+}
+
+void TLogsSG::scrollContentsBy(int dx, int dy) {
+    if (dx != 0) QTableView::scrollContentsBy(dx, 0);
+    if (dy != 0 && !m_moving) Move_Window(verticalScrollBar()->value());
+}
+
+void TLogsSG::Show_Record(int record, ScrollHint hint) {
+    const int top = m_model->Top();
+    int wanted = top;
+    if (hint == PositionAtTop)
+        wanted = record - 1;
+    else if (hint == PositionAtBottom)
+        wanted = record - m_inSight;
+    else if (hint == PositionAtCenter)
+        wanted = record - 1 - m_inSight / 2;
+    else if (record - 1 < top)
+        wanted = record - 1;
+    else if (record > top + m_inSight)
+        wanted = record - m_inSight;
+    Move_Window(wanted);
+}
+
+void TLogsSG::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    if (m_moving || !index.isValid()) return;
+    const int record = m_model->Global(index.row());
+    if (record != 0) Show_Record(record, hint);
+}
+
+// Keys move the current cell over all records, the window following it.
+QModelIndex TLogsSG::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    const int count = m_model->Record_Count();
+    if (count == 0) return QTableView::moveCursor(action, modifiers);
+    if (m_record == 0) return m_model->index(0, 0);
+    TCell to = Moved(action, modifiers & Qt::ControlModifier, {m_record, m_column}, m_inSight);
+    to.Record = std::clamp(to.Record, 1, count);
+    Show_Record(to.Record);
+    return m_model->index(to.Record - 1 - m_model->Top(), to.Column);
+}
+
+void TLogsSG::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    if (!m_moving) {
+        m_record = current.isValid() ? m_model->Global(current.row()) : 0;
+        m_column = current.isValid() ? current.column() : 0;
+    }
+    QTableView::currentChanged(current, previous);
+}
+
+void TLogsSG::reset() {
+    m_record = 0;
+    m_column = 0;
+    QTableView::reset();
+    Sync_Bar();
 }

@@ -15,7 +15,9 @@ class TLogsDelegate;
 
 // The log table's cells, made when they are drawn: the five texts of a record and the
 // colours its catalogue row takes under the filter mask. The header row is the view's
-// header; with no records one blank row stands.
+// header; with no records one blank row stands. The rows are a window over the records,
+// as many as the table shows: a view keeps data for every row its model has, and a
+// folder may hold millions of records.
 class TLogsModel final : public QAbstractTableModel {
     Q_OBJECT
 
@@ -29,8 +31,16 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
 
-    // The list was loaded or renumbered.
+    // The list was loaded or renumbered: the window goes back to the first record.
     void Refill();
+    int Record_Count() const;
+    // Records above the window.
+    int Top() const { return m_top; }
+    // Rows the window holds at most.
+    int Window() const { return m_window; }
+    // The window starts after Top records (kept inside the records) and holds up to Rows
+    // rows; rows come and go at its end.
+    void Set_Window(int Top, int Rows);
     // Global record number of a table row (from 0); 0 for the blank row.
     int Global(int row) const;
     // The bytes a column-3 or -4 cell scrolls over.
@@ -42,15 +52,19 @@ public:
 
 private:
     int Category(int row) const;
+    int Rows_Of(int top, int window) const;
 
     const TLogFile_List& m_files;
     const u_Logs_Image::TLog_Mask& m_mask;
+    int m_top = 0;
+    int m_window = 1;
 };
 
 // The log table: five columns (number, file, date, text, explanation), the first three
 // fixed in width, rows of one fixed height. The text and explanation columns scroll their
 // texts sideways character by character, by their scroll bars under them or by Shift or
-// Ctrl with Home, Left and Right.
+// Ctrl with Home, Left and Right. The vertical scroll bar runs over the records and moves
+// the model's window; the current cell stays with its record, in sight or not.
 class TLogsSG final : public QTableView {
     Q_OBJECT
 
@@ -75,8 +89,19 @@ public:
     QScrollBar* Scroll_Bar(int Column) const;
     // Typing a letter searches nothing: a search would read every record's text.
     void keyboardSearch(const QString&) override {}
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+    void reset() override;
+    // Rows wholly in sight, at least 1.
+    int Rows_In_Sight() const { return m_inSight; }
+    // The record of the current cell; 0 for none.
+    int Current_Record() const { return m_record; }
 
 protected:
+    void updateGeometries() override;
+    void scrollContentsBy(int dx, int dy) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -84,6 +109,11 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    struct TCell {
+        int Record;
+        int Column;
+    };
+    static TCell Moved(CursorAction action, bool control, TCell from, int page);
     static std::size_t Slot(int Column) { return Column == Log_View::Col_Text ? 0 : 1; }
     static bool Scrolls(int Column) {
         return Column == Log_View::Col_Text || Column == Log_View::Col_Explanation;
@@ -92,6 +122,14 @@ private:
     void Fit_Minimum_Width();
     void Redraw_Column();
     int Row_Height() const;
+    // The window for the table's height, its top kept.
+    void Fit_Window();
+    void Move_Window(int top);
+    int Top_Max() const;
+    void Show_Record(int record, ScrollHint hint = EnsureVisible);
+    // The current cell follows its record after the window moved.
+    void Place_Current();
+    void Sync_Bar();
 
     TLogsModel* m_model;
     TLogsDelegate* m_delegate = nullptr;
@@ -100,4 +138,9 @@ private:
     QPointer<QWidget> m_spacer;
     std::array<int, 2> m_offset{};
     mutable std::array<bool, 2> m_more{};
+    int m_inSight = 1;
+    int m_record = 0;
+    int m_column = 0;
+    // Set while the table itself moves the window, the bar or the current cell.
+    bool m_moving = false;
 };

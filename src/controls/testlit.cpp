@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QValidator>
 
+#include <algorithm>
+
 namespace TestLit {
 
 bool TCharSet::Contains(QChar c) const {
@@ -46,17 +48,25 @@ bool Is_Shortcut(const QKeyEvent& key) {
     return (mods & (Qt::ControlModifier | Qt::MetaModifier)) && !(mods & Qt::AltModifier);
 }
 
-// Filters an edit as the validator of its text (every way text gets in) and drops refused
-// keys before the edit sees them, so a refused key does not even replace a selection.
+// No limit: what QLineEdit takes by default.
+constexpr int Unlimited = 32767;
+
+// Filters an edit as the validator of its text (every way text gets in), then holds it to
+// its length; drops refused keys, and keys with no room left, before the edit sees them, so
+// such a key does not even replace a selection.
 class TCharFilter final : public QValidator {
     Q_OBJECT
 
 public:
-    TCharFilter(const TCharSet& chars, bool keep, QObject* parent)
-        : QValidator(parent), m_chars(chars), m_keep(keep) {}
+    TCharFilter(const TCharSet& chars, bool keep, int limit, QLineEdit* edit)
+        : QValidator(edit), m_chars(chars), m_keep(keep), m_limit(limit), m_edit(edit) {}
+
+    int Limit() const { return m_limit; }
+    void Set_Limit(int limit) { m_limit = limit; }
 
     State validate(QString& input, int& pos) const override {
         input = Filtered(input, m_chars, m_keep, pos);
+        Cut_To_Limit(input, pos);
         return Acceptable;
     }
 
@@ -68,17 +78,40 @@ protected:
     }
 
 private:
+    // What was put in last ends at the caret: the excess goes from there backwards, so a
+    // paste keeps its first characters and a typed key finding no room is not taken.
+    void Cut_To_Limit(QString& input, int& pos) const {
+        const qsizetype excess = input.size() - m_limit;
+        if (excess <= 0) return;
+        const qsizetype before = std::min<qsizetype>(excess, pos);
+        input.remove(pos - before, before);
+        pos -= static_cast<int>(before);
+        input.truncate(m_limit);
+        pos = std::min(pos, m_limit);
+    }
+
     bool Refused(const QKeyEvent& key) const {
         if (Is_Shortcut(key)) return false;
+        qsizetype typed = 0;
         for (QChar c : key.text()) {
-            if (Is_Printable(c) && !Passes(c, m_chars, m_keep)) return true;
+            if (!Is_Printable(c)) continue;
+            if (!Passes(c, m_chars, m_keep)) return true;
+            ++typed;
         }
-        return false;
+        const qsizetype kept = m_edit->text().size() - m_edit->selectedText().size();
+        return typed > 0 && kept + typed > m_limit;
     }
 
     TCharSet m_chars;
     bool m_keep;
+    int m_limit;
+    QLineEdit* m_edit;
 };
+
+TCharFilter* Char_Filter(const QLineEdit* Edit) {
+    return Edit == nullptr ? nullptr
+                           : Edit->findChild<TCharFilter*>(QString(), Qt::FindDirectChildrenOnly);
+}
 
 constexpr TCharSet Digits = TCharSet().With_Range('0', '9');
 constexpr TCharSet Letters = TCharSet()
@@ -124,22 +157,43 @@ TCharSet Input_Class_Chars(TInputClass inputClass) {
 }
 
 void Clear_Char_Filter(QLineEdit* Edit) {
-    if (Edit == nullptr) return;
-    auto* old = Edit->findChild<TCharFilter*>(QString(), Qt::FindDirectChildrenOnly);
+    TCharFilter* old = Char_Filter(Edit);
     if (old == nullptr) return;
     Edit->removeEventFilter(old);
     if (Edit->validator() == old) Edit->setValidator(nullptr);
+    const int limit = old->Limit();
     delete old;
+    Edit->setMaxLength(limit);
 }
 
 void Set_Char_Filter(QLineEdit* Edit, const TCharSet& Chars, bool Keep) {
     if (Edit == nullptr) return;
+    const int limit = Max_Length(Edit);
     Clear_Char_Filter(Edit);
-    auto* filter = new TCharFilter(Chars, Keep, Edit);
+    auto* filter = new TCharFilter(Chars, Keep, limit, Edit);
+    Edit->setMaxLength(Unlimited);
     Edit->installEventFilter(filter);
     Edit->setValidator(filter);
     // Text already in the field obeys the new class at once.
     Filter_MaskEdit(Edit, Chars, Keep);
+}
+
+void Set_Max_Length(QLineEdit* Edit, int Length) {
+    if (Edit == nullptr) return;
+    TCharFilter* filter = Char_Filter(Edit);
+    if (filter == nullptr) {
+        Edit->setMaxLength(Length);
+        return;
+    }
+    filter->Set_Limit(std::clamp(Length, 0, Unlimited));
+    // As QLineEdit does with its own limit: a longer text loses its end.
+    if (Edit->text().size() > filter->Limit()) Edit->setText(Edit->text().left(filter->Limit()));
+}
+
+int Max_Length(const QLineEdit* Edit) {
+    if (Edit == nullptr) return 0;
+    const TCharFilter* filter = Char_Filter(Edit);
+    return filter != nullptr ? filter->Limit() : Edit->maxLength();
 }
 
 void Set_Input_Class(QLineEdit* Edit, TInputClass inputClass) {

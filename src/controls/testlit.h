@@ -58,9 +58,17 @@ TCharSet Input_Class_Chars(TInputClass inputClass);
 // Filters everything that reaches the edit (keys, paste, drop, input method, setText): with
 // Keep only characters of Chars stay, otherwise characters of Chars go. A refused key is
 // dropped silently; keys without a printable character (Tab, Enter, Backspace, shortcuts)
-// pass. Replaces the edit's previous filter.
+// pass. Replaces the edit's previous filter and keeps its length limit.
 void Set_Char_Filter(QLineEdit* Edit, const TCharSet& Chars, bool Keep);
 void Set_Input_Class(QLineEdit* Edit, TInputClass inputClass);
+// Gives the edit its length limit back.
 void Clear_Char_Filter(QLineEdit* Edit);
+
+// The most characters an edit takes. A filtered edit's limit is kept by its filter, which
+// cuts only after filtering: QLineEdit's own limit cuts pasted text first, and the filter
+// would then leave the wrong characters' places empty ("10 001-x" into five places giving
+// 1000). Set a filtered edit's limit only here, never with QLineEdit::setMaxLength.
+void Set_Max_Length(QLineEdit* Edit, int Length);
+int Max_Length(const QLineEdit* Edit);
 
 } // namespace TestLit

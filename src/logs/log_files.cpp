@@ -9,8 +9,14 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstring>
+#include <memory>
+#include <new>
+#include <numeric>
+#include <system_error>
+#include <thread>
 
 using namespace u_Logs_Image;
 
@@ -56,30 +62,51 @@ void Blank_Nuls(QByteArray& bytes) {
     }
 }
 
-// Eight bytes at a time: a byte equal to c turns to zero, and only a zero byte keeps its top
-// bit clear after the sum (no carry crosses into the next byte).
-std::size_t Count_Byte(QByteArrayView bytes, char c) {
+// Eight bytes at a time: each byte equal to c gets a 1 in its lowest bit, all others 0. A
+// byte equal to c turns to zero, and only a zero byte keeps its top bit clear after the sum
+// (no carry crosses into the next byte).
+quint64 Ones_Where(quint64 word, char c) {
     constexpr quint64 Ones = 0x0101010101010101ull;
     constexpr quint64 Low7 = 0x7F7F7F7F7F7F7F7Full;
-    const quint64 pattern = Ones * static_cast<unsigned char>(c);
-    std::size_t count = 0;
-    qsizetype i = 0;
-    for (; i + 8 <= bytes.size(); i += 8) {
-        quint64 word;
-        std::memcpy(&word, bytes.data() + i, sizeof word);
-        const quint64 x = word ^ pattern;
-        const quint64 nonzero = ((x & Low7) + Low7) | x;
-        count += std::size_t(std::popcount(~nonzero & ~Low7));
-    }
-    for (; i < bytes.size(); ++i)
-        count += bytes[i] == c;
-    return count;
+    const quint64 x = word ^ (Ones * static_cast<unsigned char>(c));
+    return (~(((x & Low7) + Low7) | x) & ~Low7) >> 7;
 }
 
-// Exact for files of CR LF or LF line ends, the device's and a copy's.
-std::size_t Line_Estimate(QByteArrayView bytes) {
-    if (bytes.isEmpty()) return 0;
-    return Count_Byte(bytes, '\n') + (bytes.back() == '\n' ? 0 : 1);
+// The sum of the eight byte lanes.
+qsizetype Lane_Sum(quint64 lanes) {
+    constexpr quint64 Even = 0x00FF00FF00FF00FFull;
+    const quint64 pairs = (lanes & Even) + ((lanes >> 8) & Even);
+    return static_cast<qsizetype>((pairs * 0x0001000100010001ull) >> 48);
+}
+
+struct TBreaks {
+    qsizetype Lf = 0;
+    qsizetype Cr = 0;
+    qsizetype Crlf = 0;
+};
+
+// The words in memory order, lowest byte first. Each lane counts up to 255 words before the
+// lanes are summed.
+void Count_Words(QByteArrayView bytes, qsizetype words, TBreaks& n) {
+    quint64 carry = 0; // lane 0 set: the previous word ended with CR
+    for (qsizetype i = 0; i < words;) {
+        quint64 crs = 0;
+        quint64 lfs = 0;
+        quint64 pairs = 0;
+        for (const qsizetype stop = std::min(words, i + 255); i < stop; ++i) {
+            quint64 word;
+            std::memcpy(&word, bytes.data() + 8 * i, sizeof word);
+            const quint64 cr = Ones_Where(word, '\r');
+            const quint64 lf = Ones_Where(word, '\n');
+            crs += cr;
+            lfs += lf;
+            pairs += (cr & (lf >> 8)) | (carry & lf);
+            carry = cr >> 56;
+        }
+        n.Cr += Lane_Sum(crs);
+        n.Lf += Lane_Sum(lfs);
+        n.Crlf += Lane_Sum(pairs);
+    }
 }
 
 QString With_Number(const char* format, int n, const QString& text) {
@@ -87,6 +114,22 @@ QString With_Number(const char* format, int n, const QString& text) {
 }
 
 } // namespace
+
+qsizetype Log_Line_Count(QByteArrayView Bytes) {
+    TBreaks n;
+    qsizetype i = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        Count_Words(Bytes, Bytes.size() / 8, n);
+        i = Bytes.size() / 8 * 8;
+    }
+    for (; i < Bytes.size(); ++i) {
+        n.Cr += Bytes[i] == '\r';
+        n.Lf += Bytes[i] == '\n';
+        n.Crlf += Bytes[i] == '\n' && i > 0 && Bytes[i - 1] == '\r';
+    }
+    const bool open_end = !Bytes.isEmpty() && Bytes.back() != '\r' && Bytes.back() != '\n';
+    return n.Lf + n.Cr - n.Crlf + (open_end ? 1 : 0);
+}
 
 TLog_Line Parse_Log_Line(QByteArrayView Line) {
     TLog_Line parsed;
@@ -113,26 +156,29 @@ QString Log_Date_Text(QByteArrayView Line) {
 
 // --- records of one file ----------------------------------------------------------------
 
-bool TLogRec_List::Split(QByteArray Bytes) {
+bool TLogRec_List::Split(QByteArray Bytes, qsizetype Max_Records) {
+    const qsizetype lines = Log_Line_Count(Bytes);
+    if (lines > std::min(Max_Records, Log_Max_Records)) return Refuse();
+    return Split_Counted(std::move(Bytes), lines);
+}
+
+bool TLogRec_List::Split_Counted(QByteArray Bytes, qsizetype Lines) {
+    *this = TLogRec_List();
+    // A line's start must fit its record.
+    if (Lines > Log_Max_Records || Bytes.size() > Log_Max_Folder_Size) return false;
     m_bytes = std::move(Bytes);
     Blank_Nuls(m_bytes);
-    m_recs.clear();
     const QByteArrayView bytes(m_bytes);
-    // Every line feed ends a line, so a count past the limit is refused before room is
-    // taken for records that could never all be kept.
-    const std::size_t estimate = Line_Estimate(bytes);
-    if (estimate > static_cast<std::size_t>(Log_Max_File_Records)) return Refuse();
-    m_recs.reserve(estimate);
+    m_recs.reserve(static_cast<std::size_t>(Lines));
     TBreak_Finder breaks(bytes);
     for (qsizetype pos = 0; pos < bytes.size();) {
-        if (m_recs.size() >= static_cast<std::size_t>(Log_Max_File_Records)) return Refuse();
+        // The count is exact: the records never take more room than was reserved for them.
+        if (m_recs.size() == m_recs.capacity()) return Refuse();
         const qsizetype end = breaks.Next(pos);
         Add(pos, end - pos);
         const bool crlf = end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n';
         pos = end + (crlf ? 2 : 1);
     }
-    // Lone CRs outgrow the estimate; the records then take only the room they need.
-    if (m_recs.capacity() > m_recs.size()) m_recs.shrink_to_fit();
     return true;
 }
 
@@ -143,13 +189,19 @@ bool TLogRec_List::Refuse() {
 
 void TLogRec_List::Add(qsizetype start, qsizetype length) {
     const TLog_Line line = Parse_Log_Line(QByteArrayView(m_bytes).sliced(start, length));
+    const qsizetype lead = line.Text_Start - (line.Dated ? Log_Date_Length : 0);
+    const qsizetype trail = length - line.Text_Start - line.Text_Length;
     TLog_Rec rec{};
     rec.Start = static_cast<quint64>(start);
-    rec.Length = static_cast<quint64>(length);
     rec.Message = static_cast<quint64>(line.Message);
     rec.Dated = line.Dated ? 1 : 0;
-    rec.Text_Start = static_cast<quint64>(line.Text_Start);
-    rec.Text_Length = static_cast<quint64>(line.Text_Length);
+    if (lead < qsizetype(Log_Far) && trail < qsizetype(Log_Far)) {
+        rec.Lead = static_cast<quint64>(lead);
+        rec.Trail = static_cast<quint64>(trail);
+    } else {
+        rec.Lead = Log_Far;
+        m_far.push_back({Count(), line.Text_Start, line.Text_Length});
+    }
     m_recs.push_back(rec);
     m_maxText = std::max(m_maxText, line.Text_Length);
     m_maxExplanation = std::max(m_maxExplanation, Log_Row_Explanation(line.Message).size());
@@ -159,18 +211,34 @@ const TLog_Rec* TLogRec_List::Rec(int i) const {
     return i >= 0 && i < Count() ? &m_recs[static_cast<std::size_t>(i)] : nullptr;
 }
 
+const TLogRec_List::TFar* TLogRec_List::Far(int i) const {
+    const auto found =
+        std::lower_bound(m_far.begin(), m_far.end(), i,
+                         [](const TFar& far, int index) { return far.Index < index; });
+    return found != m_far.end() && found->Index == i ? &*found : nullptr;
+}
+
+// A line never holds a CR or an LF, so what ends the span up to the next line is its break.
 QByteArrayView TLogRec_List::Line_Bytes(int i) const {
     const TLog_Rec* rec = Rec(i);
     if (rec == nullptr) return {};
-    return QByteArrayView(m_bytes).sliced(static_cast<qsizetype>(rec->Start),
-                                          static_cast<qsizetype>(rec->Length));
+    const qsizetype start = static_cast<qsizetype>(rec->Start);
+    qsizetype end = i + 1 < Count() ? static_cast<qsizetype>(Rec(i + 1)->Start) : m_bytes.size();
+    if (end > start && m_bytes[end - 1] == '\n') --end;
+    if (end > start && m_bytes[end - 1] == '\r') --end;
+    return QByteArrayView(m_bytes).sliced(start, end - start);
 }
 
 QByteArrayView TLogRec_List::Text_Bytes(int i) const {
     const TLog_Rec* rec = Rec(i);
     if (rec == nullptr) return {};
-    return QByteArrayView(m_bytes).sliced(static_cast<qsizetype>(rec->Start + rec->Text_Start),
-                                          static_cast<qsizetype>(rec->Text_Length));
+    const QByteArrayView line = Line_Bytes(i);
+    if (rec->Lead == Log_Far) {
+        const TFar* far = Far(i);
+        return far != nullptr ? line.sliced(far->Text_Start, far->Text_Length) : QByteArrayView();
+    }
+    const qsizetype start = (rec->Dated ? Log_Date_Length : 0) + static_cast<qsizetype>(rec->Lead);
+    return line.sliced(start, line.size() - start - static_cast<qsizetype>(rec->Trail));
 }
 
 QString TLogRec_List::Line(int i) const {
@@ -221,12 +289,9 @@ Log_Ring::TLog_Stat TLog_File::Stat() const {
 
 namespace {
 
-enum class TOutcome : quint8 { Read, Missing, Refused, Failed };
+constexpr qint64 MiB = 1024 * 1024;
 
-struct TRead {
-    TOutcome Outcome = TOutcome::Missing;
-    QString Cause;
-};
+template <typename T> using TPer_File = std::array<T, Log_Ring::File_Count>;
 
 QString Base_Name(int n) {
     return QStringLiteral("LOG%1.TXT").arg(n);
@@ -234,6 +299,11 @@ QString Base_Name(int n) {
 
 QString Path(const QString& folder, const QString& name) {
     return folder.isEmpty() ? name : QDir(folder).filePath(name);
+}
+
+QString Folder_Name(const QString& folder) {
+    return QDir::toNativeSeparators(
+        QDir(folder.isEmpty() ? QStringLiteral(".") : folder).absolutePath());
 }
 
 // The device writes upper-case names; a copy may carry them in any case. The exact name
@@ -253,55 +323,136 @@ QStringList Log_Entries(const QString& folder) {
                          QDir::Name);
 }
 
-TRead Problem(TOutcome outcome, const QString& cause) {
-    return {outcome, cause};
+// One file of the folder, opened and measured before anything is read.
+struct TProbe {
+    QString Name;                // as the list shows it
+    std::unique_ptr<QFile> File; // null: no such file
+    qint64 Size = 0;
+    QDateTime Date;
+};
+
+TLog_Problem File_Problem(const TProbe& probe, const QString& cause) {
+    return {QDir::toNativeSeparators(probe.Name), cause, TLog_Failure::File};
 }
 
-TRead Too_Large() {
-    return Problem(TOutcome::Refused, QStringLiteral("файл больше 64 МБ, это не файл логов"));
-}
-
-// Only a regular file is opened: a FIFO would block the program, a device never end.
-TRead Check_Target(const QFileInfo& target) {
-    if (target.isDir()) return Problem(TOutcome::Failed, QStringLiteral("на месте файла папка"));
+// Only a regular file is opened: a FIFO would block the program, a device never end. Why
+// the file cannot be read, or nothing.
+QString Open(TProbe& probe) {
+    const QFileInfo info(probe.Name);
+    if (!info.exists()) return {};
+    const QFileInfo target(info.canonicalFilePath());
+    if (target.isDir()) return QStringLiteral("на месте файла папка");
     if (!u_DevCommand_Base::Is_Regular_File(target.filePath()))
-        return Problem(TOutcome::Failed, QStringLiteral("это не обычный файл"));
-    if (target.size() > Log_Max_File_Size) return Too_Large();
-    return Problem(TOutcome::Read, {});
+        return QStringLiteral("это не обычный файл");
+    auto file = std::make_unique<QFile>(target.filePath());
+    if (!file->open(QIODevice::ReadOnly))
+        return QStringLiteral("файл не открывается (%1)").arg(file->errorString());
+    probe.Size = file->size();
+    probe.Date = target.lastModified();
+    probe.File = std::move(file);
+    return {};
+}
+
+QString Megabytes(qint64 bytes) {
+    return QStringLiteral("%1 МБ").arg((bytes + MiB - 1) / MiB);
+}
+
+// The folder's files together over the cap, named with the largest of them.
+std::optional<TLog_Problem> Over_Size(const QString& folder, const TPer_File<TProbe>& probes) {
+    qint64 total = 0;
+    const TProbe* largest = &probes[0];
+    for (const TProbe& probe : probes) {
+        total += probe.Size;
+        if (probe.Size > largest->Size) largest = &probe;
+    }
+    if (total <= Log_Max_Folder_Size) return std::nullopt;
+    return TLog_Problem{Folder_Name(folder),
+                        QStringLiteral("файлы логов вместе больше %1 (%2, из них %3 - %4)")
+                            .arg(Megabytes(Log_Max_Folder_Size), Megabytes(total),
+                                 QFileInfo(largest->Name).fileName(), Megabytes(largest->Size)),
+                        TLog_Failure::Folder_Size};
 }
 
 // The size read is the size the file had when it was opened: a file still being written
-// is taken as it was then.
-TRead Read_Bytes(const QFileInfo& target, QByteArray& bytes) {
-    QFile file(target.filePath());
-    if (!file.open(QIODevice::ReadOnly))
-        return Problem(TOutcome::Failed,
-                       QStringLiteral("файл не открывается (%1)").arg(file.errorString()));
-    const qint64 size = std::min(file.size(), Log_Max_File_Size);
-    bytes = QByteArray(static_cast<qsizetype>(size), Qt::Uninitialized);
-    const qint64 got = file.read(bytes.data(), size);
-    if (got < 0 || file.error() != QFileDevice::NoError)
-        return Problem(TOutcome::Failed,
-                       QStringLiteral("ошибка чтения файла (%1)").arg(file.errorString()));
+// is taken as it was then, and the folder's size stays what was checked.
+QString Read_Bytes(TProbe& probe, QByteArray& bytes) {
+    bytes = QByteArray(static_cast<qsizetype>(probe.Size), Qt::Uninitialized);
+    const qint64 got = probe.File->read(bytes.data(), probe.Size);
+    if (got < 0 || probe.File->error() != QFileDevice::NoError)
+        return QStringLiteral("ошибка чтения файла (%1)").arg(probe.File->errorString());
     bytes.truncate(static_cast<qsizetype>(got));
-    return Problem(TOutcome::Read, {});
+    probe.Size = got;
+    return {};
 }
 
-TRead Read_File(TLog_File& file) {
-    const QFileInfo info(file.FileName);
-    if (!info.exists()) return {};
-    const QFileInfo target(info.canonicalFilePath());
-    TRead read = Check_Target(target);
-    QByteArray bytes;
-    if (read.Outcome == TOutcome::Read) read = Read_Bytes(target, bytes);
-    if (read.Outcome != TOutcome::Read) return read;
-    const qint64 size = bytes.size();
-    if (!file.Records.Split(std::move(bytes)))
-        return Problem(TOutcome::Refused,
-                       QStringLiteral("в файле больше %1 строк").arg(Log_Max_File_Records));
-    file.Size = size;
-    file.FileDate = target.lastModified();
-    return read;
+// work(k) for file 0 and every other file of some size, one thread a file: most of a load
+// goes to reading the files and finding each line's catalogue row. False when memory ran
+// out.
+template <typename TWork> bool Side_By_Side(const TPer_File<qint64>& sizes, const TWork& work) {
+    std::atomic<bool> enough{true};
+    const auto guarded = [&](std::size_t k) {
+        try {
+            work(k);
+        } catch (const std::bad_alloc&) {
+            enough = false;
+        }
+    };
+    std::vector<std::thread> threads;
+    threads.reserve(sizes.size());
+    for (std::size_t k = 1; k < sizes.size(); ++k) {
+        if (sizes[k] == 0) continue;
+        try {
+            threads.emplace_back(guarded, k);
+        } catch (const std::system_error&) {
+            guarded(k);
+        }
+    }
+    guarded(0);
+    for (std::thread& thread : threads)
+        thread.join();
+    return enough;
+}
+
+TLog_Problem Out_Of_Memory(const QString& folder) {
+    return {Folder_Name(folder), QStringLiteral("не хватает памяти"), TLog_Failure::Memory};
+}
+
+// Reads the opened files into the list's files. The lines of all of them are counted
+// before room is taken for any record.
+std::optional<TLog_Problem> Read_Files(const QString& folder, TPer_File<TProbe>& probes,
+                                       std::vector<TLog_File>& files) {
+    TPer_File<qint64> sizes{};
+    for (std::size_t k = 0; k < probes.size(); ++k) {
+        files[k].FileName = probes[k].Name;
+        sizes[k] = probes[k].File ? probes[k].Size : 0;
+    }
+    TPer_File<QByteArray> bytes;
+    TPer_File<QString> causes;
+    TPer_File<qsizetype> lines{};
+    const bool read = Side_By_Side(sizes, [&](std::size_t k) {
+        if (!probes[k].File) return;
+        causes[k] = Read_Bytes(probes[k], bytes[k]);
+        if (causes[k].isEmpty()) lines[k] = Log_Line_Count(bytes[k]);
+    });
+    if (!read) return Out_Of_Memory(folder);
+    for (std::size_t k = 0; k < probes.size(); ++k)
+        if (!causes[k].isEmpty()) return File_Problem(probes[k], causes[k]);
+    if (std::accumulate(lines.begin(), lines.end(), qsizetype(0)) > Log_Max_Records)
+        return TLog_Problem{
+            Folder_Name(folder),
+            QStringLiteral("в файлах логов вместе больше %1 строк").arg(Log_Max_Records),
+            TLog_Failure::Folder_Lines};
+    // The lines were counted and found within the cap: a split fails only for want of memory.
+    std::atomic<bool> split{true};
+    const bool made = Side_By_Side(sizes, [&](std::size_t k) {
+        if (!files[k].Records.Split_Counted(std::move(bytes[k]), lines[k])) split = false;
+    });
+    if (!made || !split) return Out_Of_Memory(folder);
+    for (std::size_t k = 0; k < probes.size(); ++k) {
+        files[k].Size = probes[k].Size;
+        files[k].FileDate = probes[k].Date;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -309,32 +460,46 @@ TRead Read_File(TLog_File& file) {
 // --- the ring of files -------------------------------------------------------------------
 
 TLogFile_List::TLogFile_List() {
+    Clear();
+}
+
+void TLogFile_List::Clear() {
+    m_files.clear();
     for (int n = 1; n <= Log_Ring::File_Count; ++n)
         m_files.emplace_back(static_cast<quint8>(n), Base_Name(n));
+    m_ring = {};
     Make_Walk();
+}
+
+TLog_Load_Result TLogFile_List::Fail_Cleared(TLog_Problem Problem) {
+    Clear();
+    return {std::move(Problem), false};
 }
 
 TLog_Load_Result TLogFile_List::Load(const QString& Folder) {
     const QStringList entries = Log_Entries(Folder);
-    TLog_Load_Result result;
-    std::vector<TLog_File> files;
-    std::array<Log_Ring::TLog_Stat, Log_Ring::File_Count> stats;
+    TPer_File<TProbe> probes;
     for (int n = 1; n <= Log_Ring::File_Count; ++n) {
-        TLog_File& file =
-            files.emplace_back(static_cast<quint8>(n), Path(Folder, Find_Name(entries, n)));
-        const TRead read = Read_File(file);
-        const TLog_Problem problem{QDir::toNativeSeparators(file.FileName), read.Cause};
-        if (read.Outcome == TOutcome::Failed) {
-            result.Failed = problem;
-            return result;
-        }
-        if (read.Outcome == TOutcome::Refused) result.Refused.append(problem);
-        stats[static_cast<std::size_t>(n - 1)] = file.Stat();
+        TProbe& probe = probes[static_cast<std::size_t>(n - 1)];
+        probe.Name = Path(Folder, Find_Name(entries, n));
+        const QString cause = Open(probe);
+        if (!cause.isEmpty()) return {File_Problem(probe, cause)};
     }
-    m_files = std::move(files);
+    if (std::optional<TLog_Problem> over = Over_Size(Folder, probes)) return {std::move(*over)};
+    Clear();
+    std::optional<TLog_Problem> problem;
+    try {
+        problem = Read_Files(Folder, probes, m_files);
+    } catch (const std::bad_alloc&) {
+        problem = Out_Of_Memory(Folder);
+    }
+    if (problem) return Fail_Cleared(std::move(*problem));
+    std::array<Log_Ring::TLog_Stat, Log_Ring::File_Count> stats;
+    for (std::size_t k = 0; k < stats.size(); ++k)
+        stats[k] = m_files[k].Stat();
     m_ring = Log_Ring::Decide(stats);
     Make_Walk();
-    return result;
+    return {};
 }
 
 void TLogFile_List::Make_Walk() {

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "log_image.h"
 #include "log_ring.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QDateTime>
-#include <QList>
 #include <QString>
 
 #include <optional>
@@ -15,10 +15,15 @@
 // bytes are kept once; a record is where its line and text lie in them and its catalogue
 // row, and the date and text are made only when asked for.
 
-// A file larger than this is no log of the device and is refused.
-inline constexpr qint64 Log_Max_File_Size = qint64(64) * 1024 * 1024;
-// A file of nothing but line ends would cost far more memory than its size.
-inline constexpr int Log_Max_File_Records = 4 * 1024 * 1024;
+// The device writes files of at most 65000 bytes, so a folder of eight such files holds
+// about half a megabyte. The caps leave more than a hundred times that and hold over the
+// whole folder: its bytes are checked from the directory before anything is read, its
+// lines before room is taken for their records.
+inline constexpr qint64 Log_Max_Folder_Size = qint64(80) * 1024 * 1024;
+// A folder of nothing but line ends would cost far more memory than its size. A folder at
+// the size cap stays within this while its lines average 20 bytes with their breaks; the
+// device's are longer.
+inline constexpr qsizetype Log_Max_Records = qsizetype(4) * 1024 * 1024;
 // DD/MM/YY,HH:MM:SS at the start of a dated line.
 inline constexpr int Log_Date_Length = 17;
 
@@ -33,24 +38,36 @@ TLog_Line Parse_Log_Line(QByteArrayView Line);
 // YY/MM/DD,HH:MM:SS from the date at the start of a dated line.
 QString Log_Date_Text(QByteArrayView Line);
 
-// One line of a file, 16 bytes.
+// One line of a file, 8 bytes: where it starts, its catalogue row and how many blanks and
+// control characters stand before and after its text. The line ends where the next one
+// starts, less the line break.
 struct TLog_Rec {
     quint64 Start : 27;  // the line in the file's bytes
-    quint64 Length : 27; // without its line break
     quint64 Message : 8; // catalogue row
     quint64 Dated : 1;
-    quint64 Text_Start : 27; // from Start
-    quint64 Text_Length : 27;
+    quint64 Lead : 14;  // before the text, after the date; Log_Far: the list's far texts
+    quint64 Trail : 14; // after the text
 };
-static_assert(sizeof(TLog_Rec) == 16);
+static_assert(sizeof(TLog_Rec) == 8);
+static_assert(Log_Max_Folder_Size <= qint64(1) << 27, "a line's start must fit its field");
+static_assert(u_Logs_Image::Log_Image_Count < 256, "a catalogue row must fit its field");
+// Lead of a line whose blanks outnumber what the fields hold.
+inline constexpr quint64 Log_Far = (quint64(1) << 14) - 1;
+
+// Lines as Split cuts them: every LF, every CR not followed by LF, and the rest after the
+// last break.
+qsizetype Log_Line_Count(QByteArrayView Bytes);
 
 // The records of one file in file order, over the file's bytes (NULs read as blanks).
 class TLogRec_List final {
 public:
     TLogRec_List() = default;
     // Splits at CR LF, a lone CR and a lone LF; a final line break adds no empty line. False
-    // (and no records) when the file holds more lines than a file may.
-    bool Split(QByteArray Bytes);
+    // (and no records) when the file holds more than Max_Records lines (they are counted
+    // before room is taken for them) or more bytes than a folder may.
+    bool Split(QByteArray Bytes, qsizetype Max_Records = Log_Max_Records);
+    // The same for bytes whose lines were counted already (Log_Line_Count).
+    bool Split_Counted(QByteArray Bytes, qsizetype Lines);
 
     int Count() const { return static_cast<int>(m_recs.size()); }
     // Index from 0; nothing, or empty texts, at or beyond the count.
@@ -66,16 +83,26 @@ public:
     qsizetype Max_Text_Length() const { return m_maxText; }
     qsizetype Max_Explanation_Length() const { return m_maxExplanation; }
     qsizetype Record_Bytes() const {
-        return static_cast<qsizetype>(m_recs.capacity() * sizeof(TLog_Rec));
+        return static_cast<qsizetype>(m_recs.capacity() * sizeof(TLog_Rec) +
+                                      m_far.capacity() * sizeof(TFar));
     }
     qsizetype File_Bytes() const { return m_bytes.capacity(); }
 
 private:
+    // The text of a line with more blanks around it than a record holds.
+    struct TFar {
+        int Index;
+        qsizetype Text_Start; // from the line's start
+        qsizetype Text_Length;
+    };
+
     bool Refuse(); // no records, no bytes; false
     void Add(qsizetype start, qsizetype length);
+    const TFar* Far(int i) const;
 
     QByteArray m_bytes;
     std::vector<TLog_Rec> m_recs;
+    std::vector<TFar> m_far; // by index
     qsizetype m_maxText = 0;
     qsizetype m_maxExplanation = 0;
 };
@@ -104,17 +131,27 @@ public:
     Log_Ring::TLog_Stat Stat() const;
 };
 
-// A file named with why it was not read.
+// Why a load failed.
+enum class TLog_Failure : quint8 {
+    File,         // a file that exists cannot be read
+    Folder_Size,  // the files together hold more than Log_Max_Folder_Size bytes
+    Folder_Lines, // the files together hold more than Log_Max_Records lines
+    Memory,       // no memory left for them
+};
+
+// A file, or the folder for a cap over the whole folder, with why it was not read.
 struct TLog_Problem {
     QString FileName;
     QString Cause;
+    TLog_Failure Kind = TLog_Failure::File;
 };
 
 struct TLog_Load_Result {
-    // A file that exists but cannot be read: nothing changed.
+    // Nothing was loaded.
     std::optional<TLog_Problem> Failed;
-    // Files left out (too large); the others were loaded.
-    QList<TLog_Problem> Refused;
+    // The failure was found before the old files were let go, so they stay; otherwise the
+    // list is left empty.
+    bool Kept = true;
 };
 
 // The eight files in the order 1 to 8, their ring and one running record number over them
@@ -125,8 +162,9 @@ public:
     TLogFile_List();
 
     // Reads LOG1.TXT..LOG8.TXT of Folder (names in any case; empty: the working folder) and
-    // decides the ring. The new files replace the old ones only when every file could be
-    // read or left out.
+    // decides the ring. Every file is opened and the folder's size checked first; only then
+    // are the old files let go, before the new ones are read, so a load never holds two
+    // folders at once.
     TLog_Load_Result Load(const QString& Folder);
 
     int File_Count() const { return static_cast<int>(m_files.size()); }
@@ -171,6 +209,9 @@ private:
     };
     const TLog_File* Resolve(int Global, quint8 FileNo, int& LocalNo) const;
     void Make_Walk();
+    // Eight missing files: the old records are let go.
+    void Clear();
+    TLog_Load_Result Fail_Cleared(TLog_Problem Problem);
 
     std::vector<TLog_File> m_files;
     Log_Ring::TLog_Ring m_ring;

@@ -23,6 +23,10 @@ QString Date_Cell(const QString& Date) {
     return Date.isEmpty() ? QString(Log_Date_Length, u' ') : Date;
 }
 
+QString Text_Cell(QByteArrayView Text) {
+    return Codec1251::Decode(Text.first(std::min(Text.size(), Cell_Text_Limit)));
+}
+
 QByteArrayView Explanation_Bytes(int Row) {
     static const std::vector<QByteArray> bytes = [] {
         std::vector<QByteArray> all(u_Logs_Image::Log_Image_Count + 1);

@@ -22,6 +22,10 @@ QString File_Cell(int FileNo);   // "%d "
 QString Date_Cell(const QString& Date);
 // The explanation of a catalogue row in Windows-1251, as the scrolling measures it.
 QByteArrayView Explanation_Bytes(int Row);
+// A cell's text as the table hands it out (to a screen reader, say): at most this many
+// characters of a line, which may be megabytes long. The cell draws from the bytes.
+inline constexpr qsizetype Cell_Text_Limit = 4096;
+QString Text_Cell(QByteArrayView Text);
 
 // Pixel width of each Windows-1251 character in the table's font.
 using TAdvances = std::array<int, 256>;

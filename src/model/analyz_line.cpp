@@ -281,7 +281,8 @@ TLineRead ReadLine(TLexPipe& lexer, T_ComDevice& scratch, T_ComDevice_Config& do
     while (prefix < word.Size && !Is_Digit(static_cast<char>(word.Data[prefix])))
         ++prefix;
     const int row = prefix == 0 ? -1 : KeyRowOf(word, prefix, device, memo);
-    const qint32 index = row < 0 || Param_Images[row].Id == 0 ? -1 : Key_Index(word, row);
+    const qint32 index =
+        row < 0 || Param_Images[row].Id == ParamId::Header ? -1 : Key_Index(word, row);
     if (index < 0) {
         // No parameter line: the lexemes skip it whole, unless a "$" lets them read on.
         if (!line.Ends_At(line.Line_Value_End(start))) return TLineRead::Left;

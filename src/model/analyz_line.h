@@ -21,9 +21,11 @@ enum class TLineRead : quint8 {
 };
 
 // The text of the lexer's characters from..to without the blanks at its end, and at its
-// start when asked; only the blank counts as white space in the configuration text. Inline:
+// start when asked (none where the lexer skips value texts); only the blank counts as white
+// space in the configuration text. Inline:
 // both readers take every value through it.
 inline QString Trimmed_Text(const TLexPipe& lexer, qsizetype from, qsizetype to, bool leading) {
+    if (lexer.Skips_Value_Texts()) return {};
     const char* bytes = lexer.Bytes();
     if (leading) from = TextBytes::Skip_Blanks(bytes, from, to);
     return lexer.Text_Of(from, TextBytes::Skip_Blanks_Back(bytes, from, to) - from);

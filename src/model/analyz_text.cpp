@@ -84,6 +84,16 @@ QString Replace_Char(const QString& s, QChar from, QChar to) {
     return r;
 }
 
+QString Trim_Blanks(QStringView s) {
+    qsizetype first = 0;
+    qsizetype last = s.size();
+    while (first < last && s[first] == u' ')
+        ++first;
+    while (last > first && s[last - 1] == u' ')
+        --last;
+    return s.sliced(first, last - first).toString();
+}
+
 bool Is_Digits_And_Commas(QStringView s) {
     return std::all_of(s.begin(), s.end(),
                        [](QChar c) { return (c >= u'0' && c <= u'9') || c == u','; });

@@ -32,6 +32,8 @@ QString Int_To_Str_Pad(qint32 value, qint32 width, QChar fill);
 bool Format_By_CharSet(QString& s, QStringView chars, QChar delim, bool group, qint32 width,
                        qint32 groupLen, QChar fill);
 QString Replace_Char(const QString& s, QChar from, QChar to);
+// s without leading and trailing blanks (U+0020 only).
+QString Trim_Blanks(QStringView s);
 // True when s holds only ASCII digits and ","; true for an empty s.
 bool Is_Digits_And_Commas(QStringView s);
 

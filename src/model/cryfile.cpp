@@ -52,7 +52,9 @@ void Unchain(QByteArray& payload) {
     }
 }
 
-// The text between its start and the checksum, when the checksum holds.
+// The text between its start and the checksum, when the checksum holds and the text is one a
+// plain file could hold: a 16-bit checksum lets one wrong key in 65,536 through, and what such
+// a key deciphers is binary noise.
 TCryResult Take_Text(QByteArray& payload, QString& text) {
     const qsizetype l = payload.size();
     const auto* p = reinterpret_cast<const quint8*>(payload.constData());
@@ -60,7 +62,7 @@ TCryResult Take_Text(QByteArray& payload, QString& text) {
     const quint16 stored = static_cast<quint16>(p[l - 3] << 8 | p[l - 2]);
     const qsizetype length = std::max<qsizetype>(0, l - 3 - start);
     QByteArray bytes = payload.sliced(std::min(start, l - 3), length);
-    if (CryChecksum(bytes) != stored) return Cry_Wrong_Key;
+    if (CryChecksum(bytes) != stored || !ConfigFile::Is_Text(bytes)) return Cry_Wrong_Key;
     text = Codec1251::Decode(bytes.replace('\0', '\n'));
     return Cry_Ok;
 }
@@ -98,13 +100,17 @@ TCryResult Decipher_Cry(QByteArrayView bytes, const QString& key, QString& text,
     return Take_Text(payload, text);
 }
 
-TCryResult LoadCryptoFile(const QString& fileName, const QString& key, QString& text) {
+TCryResult Read_Cry_File(const QString& fileName, QByteArray& bytes) {
     // Never a folder, a pipe or a device; a file larger than any device writes is no
     // enciphered configuration either.
+    using u_DevCommand_Base::TReadFault;
+    const TReadFault fault = u_DevCommand_Base::Read_File_Bytes(fileName, Max_File_Size, bytes);
+    return fault == TReadFault::Open ? Cry_Open_Error : Cry_Ok;
+}
+
+TCryResult LoadCryptoFile(const QString& fileName, const QString& key, QString& text) {
     QByteArray bytes;
-    if (u_DevCommand_Base::Read_File_Bytes(fileName, Max_File_Size, bytes) !=
-        u_DevCommand_Base::TReadFault::None)
-        return Cry_Size_Error;
+    if (const TCryResult read = Read_Cry_File(fileName, bytes); read != Cry_Ok) return read;
     return Decipher_Cry(bytes, key, text);
 }
 

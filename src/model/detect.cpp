@@ -5,6 +5,7 @@
 #include "textfile.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace u_DevCommand_Base {
 
@@ -53,13 +54,30 @@ quint8 DeviceOfSignature(quint32 signature) {
     return 0;
 }
 
-// Parses the lexer's text into a document shaped for the detection pseudo-model and
-// answers the model it names.
-quint8 DetectFrom(TLexPipe& lexer) {
+// Parses the lexer's text for the detection pseudo-model and answers the model it names.
+// Quick: only the parameters the answer looks at get entries and no value becomes a text;
+// the text is still read line by line as any parse reads it, and which lines it assigns
+// is all the answer needs. Whole: a document with every entry, as it was first done.
+quint8 DetectFrom(TLexPipe& lexer, bool whole) {
+    constexpr int All = std::numeric_limits<int>::max();
     T_ComDevice_Config doc;
-    doc.Set_Device(DeviceDetection);
+    if (whole)
+        doc.Set_Device(DeviceDetection);
+    else // the type line and what the signature looks at: loop, relay and bus counts, and
+         // the first entry of the rest
+        doc.Set_Device_Only(DeviceDetection, {{3, 1},    // "vc"
+                                              {36, All}, // RS-485 buses
+                                              {37, 1},   // "rl"
+                                              {45, All}, // "lm"
+                                              {46, 1},   // "yz"
+                                              {56, All}, // "rm"
+                                              {69, 1},   // "uz"
+                                              {88, 1},   // "ga"
+                                              {92, 1},   // "ie"
+                                              {96, 1}}); // "ws"
+    lexer.Skip_Value_Texts(!whole);
     // -1 marks "no type line": the entry otherwise holds the current model's default.
-    std::vector<T_ComDevice>& type = doc.Entries(3);
+    std::vector<T_ComDevice>& type = doc.Entries(ParamId::Device_Type);
     if (!type.empty()) type.front().Value1 = -1;
     T_ComDevice scratch;
     Analyz::Parse_Config_Text(scratch, lexer, doc, DeviceDetection);
@@ -73,13 +91,19 @@ quint8 DetectFrom(TLexPipe& lexer) {
 quint8 Detect_Text_Device(const QString& text) {
     TLexPipe lexer;
     lexer.Set_Text(text);
-    return DetectFrom(lexer);
+    return DetectFrom(lexer, false);
 }
 
 quint8 Detect_Bytes_Device(const QByteArray& bytes) {
     TLexPipe lexer;
     lexer.Set_Bytes(bytes);
-    return DetectFrom(lexer);
+    return DetectFrom(lexer, false);
+}
+
+quint8 Detect_Bytes_Device_By_Whole_Parse(const QByteArray& bytes) {
+    TLexPipe lexer;
+    lexer.Set_Bytes(bytes);
+    return DetectFrom(lexer, true);
 }
 
 std::optional<quint8> Detect_File_Device(const QString& fileName, QString* error) {

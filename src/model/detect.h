@@ -15,6 +15,9 @@ namespace u_DevCommand_Base {
 quint8 Detect_Text_Device(const QString& text);
 // The same for the Windows-1251 bytes of a text, without decoding them first.
 quint8 Detect_Bytes_Device(const QByteArray& bytes);
+// The same by a parse into a whole document of the detection pseudo-model, value texts
+// and all: slower, and kept to check the quick way against.
+quint8 Detect_Bytes_Device_By_Whole_Parse(const QByteArray& bytes);
 // The same for a file; nothing when the file cannot be read (the cause goes to error).
 std::optional<quint8> Detect_File_Device(const QString& fileName, QString* error = nullptr);
 

@@ -66,12 +66,12 @@ QString Get_Type_Text(qint32 mode) {
 }
 
 qint32 Get_Start_Max(qint32 type) {
-    constexpr int Loops_Start = 38; // "ra" value 2
-    constexpr int Kbd_Start = 40;   // "ru" value 2
-    constexpr int Reles_Start = 41; // "rb" value 2
-    if (type >= 1 && type <= 3) return u_DevCommand_Base::Get_Param_Limit(Loops_Start, 2, 2);
-    if (type == 4) return u_DevCommand_Base::Get_Param_Limit(Reles_Start, 2, 2);
-    if (type >= 5 && type <= 9) return u_DevCommand_Base::Get_Param_Limit(Kbd_Start, 2, 2);
+    // The first loop, relay or keyboard item is value 2 of each.
+    if (type >= 1 && type <= 3)
+        return u_DevCommand_Base::Get_Param_Limit(ParamId::EXT_Shleifs, 2, 2);
+    if (type == 4) return u_DevCommand_Base::Get_Param_Limit(ParamId::EXT_Reles, 2, 2);
+    if (type >= 5 && type <= 9)
+        return u_DevCommand_Base::Get_Param_Limit(ParamId::EXT_KbdMode, 2, 2);
     return 0;
 }
 

@@ -110,6 +110,10 @@ public:
     // Reading goes on at pos, with no lexeme handed back: for a reader that has taken the
     // bytes up to there itself.
     void Continue_At(qsizetype pos);
+    // Values read as empty texts, for a reader that looks only at which lines there are
+    // (model detection): nothing in how a text is read depends on the texts of its values.
+    void Skip_Value_Texts(bool skip) { m_skipValueTexts = skip; }
+    bool Skips_Value_Texts() const { return m_skipValueTexts; }
 
 private:
     struct TSource {
@@ -137,4 +141,5 @@ private:
     TLexView Lex;
     quint8 Back = 0;
     quint8 Mode = lmNormal;
+    bool m_skipValueTexts = false;
 };

@@ -4,31 +4,123 @@
 #include "detect.h"
 
 #include <QFile>
+#include <QUtf8StringView>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <string>
+#include <string_view>
 #include <system_error>
 
 namespace u_DevCommand_Base {
+
+#ifdef Q_OS_WIN
+
+// Windows names files in UTF-16, as QString holds them.
+QString Path_Text(const std::filesystem::path& path) {
+    return QString::fromStdWString(path.native());
+}
+
+std::filesystem::path Native_Path(const QString& fileName) {
+    return std::filesystem::path(fileName.toStdWString());
+}
+
+bool Open_For_Reading(QFile& file, const QString& fileName) {
+    file.setFileName(fileName);
+    return file.open(QIODevice::ReadOnly);
+}
+
+#else
+
+namespace {
+
+constexpr char16_t Escape_Base = 0xDC00; // a byte b that does not decode: U+DC00 + b
+
+bool Is_Escape(QStringView name, qsizetype i) {
+    const char16_t c = name[i].unicode();
+    return c >= Escape_Base + 0x80 && c <= Escape_Base + 0xFF &&
+           (i == 0 || !name[i - 1].isHighSurrogate());
+}
+
+// The length of the UTF-8 sequence at the start of bytes, 0 when none is there.
+qsizetype Sequence_Length(std::string_view bytes) {
+    const auto lead = static_cast<unsigned char>(bytes.front());
+    const qsizetype length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    if (static_cast<std::size_t>(length) > bytes.size()) return 0;
+    return QUtf8StringView(bytes.data(), length).isValidUtf8() ? length : 0;
+}
+
+} // namespace
+
+QString Path_Text(const std::filesystem::path& path) {
+    std::string_view bytes = path.native();
+    if (QUtf8StringView(bytes.data(), static_cast<qsizetype>(bytes.size())).isValidUtf8())
+        return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QString text;
+    while (!bytes.empty()) {
+        const qsizetype length = Sequence_Length(bytes);
+        if (length == 0)
+            text +=
+                QChar(static_cast<char16_t>(Escape_Base + static_cast<unsigned char>(bytes[0])));
+        else
+            text += QString::fromUtf8(bytes.data(), length);
+        bytes.remove_prefix(static_cast<std::size_t>(std::max<qsizetype>(length, 1)));
+    }
+    return text;
+}
+
+std::filesystem::path Native_Path(const QString& fileName) {
+    std::string bytes;
+    qsizetype from = 0; // the start of the run of ordinary characters
+    for (qsizetype i = 0; i <= fileName.size(); ++i) {
+        if (i < fileName.size() && !Is_Escape(fileName, i)) continue;
+        bytes += QStringView(fileName).sliced(from, i - from).toUtf8().toStdString();
+        if (i < fileName.size()) bytes += static_cast<char>(fileName[i].unicode() - Escape_Base);
+        from = i + 1;
+    }
+    return std::filesystem::path(std::move(bytes));
+}
+
+bool Open_For_Reading(QFile& file, const QString& fileName) {
+    const std::filesystem::path native = Native_Path(fileName);
+    if (QFile::encodeName(fileName).toStdString() == native.native()) {
+        file.setFileName(fileName);
+        return file.open(QIODevice::ReadOnly);
+    }
+    // A name only its own bytes spell, which QFile cannot: open it by them.
+    std::FILE* handle = std::fopen(native.c_str(), "rb");
+    if (handle == nullptr) return false;
+    if (file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) return true;
+    std::fclose(handle);
+    return false;
+}
+
+#endif
 
 bool Is_Regular_File(const QString& fileName) {
     if (fileName.isEmpty()) return false;
     std::error_code error;
     // status() follows links; a dangling link or a loop is an error, not a file.
     const std::filesystem::file_status status =
-        std::filesystem::status(std::filesystem::path(fileName.toStdU16String()), error);
+        std::filesystem::status(Native_Path(fileName), error);
     return !error && std::filesystem::is_regular_file(status);
 }
 
 TReadFault Read_File_Bytes(const QString& fileName, qint64 maxSize, QByteArray& bytes) {
     bytes.clear();
     if (!Is_Regular_File(fileName)) return TReadFault::Open;
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) return TReadFault::Open;
+    QFile file;
+    if (!Open_For_Reading(file, fileName)) return TReadFault::Open;
     // The name may have been replaced since it was looked at; a stream has no end to read to.
     if (file.isSequential()) return TReadFault::Open;
-    if (file.size() > maxSize) return TReadFault::Too_Large;
-    bytes = file.read(maxSize + 1);
+    const qint64 size = file.size();
+    if (size > maxSize) return TReadFault::Too_Large;
+    // A buffer of the file's size, not of the cap: one byte more shows whether it grew.
+    bytes = file.read(size + 1);
+    if (bytes.size() > size && bytes.size() <= maxSize && file.error() == QFileDevice::NoError)
+        bytes += file.read(maxSize + 1 - bytes.size());
     if (file.error() != QFileDevice::NoError) {
         bytes.clear();
         return TReadFault::Open;
@@ -78,15 +170,24 @@ std::nullopt_t Fail(TFault* fault, TFault reason) {
 
 bool Is_Text(QByteArrayView bytes) {
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) return false;
-    return std::none_of(bytes.begin(), bytes.end(), [](char c) {
+    const auto binary = [](char c) {
         const auto b = static_cast<unsigned char>(c);
         return b < 0x20 && !Is_Text_Control(b);
-    });
+    };
+    // Eight bytes at a time: only a block with a byte under 0x20 (a line end, mostly) is
+    // looked at byte by byte.
+    constexpr quint64 Ones = 0x0101'0101'0101'0101ULL;
+    const char* p = bytes.data();
+    const char* const end = p + bytes.size();
+    for (; end - p >= 8; p += 8) {
+        quint64 v;
+        std::memcpy(&v, p, sizeof v);
+        if (((v - Ones * 0x20) & ~v & (Ones * 0x80)) != 0 && std::any_of(p, p + 8, binary))
+            return false;
+    }
+    return std::none_of(p, end, binary);
 }
 
-namespace {
-
-// The bytes of a text file, NULs and all; nothing when the file is no configuration text.
 std::optional<QByteArray> Read_Bytes(const QString& fileName, TFault* fault) {
     QByteArray bytes;
     switch (Read_File_Bytes(fileName, MaxTextFileSize, bytes)) {
@@ -102,24 +203,15 @@ std::optional<QByteArray> Read_Bytes(const QString& fileName, TFault* fault) {
     return bytes;
 }
 
-} // namespace
-
-std::optional<QString> Read_Text(const QString& fileName, TFault* fault) {
+std::optional<TContent> Read(const QString& fileName, TFault* fault) {
     std::optional<QByteArray> bytes = Read_Bytes(fileName, fault);
     if (!bytes) return std::nullopt;
-    return Codec1251::Decode(bytes->replace('\0', '\n'));
-}
-
-std::optional<TContent> Read(const QString& fileName, TFault* fault) {
-    const std::optional<QByteArray> bytes = Read_Bytes(fileName, fault);
-    if (!bytes) return std::nullopt;
     TContent content;
-    // Recognition reads NULs as blanks, as it does for any file, and reads the bytes as they
-    // are; the raw text keeps NULs as line ends.
-    content.Text = Codec1251::Decode(*bytes);
+    // Recognition reads NULs as blanks, as it does for any file; the parser, like the raw
+    // text, reads them as line ends.
     const bool nuls = bytes->contains('\0');
     content.Device = Detect_Bytes_Device(nuls ? QByteArray(*bytes).replace('\0', ' ') : *bytes);
-    if (nuls) content.Text.replace(QChar(0), u'\n');
+    content.Bytes = std::move(*bytes);
     return content;
 }
 

@@ -4,7 +4,10 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <filesystem>
 #include <optional>
+
+class QFile;
 
 // Reading the user's files: configurations, the start file, the device's log files and
 // enciphered configurations all come through here.
@@ -12,6 +15,15 @@ namespace u_DevCommand_Base {
 
 // Larger files are no configuration and are refused rather than read.
 inline constexpr qint64 MaxTextFileSize = 16 * 1024 * 1024;
+
+// File names as the program holds them. Where the system names files by bytes (everything
+// but Windows), a name need not be valid in the locale's encoding (UTF-8); each byte that
+// does not decode is kept as a lone surrogate U+DC80..U+DCFF, so the name still shows, sorts
+// and opens. Qt's own file classes do not know such names: go through these.
+QString Path_Text(const std::filesystem::path& path);
+std::filesystem::path Native_Path(const QString& fileName);
+// Opens fileName for reading.
+bool Open_For_Reading(QFile& file, const QString& fileName);
 
 // Whether fileName names a regular file once its links are resolved. A FIFO, a device, a
 // socket, a folder, a dangling link or a link loop is not: opening a FIFO waits for a
@@ -46,14 +58,14 @@ enum class TFault : quint8 {
 };
 
 struct TContent {
-    QString Text;      // NUL bytes turned into line ends
+    QByteArray Bytes;  // the Windows-1251 bytes as read, NULs and all
     quint8 Device = 0; // the model the text belongs to (the current one when it names none)
 };
 
 // Nothing, with the reason in fault, when the file cannot be used.
 std::optional<TContent> Read(const QString& fileName, TFault* fault = nullptr);
-// The text alone, without recognising its model.
-std::optional<QString> Read_Text(const QString& fileName, TFault* fault = nullptr);
+// The bytes alone, without recognising their model.
+std::optional<QByteArray> Read_Bytes(const QString& fileName, TFault* fault = nullptr);
 // A configuration text holds printable characters, line ends, tabs and NULs (a device
 // pads its files with them); any other control byte means a binary file, and a UTF-16
 // byte-order mark a text the device cannot read.

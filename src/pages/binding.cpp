@@ -1,5 +1,6 @@
 #include "binding.h"
 
+#include "testlit.h"
 #include "updown.h"
 
 #include <QAbstractButton>
@@ -54,7 +55,7 @@ void TIntField::Redraw() {
         m_upDown->Set_Position(value);
     }
     const QSignalBlocker blocker(m_edit);
-    m_edit->setMaxLength(std::max(Digit_Count(max), Digit_Count(value)));
+    TestLit::Set_Max_Length(m_edit, std::max(Digit_Count(max), Digit_Count(value)));
     m_edit->setText(QString::number(value));
 }
 
@@ -157,17 +158,18 @@ void TTrackField::Write_At_Once() {
 // --- TTextField ---
 
 TTextField::TTextField(QLineEdit* Edit, Bind::TGetText Get, Bind::TSetText Set)
-    : m_edit(Edit), m_get(std::move(Get)), m_set(std::move(Set)), m_maxLength(Edit->maxLength()) {}
+    : m_edit(Edit), m_get(std::move(Get)), m_set(std::move(Set)),
+      m_maxLength(TestLit::Max_Length(Edit)) {}
 
 void TTextField::Set_Max_Length(int length) {
     m_maxLength = length;
-    m_edit->setMaxLength(length);
+    TestLit::Set_Max_Length(m_edit, length);
 }
 
 void TTextField::Redraw() {
     const QString text = m_get();
     const QSignalBlocker blocker(m_edit);
-    m_edit->setMaxLength(std::max<int>(m_maxLength, static_cast<int>(text.size())));
+    TestLit::Set_Max_Length(m_edit, std::max<int>(m_maxLength, static_cast<int>(text.size())));
     m_edit->setText(text);
 }
 

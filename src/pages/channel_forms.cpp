@@ -57,16 +57,6 @@ QString Commas(const QString& Text) {
     return Analyz::Replace_Char(Text, u'.', u',');
 }
 
-QString Trim_Blanks(QStringView Text) {
-    qsizetype first = 0;
-    qsizetype last = Text.size();
-    while (first < last && Text[first] == u' ')
-        ++first;
-    while (last > first && Text[last - 1] == u' ')
-        --last;
-    return Text.sliced(first, last - first).toString();
-}
-
 TServerForm Server_Display(const QString& Address) {
     if (Analyz::Is_Digits_And_Commas(Address)) return {true, IP_Display(Address), QString()};
     return {false, Zero_IP_Display.toString(), Dots(Address)};

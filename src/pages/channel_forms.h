@@ -1,5 +1,7 @@
 #pragma once
 
+#include "analyz_write.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -40,7 +42,7 @@ QString IP_Unload(const QString& Text);
 QString Dots(const QString& Stored);
 QString Commas(const QString& Text);
 // Without leading and trailing blanks (U+0020 only).
-QString Trim_Blanks(QStringView Text);
+using Analyz::Trim_Blanks;
 
 // A server address: a text of digits and "," (the empty text too) is an IP address, any
 // other text a DNS name.

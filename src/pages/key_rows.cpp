@@ -17,15 +17,12 @@ constexpr qsizetype CodeLength = 12;
 constexpr qsizetype SecretLength = 16;
 constexpr int FixedKeys = 10;
 
-// Models whose first ten keys are alarm buttons of the device (27), or have no code of the
-// user's (23, 27).
 bool Fixed_Right(qint32 N) {
-    return Get_Current_Device() == 27 && N >= 1 && N <= FixedKeys;
+    return Has_Alarm_Button_Keys() && N >= 1 && N <= FixedKeys;
 }
 
 bool Fixed_Code(qint32 N) {
-    const int device = Get_Current_Device();
-    return (device == 23 || device == 27) && N >= 1 && N <= FixedKeys;
+    return Has_Fixed_Key_Codes() && N >= 1 && N <= FixedKeys;
 }
 
 bool Is_Hex(QChar c) {
@@ -64,8 +61,7 @@ std::vector<int> Right_Rows() {
 }
 
 QString Header_Parts() {
-    const int device = Get_Current_Device();
-    return device >= 5 && device <= 10 ? QStringLiteral("Разделы/Реле") : QStringLiteral("Разделы");
+    return Is_IP_Panel() ? QStringLiteral("Разделы/Реле") : QStringLiteral("Разделы");
 }
 
 QString Normal_Code(const QString& code) {
@@ -111,8 +107,13 @@ bool Save_Parts(T_ComDevice_Config& doc, qint32 N, const TSet256& parts) {
 std::vector<qint32> Clear_Parts(T_ComDevice_Config& doc, const TSet256& parts) {
     std::vector<qint32> changed;
     if (!Model_Has(ParamId::Key_Parts)) return changed;
-    for (qint32 k = 1; k <= Get_Key_Count(); ++k)
+    // A pulse key's list holds relays, not partitions: clearing partition N must not take
+    // relay N from it.
+    const qint32 pulse = Keys::Get_Value(RowPulse);
+    for (qint32 k = 1; k <= Get_Key_Count(); ++k) {
+        if (doc.Get_Key_Type(k) == pulse) continue;
         if (doc.Set_Key_Parts(k, doc.Get_Key_Parts(k) & ~parts)) changed.push_back(k);
+    }
     return changed;
 }
 

@@ -45,7 +45,8 @@ bool Save_Name(T_ComDevice_Config& doc, qint32 N, const QString& name);
 // A new right; a pulse key keeps only the outputs in pulse mode in its list.
 bool Save_Type(T_ComDevice_Config& doc, qint32 N, qint32 right);
 bool Save_Parts(T_ComDevice_Config& doc, qint32 N, const TSet256& parts);
-// Takes the partitions Parts out of every key; answers the keys that changed.
+// Takes the partitions Parts out of every key but the pulse keys, whose lists hold relays;
+// answers the keys that changed.
 std::vector<qint32> Clear_Parts(T_ComDevice_Config& doc, const TSet256& parts);
 
 // The crypto fob secret. Raw is the edit's text without its dashes, blanks where nothing was

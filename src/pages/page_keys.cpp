@@ -36,7 +36,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int Cry_Code = 71;
 constexpr int Hint_Ms = 2000;
 constexpr int Clear_Tag = 13;
 constexpr int Clear_Now_Tag = 14;
@@ -137,7 +136,7 @@ void TPageKeys::Create_() {
     if (!Model_Has(ParamId::Keys)) return;
     m_keys.For_Model({}, [this](TKeySG& grid) { Set_Up(grid); });
     SG_Keys()->MaskCodes = true;
-    GB_KEY_Cry->setVisible(Model_Has(Cry_Code));
+    GB_KEY_Cry->setVisible(Model_Has(ParamId::Key_CryCode));
     Set_Up_Columns();
     Make_Clear_List();
     Bind_Fields();
@@ -231,7 +230,7 @@ void TPageKeys::Make_Clear_List() {
 }
 
 void TPageKeys::Bind_Fields() {
-    if (Model_Has(Cry_Code))
+    if (Model_Has(ParamId::Key_CryCode))
         Bind_Combo(KEY_CryMode.Edit, &Doc::Get_Key_CryMode, &Doc::Set_Key_CryMode);
 }
 
@@ -314,7 +313,7 @@ QWidget* TPageKeys::Code_Editor() const {
 
 void TPageKeys::Redraw_() {
     T_TablePage::Redraw_();
-    if (Model_Has(Cry_Code)) {
+    if (Model_Has(ParamId::Key_CryCode)) {
         const QSignalBlocker blocker(ME_KEY_CryCode);
         ME_KEY_CryCode->setText(Secret_Display(Config().Get_Key_CryCode(1)));
     }
@@ -353,7 +352,7 @@ QString TPageKeys::Secret_Raw() const {
 
 void TPageKeys::UnLoad_() {
     T_TablePage::UnLoad_();
-    if (Model_Has(Cry_Code)) Config().Set_Key_CryCode(1, Secret_Digits(Secret_Raw()));
+    if (Model_Has(ParamId::Key_CryCode)) Config().Set_Key_CryCode(1, Secret_Digits(Secret_Raw()));
 }
 
 // --- plain controls ---------------------------------------------------------------------

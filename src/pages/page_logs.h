@@ -38,8 +38,9 @@ public:
     void Repaint_Logs();
     void UnLoad_Logs() {}
     void btn_Logs_LoadClick();
-    // Loads the folder: the table follows on success; a failure is reported and changes
-    // nothing. True when the files were read.
+    // Loads the folder: the table follows. A failure is reported; the table keeps its
+    // records when it was found before they were let go, else it is left empty. True when
+    // the files were read.
     bool Load_Folder(const QString& Folder);
     void Event_Logs_FilesClick();
     void LogTypeCLB_ClickCheck();

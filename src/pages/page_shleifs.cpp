@@ -91,10 +91,10 @@ TPageShleifs::TPageShleifs(T_ComDevice_Config& Config, QWidget* parent)
         Redraw_Shleifs_Table();
     });
     Set_Items(CB_Shleif_AlarmRepeat, Fix_Mode_Items());
-    E_Shleif_ExitDelay->setMaxLength(3);
     E_Shleif_ExitDelay->setFixedWidth(
         E_Shleif_ExitDelay->fontMetrics().horizontalAdvance(QStringLiteral("8888")) + 12);
     TestLit::Set_Input_Class(E_Shleif_ExitDelay, TestLit::TInputClass::Digital);
+    TestLit::Set_Max_Length(E_Shleif_ExitDelay, 3);
     UD_Shleif_ExitDelay->Set_Associate(E_Shleif_ExitDelay);
     UD_Shleif_ExitDelay->setFixedSize(UD_Shleif_ExitDelay->sizeHint().width(),
                                       E_Shleif_ExitDelay->sizeHint().height());

@@ -192,10 +192,10 @@ TRowLabels Row_Labels(QWidget* Parent, QWidget* Control, const char* Stem, const
 TEditRow Edit_Row(QWidget* Parent, const char* Stem, const TEditSpec& Spec) {
     TEditRow row;
     row.Edit = Named(new QLineEdit(Parent), Name("E_", Stem), Spec.Help);
-    row.Edit->setMaxLength(Spec.Max_Length);
     row.Edit->resize(Text_Width(row.Edit, Spec.Width > 0 ? Spec.Width : Spec.Max_Length),
                      Standard_Size<QLineEdit>().height());
     TestLit::Set_Input_Class(row.Edit, Spec.Input);
+    TestLit::Set_Max_Length(row.Edit, Spec.Max_Length);
     if (Spec.UpDown) {
         row.UpDown = Named(new TUpDown(Parent), Name("UD_", Stem), Spec.Help);
         row.UpDown->Set_Associate(row.Edit);

@@ -1,8 +1,10 @@
 #include "cryptoload.h"
 
+#include "analyz_write.h"
 #include "cryfile.h"
 #include "detect.h"
 #include "devicecatalogue.h"
+#include "fileopen.h"
 #include "formdebug.h"
 #include "formmain.h"
 #include "forms.h"
@@ -46,6 +48,11 @@ void Report_Size_Error() {
                       QStringLiteral("Проверьте источник файла"), false, true);
 }
 
+void Report_Open_Error() {
+    const auto [message, recommendation] = ConfigFile::Fault_Messages(ConfigFile::TFault::Open);
+    Forms::Show_Error(message, recommendation, false, true);
+}
+
 // The pages are rebuilt by the caller, which loads the text into the document next.
 void Accept(const QString& text, const std::function<void(quint8)>& makeCurrent) {
     const quint8 device = Detect_Text_Device(text);
@@ -57,6 +64,12 @@ void Accept(const QString& text, const std::function<void(quint8)>& makeCurrent)
 
 bool CryptoLoadFromFile(TFormMain& main, const QString& fileName, QString& key, bool startUp,
                         const std::function<void(quint8 device)>& makeCurrent) {
+    // A file that is not there, or no file, needs no key: say so before asking for one.
+    QByteArray bytes;
+    if (CryFile::Read_Cry_File(fileName, bytes) == CryFile::Cry_Open_Error) {
+        Report_Open_Error();
+        return false;
+    }
     Forms::FormDialogSetKeyConfig().Show_Error_Key(true);
     QString tried = key;
     bool haveKey = !Is_Blank(tried);
@@ -66,10 +79,11 @@ bool CryptoLoadFromFile(TFormMain& main, const QString& fileName, QString& key, 
             return false;
         }
         QString text;
-        switch (CryFile::LoadCryptoFile(fileName, tried, text)) {
+        switch (CryFile::Decipher_Cry(bytes, tried, text)) {
         case CryFile::Cry_Ok:
             Accept(text, makeCurrent);
-            key = tried;
+            // The blanks typed around a key are no part of it (the cipher drops them too).
+            key = Analyz::Trim_Blanks(tried);
             return true;
         case CryFile::Cry_Size_Error:
             Report_Size_Error();

@@ -31,8 +31,6 @@ using namespace u_DevCommand_Base;
 
 namespace {
 
-constexpr int Param_Name = 7;   // "oa"
-constexpr int Param_Ident = 82; // "gi"
 constexpr int Port_Length = 3;
 constexpr int Piece_Length = 10;
 constexpr int Delimiter_Length = 1;
@@ -71,16 +69,16 @@ QLineEdit* Make_Edit(const char* name, QWidget* parent) {
 // Typing stops at limit characters; a longer text set by the program is shown whole, and
 // the limit returns once the user has shortened it.
 void Limit_Typing(QLineEdit* edit, int limit) {
-    edit->setMaxLength(limit);
+    TestLit::Set_Max_Length(edit, limit);
     edit->setProperty("typingLimit", limit);
     QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, limit](const QString& text) {
-        if (text.size() <= limit) edit->setMaxLength(limit);
+        if (text.size() <= limit) TestLit::Set_Max_Length(edit, limit);
     });
 }
 
 void Set_Whole_Text(QLineEdit* edit, const QString& text) {
     const int limit = edit->property("typingLimit").toInt();
-    if (limit > 0) edit->setMaxLength(qMax(limit, int(text.size())));
+    if (limit > 0) TestLit::Set_Max_Length(edit, qMax(limit, int(text.size())));
     edit->setText(text);
 }
 
@@ -393,8 +391,8 @@ void TDialogConfig::Load_Kinds(const TSaveParam& p) {
 // A model without the alias or the identifier offers no such choice; a hidden choice
 // that was checked becomes "Пусто".
 void TDialogConfig::Show_Kinds(int row) {
-    const bool alias = Find_Param_Row(Param_Name, row) >= 0;
-    const bool ident = Find_Param_Row(Param_Ident, row) >= 0;
+    const bool alias = Find_Param_Row(ParamId::Name, row) >= 0;
+    const bool ident = Find_Param_Row(ParamId::PK4, row) >= 0;
     for (const TMaskGroup& group : GB_Mask) {
         group.RB[MaskName::mkName]->setVisible(alias);
         group.RB[MaskName::mkIdent]->setVisible(ident);

@@ -12,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -230,16 +231,19 @@ void T_FileList::ButtonVisible(bool show) {
         TimerTestListConfig->start();
 }
 
+// The files not yet examined, from the first row on, until the tick's time is spent; the
+// tick that reaches the last row stops the timer.
 void T_FileList::TimerTestListConfigTimer() {
-    int examined = 0;
-    for (int row = 0; row < static_cast<int>(m_items.size()) && examined < Examined_Per_Tick;
-         ++row) {
+    QElapsedTimer tick;
+    tick.start();
+    bool examined = false;
+    for (int row = 0; row < static_cast<int>(m_items.size()); ++row) {
         if (m_items[row].State != State_Waiting) continue;
+        if (examined && tick.nsecsElapsed() >= qint64(Tick_Budget.count()) * 1'000'000) return;
         Examine(m_items[row], m_probe);
         Fill_Row(row);
-        ++examined;
+        examined = true;
     }
-    if (examined >= Examined_Per_Tick) return;
     TimerTestListConfig->stop();
     Set_Label_Colour(Hot_Light_Colour);
 }

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <array>
+#include <chrono>
 #include <vector>
 
 class QLabel;
@@ -18,7 +19,7 @@ class T_MainMenu;
 
 // The configuration file list of the "список" open mode: the files of the current model's
 // folder in place of the pages, each with the alias and identifier read from the file; the
-// first files are examined at once, the rest a few per timer tick.
+// first files are examined at once, the rest by the timer, as many a tick as its time allows.
 class T_FileList final : public QWidget {
     Q_OBJECT
 
@@ -43,6 +44,9 @@ public:
     const std::vector<FileList::TListItem>& Items() const { return m_items; }
     // The process-wide sort direction, 1 or -1.
     static int Sort_Direction();
+
+    // The time a tick of the timer may spend examining files (at least one file).
+    std::chrono::milliseconds Tick_Budget{FileList::Tick_Budget_Ms};
 
     QTableWidget* const ListFileConfig;
     QLabel* const LabelPozList;

@@ -11,9 +11,10 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 using namespace u_DevCommand_Base;
 
@@ -21,18 +22,15 @@ namespace FileList {
 
 namespace {
 
-constexpr int Param_Name = 7;   // "oa"
-constexpr int Param_Ident = 82; // "gi"
-
 QString Model_Ident(const QString& ident) {
-    return Model_Has(Param_Ident) ? Format_Ident(ident) : QString();
+    return Model_Has(ParamId::PK4) ? Format_Ident(ident) : QString();
 }
 
 // The file list's own reading: never a folder, pipe or device, never past the head.
 std::optional<QByteArray> Read_Head(const QString& path, qint64 size) {
     if (!Is_Regular_File(path)) return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    QFile file;
+    if (!Open_For_Reading(file, path)) return std::nullopt;
     QByteArray head = file.read(size);
     if (file.error() != QFileDevice::NoError) return std::nullopt;
     return head;
@@ -70,30 +68,35 @@ int Compare_Column(const TListItem& a, const TListItem& b, int column) {
 
 } // namespace
 
+// Enumerated by the file system's own names: Qt leaves out names that are not valid in the
+// locale's encoding, and such files are configurations as much as any other.
 std::vector<TListItem> FindFileList(const QString& folder, bool crypto) {
-    const QDir dir(folder);
-    const QStringList pattern{crypto ? QStringLiteral("*.cry") : QStringLiteral("*.ini")};
     std::vector<TListItem> items;
     if (folder.isEmpty()) return items;
-    for (const QFileInfo& info :
-         dir.entryInfoList(pattern, QDir::Files | QDir::Hidden, QDir::Unsorted)) {
-        if (!info.isFile()) continue;
+    const QDir dir(folder);
+    const QString extension = crypto ? QStringLiteral(".cry") : QStringLiteral(".ini");
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(Native_Path(folder), error), end;
+         !error && entry != end; entry.increment(error)) {
+        const QString name = Path_Text(entry->path().filename());
+        std::error_code type;
+        if (!name.endsWith(extension, Qt::CaseInsensitive) || !entry->is_regular_file(type))
+            continue;
         TListItem item;
         item.Image = crypto ? Image_Crypto : Image_Plain;
-        item.File = info.fileName();
-        item.Path = info.filePath();
+        item.File = name;
+        item.Path = dir.filePath(name);
         items.push_back(std::move(item));
     }
     return items;
 }
 
 TFields TestNormalFile(const QString& path, T_ComDevice_Config& probe) {
-    if (!Is_Regular_File(path)) return {};
-    const std::optional<QString> text = ConfigFile::Read_Text(path);
-    if (!text) return {};
+    const std::optional<QByteArray> bytes = ConfigFile::Read_Bytes(path);
+    if (!bytes) return {};
     probe.Set_Device(Get_Current_Device());
-    Analyz::Parse_Config_Text(*text, probe, Get_Current_Device());
-    return {Model_Has(Param_Name) ? probe.Get_Name() : QString(),
+    Analyz::Parse_Config_Bytes(*bytes, probe, Get_Current_Device());
+    return {Model_Has(ParamId::Name) ? probe.Get_Name() : QString(),
             Model_Ident(probe.Get_PK4_Ident())};
 }
 
@@ -124,10 +127,27 @@ int Compare_Items(const TListItem& a, const TListItem& b, int column, int direct
     return Compare_Column(a, b, column) * direction;
 }
 
+// The keys are made once per item rather than at every comparison: a folder may hold
+// thousands of files.
 void Sort_Items(std::vector<TListItem>& items, int column, int direction) {
-    std::stable_sort(items.begin(), items.end(), [=](const TListItem& a, const TListItem& b) {
-        return Compare_Items(a, b, column, direction) < 0;
+    std::vector<std::vector<int>> keys(items.size());
+    std::vector<std::size_t> order(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        order[i] = i;
+        const TListItem& item = items[i];
+        keys[i] = column == 0   ? std::vector<int>{item.Image}
+                  : column == 1 ? Sort_Key(item.Alias)
+                  : column == 2 ? Sort_Key(item.Ident)
+                                : Sort_Key(item.File);
+    }
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return direction < 0 ? keys[b] < keys[a] : keys[a] < keys[b];
     });
+    std::vector<TListItem> sorted;
+    sorted.reserve(items.size());
+    for (const std::size_t i : order)
+        sorted.push_back(std::move(items[i]));
+    items = std::move(sorted);
 }
 
 QString Position_Text(int selected, int count) {

@@ -12,8 +12,11 @@ class T_ComDevice_Config;
 namespace FileList {
 
 inline constexpr int Examined_At_Once = 9; // of each kind, when the list opens
-inline constexpr int Examined_Per_Tick = 2;
 inline constexpr int Tick_Interval_Ms = 50;
+// A tick examines files until this much time has gone (at least one file): a folder of a
+// thousand files fills in within a second or two, and the list answers the user between
+// the ticks.
+inline constexpr int Tick_Budget_Ms = 8;
 
 inline constexpr int Image_Plain = 0;
 inline constexpr int Image_Crypto = 1;
@@ -41,7 +44,8 @@ struct TFields {
 };
 
 // The ".ini" or (crypto) ".cry" files of a folder, in the order the file system gives
-// them, not yet examined. Only regular files (links to them included) are listed.
+// them, not yet examined. Only regular files (links to them included) are listed, names
+// that are not valid in the locale's encoding too (see Path_Text).
 std::vector<TListItem> FindFileList(const QString& folder, bool crypto);
 
 // A plain file parsed into probe, shaped for the current model. Nothing else in the

@@ -178,7 +178,7 @@ bool T_FileOpen::OpenLoadFromFile(const QString& fileName) {
         return false;
     }
     Make_Current(content->Device);
-    Forms::FormDebug().Set_Text(content->Text);
+    Forms::FormDebug().Set_Bytes(content->Bytes);
     return true;
 }
 
@@ -192,7 +192,12 @@ void T_FileOpen::Make_Current(quint8 device) {
 
 void T_FileOpen::LoadFormFromFile(T_ComDevice_Config& doc, const QString& key, bool redraw) {
     doc.Set_Device(Get_Current_Device());
-    Analyz::Parse_Config_Text(Forms::FormDebug().Text(), doc, Get_Current_Device());
+    // A file's bytes are read as they are; the window decodes them only to show them.
+    const TFormDebug& raw = Forms::FormDebug();
+    if (raw.Has_Bytes())
+        Analyz::Parse_Config_Bytes(raw.Bytes(), doc, Get_Current_Device());
+    else
+        Analyz::Parse_Config_Text(raw.Text(), doc, Get_Current_Device());
     Apply_File_Key(doc, key);
     if (!redraw) return;
     m_main.Create_All();

@@ -1,5 +1,7 @@
 #include "formdebug.h"
 
+#include "codec1251.h"
+
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -26,11 +28,28 @@ TFormDebug::TFormDebug(QWidget* parent)
 }
 
 const QString& TFormDebug::Text() const {
+    if (m_hasBytes) {
+        m_text = Codec1251::Decode(m_bytes);
+        m_text.replace(QChar(0), u'\n');
+        // The text says all the bytes said: a file near the size cap is not held twice.
+        m_bytes.clear();
+        m_hasBytes = false;
+    }
     return m_text;
 }
 
 void TFormDebug::Set_Text(const QString& text) {
+    Hold(text, {}, false);
+}
+
+void TFormDebug::Set_Bytes(const QByteArray& bytes) {
+    Hold({}, bytes, true);
+}
+
+void TFormDebug::Hold(const QString& text, const QByteArray& bytes, bool asBytes) {
     m_text = text;
+    m_bytes = bytes;
+    m_hasBytes = asBytes;
     m_memoStale = true;
     if (isVisible())
         Fill_Memo();
@@ -45,7 +64,7 @@ void TFormDebug::showEvent(QShowEvent* event) {
 
 void TFormDebug::Fill_Memo() {
     m_memoStale = false;
-    memo_Debug->setPlainText(Shown_Part(m_text));
+    memo_Debug->setPlainText(Shown_Part(Text()));
 }
 
 QString TFormDebug::Shown_Part(QStringView text) {

@@ -279,11 +279,7 @@ void TFormMain::Make_Guests(TPageId Host) {
 void TFormMain::Catch_Up(TPageId id) {
     T_ParamPage* page = m_pages[Index(id)];
     if (m_built) page->Create_();
-    if (m_drawn) {
-        const auto step = std::find_if(Redraw_Order.begin(), Redraw_Order.end(),
-                                       [id](const TBindStep& s) { return s.Page == id; });
-        if (step != Redraw_Order.end() && Step_Runs(*step)) page->Redraw_();
-    }
+    if (m_drawn && Is_Redrawn(id)) page->Redraw_();
     if (m_buttonsDrawn)
         Unit_SetColor::Draw_Form_Buttons(page, {}, Unit_SetColor::Main_Button_Captions());
 }
@@ -356,16 +352,16 @@ void TFormMain::GotoItem(TPageId page, QWidget* Control) {
 void TFormMain::Redraw_All() {
     m_drawn = true;
     const TWalk walk(*this);
-    for (const TBindStep& step : Redraw_Order)
-        if (T_ParamPage* page = m_pages[Index(step.Page)]; page && Step_Runs(step)) page->Redraw_();
+    for (const TPageId id : Redraw_Order)
+        if (T_ParamPage* page = m_pages[Index(id)]; page && Is_Redrawn(id)) page->Redraw_();
 }
 
 void TFormMain::UnLoad_All() {
     for (const TPageId id : m_makeOrder)
         Make(id);
     const TWalk walk(*this);
-    for (const TBindStep& step : UnLoad_Order)
-        if (T_ParamPage* page = m_pages[Index(step.Page)]; page && Step_Runs(step)) page->UnLoad_();
+    for (const TPageId id : UnLoad_Order)
+        if (T_ParamPage* page = m_pages[Index(id)]; page && Is_Unloaded(id)) page->UnLoad_();
 }
 
 void TFormMain::FormatStaticTextStatus(const QString& fileName, int mode,

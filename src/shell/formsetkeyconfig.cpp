@@ -1,7 +1,5 @@
 #include "formsetkeyconfig.h"
 
-#include "codec1251.h"
-
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,21 +17,14 @@ constexpr int Button_Top = 96;
 
 // The same letters the common page lets a user put in a key, so every key that can be
 // set can also be typed here; "[" to "`" were always accepted and stay so.
-bool Is_File_Key_Char(QChar c) {
-    const std::optional<char> byte = Codec1251::FromUnicode(c);
-    if (!byte) return false;
-    const auto b = static_cast<unsigned char>(*byte);
-    return b == 0x20 || (b >= 0x30 && b <= 0x39) || (b >= 0x41 && b <= 0x7A) || b == 0xA8 ||
-           b == 0xB8 || b >= 0xC0;
-}
-
-QValidator::State TFileKeyValidator::validate(QString& input, int& pos) const {
-    for (int i = input.size() - 1; i >= 0; --i) {
-        if (Is_File_Key_Char(input[i])) continue;
-        input.remove(i, 1);
-        if (i < pos) --pos;
-    }
-    return Acceptable;
+TestLit::TCharSet File_Key_Chars() {
+    return TestLit::TCharSet()
+        .With(' ')
+        .With_Range('0', '9')
+        .With_Range('A', 'z')
+        .With(0xA8)
+        .With(0xB8)
+        .With_Range(0xC0, 0xFF);
 }
 
 TFormDialogSetKeyConfig::TFormDialogSetKeyConfig(QWidget* parent)
@@ -43,9 +34,9 @@ TFormDialogSetKeyConfig::TFormDialogSetKeyConfig(QWidget* parent)
       BtnCancel(Make_Button(QStringLiteral("Отказаться"), Modal::mrCancel)) {
     setObjectName(QStringLiteral("FormDialogSetKeyConfig"));
     setWindowTitle(QStringLiteral("Задайте ключ шифрования файла конфигурации"));
-    EditKEYConfig->setMaxLength(32);
     EditKEYConfig->setEchoMode(QLineEdit::Password);
-    EditKEYConfig->setValidator(new TFileKeyValidator(EditKEYConfig));
+    TestLit::Set_Char_Filter(EditKEYConfig, File_Key_Chars(), true);
+    TestLit::Set_Max_Length(EditKEYConfig, 32);
     QPalette palette = StaticTextErrorKey->palette();
     palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
     StaticTextErrorKey->setPalette(palette);

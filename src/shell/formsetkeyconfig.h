@@ -1,24 +1,14 @@
 #pragma once
 
 #include "modalform.h"
-
-#include <QValidator>
+#include "testlit.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
 // Characters a file key may hold: blank, digits, "A" to "z", Cyrillic letters with Ё and ё.
-bool Is_File_Key_Char(QChar c);
-
-// Drops every character that a file key cannot hold, typed or pasted.
-class TFileKeyValidator final : public QValidator {
-    Q_OBJECT
-
-public:
-    using QValidator::QValidator;
-    State validate(QString& input, int& pos) const override;
-};
+TestLit::TCharSet File_Key_Chars();
 
 // Asks for the key of an enciphered configuration file.
 class TFormDialogSetKeyConfig final : public TModalForm {

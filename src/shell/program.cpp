@@ -8,6 +8,7 @@
 #include "keyreader.h"
 #include "mainmenu.h"
 #include "printcommand.h"
+#include "readyprobe.h"
 #include "savefolder.h"
 #include "unsavededits.h"
 
@@ -57,6 +58,7 @@ T_Program::~T_Program() {
 }
 
 int T_Program::Run() {
+    TReadyProbe::Install_If_Asked(*m_main);
     m_main->show();
     return QApplication::exec();
 }

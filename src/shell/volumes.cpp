@@ -37,14 +37,4 @@ QString Disk_Line(const TVolume& volume) {
     return line + QStringLiteral("[сменный диск]");
 }
 
-QString Trim_Blanks(const QString& text) {
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text[first] == u' ')
-        ++first;
-    while (last > first && text[last - 1] == u' ')
-        --last;
-    return text.mid(first, last - first);
-}
-
 } // namespace Volumes

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "analyz_write.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -26,7 +28,7 @@ QStringList Drive_Roots();
 // The disk chooser's line: "Disk E:" then the label in double quotes, then "[сменный диск]".
 QString Disk_Line(const TVolume& volume);
 // text without leading and trailing U+0020 blanks.
-QString Trim_Blanks(const QString& text);
+using Analyz::Trim_Blanks;
 
 // Stand-ins for the system's answers; an empty function restores the system's own.
 struct TSources {

@@ -1,3 +1,4 @@
+#include "devicescope.h"
 #include "editclb.h"
 #include "gridfixture.h"
 #include "keys.h"
@@ -30,17 +31,13 @@ bool Has_Red(const QImage& image, const QRect& area) {
 
 } // namespace
 
-class TestKeySG final : public QObject {
+class TstKeySG final : public QObject {
     Q_OBJECT
 
-    quint8 m_savedDevice = 0;
+    TDeviceScope m_device;
 
 private Q_SLOTS:
-    void initTestCase() {
-        QApplication::setStyle(QStringLiteral("Fusion"));
-        m_savedDevice = u_DevCommand_Base::Get_Current_Device();
-    }
-    void cleanupTestCase() { u_DevCommand_Base::Set_Current_Device(m_savedDevice); }
+    void initTestCase() { QApplication::setStyle(QStringLiteral("Fusion")); }
 
     void rowTakesTheColourOfTheKeysRight_data() {
         QTest::addColumn<qint32>("right");
@@ -138,10 +135,10 @@ private Q_SLOTS:
         auto* edit = static_cast<TMaskEdit*>(form->Editor());
         QString preset;
         grid.Prepare_Editor(1, *form, 1, ColName, preset);
-        QCOMPARE(edit->maxLength(), 10);
+        QCOMPARE(TestLit::Max_Length(edit), 10);
         QVERIFY(doc->Set_Key_Type(2, 1));
         grid.Prepare_Editor(1, *form, 2, ColName, preset);
-        QCOMPARE(edit->maxLength(), 9);
+        QCOMPARE(TestLit::Max_Length(edit), 9);
         QVERIFY(preset.isEmpty());
     }
 
@@ -181,5 +178,6 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestKeySG)
+QTEST_MAIN(TstKeySG)
+#include "testlit.h"
 #include "tst_keysg.moc"

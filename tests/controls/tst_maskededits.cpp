@@ -20,7 +20,7 @@ std::unique_ptr<TMaskEdit> Make(const QString& kind) {
 
 } // namespace
 
-class TestMaskedEdits final : public QObject {
+class TstMaskedEdits final : public QObject {
     Q_OBJECT
 
     static void classes() {
@@ -95,7 +95,7 @@ private Q_SLOTS:
     // The limit counts what is typed; refused characters take no room.
     void maximumLength() {
         TEditDigit edit;
-        edit.setMaxLength(3);
+        TestLit::Set_Max_Length(&edit, 3);
         Type_Text(&edit, QStringLiteral("1a2 34"));
         QCOMPARE(edit.text(), QStringLiteral("123"));
         edit.clear();
@@ -126,5 +126,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestMaskedEdits)
+QTEST_MAIN(TstMaskedEdits)
 #include "tst_maskededits.moc"

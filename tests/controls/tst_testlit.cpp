@@ -48,7 +48,7 @@ const QString Cyrillic = QStringLiteral("АБВЁЖЯабвёжя");
 
 } // namespace
 
-class TestTestLit final : public QObject {
+class TstTestLit final : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -106,30 +106,55 @@ private Q_SLOTS:
             QVERIFY2(!set.Contains(c), qPrintable(QString(c)));
     }
 
-    // One table for every way text reaches a field: keys, clipboard, insert, drop, input method.
+    // One table for every way text reaches a field: keys, clipboard, insert, drop, input
+    // method, the program's own text. A field with a length takes what its class keeps and
+    // then only as much as fits: the wrong characters take no room.
     void fieldKeepsOnlyItsClass_data() {
         QTest::addColumn<TInputClass>("inputClass");
+        QTest::addColumn<int>("limit"); // 0: none
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("digits") << TInputClass::Digital << QStringLiteral("1 2-3a.4")
+        QTest::newRow("digits") << TInputClass::Digital << 0 << QStringLiteral("1 2-3a.4")
                                 << QStringLiteral("1234");
-        QTest::newRow("text") << TInputClass::Text << QStringLiteral("Шл_1 a-b.") + Cyrillic
+        QTest::newRow("text") << TInputClass::Text << 0 << QStringLiteral("Шл_1 a-b.") + Cyrillic
                               << QStringLiteral("Шл_1ab") + Cyrillic;
         QTest::newRow("text with blank")
-            << TInputClass::TextSpace << QStringLiteral("Ключ 1_-ё") << QStringLiteral("Ключ 1ё");
-        QTest::newRow("phone") << TInputClass::PhoneNumber << QStringLiteral("+7 (912) 34-5*#")
+            << TInputClass::TextSpace << 0 << QStringLiteral("Ключ 1_-ё")
+            << QStringLiteral("Ключ 1ё");
+        QTest::newRow("phone") << TInputClass::PhoneNumber << 0 << QStringLiteral("+7 (912) 34-5*#")
                                << QStringLiteral("+7912345*#");
         QTest::newRow("hex keeps case")
-            << TInputClass::Hex << QStringLiteral("aF09g*Zb") << QStringLiteral("aF09b");
-        QTest::newRow("hex and star")
-            << TInputClass::HexAndStar << QStringLiteral("**ab-G12") << QStringLiteral("**ab12");
+            << TInputClass::Hex << 0 << QStringLiteral("aF09g*Zb") << QStringLiteral("aF09b");
+        QTest::newRow("hex and star") << TInputClass::HexAndStar << 0 << QStringLiteral("**ab-G12")
+                                      << QStringLiteral("**ab12");
+        QTest::newRow("port with a blank, a dash, a letter")
+            << TInputClass::Digital << 5 << QStringLiteral("10 001-x") << QStringLiteral("10001");
+        QTest::newRow("more digits than fit")
+            << TInputClass::Digital << 3 << QStringLiteral("1 2-3a.45") << QStringLiteral("123");
+        QTest::newRow("text, limited")
+            << TInputClass::Text << 4 << QStringLiteral("Шл-1 a_b") << QStringLiteral("Шл1a");
+        QTest::newRow("text with blank, limited")
+            << TInputClass::TextSpace << 6 << QStringLiteral("Ключ-1 ё")
+            << QStringLiteral("Ключ1 ");
+        QTest::newRow("phone, limited")
+            << TInputClass::PhoneNumber << 6 << QStringLiteral("+7 (912) 345")
+            << QStringLiteral("+79123");
+        QTest::newRow("hex, limited")
+            << TInputClass::Hex << 4 << QStringLiteral("a-F 0 9g12") << QStringLiteral("aF09");
+        QTest::newRow("hex and star, limited")
+            << TInputClass::HexAndStar << 3 << QStringLiteral("*-* ab") << QStringLiteral("**a");
     }
     void fieldKeepsOnlyItsClass() {
         QFETCH(TInputClass, inputClass);
+        QFETCH(int, limit);
         QFETCH(QString, input);
         QFETCH(QString, expected);
         TDropEdit edit;
         TestLit::Set_Input_Class(&edit, inputClass);
+        if (limit > 0) {
+            TestLit::Set_Max_Length(&edit, limit);
+            QCOMPARE(TestLit::Max_Length(&edit), limit);
+        }
 
         Type(&edit, input);
         QCOMPARE(edit.text(), expected);
@@ -154,6 +179,38 @@ private Q_SLOTS:
         edit.clear();
         Commit_Input_Method(&edit, input);
         QCOMPARE(edit.text(), expected);
+
+        edit.setText(input);
+        QCOMPARE(edit.text(), expected);
+    }
+
+    // Pasted into the middle of a field, a text keeps its first characters that fit and the
+    // field's own; a key finding no room changes nothing; a new class keeps the length; the
+    // limit goes back to the edit with the filter.
+    void limitAroundTheCaret() {
+        QLineEdit edit;
+        TestLit::Set_Input_Class(&edit, TInputClass::Digital);
+        TestLit::Set_Max_Length(&edit, 5);
+        edit.setText(QStringLiteral("12"));
+        edit.setCursorPosition(1);
+        edit.insert(QStringLiteral("3-4 5 6"));
+        QCOMPARE(edit.text(), QStringLiteral("13452"));
+        QCOMPARE(edit.cursorPosition(), 4);
+        QSignalSpy edited(&edit, &QLineEdit::textEdited);
+        QTest::keyClick(&edit, '7');
+        QCOMPARE(edit.text(), QStringLiteral("13452"));
+        QCOMPARE(edited.size(), 0);
+        edit.setSelection(0, 1);
+        QTest::keyClick(&edit, '7');
+        QCOMPARE(edit.text(), QStringLiteral("73452"));
+
+        TestLit::Set_Input_Class(&edit, TInputClass::Hex);
+        QCOMPARE(TestLit::Max_Length(&edit), 5);
+        TestLit::Set_Max_Length(&edit, 3);
+        QCOMPARE(edit.text(), QStringLiteral("734"));
+        TestLit::Clear_Char_Filter(&edit);
+        QCOMPARE(edit.maxLength(), 3);
+        QCOMPARE(TestLit::Max_Length(&edit), 3);
     }
 
     void pastedTextLeavesCaretInside() {
@@ -258,5 +315,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestTestLit)
+QTEST_MAIN(TstTestLit)
 #include "tst_testlit.moc"

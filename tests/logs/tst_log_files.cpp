@@ -1,6 +1,7 @@
 #include "codec1251.h"
 #include "log_files.h"
 #include "log_image.h"
+#include "processio.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -11,7 +12,9 @@
 #include <QTest>
 
 #include <atomic>
+#include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 
 using namespace Qt::StringLiterals;
@@ -20,14 +23,24 @@ namespace {
 
 // The largest single request made through operator new while watched: a reservation that
 // is made and then never touched costs nothing on a test machine, yet a Windows user's
-// commit charge pays for it whole.
+// commit charge pays for it whole. Besides, the bytes held through operator new and their
+// highest mark, to see what a load holds at once. Records are made on several threads.
 std::atomic<bool> Watching{false};
 std::atomic<std::size_t> Largest_Request{0};
+std::atomic<std::size_t> Live{0};
+std::atomic<std::size_t> Peak_Live{0};
+
+void Raise(std::atomic<std::size_t>& mark, std::size_t value) {
+    std::size_t seen = mark.load();
+    while (value > seen && !mark.compare_exchange_weak(seen, value)) {
+    }
+}
 
 class TWatch_Requests final {
 public:
     TWatch_Requests() {
         Largest_Request = 0;
+        Peak_Live = Live.load();
         Watching = true;
     }
     ~TWatch_Requests() { Watching = false; }
@@ -35,20 +48,31 @@ public:
     TWatch_Requests& operator=(const TWatch_Requests&) = delete;
 };
 
+// Each block carries its size in front of it.
+constexpr std::size_t Header = alignof(std::max_align_t);
+
 } // namespace
 
 void* operator new(std::size_t size) {
-    if (Watching && size > Largest_Request) Largest_Request = size;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
+    if (Watching) Raise(Largest_Request, size);
+    void* block = std::malloc(size + Header);
+    if (block == nullptr) throw std::bad_alloc();
+    std::memcpy(block, &size, sizeof size);
+    Raise(Peak_Live, Live += size);
+    return static_cast<char*>(block) + Header;
 }
 
 void operator delete(void* p) noexcept {
-    std::free(p);
+    if (p == nullptr) return;
+    char* block = static_cast<char*>(p) - Header;
+    std::size_t size = 0;
+    std::memcpy(&size, block, sizeof size);
+    Live -= size;
+    std::free(block);
 }
 
 void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
+    operator delete(p);
 }
 
 namespace {
@@ -107,11 +131,11 @@ QStringList All_Texts(const TLogFile_List& files) {
 
 } // namespace
 
-class TestLogFiles final : public QObject {
+class TstLogFiles final : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void parse_line_data() {
+    void parseLine_data() {
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("text");
@@ -134,7 +158,7 @@ private Q_SLOTS:
         QTest::newRow("empty") << u""_s << u""_s << u""_s << 50;
     }
 
-    void parse_line() {
+    void parseLine() {
         QFETCH(QString, line);
         QFETCH(QString, date);
         QFETCH(QString, text);
@@ -174,13 +198,13 @@ private Q_SLOTS:
         TLogRec_List list;
         QVERIFY(list.Split(bytes));
         QCOMPARE(Lines(list), lines);
-        QCOMPARE(list.Record_Bytes(), qsizetype(lines.size() * 16));
+        QCOMPARE(list.Record_Bytes(), qsizetype(lines.size() * sizeof(TLog_Rec)));
         QVERIFY(list.Rec(lines.size()) == nullptr);
         QCOMPARE(list.Line(lines.size()), QString());
         QCOMPARE(list.Message(-1), 0);
     }
 
-    void numbered_getters() {
+    void numberedGetters() {
         TLog_File file(1, QStringLiteral("LOG1.TXT"));
         QVERIFY(file.Records.Split("01/02/03,04:05:06 reboot\r\n"));
         QCOMPARE(file.Line(1, true), QStringLiteral("     1 01/02/03,04:05:06 reboot"));
@@ -190,7 +214,7 @@ private Q_SLOTS:
         QCOMPARE(file.Text(2), QString());
     }
 
-    void empty_list() {
+    void emptyList() {
         TLogFile_List files;
         QCOMPARE(files.Record_Count(), 0);
         QCOMPARE(int(files.First()), 1);
@@ -201,12 +225,12 @@ private Q_SLOTS:
         QCOMPARE(files.File_By_Number(8)->FileName, QStringLiteral("LOG8.TXT"));
     }
 
-    void load_folder_without_logs() {
+    void loadFolderWithoutLogs() {
         TFolder folder;
         TLogFile_List files;
         const TLog_Load_Result result = files.Load(folder.Path());
         QVERIFY(!result.Failed);
-        QVERIFY(result.Refused.isEmpty());
+        QVERIFY(result.Kept);
         QCOMPARE(files.Record_Count(), 0);
         QCOMPARE(int(files.Current()), 1);
         QCOMPARE(int(files.First()), 1);
@@ -215,7 +239,7 @@ private Q_SLOTS:
 
     // Three files with every kind of line break: file 3 is the small one being written, the
     // ring starts with file 1.
-    void load_ring() {
+    void loadRing() {
         TFolder folder;
         folder.Write(
             1, QStringLiteral("01/01/24,10:00:00 старт лог файла\r\nGSM: power on\r\nтретья"));
@@ -237,7 +261,7 @@ private Q_SLOTS:
         QVERIFY(files.File_By_Number(3)->FileDate.isValid());
         QVERIFY(!files.File_By_Number(4)->FileDate.isValid());
         QCOMPARE(files.Max_Text_Length(), 15);
-        QCOMPARE(files.Record_Bytes(), 6 * 16);
+        QCOMPARE(files.Record_Bytes(), qsizetype(6 * sizeof(TLog_Rec)));
     }
 
     void locate() {
@@ -264,7 +288,7 @@ private Q_SLOTS:
         QCOMPARE(int(files.Next_File(8)), 1);
     }
 
-    void set_first() {
+    void setFirst() {
         TFolder folder;
         Write_Three(folder);
         TLogFile_List files;
@@ -285,7 +309,7 @@ private Q_SLOTS:
     }
 
     // All eight non-empty, file 5 the small one: the ring runs 6, 7, 8, 1, 2, 3, 4, 5.
-    void full_ring() {
+    void fullRing() {
         TFolder folder;
         for (int n = 1; n <= 8; ++n)
             folder.Write(n, n == 5 ? QStringLiteral("5\n") : QStringLiteral("%1\n%1\n").arg(n));
@@ -299,7 +323,7 @@ private Q_SLOTS:
     }
 
     // Every file full: the one written last is the newest, whatever its number.
-    void all_full_by_date() {
+    void allFullByDate() {
         TFolder folder;
         const QByteArray full(65000, 'x');
         const qint64 base = QDateTime(QDate(2024, 3, 5), QTime(12, 0)).toMSecsSinceEpoch();
@@ -315,7 +339,7 @@ private Q_SLOTS:
     }
 
     // A copy of the device's disk may carry the names in any case.
-    void names_in_any_case() {
+    void namesInAnyCase() {
         TFolder folder;
         folder.Write(QStringLiteral("log1.txt"), "lower\n");
         folder.Write(QStringLiteral("Log2.Txt"), "mixed\n");
@@ -332,14 +356,14 @@ private Q_SLOTS:
         }
     }
 
-    void unreadable_keeps_old_data() {
+    void unreadableKeepsOld_data() {
         QTest::addColumn<QString>("kind");
         QTest::newRow("folder") << u"folder"_s;
         QTest::newRow("fifo") << u"fifo"_s;
         QTest::newRow("no permission") << u"permission"_s;
     }
 
-    void unreadable_keeps_old() {
+    void unreadableKeepsOld() {
         QFETCH(QString, kind);
         TFolder old;
         old.Write(1, QStringLiteral("old line\n"));
@@ -368,58 +392,160 @@ private Q_SLOTS:
         QFile::setPermissions(bad, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
 
-    // A file over 64 MiB is left out with its name; the others load. Exactly 64 MiB is a
-    // (strange) log still.
-    void too_large() {
+    // The cap holds over the whole folder and is checked from the sizes alone: a folder over
+    // it is refused before a byte is read or room taken, and the files loaded before stay.
+    // Exactly at the cap is a (strange) log still. Sparse files stand for large ones.
+    void folderSizeCap_data() {
+        QTest::addColumn<QList<qint64>>("sparse"); // LOG2.. LOG8, 0 for none
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("at the cap") << QList<qint64>{} << true;
+        // With "new line\n" of LOG1, 9 bytes.
+        QTest::newRow("a byte over") << QList<qint64>{Log_Max_Folder_Size - 8} << false;
+        const qint64 part = Log_Max_Folder_Size / 7 + 1;
+        QTest::newRow("files over together, each far under")
+            << QList<qint64>{part, part, part, part, part, part, part} << false;
+        QTest::newRow("one huge file") << QList<qint64>{0, 4 * Log_Max_Folder_Size} << false;
+    }
+
+    void folderSizeCap() {
+        QFETCH(QList<qint64>, sparse);
+        QFETCH(bool, accepted);
+        TFolder old;
+        old.Write(1, QStringLiteral("old line\n"));
+        TLogFile_List files;
+        QVERIFY(!files.Load(old.Path()).Failed);
+        TFolder folder;
+        if (accepted) {
+            // "one\n" and a line filling the rest of the cap.
+            folder.Write(1, QStringLiteral("one\n"));
+            QFile exact(folder.File(QStringLiteral("LOG3.TXT")));
+            QVERIFY(exact.open(QIODevice::WriteOnly));
+            const qint64 rest = Log_Max_Folder_Size - 4;
+            QCOMPARE(exact.write(QByteArray(rest - 4, 'x') + " sim"), rest);
+        } else {
+            folder.Write(1, QStringLiteral("new line\n"));
+            for (int k = 0; k < sparse.size(); ++k) {
+                if (sparse[k] == 0) continue;
+                QFile big(folder.File(QStringLiteral("LOG%1.TXT").arg(k + 2)));
+                QVERIFY(big.open(QIODevice::WriteOnly));
+                QVERIFY(big.resize(sparse[k]));
+            }
+        }
+        const qint64 read_before = Process_Bytes_Read();
+        TLog_Load_Result result;
+        {
+            const TWatch_Requests watch;
+            result = files.Load(folder.Path());
+        }
+        if (accepted) {
+            QVERIFY(!result.Failed);
+            QCOMPARE(files.Record_Count(), 2);
+            QCOMPARE(int(files.Current()), 1);
+            QCOMPARE(int(files.First()), 3);
+            QCOMPARE(files.Text_Bytes_At(1).size(), Log_Max_Folder_Size - 4);
+            QCOMPARE(files.Message_At(1), 189);
+            QCOMPARE(files.Text_At(2), QStringLiteral("one"));
+            return;
+        }
+        QVERIFY(result.Failed);
+        QCOMPARE(result.Failed->Kind, TLog_Failure::Folder_Size);
+        QCOMPARE(result.Failed->FileName, QDir::toNativeSeparators(folder.Path()));
+        QVERIFY(result.Failed->Cause.contains(QStringLiteral("80 МБ")));
+        QVERIFY(result.Kept);
+        QCOMPARE(All_Texts(files), QStringList{u"old line"_s});
+        QCOMPARE_LT(Largest_Request.load(), std::size_t(64 * 1024));
+        if (read_before >= 0) QCOMPARE_LT(Process_Bytes_Read() - read_before, 1024 * 1024);
+    }
+
+    // The largest file is named beside the cap: it is the one to look at.
+    void folderSizeNamesTheLargestFile() {
         TFolder folder;
         folder.Write(1, QStringLiteral("one\n"));
-        {
-            QFile big(folder.File(QStringLiteral("LOG2.TXT")));
-            QVERIFY(big.open(QIODevice::WriteOnly));
-            QVERIFY(big.resize(Log_Max_File_Size + 1));
-        }
-        QFile exact(folder.File(QStringLiteral("LOG3.TXT")));
-        QVERIFY(exact.open(QIODevice::WriteOnly));
-        QCOMPARE(exact.write(QByteArray(Log_Max_File_Size - 4, 'x') + " sim"), Log_Max_File_Size);
-        exact.close();
+        QFile big(folder.File(QStringLiteral("LOG5.TXT")));
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        QVERIFY(big.resize(Log_Max_Folder_Size + 1));
+        big.close();
         TLogFile_List files;
         const TLog_Load_Result result = files.Load(folder.Path());
-        QVERIFY(!result.Failed);
-        QCOMPARE(result.Refused.size(), 1);
-        QCOMPARE(result.Refused[0].FileName,
-                 QDir::toNativeSeparators(folder.File(QStringLiteral("LOG2.TXT"))));
-        QCOMPARE(files.Record_Count(), 2);
-        QCOMPARE(files.File_By_Number(2)->Size, 0);
-        QCOMPARE(int(files.Current()), 1);
-        QCOMPARE(int(files.First()), 3);
-        QCOMPARE(files.Text_Bytes_At(1).size(), Log_Max_File_Size);
-        QCOMPARE(files.Message_At(1), 189);
-        QCOMPARE(files.Text_At(2), QStringLiteral("one"));
+        QVERIFY(result.Failed);
+        QVERIFY(result.Failed->Cause.contains(QStringLiteral("LOG5.TXT")));
     }
 
-    // A file of nothing but line ends would cost 16 bytes a byte; past the limit it is left out.
-    void too_many_lines() {
+    // Lines are counted over the whole folder before room is taken for their records. Found
+    // while reading, after the old files were let go: the list is left empty.
+    void folderLineCap_data() {
+        QTest::addColumn<qsizetype>("first");  // line feeds of LOG1
+        QTest::addColumn<qsizetype>("second"); // lines "x" of LOG2
+        QTest::addColumn<bool>("accepted");
+        const qsizetype half = Log_Max_Records / 2;
+        QTest::newRow("one file over") << Log_Max_Records << qsizetype(0) << false;
+        QTest::newRow("two files over together") << half << half << false;
+        QTest::newRow("at the cap") << half << half - 1 << true;
+    }
+
+    void folderLineCap() {
+        QFETCH(qsizetype, first);
+        QFETCH(qsizetype, second);
+        QFETCH(bool, accepted);
+        TFolder old;
+        old.Write(1, QStringLiteral("old line\n"));
+        TLogFile_List files;
+        QVERIFY(!files.Load(old.Path()).Failed);
         TFolder folder;
-        folder.Write(QStringLiteral("LOG1.TXT"), QByteArray(Log_Max_File_Records + 1, '\n'));
-        folder.Write(2, QStringLiteral("two\n"));
-        TLogFile_List files;
-        const TLog_Load_Result result = files.Load(folder.Path());
-        QCOMPARE(result.Refused.size(), 1);
-        QCOMPARE(files.Record_Count(), 1);
-        QCOMPARE(files.Text_At(1), QStringLiteral("two"));
+        folder.Write(QStringLiteral("LOG1.TXT"), QByteArray(first, '\n'));
+        if (second > 0)
+            folder.Write(QStringLiteral("LOG2.TXT"), QByteArray("x\n").repeated(second));
+        folder.Write(3, QStringLiteral("two\n"));
+        TLog_Load_Result result;
+        {
+            const TWatch_Requests watch;
+            result = files.Load(folder.Path());
+        }
+        QCOMPARE_LE(Largest_Request.load(), std::size_t(Log_Max_Records) * sizeof(TLog_Rec));
+        if (accepted) {
+            QVERIFY(!result.Failed);
+            QCOMPARE(files.Record_Count(), Log_Max_Records);
+            QCOMPARE(files.Text_At(files.Record_Count()), QStringLiteral("two"));
+            return;
+        }
+        QVERIFY(result.Failed);
+        QCOMPARE(result.Failed->Kind, TLog_Failure::Folder_Lines);
+        QVERIFY(result.Failed->Cause.contains(QString::number(Log_Max_Records)));
+        QVERIFY(!result.Kept);
+        QCOMPARE(files.Record_Count(), 0);
+        QCOMPARE(files.File_Bytes(), 0);
     }
 
-    // A file of more line ends than a file may have lines is refused before room is taken
-    // for its records: never more than the records a file may hold.
-    void too_many_lines_take_no_room_data() {
+    // A second load lets the first folder go before it reads: the records of two folders are
+    // never held at once.
+    void secondLoadLetsTheFirstGo() {
+        TFolder folder;
+        folder.Write(QStringLiteral("LOG1.TXT"), QByteArray("x\n").repeated(1 << 20));
+        TLogFile_List files;
+        QVERIFY(!files.Load(folder.Path()).Failed);
+        const std::size_t held = std::size_t(files.Record_Bytes());
+        QCOMPARE_GE(held, std::size_t(1 << 20) * sizeof(TLog_Rec));
+        std::size_t before = 0;
+        {
+            const TWatch_Requests watch;
+            before = Live.load();
+            QVERIFY(!files.Load(folder.Path()).Failed);
+        }
+        QCOMPARE_LT(Peak_Live.load() - before, held / 2);
+        QCOMPARE(files.Record_Count(), 1 << 20);
+    }
+
+    // A file of more line ends than a folder may have lines is refused before room is taken
+    // for its records: never more than the records a folder may hold.
+    void tooManyLinesTakeNoRoom_data() {
         QTest::addColumn<QByteArray>("bytes");
-        const qsizetype twice = 2 * qsizetype(Log_Max_File_Records);
+        const qsizetype twice = 2 * qsizetype(Log_Max_Records);
         QTest::newRow("line feeds") << QByteArray(twice, '\n');
         QTest::newRow("CR LF") << QByteArray("\r\n").repeated(twice);
         QTest::newRow("lines of a character") << QByteArray("x\n").repeated(twice);
         QTest::newRow("lone CRs") << QByteArray(twice, '\r');
     }
-    void too_many_lines_take_no_room() {
+    void tooManyLinesTakeNoRoom() {
         QFETCH(QByteArray, bytes);
         TLogRec_List list;
         bool split = true;
@@ -429,9 +555,41 @@ private Q_SLOTS:
         }
         QVERIFY(!split);
         QCOMPARE(list.Count(), 0);
-        QCOMPARE_LE(Largest_Request.load(), std::size_t(Log_Max_File_Records) * sizeof(TLog_Rec));
+        QCOMPARE_LE(Largest_Request.load(), std::size_t(Log_Max_Records) * sizeof(TLog_Rec));
+    }
+
+    // The count Split reserves by is exact for every kind of line break, across the eight
+    // bytes the counting takes at once.
+    void lineCount_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("no break") << QByteArray("abc");
+        QTest::newRow("crlf across words") << QByteArray("1234567\r\nabcdefg\r\r\n\n\r");
+        QTest::newRow("mixed") << QByteArray("a\r\n\n\r\rb\n\r\nc\r").repeated(37);
+        QTest::newRow("cr at a word's end") << QByteArray("1234567\r") + QByteArray("\n");
+        QTest::newRow("open end") << QByteArray("\r\n\r\nlast line");
+    }
+    void lineCount() {
+        QFETCH(QByteArray, bytes);
+        TLogRec_List list;
+        QVERIFY(list.Split(bytes));
+        QCOMPARE(Log_Line_Count(bytes), qsizetype(list.Count()));
+        QCOMPARE(list.Record_Bytes(), qsizetype(list.Count() * sizeof(TLog_Rec)));
+    }
+
+    // A text with more blanks around it than a record counts keeps its place.
+    void farText() {
+        const QByteArray lead(20000, ' ');
+        TLogRec_List list;
+        QVERIFY(list.Split("01/02/03,04:05:06" + lead + "sim ok" + lead + "\r\nnext  \r\n"));
+        QCOMPARE(list.Count(), 2);
+        QCOMPARE(list.Text(0), QStringLiteral("sim ok"));
+        QCOMPARE(list.Line_Bytes(0).size(), 17 + 2 * lead.size() + 6);
+        QCOMPARE(list.Date(0), QStringLiteral("03/02/01,04:05:06"));
+        QCOMPARE(list.Text(1), QStringLiteral("next"));
+        QCOMPARE(list.Max_Text_Length(), 6);
     }
 };
 
-QTEST_GUILESS_MAIN(TestLogFiles)
+QTEST_GUILESS_MAIN(TstLogFiles)
 #include "tst_log_files.moc"

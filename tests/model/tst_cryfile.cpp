@@ -1,19 +1,25 @@
 // Reading enciphered files made by the test encoder: sizes, keys, checksums, the clear
 // part the file list shows.
 #include "../support/cryencoder.h"
+#include "analyz_write.h"
+#include "comdeviceconfig.h"
 #include "cryfile.h"
 #include "devicecatalogue.h"
+#include "devicescope.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <utility>
+
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #endif
 
 using namespace CryFile;
+using namespace Qt::StringLiterals;
 using CryEncoder::TCryFile;
 
 Q_DECLARE_METATYPE(CryEncoder::TCryFile)
@@ -27,6 +33,43 @@ TCryFile File_With(const QByteArray& text) {
     TCryFile f;
     f.Text = text;
     return f;
+}
+
+const QString Seed_Folder = QStringLiteral(VELMORA_SOURCE_DIR "/fuzz/corpus_cry/");
+
+// The fuzzer's input: the key's length, the key, then the file.
+QByteArray Fuzz_Input(const TCryFile& f) {
+    const QByteArray key = *Codec1251::Encode(f.Key);
+    return char(key.size()) + key + CryEncoder::Make(f);
+}
+
+// The seeds of the fuzzer of enciphered files: small files the reader takes whole, each
+// down another of its roads.
+QList<std::pair<QString, TCryFile>> Fuzz_Seeds() {
+    TCryFile plain = File_With(Config_Text);
+    TCryFile nuls = File_With(QByteArray("vc-14\0oa-Obj\0ks1-K\0", 20));
+    nuls.Key = QStringLiteral("0123456789abcdefghijklmnopqrstuv"); // 32: the longest used
+    TCryFile lf = File_With("oa-x\n");
+    lf.Line_End = "\n";
+    lf.Key = QStringLiteral("k");
+    TCryFile beyond = File_With(Config_Text);
+    beyond.Start = 250;
+    beyond.Checksum = 0xFFFF;
+    return {{u"plain.cry"_s, plain},
+            {u"nul_lines.cry"_s, nuls},
+            {u"lf_header.cry"_s, lf},
+            {u"empty_text.cry"_s, beyond}};
+}
+
+// The payload as a key deciphers it and undoes its chain.
+QByteArray Deciphered(QByteArray payload, const QString& key) {
+    auto* p = reinterpret_cast<quint8*>(payload.data());
+    CryCipher::CryDecipherBlocks(std::span<quint8>(p, static_cast<std::size_t>(payload.size())),
+                                 *CryCipher::Cry_Key_Schedule(key),
+                                 CryCipher::Cry_Round_Table(CryCipher::Cry_Substitution_Table));
+    for (qsizetype i = payload.size() - 1; i >= 0; --i)
+        p[i] = static_cast<quint8>(std::rotr(p[i], 1) ^ (i > 0 ? p[i - 1] : 0));
+    return payload;
 }
 
 } // namespace
@@ -96,7 +139,7 @@ private Q_SLOTS:
 
     // Whatever is not whole blocks after the clear part is a size error, never a read
     // from before the payload.
-    void short_files_data() {
+    void shortFiles_data() {
         QTest::addColumn<int>("cut"); // bytes kept after the header line and its CR LF
         QTest::newRow("nothing after the header") << 0;
         QTest::newRow("inside the clear part") << 21;
@@ -104,7 +147,7 @@ private Q_SLOTS:
         QTest::newRow("part of a block") << 29;
     }
 
-    void short_files() {
+    void shortFiles() {
         QFETCH(int, cut);
         const TCryFile f = File_With(Config_Text);
         const QByteArray whole = CryEncoder::Make(f);
@@ -116,7 +159,7 @@ private Q_SLOTS:
     }
 
     // The largest file read is 64001 bytes; a longer one of whole blocks is a size error.
-    void size_limit() {
+    void sizeLimit() {
         TCryFile f;
         f.Header = QStringLiteral("ЛКТ Вельмо 4 IP/GPRS 1234"); // 25 bytes + CR LF + 22
         const int blocks = (Max_File_Size - 49) / 8;
@@ -133,7 +176,7 @@ private Q_SLOTS:
     }
 
     // A device with another table: its files read only once that table is put in.
-    void another_table() {
+    void anotherTable() {
         CryCipher::TCrySubstTable other = CryCipher::Cry_Substitution_Table;
         std::swap(other[0], other[7]);
         TCryFile f = File_With(Config_Text);
@@ -153,19 +196,81 @@ private Q_SLOTS:
         QCOMPARE(int(LoadCryptoFile(good, f.Key, out)), int(Cry_Ok));
         QVERIFY(out.startsWith(u"ЛКТ Вельмо v.2\r\n"));
         QCOMPARE(int(LoadCryptoFile(m_dir.filePath(QStringLiteral("gone.cry")), f.Key, out)),
-                 int(Cry_Size_Error));
+                 int(Cry_Open_Error));
         QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("folder.cry")));
         QCOMPARE(int(LoadCryptoFile(m_dir.filePath(QStringLiteral("folder.cry")), f.Key, out)),
-                 int(Cry_Size_Error));
+                 int(Cry_Open_Error));
 #ifdef Q_OS_UNIX
         // A pipe with no writer would block a reader for good.
         const QString fifo = m_dir.filePath(QStringLiteral("pipe.cry"));
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-        QCOMPARE(int(LoadCryptoFile(fifo, f.Key, out)), int(Cry_Size_Error));
+        QCOMPARE(int(LoadCryptoFile(fifo, f.Key, out)), int(Cry_Open_Error));
 #endif
+        QByteArray bytes;
+        QCOMPARE(int(Read_Cry_File(good, bytes)), int(Cry_Ok));
+        QCOMPARE(bytes, CryEncoder::Make(f));
     }
 
-    void clear_part_data() {
+    // The checksum has 16 bits: about one wrong key in 65,536 passes it. What such a key
+    // deciphers is no configuration text, and the key is still wrong. The keys are the two of
+    // "wrong0" to "wrong299999" that pass it on this file.
+    void wrongKeyPassingTheChecksum_data() {
+        QTest::addColumn<QString>("wrong");
+        QTest::newRow("wrong95305") << QStringLiteral("wrong95305");
+        QTest::newRow("wrong264598") << QStringLiteral("wrong264598");
+    }
+    void wrongKeyPassingTheChecksum() {
+        QFETCH(QString, wrong);
+        const TDeviceScope scope(29);
+        T_ComDevice_Config doc;
+        doc.Set_Device(29);
+        QByteArray text;
+        QVERIFY(Analyz::Render_Config_File(doc, text));
+        // As the device keeps it: a NUL for each line end.
+        text.replace("\r\n", QByteArray(1, '\0'));
+        TCryFile f = File_With(text);
+        f.Key = QStringLiteral("Ключ1");
+        const QByteArray bytes = CryEncoder::Make(f);
+        // The case: this key's noise ends in its own checksum.
+        const QByteArray payload =
+            Deciphered(bytes.sliced(bytes.size() - CryEncoder::Plain_Payload(f).size()), wrong);
+        const auto* p = reinterpret_cast<const quint8*>(payload.constData());
+        const qsizetype start = std::min<qsizetype>(p[payload.size() - 1], payload.size() - 3);
+        const QByteArray noise = payload.sliced(start, payload.size() - 3 - start);
+        QCOMPARE(CryCipher::CryChecksum(noise),
+                 quint16(p[payload.size() - 3] << 8 | p[payload.size() - 2]));
+        QString out = QStringLiteral("before");
+        QCOMPARE(int(Decipher_Cry(bytes, wrong, out)), int(Cry_Wrong_Key));
+        QCOMPARE(out, QStringLiteral("before"));
+        QCOMPARE(int(Decipher_Cry(bytes, f.Key, out)), int(Cry_Ok));
+        QCOMPARE(out, Codec1251::Decode(text.replace('\0', '\n')));
+    }
+
+    // The committed seeds are what the encoder makes, and each reads whole with its key.
+    void fuzzSeeds() {
+        const bool write = qEnvironmentVariableIntValue("VELMORA_WRITE_FUZZ_SEEDS") == 1;
+        for (const auto& [name, file] : Fuzz_Seeds()) {
+            const QByteArray wanted = Fuzz_Input(file);
+            QFile seed(Seed_Folder + name);
+            if (write) {
+                QVERIFY(QDir().mkpath(Seed_Folder));
+                QVERIFY(seed.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                QCOMPARE(seed.write(wanted), wanted.size());
+                QVERIFY(seed.flush());
+                seed.close();
+            }
+            QVERIFY2(seed.open(QIODevice::ReadOnly), qPrintable(seed.fileName()));
+            QVERIFY2(seed.readAll() == wanted,
+                     "the seed is stale: run this test with VELMORA_WRITE_FUZZ_SEEDS=1");
+            const qsizetype keyLength = static_cast<unsigned char>(wanted[0]);
+            QString text;
+            QCOMPARE(int(Decipher_Cry(QByteArrayView(wanted).sliced(1 + keyLength),
+                                      Codec1251::Decode(wanted.sliced(1, keyLength)), text)),
+                     int(Cry_Ok));
+        }
+    }
+
+    void clearPart_data() {
         QTest::addColumn<QByteArray>("head");
         QTest::addColumn<bool>("fields");
         QTest::addColumn<QString>("alias");
@@ -182,7 +287,7 @@ private Q_SLOTS:
             << QStringLiteral("Склад     ") << QStringLiteral("000000000001");
     }
 
-    void clear_part() {
+    void clearPart() {
         QFETCH(QByteArray, head);
         QFETCH(bool, fields);
         QFETCH(QString, alias);
@@ -194,7 +299,7 @@ private Q_SLOTS:
         QCOMPARE(clear.Ident, ident);
     }
 
-    void header_names_device_data() {
+    void headerNamesDevice_data() {
         QTest::addColumn<QString>("header");
         QTest::addColumn<int>("device");
         QTest::addColumn<bool>("names");
@@ -208,7 +313,7 @@ private Q_SLOTS:
         QTest::newRow("a group row names nothing") << QString() << 1 << false;
     }
 
-    void header_names_device() {
+    void headerNamesDevice() {
         QFETCH(QString, header);
         QFETCH(int, device);
         QFETCH(bool, names);

@@ -1,9 +1,13 @@
+#include "codec1251.h"
 #include "detect.h"
 #include "devicecatalogue.h"
+#include "devicescope.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 using namespace u_DevCommand_Base;
 using namespace Qt::StringLiterals;
@@ -38,14 +42,14 @@ QString TypeCode(int code) {
 
 } // namespace
 
-class TestDetect final : public QObject {
+class TstDetect final : public QObject {
     Q_OBJECT
 
-    quint8 m_saved = 0;
+    std::optional<TDeviceScope> m_device;
 
 private Q_SLOTS:
-    void init() { m_saved = Get_Current_Device(); }
-    void cleanup() { Set_Current_Device(m_saved); }
+    void init() { m_device.emplace(); }
+    void cleanup() { m_device.reset(); }
 
     void detectText_data() {
         QTest::addColumn<QString>("text");
@@ -122,6 +126,33 @@ private Q_SLOTS:
         QCOMPARE(int(Get_Current_Device()), current);
     }
 
+    // The quick recognition reads no value and shapes only what it counts; it must name
+    // what a parse into a whole detection document names, also where a line's value runs
+    // on into the next line or a header line holds keys.
+    void quickAsWholeParse_data() {
+        detectText_data();
+        QTest::newRow("value 2 on the next line")
+            << u"lm1-\r\n.5\r\nlm2-2\r\n. lm3-1.0\r\nrm1-\r\n.90 uz1-1\r\n"_s << 14 << 0;
+        QTest::newRow("keys in the header line")
+            << u"Velmora lm1-2.0 rm1-4.90\r\nlm4-2\r\nrm2-4\r\nga1-x\r\n"_s << 14 << 0;
+        QTest::newRow("rest-of-line values hold keys")
+            << u"ws-lm1-2.0 rm1\r\nws1-\r\nlm2-;comment\r\nrl1-1.12$lm4-2\r\nvc-\r\n"_s << 2 << 0;
+        QTest::newRow("NULs and CRs alone")
+            << QString(Loops(8) + Relays(4) + Parts).replace(u"\r\n"_s, u"\r"_s) + QChar(0) +
+                   u"lm9-2\0ie-1"_s
+            << 14 << 0;
+        QTest::newRow("vc given twice, the last one malformed")
+            << u"vc-19\r\nvc-x\r\nlm1-2\r\n"_s << 14 << 0;
+    }
+    void quickAsWholeParse() {
+        QFETCH(QString, text);
+        QFETCH(int, current);
+        Set_Current_Device(static_cast<quint8>(current));
+        const QByteArray bytes = *Codec1251::Encode(text);
+        QCOMPARE(int(Detect_Bytes_Device(bytes)), int(Detect_Bytes_Device_By_Whole_Parse(bytes)));
+        QCOMPARE(int(Detect_Text_Device(text)), int(Detect_Bytes_Device_By_Whole_Parse(bytes)));
+    }
+
     void detectFile() {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
@@ -148,5 +179,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDetect)
+QTEST_GUILESS_MAIN(TstDetect)
 #include "tst_detect.moc"

@@ -1,11 +1,14 @@
 #include "analyz.h"
 #include "codec1251.h"
 #include "devicecatalogue.h"
+#include "devicescope.h"
 #include "paramschema.h"
 #include "textfile.h"
 
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 using namespace u_DevCommand_Base;
 using namespace Qt::StringLiterals;
@@ -54,15 +57,15 @@ QString ListText(const T_ComDevice::List& list) {
 
 } // namespace
 
-class TestParser final : public QObject {
+class TstParser final : public QObject {
     Q_OBJECT
 
-    quint8 m_saved = 0;
+    std::optional<TDeviceScope> m_device;
 
 private Q_SLOTS:
-    void init() { m_saved = Get_Current_Device(); }
+    void init() { m_device.emplace(); }
     void cleanup() {
-        Set_Current_Device(m_saved);
+        m_device.reset();
         Reset_Count_Caches();
     }
 
@@ -91,8 +94,7 @@ private Q_SLOTS:
         QTest::newRow("later line wins") << u"ca-5\r\nca-6\r\n"_s << 6 << true;
         QTest::newRow("comment after the value") << u"ca-7 ; attempts\r\n"_s << 7 << true;
         QTest::newRow("last line without line end") << u"ca-8"_s << 8 << true;
-        QTest::newRow("comment on the last line without line end")
-            << u"ca-8 ;end"_s << 8 << true;
+        QTest::newRow("comment on the last line without line end") << u"ca-8 ;end"_s << 8 << true;
         QTest::newRow("NUL bytes as line ends") << QString(u"x\0ca-9\0"_s) << 9 << true;
         QTest::newRow("key of another model only") << u"cq-5\r\n"_s << 3 << false;
         QTest::newRow("number first") << u"12 ca-5\r\nca-6"_s << 6 << true;
@@ -235,14 +237,13 @@ private Q_SLOTS:
     void versionAndHeader_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("version");
-        QTest::newRow("version line") << u"Velmora-GSM ver3.0 rev.3\r\nca-5\r\n"_s
-                                      << u"GSM ver3.0 rev.3"_s;
-        QTest::newRow("header becomes the version") << u"\r\nMy config v2\r\nca-5\r\n"_s
-                                                    << u"My config v2"_s;
+        QTest::newRow("version line")
+            << u"Velmora-GSM ver3.0 rev.3\r\nca-5\r\n"_s << u"GSM ver3.0 rev.3"_s;
+        QTest::newRow("header becomes the version")
+            << u"\r\nMy config v2\r\nca-5\r\n"_s << u"My config v2"_s;
         QTest::newRow("version line wins over the header")
             << u"Header\r\nVelmora-V1\r\n"_s << u"V1"_s;
-        QTest::newRow("header of numbers and punctuation") << u"12.5-3\r\nca-5"_s
-                                                           << u"12.5-3"_s;
+        QTest::newRow("header of numbers and punctuation") << u"12.5-3\r\nca-5"_s << u"12.5-3"_s;
         QTest::newRow("key closes the header") << u"ca-5\r\nLater words\r\n"_s << u"??????"_s;
         QTest::newRow("LF header") << u"Head line\nca-5\n"_s << u"Head line"_s;
     }
@@ -257,7 +258,7 @@ private Q_SLOTS:
     void onlyLinesOfTheModelAreRead() {
         // "zn" exists on model 3, not on model 2.
         const T_ComDevice_Config doc = Parsed(2, u"zn1-1,2\r\nca-4\r\n"_s);
-        QVERIFY(doc.Entries(47).empty());
+        QVERIFY(doc.Entries(ParamId::Part_Lists).empty());
         QCOMPARE(At(doc, 11).Value1, 4);
     }
 
@@ -273,17 +274,17 @@ private Q_SLOTS:
     void smsEventsSecondEntryIsUnmarked() {
         Set_Current_Device(7);
         T_ComDevice_Config doc(7);
-        QVERIFY(doc.Entries(73).at(1).Loaded);
+        QVERIFY(doc.Entries(ParamId::SMS_Events).at(1).Loaded);
         Analyz::Parse_Config_Text(QString(), doc, DeviceCurrent);
-        QVERIFY(!doc.Entries(73).at(1).Loaded);
+        QVERIFY(!doc.Entries(ParamId::SMS_Events).at(1).Loaded);
     }
 
     void documentFromThePlainConstructorTakesNothing() {
         Set_Current_Device(2);
         T_ComDevice_Config doc;
         Analyz::Parse_Config_Text(u"ca-5\r\nlm1-2.0\r\n"_s, doc, DeviceCurrent);
-        QVERIFY(doc.Entries(11).empty());
-        QVERIFY(doc.Entries(45).empty());
+        QVERIFY(doc.Entries(ParamId::CountConect).empty());
+        QVERIFY(doc.Entries(ParamId::Shleif_Mode).empty());
     }
 
     void arbitraryBytesNeverHang() {
@@ -384,5 +385,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_APPLESS_MAIN(TestParser)
+QTEST_APPLESS_MAIN(TstParser)
 #include "tst_parser.moc"

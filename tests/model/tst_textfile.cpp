@@ -7,6 +7,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <filesystem>
+#include <fstream>
+
 using namespace u_DevCommand_Base;
 using namespace Qt::StringLiterals;
 
@@ -38,7 +41,7 @@ private Q_SLOTS:
 #endif
     }
 
-    void regular_file_data() {
+    void regularFile_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("regular");
         QTest::newRow("a file") << u"file.ini"_s << true;
@@ -56,7 +59,7 @@ private Q_SLOTS:
     }
 
     // Whatever is refused is refused by reading too, before anything waits on it.
-    void regular_file() {
+    void regularFile() {
         QFETCH(QString, name);
         QFETCH(bool, regular);
         const QString path = name.isEmpty() || QDir::isAbsolutePath(name) ? name : Path(name);
@@ -69,7 +72,7 @@ private Q_SLOTS:
         QCOMPARE(Read_Text_File(path, text), regular);
     }
 
-    void text_or_binary_data() {
+    void textOrBinary_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("text");
         QTest::newRow("empty") << QByteArray() << true;
@@ -84,14 +87,14 @@ private Q_SLOTS:
         QTest::newRow("not a mark past the start") << QByteArray("oa-\xFF\xFE") << true;
     }
 
-    void text_or_binary() {
+    void textOrBinary() {
         QFETCH(QByteArray, bytes);
         QFETCH(bool, text);
         QCOMPARE(ConfigFile::Is_Text(bytes), text);
     }
 
     // The cap is the largest file read; one byte more is refused before it is read.
-    void configuration_size_cap() {
+    void configurationSizeCap() {
         Set_Current_Device(14);
         QFile file(Path(u"big.ini"_s));
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -101,7 +104,7 @@ private Q_SLOTS:
         const auto content = ConfigFile::Read(file.fileName(), &fault);
         QVERIFY(content.has_value());
         QCOMPARE(fault, ConfigFile::TFault::None);
-        QCOMPARE(content->Text.size(), MaxTextFileSize);
+        QCOMPARE(content->Bytes.size(), MaxTextFileSize);
         QCOMPARE(content->Device, quint8(14));
         QVERIFY(file.resize(MaxTextFileSize + 1));
         QVERIFY(!ConfigFile::Read(file.fileName(), &fault).has_value());
@@ -109,8 +112,47 @@ private Q_SLOTS:
         file.remove();
     }
 
+    // A name as the file system spells it becomes a text that spells it again; bytes the
+    // locale (UTF-8) cannot decode stand as U+DC80..U+DCFF, everything else as it reads.
+    void nativeNames_data() {
+        QTest::addColumn<QByteArray>("native");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("ASCII") << QByteArray("config.ini") << u"config.ini"_s;
+        QTest::newRow("Cyrillic") << QByteArray("\xD0\xA1\xD0\xBA\xD0\xBB\xD0\xB0\xD0\xB4.ini")
+                                  << u"Склад.ini"_s;
+        QTest::newRow("a Windows-1251 name")
+            << QByteArray("\xD1\xEA\xEB\xE0\xE4.ini") << u"\xDCD1\xDCEA\xDCEB\xDCE0\xDCE4.ini"_s;
+        QTest::newRow("a cut sequence, then a whole one") << QByteArray("a\xD0\xD0\xA1"
+                                                                        "b")
+                                                          << u"a\xDCD0Сb"_s;
+        QTest::newRow("an encoded surrogate")
+            << QByteArray("\xED\xB3\xBF") << u"\xDCED\xDCB3\xDCBF"_s;
+        QTest::newRow("four bytes") << QByteArray("\xF0\x9F\x98\x80\xFF")
+                                    << QString::fromUtf8("\xF0\x9F\x98\x80") + QChar(0xDCFF);
+    }
+    void nativeNames() {
+#ifdef Q_OS_WIN
+        QSKIP("Windows names files in UTF-16");
+#else
+        QFETCH(QByteArray, native);
+        QFETCH(QString, text);
+        QCOMPARE(Path_Text(std::filesystem::path(native.toStdString())), text);
+        QCOMPARE(QByteArray::fromStdString(Native_Path(text).native()), native);
+        // Read, as any file, by that name.
+        const std::filesystem::path path = Native_Path(m_dir.path()) / native.toStdString();
+        QVERIFY(std::ofstream(path, std::ios::binary) << "oa-x\r\n");
+        const QString name = Path_Text(path);
+        QVERIFY(Is_Regular_File(name));
+        QByteArray bytes;
+        QCOMPARE(Read_File_Bytes(name, MaxTextFileSize, bytes), TReadFault::None);
+        QCOMPARE(bytes, QByteArray("oa-x\r\n"));
+        QVERIFY(std::filesystem::remove(path));
+        QCOMPARE(Read_File_Bytes(name, MaxTextFileSize, bytes), TReadFault::Open);
+#endif
+    }
+
     // Any size may be asked for: a byte more is refused before it is read.
-    void size_cap() {
+    void sizeCap() {
         QVERIFY(Write(u"six.ini"_s, "123456"));
         QByteArray bytes;
         QCOMPARE(Read_File_Bytes(Path(u"six.ini"_s), 6, bytes), TReadFault::None);

@@ -5,6 +5,7 @@
 #include "editsg.h"
 #include "fakeonewire.h"
 #include "griddriver.h"
+#include "help.h"
 #include "keyreader.h"
 #include "keys.h"
 #include "keysg.h"
@@ -31,8 +32,11 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QSet>
 #include <QTabWidget>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace u_DevCommand_Base;
 
@@ -113,7 +117,7 @@ private Q_SLOTS:
     }
     void cleanupTestCase() { m_fixture.reset(); }
 
-    void window_with_pages() {
+    void windowWithPages() {
         const auto program = m_fixture->Start(14);
         QVERIFY(program);
         TFormMain& main = program->Main();
@@ -138,6 +142,39 @@ private Q_SLOTS:
     // The reader's library is loaded when the common page is first built for a model with
     // keys (the first showing here), with the port of the settings, and not again in the run;
     // it goes with the window.
+    // Every help code the window, its pages (built for every model) and the settings dialog
+    // ask for has a text.
+    void everyHelpCodeAskedHasAText() {
+        static QSet<qint32> missing;
+        missing.clear();
+        Help::Set_Missing_Hook([](qint32 code) { missing.insert(code); });
+        int models = 0;
+        for (int model = 1; model <= DeviceLastRow; ++model) {
+            if (!Is_Selectable_Device(model)) continue;
+            const auto program = m_fixture->Start(model);
+            QVERIFY(program);
+            TFormMain& main = program->Main();
+            QCOMPARE(int(Get_Current_Device()), model);
+            int windows = 0;
+            Modal::THookScope hook(
+                [&windows](QDialog&) { return ++windows, int(Modal::mrCancel); });
+            main.Document().Set_Device(static_cast<quint8>(model));
+            main.Create_All();
+            main.Redraw_All();
+            TDialogConfig dialog(main.Settings(), &main);
+            QCOMPARE(windows, 0);
+            ++models;
+        }
+        Help::Set_Missing_Hook(nullptr);
+        QCOMPARE(models, 25);
+        QList<qint32> codes = missing.values();
+        std::sort(codes.begin(), codes.end());
+        QStringList names;
+        for (const qint32 code : codes)
+            names << QString::number(code);
+        QVERIFY2(codes.isEmpty(), qPrintable(u"no text for " + names.join(u',')));
+    }
+
     void readerLoadedOnceByThePages() {
         TOneWireScript script;
         auto program = m_fixture->Start(14, {}, Fake_Opener(script));

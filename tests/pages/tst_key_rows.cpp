@@ -126,6 +126,26 @@ private Q_SLOTS:
         QVERIFY(!Row_Cells(*none, 1).Parts.Editable);
     }
 
+    // A pulse key's list holds relays: clearing partitions leaves it as it is, on every model
+    // whose keys may drive relays.
+    void clearingLeavesPulseKeys_data() {
+        QTest::addColumn<int>("device");
+        for (const int device : {5, 6, 7, 8, 9, 10})
+            QTest::newRow(qPrintable(u"model "_s + QString::number(device))) << device;
+    }
+    void clearingLeavesPulseKeys() {
+        QFETCH(int, device);
+        auto doc = Document(static_cast<quint8>(device));
+        const qint32 pulse = Keys::Get_Value(RowPulse);
+        doc->Set_Key_Type(2, pulse);
+        doc->Set_Key_Parts(2, Set_Of({1, 2}));
+        doc->Set_Key_Parts(3, Set_Of({1, 2}));
+        QCOMPARE(Clear_Parts(*doc, Set_Of({1, 2})), (std::vector<qint32>{3}));
+        QCOMPARE(doc->Get_Key_Type(2), pulse);
+        QCOMPARE(doc->Get_Key_Parts(2), Set_Of({1, 2}));
+        QCOMPARE(doc->Get_Key_Parts(3), TSet256());
+    }
+
     void rightsOfferedByModel() {
         Document(5);
         QCOMPARE(Right_Rows(), (std::vector<int>{1, 2, 3, 5, 6}));

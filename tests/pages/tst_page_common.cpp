@@ -74,10 +74,11 @@ private Q_SLOTS:
         QCOMPARE(p.Common_Password.Edit->text(), typed);
         Retype(p.Common_PhoneNumber1.Edit, u"+7(912)#*"_s);
         QCOMPARE(p.Common_PhoneNumber1.Edit->text(), u"+7912#*"_s);
-        QCOMPARE(p.Common_KEY.Edit->maxLength(), 32);
-        QCOMPARE(p.Common_Password.Edit->maxLength(), 5);
+        QCOMPARE(TestLit::Max_Length(p.Common_KEY.Edit), 32);
+        QCOMPARE(TestLit::Max_Length(p.Common_Password.Edit), 5);
         QCOMPARE(p.Common_BalanceVal1.UpDown->Max(), thresholdMax);
-        if (sims) QCOMPARE(p.Common_BalanceVal2.Edit->maxLength(), Digit_Count(thresholdMax));
+        if (sims)
+            QCOMPARE(TestLit::Max_Length(p.Common_BalanceVal2.Edit), Digit_Count(thresholdMax));
         QCOMPARE(p.Common_BalanceDelay1.UpDown->Max(), sims ? 48 : 0);
         QCOMPARE(p.Common_ChanalControl_Period.UpDown->Max(), channels ? 255 : 0);
         const QList<bool> enabled = {p.CB_Common_ChanalControl_List_Eth->isEnabled(),
@@ -240,4 +241,5 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(TstPageCommon)
+#include "testlit.h"
 #include "tst_page_common.moc"

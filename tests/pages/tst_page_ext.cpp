@@ -73,7 +73,7 @@ private Q_SLOTS:
     void occupiedSlotsOnly() {
         QVERIFY(m_driver.Open(9, [](T_ComDevice_Config& doc) {
             Loop_Slot(doc, 2, 8, 9);
-            doc.Entries(37).at(4).Value1 = 6;
+            doc.Entries(ParamId::EXT_Type).at(4).Value1 = 6;
         }));
         QVERIFY(Grid()->isVisible());
         QVERIFY(!m_driver.P->L_Extender_None->isVisible());
@@ -127,7 +127,7 @@ private Q_SLOTS:
         QLineEdit* site = m_driver.P->E_EXT_UpdateSW_Site;
         QCOMPARE(site->text(), u"example.org/fw"_s);
         QVERIFY(m_driver.P->CB_EXT_UpdateSW_Auto->isChecked());
-        QCOMPARE(site->maxLength(), 150);
+        QCOMPARE(TestLit::Max_Length(site), 150);
         Retype(site, u"a\rb\nc\td✓е"_s);
         QCOMPARE(site->text(), u"abcdе"_s);
         QApplication::clipboard()->setText(u"\r\nнов.сайт\x7f/✓x"_s);
@@ -174,4 +174,5 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(TstPageEXT)
+#include "testlit.h"
 #include "tst_page_ext.moc"

@@ -14,7 +14,9 @@
 #include "validation_ui.h"
 
 #include <QButtonGroup>
+#include <QClipboard>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
@@ -53,7 +55,7 @@ QColor Caption_Colour(const QGroupBox* group) {
 }
 
 qint32 Stored_Mode(const T_ComDevice_Config& doc) {
-    return doc.Entries(86).front().Value1;
+    return doc.Entries(ParamId::GPRS).front().Value1;
 }
 
 } // namespace
@@ -147,6 +149,21 @@ private Q_SLOTS:
         QCOMPARE(p.Server(2).Port.Edit->text(), u"7"_s);
         QVERIFY(p.Server(3).RB_IP->isChecked());
         QCOMPARE(p.Server(3).E_IP->displayText(), u"000.000.000.000"_s);
+    }
+
+    // A port pasted with a blank, a dash and a letter keeps all five of its digits: the filter
+    // drops what is no digit before the length is counted.
+    void pastedPort() {
+        QVERIFY(m_page.Open(7, [](T_ComDevice_Config& doc) { doc.Set_GPRS_On(true); }));
+        TPageGPRS& p = *m_page.P;
+        QLineEdit* port = p.Server(1).Port.Edit;
+        port->setFocus();
+        port->selectAll();
+        QGuiApplication::clipboard()->setText(u"10 001-x"_s);
+        QTest::keyClick(port, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(port->text(), u"10001"_s);
+        p.UnLoad_();
+        QCOMPARE(m_page.Doc->Get_GPRS_Port(1, 1), 10001);
     }
 
     // Texts go back with "," for ".", names trimmed; radio buttons of different rows are
@@ -328,14 +345,27 @@ private Q_SLOTS:
         QCOMPARE(Document_Snapshot(*m_page.Doc), before);
     }
 
+    // The checks learn the kind of each server and whether SIM 2 follows SIM 1, with the box
+    // ticked and unticked.
+    void factsFromTheRows_data() {
+        QTest::addColumn<bool>("equal");
+        QTest::addColumn<std::array<bool, 6>>("isIP");
+        QTest::newRow("unticked") << false
+                                  << std::array<bool, 6>{true, true, true, true, true, false};
+        QTest::newRow("ticked") << true
+                                << std::array<bool, 6>{true, true, false, true, true, false};
+    }
     void factsFromTheRows() {
-        QVERIFY(m_page.Open(
-            7, [](T_ComDevice_Config& doc) { doc.Set_GPRS_Server(2, 3, u"srv,ru"_s); }));
+        QFETCH(bool, equal);
+        QVERIFY(m_page.Open(7, [equal](T_ComDevice_Config& doc) {
+            if (equal) doc.Set_GPRS_Server(1, 3, u"srv,ru"_s);
+            doc.Set_GPRS_Server(2, 3, u"srv,ru"_s);
+        }));
+        QCOMPARE(m_page.P->CB_GPRS_Equal->isChecked(), equal);
         Checks::TCheckFacts facts;
         m_page.P->Add_Facts(facts);
-        QCOMPARE(facts.GPRS_Server_IsIP,
-                 (std::array<bool, 6>{true, true, true, true, true, false}));
-        QCOMPARE(facts.GPRS_Equal, m_page.P->CB_GPRS_Equal->isChecked());
+        QTEST(facts.GPRS_Server_IsIP, "isIP");
+        QCOMPARE(facts.GPRS_Equal, equal);
     }
 
     // A port's default stored in one server only: the box is unticked even when the servers

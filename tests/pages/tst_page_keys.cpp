@@ -180,6 +180,27 @@ private Q_SLOTS:
         QVERIFY(clear->hasFocus());
     }
 
+    // A pulse key holds relays in the same list: the clearing list leaves its relays alone
+    // and its cell as it was.
+    void clearingLeavesPulseKeys() {
+        const qint32 pulse = Keys::Get_Value(RowPulse);
+        QVERIFY(m_driver.Open(5, [pulse](T_ComDevice_Config& doc) {
+            doc.Set_Key_Type(4, pulse);
+            doc.Set_Key_Parts(4, Set_Of({1, 2}));
+            doc.Set_Key_Parts(5, Set_Of({1, 2}));
+        }));
+        m_driver.P->B_KeyPartClear->click();
+        QVERIFY(Clear_List()->isVisible());
+        Clear_List()->item(0)->setCheckState(Qt::Checked);
+        Clear_List()->item(1)->setCheckState(Qt::Checked);
+        QTest::keyClick(Clear_List(), Qt::Key_Return);
+        QVERIFY(!Clear_List()->isVisible());
+        QCOMPARE(Doc().Get_Key_Parts(4), Set_Of({1, 2}));
+        QCOMPARE(Grid()->Cells(ColParts, 4), u"1-2"_s);
+        QCOMPARE(Doc().Get_Key_Parts(5), TSet256());
+        QCOMPARE(Grid()->Cells(ColParts, 5), QString());
+    }
+
     // The partition lists show each partition whole however large their font: the clearing
     // list grows past its button inside the page, the table's list up to the screen's width.
     void partitionListsAsWideAsTheirItems() {

@@ -38,8 +38,8 @@ TPageLAN* Make_Page(T_ComDevice_Config& doc, QWidget* parent) {
 
 // The MAC addresses have no setter: the device reports them.
 void Set_MACs(T_ComDevice_Config& doc) {
-    doc.Entries(94).front().Text1 = u"001A2B3C4D5E"_s;
-    if (!doc.Entries(95).empty()) doc.Entries(95).front().Text1 = u"a1b2c3"_s;
+    doc.Entries(ParamId::LAN_Eth_MAC).front().Text1 = u"001A2B3C4D5E"_s;
+    if (!doc.Entries(ParamId::WiFi).empty()) doc.Entries(ParamId::WiFi).front().Text1 = u"a1b2c3"_s;
 }
 
 void Static_Addressing(T_ComDevice_Config& doc) {
@@ -241,8 +241,8 @@ private Q_SLOTS:
 
     // A mode of 3 or more from a file shows "Выкл.".
     void unknownModeShownOff() {
-        QVERIFY(
-            m_page.Open(16, [](T_ComDevice_Config& doc) { doc.Entries(92).front().Value1 = 3; }));
+        QVERIFY(m_page.Open(
+            16, [](T_ComDevice_Config& doc) { doc.Entries(ParamId::LAN).front().Value1 = 3; }));
         QVERIFY(m_page.P->RB_LAN_OFF->isChecked());
         QCOMPARE(m_page.P->Mode(), 0);
     }

@@ -42,7 +42,7 @@ private Q_SLOTS:
         QCOMPARE(grid->Cells(1, 2), u"120"_s);
         TPopupForm* editor = grid->Cell_Editor(1, 8);
         QVERIFY(editor != nullptr);
-        QCOMPARE(qobject_cast<TEditDigit*>(editor->Editor())->maxLength(), 3);
+        QCOMPARE(TestLit::Max_Length(qobject_cast<TEditDigit*>(editor->Editor())), 3);
         QCOMPARE(Help::Help_Context(editor->Editor()), 410);
         QCOMPARE(Help::Help_Context(m_page.P), 400);
         // The delay column takes the width the number column leaves.
@@ -109,4 +109,5 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(TstPageParts)
+#include "testlit.h"
 #include "tst_page_parts.moc"

@@ -272,7 +272,7 @@ private Q_SLOTS:
         QCOMPARE(user.Seen, QStringList());
     }
 
-    void save_first_data() {
+    void saveFirst_data() {
         QTest::addColumn<TRoad>("road");
         QTest::addColumn<bool>("saved"); // the save dialog is answered, not cancelled
         QTest::newRow("close, saved") << rdClose << true;
@@ -283,7 +283,7 @@ private Q_SLOTS:
 
     // "Сохранить" is the save command itself: the road goes on once the file is written,
     // and stops with everything kept when the save does not happen.
-    void save_first() {
+    void saveFirst() {
         QFETCH(TRoad, road);
         QFETCH(bool, saved);
         const auto program = Start(Model);
@@ -312,7 +312,7 @@ private Q_SLOTS:
 
     // A value the check refuses stops the save, and with it the close: the user is shown
     // the faulty value, and nothing is lost.
-    void failed_save_keeps_the_window() {
+    void failedSaveKeepsTheWindow() {
         const auto program = Start(Model, {}, Validation::Check_All);
         QVERIFY(program);
         TFormMain& main = program->Main();
@@ -332,13 +332,13 @@ private Q_SLOTS:
         QCOMPARE(program->Document().Get_Password(), u"123"_s);
     }
 
-    void a_written_configuration_closes_without_a_question_data() {
+    void aWrittenConfigurationClosesWithoutAQuestion_data() {
         QTest::addColumn<bool>("toDevice");
         QTest::newRow("Сохранить") << false;
         QTest::newRow("В устройство...") << true;
     }
 
-    void a_written_configuration_closes_without_a_question() {
+    void aWrittenConfigurationClosesWithoutAQuestion() {
         QFETCH(bool, toDevice);
         QTemporaryDir folder;
         Volumes::Set_Test_Sources(
@@ -363,7 +363,7 @@ private Q_SLOTS:
     }
 
     // Typing a value and typing the old one back is no change.
-    void an_edit_undone_by_hand_is_no_change() {
+    void anEditUndoneByHandIsNoChange() {
         const auto program = Start(Model);
         QVERIFY(program);
         TFormMain& main = program->Main();
@@ -379,7 +379,7 @@ private Q_SLOTS:
         QVERIFY(closed);
     }
 
-    void untouched_closes_without_a_question_data() {
+    void untouchedClosesWithoutAQuestion_data() {
         QTest::addColumn<int>("model");
         QTest::addColumn<QString>("file"); // empty: the defaults of a fresh start
         for (int model = 0; model < DeviceCurrent; ++model) {
@@ -396,7 +396,7 @@ private Q_SLOTS:
 
     // Whatever the pages store back on their own is no change: a fresh start, or a file of
     // any model opened, looked through page by page and closed asks nothing.
-    void untouched_closes_without_a_question() {
+    void untouchedClosesWithoutAQuestion() {
         QFETCH(int, model);
         QFETCH(QString, file);
         const auto program = Start(model);

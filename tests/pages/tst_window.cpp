@@ -4,9 +4,11 @@
 #include "page_shleifs.h"
 #include "programfixture.h"
 #include "shleifsg.h"
+#include "testlit.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -30,6 +32,17 @@ bool Reachable(const QWidget* w) {
     if (qobject_cast<const QTabWidget*>(w) || qobject_cast<const QScrollArea*>(w)) return false;
     if (const auto* radio = qobject_cast<const QRadioButton*>(w)) return radio->isChecked();
     return (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
+}
+
+// The first of a few characters that the edit keeps, or that it drops.
+std::optional<QChar> Probe(const QLineEdit& edit, bool kept) {
+    for (const QChar c : QStringLiteral("1aAЖ*#+ -!")) {
+        QString text(c);
+        int pos = 1;
+        edit.validator()->validate(text, pos);
+        if (text.isEmpty() != kept) return c;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -59,7 +72,7 @@ private Q_SLOTS:
     void cleanupTestCase() { m_fixture.reset(); }
 
     // On the loops page Tab goes from the tab row down the page and along the buttons.
-    void tab_order_of_the_loops_page() {
+    void tabOrderOfTheLoopsPage() {
         const auto program = m_fixture->Start(14);
         TFormMain& main = program->Main();
         QVERIFY(Show(main));
@@ -82,7 +95,7 @@ private Q_SLOTS:
     // The network was switched off while the LAN page was away (a file read, the defaults
     // set): shown again, the page gives the focus to the ticked "Выкл.", not to the unticked
     // "Ethernet" it remembered.
-    void lan_page_focus_after_the_mode_changed() {
+    void lanPageFocusAfterTheModeChanged() {
         const auto program = m_fixture->Start(14);
         TFormMain& main = program->Main();
         QVERIFY(Show(main));
@@ -107,11 +120,11 @@ private Q_SLOTS:
         QVERIFY(lan->RB_LAN_ETH->isChecked());
     }
 
-    void nothing_cut_at_the_least_size_data() { every_page_data(); }
+    void nothingCutAtTheLeastSize_data() { everyPage_data(); }
 
     // Once every page has been laid out, the window at its least size still shows every
     // control of every page whole.
-    void nothing_cut_at_the_least_size() {
+    void nothingCutAtTheLeastSize() {
         QFETCH(int, model);
         const auto program = m_fixture->Start(model);
         TFormMain& main = program->Main();
@@ -135,7 +148,35 @@ private Q_SLOTS:
         }
     }
 
-    void every_page_data() {
+    void everyFilteredField_data() { everyPage_data(); }
+
+    // Every field of every model that filters what it is given and has a length takes a
+    // paste of kept and dropped characters by turns up to its length: no field cuts first.
+    void everyFilteredField() {
+        QFETCH(int, model);
+        const auto program = m_fixture->Start(model);
+        QVERIFY(Show(program->Main()));
+        int fields = 0;
+        for (QLineEdit* edit : program->Main().findChildren<QLineEdit*>()) {
+            const int limit = TestLit::Max_Length(edit);
+            if (edit->validator() == nullptr || !edit->inputMask().isEmpty() || limit > 1000)
+                continue;
+            const std::optional<QChar> kept = Probe(*edit, true);
+            const std::optional<QChar> dropped = Probe(*edit, false);
+            if (!kept || !dropped) continue;
+            QString pasted;
+            for (int i = 0; i <= limit; ++i)
+                pasted += QString(*kept) + *dropped;
+            edit->clear();
+            QGuiApplication::clipboard()->setText(pasted);
+            edit->paste();
+            QVERIFY2(edit->text() == QString(limit, *kept), qPrintable(edit->objectName()));
+            ++fields;
+        }
+        QVERIFY(fields > 0);
+    }
+
+    void everyPage_data() {
         QTest::addColumn<int>("model");
         for (int device = 0; device < int(Device_Images.size()); ++device)
             if (Is_Selectable_Device(device))
@@ -144,7 +185,7 @@ private Q_SLOTS:
 
     // On every page of every model Tab reaches each control once, the page's before the
     // buttons; and the window's least width leaves room on a 1024 x 768 screen.
-    void every_page() {
+    void everyPage() {
         QFETCH(int, model);
         const auto program = m_fixture->Start(model);
         TFormMain& main = program->Main();

@@ -13,17 +13,20 @@
 #include "program.h"
 #include "regdevice.h"
 #include "shellfixture.h"
+#include "statusline.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace u_DevCommand_Base;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -144,7 +147,7 @@ private Q_SLOTS:
     // A wrong key brings the dialog back with its line; the right key opens the file,
     // makes its model current and stored, and becomes the document's file key. The text
     // replaces whatever the raw-text window held.
-    void wrong_key_then_right_key() {
+    void wrongKeyThenRightKey() {
         const QString path = Cry_File("m25.cry", "model25.gsm");
         const auto program = Start();
         QVERIFY(Show_Exposed(program->Main()));
@@ -176,7 +179,7 @@ private Q_SLOTS:
     }
 
     // The key typed last is tried first, without asking.
-    void last_key_tried_first() {
+    void lastKeyTriedFirst() {
         const QString path = Cry_File("m12.cry", "model12.ini");
         const auto program = Start();
         QVERIFY(Show_Exposed(program->Main()));
@@ -189,7 +192,7 @@ private Q_SLOTS:
     }
 
     // Cancelling, a size error or a blank key: false, and nothing has changed.
-    void failures_change_nothing_data() {
+    void failuresChangeNothing_data() {
         QTest::addColumn<QByteArray>("bytes"); // empty: the enciphered model 25
         QTest::addColumn<QStringList>("keys");
         QTest::addColumn<int>("dialogs");
@@ -208,7 +211,7 @@ private Q_SLOTS:
             << QByteArray("cut") << QStringList{Right_Key} << 1 << sizeError;
     }
 
-    void failures_change_nothing() {
+    void failuresChangeNothing() {
         QFETCH(QByteArray, bytes);
         QFETCH(QStringList, keys);
         QFETCH(int, dialogs);
@@ -242,8 +245,69 @@ private Q_SLOTS:
         QVERIFY(program->Main().isVisible());
     }
 
+    // A .cry path that is no readable file gets the plain path's open error before any key
+    // is asked for, and nothing changes.
+    void readFaults_data() {
+        QTest::addColumn<QString>("fault");
+        for (const char* fault : {"missing", "unreadable", "FIFO", "folder", "dangling link"})
+            QTest::newRow(fault) << QString::fromLatin1(fault);
+    }
+
+    void readFaults() {
+        QFETCH(QString, fault);
+        const QString path = m_dir.filePath(u"fault "_s + fault + u".cry"_s);
+        if (fault == u"unreadable") {
+            QVERIFY(!Cry_File("fault unreadable.cry", "model25.gsm").isEmpty());
+            QVERIFY(QFile::setPermissions(path, {}));
+            if (QFile file(path); file.open(QIODevice::ReadOnly))
+                QSKIP("this user reads files whatever their permissions");
+        } else if (fault == u"FIFO") {
+#ifdef Q_OS_WIN
+            QSKIP("no FIFO on Windows");
+#else
+            QCOMPARE(QProcess::execute(u"mkfifo"_s, {path}), 0);
+#endif
+        } else if (fault == u"folder") {
+            QVERIFY(QDir(m_dir.path()).mkdir(QFileInfo(path).fileName()));
+        } else if (fault == u"dangling link") {
+            QVERIFY(QFile::link(m_dir.filePath(u"nowhere.cry"_s), path));
+        }
+        const auto program = Start();
+        QVERIFY(Show_Exposed(program->Main()));
+        const TState before = State_Of(*program);
+        TUser user{path, {Right_Key}};
+        {
+            Modal::THookScope scope(user.Hook());
+            QVERIFY(!Opener(*program).Open_File(path, QString(), StatusLine::smSavedFile));
+        }
+        QCOMPARE(user.Asked, QStringList());
+        QCOMPARE(user.Errors,
+                 QStringList({u"Ошибка открытия файла"_s, u"Проверьте наличие файла"_s}));
+        QVERIFY(State_Of(*program) == before);
+    }
+
+    // Blanks typed around the key open the file, and the key is kept without them.
+    void keyKeptWithoutBlanks() {
+        CryEncoder::TCryFile f;
+        f.Text = Codec1251::Encode(u"oa-Дом\r\n"_s).value();
+        f.Key = Right_Key;
+        QFile file(m_dir.filePath(u"nokey.cry"_s));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(CryEncoder::Make(f)) > 0);
+        file.close();
+        const auto program = Start();
+        QVERIFY(Show_Exposed(program->Main()));
+        TUser user{file.fileName(), {u"  "_s + Right_Key + u"   "_s}};
+        {
+            Modal::THookScope scope(user.Hook());
+            QVERIFY(Opener(*program).OpenFileDirectly());
+        }
+        QCOMPARE(user.Asked.size(), 3);
+        QCOMPARE(program->Document().Get_File_Key(), Right_Key);
+        QCOMPARE(program->Document().Get_File_KeyOld(), Right_Key);
+    }
+
     // At start-up the dialog offers "Выход"; taking it closes the main window.
-    void cancel_at_start_up_closes() {
+    void cancelAtStartUpCloses() {
         const QString path = Cry_File("start.cry", "model25.gsm");
         const auto program = Start({path});
         TUser user{path, {}};
@@ -257,7 +321,7 @@ private Q_SLOTS:
     }
 
     // A "config.cry" of the working folder opens at start-up with the key asked for.
-    void start_up_with_key() {
+    void startUpWithKey() {
         QVERIFY(QFile::copy(Cry_File("x.cry", "model31.ini"), QStringLiteral("config.cry")));
         const auto removeLocal = qScopeGuard([] { QFile::remove(QStringLiteral("config.cry")); });
         const auto program = Start();
@@ -275,7 +339,7 @@ private Q_SLOTS:
     }
 
     // A text that names no model keeps the current one.
-    void text_of_no_model_keeps_the_current() {
+    void textOfNoModelKeepsTheCurrent() {
         CryEncoder::TCryFile f;
         f.Text = Codec1251::Encode(QStringLiteral("oa-Дом\r\n")).value();
         f.Key = Right_Key;

@@ -15,6 +15,7 @@
 #include "program.h"
 #include "regdevice.h"
 #include "shellfixture.h"
+#include "textfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,12 +30,16 @@
 #include <QTest>
 #include <QTimer>
 
+#include <filesystem>
+#include <fstream>
+
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #endif
 
 using namespace u_DevCommand_Base;
 using namespace FileList;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -144,7 +149,7 @@ private Q_SLOTS:
         Forms::FormDebug().Set_Text({});
     }
 
-    void format_ident_data() {
+    void formatIdent_data() {
         QTest::addColumn<QString>("ident");
         QTest::addColumn<QString>("shown");
         QTest::newRow("empty") << QString() << QStringLiteral("0000-0000-0000");
@@ -154,16 +159,16 @@ private Q_SLOTS:
             << QStringLiteral("12") << QStringLiteral("1200-0000-0000");
     }
 
-    void format_ident() {
+    void formatIdent() {
         QFETCH(QString, ident);
         QFETCH(QString, shown);
         QCOMPARE(Format_Ident(ident), shown);
     }
 
-    // Twelve plain files: nine examined at once, the rest two a tick; the timer stops after
-    // a tick that found fewer than two. Listing touches neither the raw text, the model,
+    // Twelve plain files: nine examined at once, the rest by the timer; the tick that
+    // reaches the last row stops it. Listing touches neither the raw text, the model,
     // the settings nor the pages.
-    void twelve_plain_files() {
+    void twelvePlainFiles() {
         QTemporaryDir folder;
         for (int n = 1; n <= 12; ++n)
             QVERIFY(Write(folder.filePath(QStringLiteral("f%1.ini").arg(n)), Plain(n)));
@@ -214,9 +219,8 @@ private Q_SLOTS:
                 QCOMPARE(list.ListFileConfig->item(r, 2)->text(), Ident_Placeholder);
             }
 
-        list.TimerTestListConfigTimer();
-        QCOMPARE(Waiting(list), 1);
-        QVERIFY(list.TimerTestListConfig->isActive());
+        // Three files take far less than a tick's time: one tick examines them all and,
+        // having reached the last row, stops the timer.
         list.TimerTestListConfigTimer();
         QCOMPARE(Waiting(list), 0);
         QVERIFY(!list.TimerTestListConfig->isActive());
@@ -243,8 +247,37 @@ private Q_SLOTS:
             QVERIFY(top->isVisible());
     }
 
+    // A tick whose time is spent after one file leaves the rest to the next ticks: each
+    // examines the first row still waiting, in the order the list shows, and the tick that
+    // examines the last one stops the timer.
+    void ticksWalkTheRowsInOrder() {
+        QTemporaryDir folder;
+        for (int n = 1; n <= 14; ++n)
+            QVERIFY(Write(folder.filePath(QStringLiteral("f%1.ini").arg(n)), Plain(n)));
+        const auto program = Start(14, folder.path());
+        QVERIFY(Show_Exposed(program->Main()));
+        T_FileList& list = List(*program);
+        list.Show_List();
+        list.TimerTestListConfig->stop();  // ticks by hand only
+        list.ListFileConfigColumnClick(3); // by name: the walk follows the order shown
+        list.Tick_Budget = std::chrono::milliseconds(0);
+        QCOMPARE(Waiting(list), 5);
+        list.TimerTestListConfig->start();
+        for (int left = 5; left > 0; --left) {
+            const auto first = std::find_if(list.Items().begin(), list.Items().end(),
+                                            [](const TListItem& i) { return i.State != 0; });
+            const int row = static_cast<int>(first - list.Items().begin());
+            list.TimerTestListConfigTimer();
+            QCOMPARE(Waiting(list), left - 1);
+            QCOMPARE(list.Items()[row].State, 0);
+            QCOMPARE(list.ListFileConfig->item(row, 1)->text(),
+                     list.Items()[row].File.chopped(4).replace(u'f', QStringLiteral("Объект")));
+            QCOMPARE(list.TimerTestListConfig->isActive(), left > 1);
+        }
+    }
+
     // The header "ЛКТ Вельмо ZAZ-ER", in any letter case, names the 6867.
-    void zaz_er_header() {
+    void zazErHeader() {
         QTemporaryDir folder;
         QVERIFY(Write(folder.filePath(QStringLiteral("zaz.cry")),
                       Cry(QStringLiteral("лкт вельмо ZAZ-er"), QStringLiteral("Гараж     "),
@@ -258,7 +291,7 @@ private Q_SLOTS:
 
     // A file that cannot be read is examined with empty fields, and no window is raised,
     // neither when the list opens nor at any tick.
-    void unreadable_files() {
+    void unreadableFiles() {
         QTemporaryDir folder;
         QVERIFY(
             Write(folder.filePath(QStringLiteral("binary.ini")), QByteArray("\x01\x02\x1B", 3)));
@@ -284,7 +317,44 @@ private Q_SLOTS:
         QCOMPARE(user.Errors, 0);
     }
 
-    void empty_folder() {
+    // Names that are not valid in the locale's encoding (UTF-8), here "Склад" as Windows-1251
+    // bytes, are listed by those bytes, examined and opened like any other.
+    void namesTheLocaleCannotDecode() {
+#ifdef Q_OS_WIN
+        QSKIP("Windows names files in UTF-16");
+#else
+        QTemporaryDir folder;
+        const auto write = [&folder](const char* name, const QByteArray& bytes) {
+            std::ofstream file(Native_Path(folder.path()) / name, std::ios::binary);
+            file << bytes.toStdString();
+            file.close();
+            return file ? Path_Text(std::filesystem::path(name)) : QString();
+        };
+        const QString plain = write("\xD1\xEA\xEB\xE0\xE4.ini", Plain(5));
+        const QString crypto =
+            write("\xD1\xEA\xEB\xE0\xE4.cry", Cry(QStringLiteral("ЛКТ Вельмо 4 IP/GPRS"),
+                                                  QStringLiteral("Склад-1   "), "00AB12CD34EF"));
+        QVERIFY(!plain.isEmpty() && !crypto.isEmpty());
+        QCOMPARE(plain, u"\xDCD1\xDCEA\xDCEB\xDCE0\xDCE4.ini"_s);
+        const auto program = Start(14, folder.path());
+        QVERIFY(Show_Exposed(program->Main()));
+        TUser user;
+        Modal::THookScope scope(user.Hook());
+        T_FileList& list = List(*program);
+        list.Show_List();
+        QCOMPARE(list.ListFileConfig->rowCount(), 2);
+        const QMap<QString, QString> shown = Shown(list);
+        QCOMPARE(shown[plain], u"Объект5|0000-0000-0005"_s);
+        QCOMPARE(shown[crypto], u"Склад-1   |00AB-12CD-34EF"_s);
+        list.ListFileConfig->selectRow(list.ListFileConfig->item(0, 3)->text() == plain ? 0 : 1);
+        QTest::keyClick(list.ListFileConfig, Qt::Key_Return);
+        QVERIFY(!list.isVisible());
+        QCOMPARE(program->Document().Get_Name(), u"Объект5"_s);
+        QCOMPARE(user.Errors, 0);
+#endif
+    }
+
+    void emptyFolder() {
         QTemporaryDir folder;
         const auto program = Start(14, folder.path());
         QVERIFY(Show_Exposed(program->Main()));
@@ -296,7 +366,7 @@ private Q_SLOTS:
     }
 
     // Every click turns the process-wide direction round; the clicked header shows it.
-    void sorting_twice_by_one_column() {
+    void sortingTwiceByOneColumn() {
         QTemporaryDir folder;
         for (const char* name : {"b.ini", "a.ini", "C.ini"})
             QVERIFY(Write(folder.filePath(QString::fromLatin1(name)), "oa-x\r\n"));
@@ -334,7 +404,7 @@ private Q_SLOTS:
 
     // A double click or Enter opens; a single click only selects. An enciphered file is
     // tried with the key confirmed last and shows as read from the device.
-    void opening_from_the_list() {
+    void openingFromTheList() {
         QTemporaryDir folder;
         QVERIFY(Write(folder.filePath(QStringLiteral("a.ini")), Plain(5)));
         CryEncoder::TCryFile f;
@@ -375,7 +445,7 @@ private Q_SLOTS:
         QVERIFY(!list.isVisible());
     }
 
-    void open_directly_leaves_the_list() {
+    void openDirectlyLeavesTheList() {
         QTemporaryDir folder;
         const auto program = Start(14, folder.path());
         QVERIFY(Show_Exposed(program->Main()));

@@ -27,7 +27,7 @@ class TstFormSetKeyConfig final : public QObject {
 private Q_SLOTS:
     void init() { Forms::FormDialogSetKeyConfig().Clear_Key(); }
 
-    void typed_characters_data() {
+    void typedCharacters_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
         QTest::newRow("Cyrillic") << QStringLiteral("Жжая") << QStringLiteral("Жжая");
@@ -41,7 +41,7 @@ private Q_SLOTS:
         QTest::newRow("tab") << QStringLiteral("\t") << QString();
     }
 
-    void typed_characters() {
+    void typedCharacters() {
         QFETCH(QString, typed);
         QFETCH(QString, kept);
         TFormDialogSetKeyConfig& form = Forms::FormDialogSetKeyConfig();
@@ -56,13 +56,17 @@ private Q_SLOTS:
     }
 
     // Pasted text loses what a key cannot hold; at most 32 characters stay.
-    void pasted_text_is_filtered() {
+    void pastedTextIsFiltered() {
         TFormDialogSetKeyConfig& form = Forms::FormDialogSetKeyConfig();
         form.EditKEYConfig->insert(QStringLiteral("Ключ-№1, ёлка!"));
         QCOMPARE(form.Key_Text(), QStringLiteral("Ключ1 ёлка"));
         form.Clear_Key();
         form.EditKEYConfig->insert(QString(40, u'ё'));
         QCOMPARE(form.Key_Text(), QString(32, u'ё'));
+        // What is dropped takes no room.
+        form.Clear_Key();
+        form.EditKEYConfig->insert(QStringLiteral("ключ-").repeated(8));
+        QCOMPARE(form.Key_Text(), QStringLiteral("ключ").repeated(8));
         QCOMPARE(form.EditKEYConfig->echoMode(), QLineEdit::Password);
     }
 
@@ -94,11 +98,11 @@ private Q_SLOTS:
                  confirmed ? QStringLiteral("Ёжик 42") : QStringLiteral("before"));
     }
 
-    void layout_and_captions() {
+    void layoutAndCaptions() {
         TFormDialogSetKeyConfig& form = Forms::FormDialogSetKeyConfig();
         QCOMPARE(form.windowTitle(), QStringLiteral("Задайте ключ шифрования файла конфигурации"));
         QCOMPARE(form.height(), 179);
-        QCOMPARE(form.EditKEYConfig->maxLength(), 32);
+        QCOMPARE(TestLit::Max_Length(form.EditKEYConfig), 32);
         QCOMPARE(form.BtnOK->text(), QStringLiteral("Применить"));
         QCOMPARE(form.StaticTextErrorKey->text(), QStringLiteral("(текущий ключ не верный)"));
         QVERIFY(!form.StaticTextErrorKey->isHidden());
@@ -115,4 +119,5 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(TstFormSetKeyConfig)
+#include "testlit.h"
 #include "tst_formsetkeyconfig.moc"
