@@ -120,7 +120,11 @@ TFormMain::TFormMain(T_RegDevice& settings, T_ComDevice_Config& document,
     });
 }
 
-TFormMain::~TFormMain() = default;
+// The tab row changes its current tab as the sheets go: no page is made while the window
+// is taken apart.
+TFormMain::~TFormMain() {
+    disconnect(pgc_PagesParam_MS, nullptr, this, nullptr);
+}
 
 void TFormMain::Build_Pages() {
     pnl_PagesParam_MS->setObjectName(QStringLiteral("pnl_PagesParam_MS"));
