@@ -7,11 +7,13 @@
 #include "install.h"
 #include "mainmenu.h"
 #include "modal.h"
+#include "pagetable.h"
 #include "program.h"
 #include "unsavededits.h"
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QWindow>
@@ -48,10 +50,23 @@ bool Write_Largest(const QString& file) {
     return out.open(QIODevice::WriteOnly) && out.write(text) == text.size() && out.flush();
 }
 
+// The window on screen with every page made, as the event loop makes them after the first
+// frame, before the user can click.
 void Show(TFormMain& main) {
     main.show();
-    while (main.windowHandle() == nullptr || !main.windowHandle()->isExposed())
+    const auto made = [&main] {
+        return std::all_of(Page_Table.begin(), Page_Table.end(),
+                           [&main](const TPageInfo& info) { return main.Is_Made(info.Id); });
+    };
+    while (main.windowHandle() == nullptr || !main.windowHandle()->isExposed() || !made())
         QCoreApplication::processEvents();
+}
+
+// A key the user presses: the first one after a file is opened or the model changed makes
+// the unsaved-edits keeper keep the document's text.
+void User_Move(TFormMain& main) {
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier);
+    QCoreApplication::sendEvent(&main, &key);
 }
 
 // From nothing to the main window on screen with the current model's defaults: settings
@@ -138,14 +153,13 @@ std::vector<std::pair<int, std::string>> Switchable_Tabs() {
     return found;
 }
 
-// A model switch as the user sees it, onto the largest model (128 loops): the document
-// reshaped, every page rebuilt and refilled. Goal: at most 15 ms.
+// A model switch as the user sees it, onto the largest model (128 loops), every page made:
+// the document reshaped, every page rebuilt and refilled, the window painted. Goal: at most
+// 15 ms.
 void BM_Model_Switch_Largest(benchmark::State& state) {
     T_Program program(Options());
     TFormMain& main = program.Main();
-    main.show();
-    while (main.windowHandle() == nullptr || !main.windowHandle()->isExposed())
-        QCoreApplication::processEvents();
+    Show(main);
     constexpr quint8 Largest = 18;
     for (auto _ : state) {
         u_DevCommand_Base::Set_Current_Device(Largest);
@@ -161,8 +175,9 @@ BENCHMARK(BM_Model_Switch_Largest)
     ->Repetitions(Repetitions);
 
 // The user's model switch through the menu, back and forth between the largest model and a
-// small one (18 kHz, 4 relays): pages unloaded, the model stored, the document reshaped,
-// every page rebuilt and refilled. One switch per iteration. Goal: at most 15 ms.
+// small one (18 kHz, 4 relays): the text kept at the user's move, pages unloaded and the text
+// compared, the model stored, the document reshaped, every page rebuilt and refilled. One
+// switch per iteration. Goal: at most 15 ms.
 void BM_Menu_Device_Change(benchmark::State& state) {
     T_Program program(Options());
     TFormMain& main = program.Main();
@@ -171,6 +186,7 @@ void BM_Menu_Device_Change(benchmark::State& state) {
     constexpr quint8 Largest = 18;
     constexpr quint8 Small = 29;
     for (auto _ : state) {
+        User_Move(main);
         menu.MNU_DeviceChange(u_DevCommand_Base::Get_Current_Device() == Largest ? Small : Largest);
         QCoreApplication::processEvents();
     }
@@ -246,7 +262,8 @@ void BM_Close_Check_Largest(benchmark::State& state) {
         return;
     }
     edits->Mark_Unchanged();
-    edits->Is_Changed(); // keeps the text, as the user's first move would
+    User_Move(main); // keeps the text
+
     for (auto _ : state) {
         if (!May_Discard_Edits(main) || asked) {
             state.SkipWithError("the untouched file asked to be saved");

@@ -186,12 +186,18 @@ int ScanParamRow(int id, int device) {
 constexpr int TableDevices = 40;
 using RowTable = std::array<std::array<qint16, ParamIdCount>, TableDevices>;
 
+// In one pass over the schema, the first row of each id winning as in ScanParamRow: the
+// table is made at the start, before the window's first frame.
 const RowTable& RowsByDevice() {
     static const RowTable table = [] {
-        RowTable t{};
-        for (int d = 0; d < TableDevices; ++d) {
-            for (int id = 0; id < ParamIdCount; ++id)
-                t[d][id] = static_cast<qint16>(ScanParamRow(id, d));
+        RowTable t;
+        for (auto& device : t)
+            device.fill(-1);
+        for (int row = 0; row < static_cast<int>(Param_Images.size()); ++row) {
+            const TParamImage& p = Param_Images[row];
+            if (p.Id >= ParamIdCount) continue;
+            for (int d = 0; d < TableDevices; ++d)
+                if (t[d][p.Id] < 0 && p.Devices.Matches(d)) t[d][p.Id] = static_cast<qint16>(row);
         }
         return t;
     }();

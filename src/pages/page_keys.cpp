@@ -195,7 +195,7 @@ void TPageKeys::Set_Up_Columns() {
     grid.Set_ColWidth(ColParts, TableKit::Letters(grid, 22));
     grid.setColumnHidden(ColParts - grid.FixedCols(), !parts);
     // Without partitions the name and the code share the width the column leaves.
-    m_share = {.Due = !parts};
+    m_keys.Share() = {.Due = !parts};
     B_KeyPartClear->setVisible(parts);
     B_KeyPartClearNow->hide();
     Fill_Right_List();
@@ -210,15 +210,18 @@ void TPageKeys::Fill_Right_List() {
         rights->addItem(Keys::Get_Text(row));
 }
 
-// One list at a time: a rebuild makes it anew for the model's partitions.
+// One list at a time, of the model's partitions: a rebuild keeps the list that has them
+// (its ticks are cleared each time it opens) and makes it anew otherwise.
 void TPageKeys::Make_Clear_List() {
+    const qint32 parts = Model_Has(ParamId::Key_Parts) ? Get_Part_Count() : 0;
+    if (m_clearList != nullptr && m_clearList->count() == parts) return;
     delete m_clearList;
     m_clearList = nullptr;
-    if (!Model_Has(ParamId::Key_Parts)) return;
+    if (parts == 0) return;
     m_clearList = new TClearPartsCLB(*SG_Keys());
     m_clearList->setObjectName(u"CLB_KEY_PartClear"_s);
     Help::Set_Hint(m_clearList, 719);
-    for (qint32 p = 1; p <= Get_Part_Count(); ++p) {
+    for (qint32 p = 1; p <= parts; ++p) {
         auto* item = new QListWidgetItem(u"Раздел "_s + QString::number(p), m_clearList);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
@@ -243,9 +246,9 @@ void TPageKeys::Lay_Out() {
 
 void TPageKeys::Recalk_Keys() {
     if (SG_Keys() == nullptr || !Model_Has(ParamId::Keys)) return;
-    TableKit::Fill_With_Share(*SG_Keys(), m_share, {{ColName, m_nameWidth}, {ColCode, m_codeWidth}},
-                              ColRight, m_rightWidth,
-                              TableKit::Letters(*SG_Keys(), Right_Min_Letters));
+    TableKit::Fill_With_Share(*SG_Keys(), m_keys.Share(),
+                              {{ColName, m_nameWidth}, {ColCode, m_codeWidth}}, ColRight,
+                              m_rightWidth, TableKit::Letters(*SG_Keys(), Right_Min_Letters));
     Place_Under_Columns();
 }
 

@@ -102,5 +102,4 @@ private:
     int m_nameWidth = 0;
     int m_rightWidth = 0;
     int m_codeWidth = 0;
-    TableKit::TShare m_share;
 };

@@ -207,7 +207,7 @@ void TPageRele::Create_Rele_Set_SG_Rele_PART() {
     TReleSG& grid = *SG_Reles();
     const bool parts = Model_Has(ParamId::Rele_Parts);
     grid.setColumnHidden(ColParts - grid.FixedCols(), !parts);
-    m_share = {.Due = !parts};
+    m_reles.Share() = {.Due = !parts};
     if (!parts) return;
     grid.Set_Cells(ColParts, 0, u"Разделы"_s);
     // Room beside the column for the scroll bar, and for the output table's when it is there.
@@ -230,7 +230,7 @@ void TPageRele::Fill_Part_Lists(TEditSG& grid) {
 
 void TPageRele::Create_Rele_Set_SG_Rele_Calk() {
     if (SG_Reles() == nullptr || !Model_Has(ParamId::Rele)) return;
-    TableKit::Fill_With_Share(*SG_Reles(), m_share, {{ColTime, m_timeWidth}}, ColType,
+    TableKit::Fill_With_Share(*SG_Reles(), m_reles.Share(), {{ColTime, m_timeWidth}}, ColType,
                               m_typeMinWidth, m_typeMinWidth);
 }
 

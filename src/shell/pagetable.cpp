@@ -94,6 +94,11 @@ bool Is_Page_Shown(TPageId id) {
     return Page_Info(id).Shown();
 }
 
+QStringView Page_Caption(TPageId id) {
+    if (id == TPageId::LAN && Model_Has(ParamId::WiFi)) return u"LAN";
+    return Page_Info(id).Caption;
+}
+
 bool Is_Redrawn(TPageId id) {
     const TPageInfo& page = Page_Info(id);
     return !page.Key || Has(page.Key) || Has(page.Drawn_Also);

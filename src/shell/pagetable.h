@@ -31,6 +31,9 @@ const TPageInfo& Page_Info(TPageId id);
 
 // Whether the page's tab is shown for the current device model.
 bool Is_Page_Shown(TPageId id);
+// The caption of the page's tab for the current device model: the Ethernet page's reads
+// "LAN" on models with WiFi.
+QStringView Page_Caption(TPageId id);
 // Whether the walks from the document to the controls and back take the page in.
 bool Is_Redrawn(TPageId id);
 bool Is_Unloaded(TPageId id);

@@ -55,15 +55,9 @@ bool T_UnsavedEdits::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool T_UnsavedEdits::Is_Changed() {
-    switch (m_state) {
-    case TState::None:
-        return false;
-    case TState::Pending:
-        Keep();
-        return false;
-    case TState::Kept:
-        break;
-    }
+    // No input since the mark: nothing the user did can be lost, and the pages need not be
+    // made and unloaded for a command that throws them away (a close right after the start).
+    if (m_state != TState::Kept) return false;
     m_main.UnLoad_All();
     return Get_Current_Device() != m_device || Text() != m_unchanged;
 }

@@ -121,6 +121,21 @@ private Q_SLOTS:
         QTEST((QList<qint32>{p.Min1, p.Def1, p.Max1}), "limits1");
     }
 
+    // Every id of every device type (32 asks for the current one): the first schema row
+    // naming both.
+    void findParamRowIsTheFirstMatch() {
+        for (int device = 0; device < 40; ++device) {
+            if (device == DeviceCurrent) continue;
+            for (int id = 0; id < ParamIdCount; ++id) {
+                int first = -1;
+                for (int row = 0; row < static_cast<int>(Param_Images.size()) && first < 0; ++row)
+                    if (Param_Images[row].Id == id && Param_Images[row].Devices.Matches(device))
+                        first = row;
+                QCOMPARE(Find_Param_Row(id, device), first);
+            }
+        }
+    }
+
     // The current model's row is the model's own: one unnumbered relay on 12, four on 2.
     void findParamRowForCurrentDevice() {
         Set_Current_Device(12);

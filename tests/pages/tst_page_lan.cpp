@@ -24,9 +24,8 @@ namespace {
 const QString Zero = u"000,000,000,000"_s;
 
 TPageMode* Mode_Page = nullptr;
-QString Tab_Caption;
 
-// The LAN page beside the mode page whose arming box it reaches; its tab caption is kept.
+// The LAN page beside the mode page whose arming box it reaches.
 TPageLAN* Make_Page(T_ComDevice_Config& doc, QWidget* parent) {
     auto* common = new TPageCommon(doc, new QLabel(parent), parent);
     Mode_Page = new TPageMode(doc, *common, parent);
@@ -34,9 +33,7 @@ TPageLAN* Make_Page(T_ComDevice_Config& doc, QWidget* parent) {
     common->hide();
     Mode_Page->Create_();
     Mode_Page->Redraw_();
-    auto* page = new TPageLAN(doc, *Mode_Page, parent);
-    page->Set_Tab_Caption = [](const QString& caption) { Tab_Caption = caption; };
-    return page;
+    return new TPageLAN(doc, *Mode_Page, parent);
 }
 
 // The MAC addresses have no setter: the device reports them.
@@ -86,7 +83,7 @@ private Q_SLOTS:
             doc.Set_LAN_Server(2, u"srv,example,ru"_s);
         }));
         const TPageLAN& p = *m_page.P;
-        QCOMPARE(Tab_Caption, wifi ? u"LAN"_s : u"Ethernet"_s);
+        QCOMPARE(Page_Caption(TPageId::LAN), wifi ? u"LAN"_s : u"Ethernet"_s);
         QCOMPARE(p.RB_LAN_WIFI->isVisible(), wifi);
         QCOMPARE(Help::Help_Context(p.RB_LAN_OFF), wifi ? 1301 : 1302);
         QCOMPARE(p.Mode(), mode);

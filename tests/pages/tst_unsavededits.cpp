@@ -428,6 +428,42 @@ private Q_SLOTS:
         QVERIFY(main.close());
         QCOMPARE(user.Seen, QStringList());
     }
+
+    // Closed before any input, the window asks nothing and makes no page to find that out.
+    void closed_before_any_input() {
+        const auto program = m_fixture->Start(14);
+        QVERIFY(program);
+        TFormMain& main = program->Main();
+        main.show();
+        TUser user;
+        const Modal::THookScope hook(user.Hook());
+        QVERIFY(main.close());
+        QCOMPARE(user.Seen, QStringList());
+        QVERIFY(!main.Is_Made(TPageId::EXT));
+    }
+
+    void first_input_before_every_page_is_made_data() {
+        QTest::addColumn<int>("model");
+        for (const int model : {14, 16, 18, 29})
+            QTest::addRow("%d", model) << model;
+    }
+
+    // The first key may come before the pages after the first one are made: made after it,
+    // they store back what they show, and that is no change either.
+    void first_input_before_every_page_is_made() {
+        QFETCH(int, model);
+        const auto program = m_fixture->Start(model);
+        QVERIFY(program);
+        TFormMain& main = program->Main();
+        main.show();
+        QVERIFY(!main.Is_Made(TPageId::EXT));
+        QTest::keyClick(main.pgc_PagesParam_MS->tabBar(), Qt::Key_Right);
+        QTRY_VERIFY(main.Is_Made(TPageId::EXT));
+        TUser user;
+        const Modal::THookScope hook(user.Hook());
+        QVERIFY(main.close());
+        QCOMPARE(user.Seen, QStringList());
+    }
 };
 
 QTEST_MAIN(TstUnsavedEdits)
