@@ -1,5 +1,6 @@
 #include "analyz.h"
 #include "codec1251.h"
+#include "comdeviceconfig.h"
 #include "devicecatalogue.h"
 #include "devicescope.h"
 #include "paramschema.h"
