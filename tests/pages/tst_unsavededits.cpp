@@ -197,7 +197,7 @@ class TstUnsavedEdits final : public QObject {
         case rdList:
             QTest::mouseClick(main.B_Open, Qt::LeftButton);
             if (auto* list = main.findChild<T_FileList*>(); list && list->isVisible()) {
-                list->ListFileConfig->selectRow(0);
+                list->ListFileConfig()->selectRow(0);
                 QTest::mouseClick(main.B_OpenLIst, Qt::LeftButton);
             }
             break;
