@@ -149,8 +149,8 @@ public:
     // "Открыть" in list mode to the list on screen.
     void Show(benchmark::State& state) {
         m_list->Show_List();
-        m_list->ListFileConfig->repaint();
-        if (m_list->ListFileConfig->rowCount() != m_files) state.SkipWithError("files missing");
+        m_list->ListFileConfig()->repaint();
+        if (m_list->ListFileConfig()->rowCount() != m_files) state.SkipWithError("files missing");
     }
     void Leave() {
         m_list->B_CancelOpenListClick();
@@ -186,7 +186,7 @@ void BM_File_List_Sorted(benchmark::State& state) {
     QCoreApplication::processEvents();
     for (auto _ : state) {
         list.ListFileConfigColumnClick(3);
-        list.ListFileConfig->repaint();
+        list.ListFileConfig()->repaint();
     }
     screen.Leave();
 }

@@ -197,7 +197,7 @@ class TstUnsavedEdits final : public QObject {
         case rdList:
             QTest::mouseClick(main.B_Open, Qt::LeftButton);
             if (auto* list = main.findChild<T_FileList*>(); list && list->isVisible()) {
-                list->ListFileConfig->selectRow(0);
+                list->ListFileConfig()->selectRow(0);
                 QTest::mouseClick(main.B_OpenLIst, Qt::LeftButton);
             }
             break;
@@ -440,6 +440,45 @@ private Q_SLOTS:
         QVERIFY(main.close());
         QCOMPARE(user.Seen, QStringList());
         QVERIFY(!main.Is_Made(TPageId::EXT));
+    }
+
+    void pointerPassingOverIsNoInput_data() {
+        QTest::addColumn<int>("type");
+        QTest::addRow("enter") << int(QEvent::Enter);
+        QTest::addRow("hover") << int(QEvent::HoverMove);
+        QTest::addRow("move, no button") << int(QEvent::MouseMove);
+        QTest::addRow("leave") << int(QEvent::Leave);
+    }
+
+    // The pointer stands over the window as it first appears: that is no input, and nothing
+    // is unloaded for it (which would make every page before the first frame).
+    void pointerPassingOverIsNoInput() {
+        QFETCH(int, type);
+        const auto program = m_fixture->Start(14);
+        QVERIFY(program);
+        TFormMain& main = program->Main();
+        main.show();
+        QWidget* target = main.B_Open;
+        const QPointF at(5, 5);
+        const QPointF global = target->mapToGlobal(at);
+        const auto eventType = static_cast<QEvent::Type>(type);
+        if (eventType == QEvent::Enter) {
+            QEnterEvent event(at, at, global);
+            QCoreApplication::sendEvent(target, &event);
+        } else if (eventType == QEvent::HoverMove) {
+            QHoverEvent event(eventType, at, global, at);
+            QCoreApplication::sendEvent(target, &event);
+        } else if (eventType == QEvent::MouseMove) {
+            QMouseEvent event(eventType, at, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(target, &event);
+        } else {
+            QEvent event(eventType);
+            QCoreApplication::sendEvent(target, &event);
+        }
+        QVERIFY(!main.Is_Made(TPageId::EXT));
+        // A click still counts: the pages are made and unloaded for it.
+        QTest::mouseClick(main.pgc_PagesParam_MS->tabBar(), Qt::LeftButton, {}, QPoint(2, 2));
+        QVERIFY(main.Is_Made(TPageId::EXT));
     }
 
     void first_input_before_every_page_is_made_data() {
