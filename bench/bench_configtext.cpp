@@ -7,6 +7,7 @@
 #include "analyz_write.h"
 #include "application.h"
 #include "benchfigures.h"
+#include "comdeviceconfig.h"
 #include "detect.h"
 #include "fileopen.h"
 #include "fulltext.h"

@@ -191,7 +191,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Check_Records(bytes);
     Write_Folder(files);
     TLogFile_List list;
-    if (list.Load(Folder().path()).Failed) Fail("a folder of plain files failed to load");
+    if (!list.Load(Folder().path())) Fail("a folder of plain files failed to load");
     Check_Ring(list);
     return 0;
 }

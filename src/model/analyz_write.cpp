@@ -1,6 +1,7 @@
 #include "analyz_write.h"
 
 #include "codec1251.h"
+#include "comdeviceconfig.h"
 #include "paramschema.h"
 #include "textsink.h"
 

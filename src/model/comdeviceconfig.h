@@ -2,16 +2,13 @@
 
 #include "comdevice.h"
 #include "paramschema.h"
+#include "set256.h"
 
 #include <QString>
 
 #include <array>
-#include <bitset>
 #include <initializer_list>
 #include <vector>
-
-// A set of small numbers (partitions, keys, event groups): members 0..255.
-using TSet256 = std::bitset<256>;
 
 // The configuration document: the values of one device, shaped by its model's schema.
 // Every typed operation asks the schema whether the document's own model has the

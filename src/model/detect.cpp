@@ -106,10 +106,10 @@ quint8 Detect_Bytes_Device_By_Whole_Parse(const QByteArray& bytes) {
     return DetectFrom(lexer, true);
 }
 
-std::optional<quint8> Detect_File_Device(const QString& fileName, QString* error) {
-    QString text;
-    if (!Read_Text_File(fileName, text, error)) return std::nullopt;
-    return Detect_Text_Device(text);
+TRead<quint8> Detect_File_Device(const QString& fileName) {
+    const TRead<QString> text = Read_Text_File(fileName);
+    if (!text) return text.Fault();
+    return Detect_Text_Device(*text);
 }
 
 } // namespace u_DevCommand_Base

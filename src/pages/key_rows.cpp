@@ -2,6 +2,7 @@
 
 #include "analyz_write.h"
 #include "check_keys.h"
+#include "comdeviceconfig.h"
 #include "keys.h"
 #include "modelfacts.h"
 #include "paramschema.h"

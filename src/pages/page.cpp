@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "comdeviceconfig.h"
 #include "devicecatalogue.h"
 #include "editsg.h"
 #include "help.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "comdeviceconfig.h"
 #include "page.h"
+#include "set256.h"
 #include "tablekit.h"
 
 #include <QTimer>

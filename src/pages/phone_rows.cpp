@@ -1,5 +1,6 @@
 #include "phone_rows.h"
 
+#include "comdeviceconfig.h"
 #include "event.h"
 #include "gsm.h"
 #include "modelfacts.h"

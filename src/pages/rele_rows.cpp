@@ -1,5 +1,6 @@
 #include "rele_rows.h"
 
+#include "comdeviceconfig.h"
 #include "key_rows.h"
 #include "keys.h"
 #include "modelfacts.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "comdeviceconfig.h"
+#include "set256.h"
 #include "tablecell.h"
 
 #include <QString>
@@ -15,6 +15,7 @@ class QObject;
 class TEditCLB;
 class TEditSG;
 class TPopupForm;
+class T_ComDevice_Config;
 
 // What the table pages share: column widths measured in letters, the column that fills the
 // table's width, a cell drawn with its editor, and the value of a closed pop-up read only when

@@ -42,7 +42,7 @@ class TstLogsSG final : public QObject {
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(*Codec1251::Encode(text));
         file.close();
-        QVERIFY(!m_files.Load(m_dir.path()).Failed);
+        QVERIFY(m_files.Load(m_dir.path()));
         m_table->Model()->Refill();
     }
 

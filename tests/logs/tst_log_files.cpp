@@ -228,13 +228,12 @@ private Q_SLOTS:
     void loadFolderWithoutLogs() {
         TFolder folder;
         TLogFile_List files;
-        const TLog_Load_Result result = files.Load(folder.Path());
-        QVERIFY(!result.Failed);
-        QVERIFY(result.Kept);
+        const TRead<void> result = files.Load(folder.Path());
+        QVERIFY(result);
         QCOMPARE(files.Record_Count(), 0);
         QCOMPARE(int(files.Current()), 1);
         QCOMPARE(int(files.First()), 1);
-        QVERIFY(!files.Load(folder.File(QStringLiteral("absent"))).Failed);
+        QVERIFY(files.Load(folder.File(QStringLiteral("absent"))));
     }
 
     // Three files with every kind of line break: file 3 is the small one being written, the
@@ -246,7 +245,7 @@ private Q_SLOTS:
         folder.Write(2, QStringLiteral("a\nbb\n"));
         folder.Write(QStringLiteral("LOG3.TXT"), QByteArray("c\0d\r", 4));
         TLogFile_List files;
-        QVERIFY(!files.Load(folder.Path()).Failed);
+        QVERIFY(files.Load(folder.Path()));
         QCOMPARE(int(files.Current()), 3);
         QCOMPARE(int(files.First()), 1);
         QCOMPARE(files.Record_Count(), 6);
@@ -268,7 +267,7 @@ private Q_SLOTS:
         TFolder folder;
         Write_Three(folder);
         TLogFile_List files;
-        QVERIFY(!files.Load(folder.Path()).Failed);
+        QVERIFY(files.Load(folder.Path()));
         quint8 file = 77;
         int local = 77;
         QCOMPARE(int(files.Locate(4, file, local)), 2);
@@ -292,7 +291,7 @@ private Q_SLOTS:
         TFolder folder;
         Write_Three(folder);
         TLogFile_List files;
-        QVERIFY(!files.Load(folder.Path()).Failed);
+        QVERIFY(files.Load(folder.Path()));
         files.Set_First(2);
         QCOMPARE(int(files.First()), 2);
         QCOMPARE(int(files.Current()), 1);
@@ -314,7 +313,7 @@ private Q_SLOTS:
         for (int n = 1; n <= 8; ++n)
             folder.Write(n, n == 5 ? QStringLiteral("5\n") : QStringLiteral("%1\n%1\n").arg(n));
         TLogFile_List files;
-        QVERIFY(!files.Load(folder.Path()).Failed);
+        QVERIFY(files.Load(folder.Path()));
         QCOMPARE(int(files.Current()), 5);
         QCOMPARE(int(files.First()), 6);
         QCOMPARE(All_Texts(files),
@@ -331,7 +330,7 @@ private Q_SLOTS:
         folder.Write(QStringLiteral("LOG2.TXT"), full + "\n2", base + 3000);
         folder.Write(QStringLiteral("LOG3.TXT"), full + "\n3", base + 2000);
         TLogFile_List files;
-        QVERIFY(!files.Load(folder.Path()).Failed);
+        QVERIFY(files.Load(folder.Path()));
         QCOMPARE(int(files.Current()), 2);
         QCOMPARE(int(files.First()), 3);
         QCOMPARE(int(files.Smallest()), 1);
@@ -344,14 +343,14 @@ private Q_SLOTS:
         folder.Write(QStringLiteral("log1.txt"), "lower\n");
         folder.Write(QStringLiteral("Log2.Txt"), "mixed\n");
         TLogFile_List files;
-        QVERIFY(!files.Load(folder.Path()).Failed);
+        QVERIFY(files.Load(folder.Path()));
         QCOMPARE(files.Record_Count(), 2);
         QCOMPARE(files.File_By_Number(1)->FileName, folder.File(QStringLiteral("log1.txt")));
         QCOMPARE(files.File_By_Number(2)->Count(), 1);
         // Where both spellings stand (a case-sensitive disk), the device's own wins.
         folder.Write(QStringLiteral("LOG1.TXT"), "upper\n");
         if (QDir(folder.Path()).entryList(QDir::Files).size() == 3) {
-            QVERIFY(!files.Load(folder.Path()).Failed);
+            QVERIFY(files.Load(folder.Path()));
             QCOMPARE(files.Text_At(0, 1, 1), QStringLiteral("upper"));
         }
     }
@@ -368,7 +367,7 @@ private Q_SLOTS:
         TFolder old;
         old.Write(1, QStringLiteral("old line\n"));
         TLogFile_List files;
-        QVERIFY(!files.Load(old.Path()).Failed);
+        QVERIFY(files.Load(old.Path()));
         TFolder folder;
         folder.Write(1, QStringLiteral("new line\n"));
         const QString bad = folder.File(QStringLiteral("LOG2.TXT"));
@@ -384,10 +383,13 @@ private Q_SLOTS:
             QFile probe(bad);
             if (probe.open(QIODevice::ReadOnly)) QSKIP("permissions are not enforced here");
         }
-        const TLog_Load_Result result = files.Load(folder.Path());
-        QVERIFY(result.Failed);
-        QCOMPARE(result.Failed->FileName, QDir::toNativeSeparators(bad));
-        QVERIFY(!result.Failed->Cause.isEmpty());
+        const TRead<void> result = files.Load(folder.Path());
+        QVERIFY(!result);
+        // The file named, then why it was not read.
+        const QString named =
+            u"Ошибка чтения файла логов "_s + QDir::toNativeSeparators(bad) + u": ";
+        QVERIFY(result.Fault().Message.startsWith(named));
+        QCOMPARE_GT(result.Fault().Message.size(), named.size());
         QCOMPARE(All_Texts(files), QStringList{u"old line"_s});
         QFile::setPermissions(bad, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
@@ -413,7 +415,7 @@ private Q_SLOTS:
         TFolder old;
         old.Write(1, QStringLiteral("old line\n"));
         TLogFile_List files;
-        QVERIFY(!files.Load(old.Path()).Failed);
+        QVERIFY(files.Load(old.Path()));
         TFolder folder;
         if (accepted) {
             // "one\n" and a line filling the rest of the cap.
@@ -432,13 +434,13 @@ private Q_SLOTS:
             }
         }
         const qint64 read_before = Process_Bytes_Read();
-        TLog_Load_Result result;
+        TRead<void> result;
         {
             const TWatch_Requests watch;
             result = files.Load(folder.Path());
         }
         if (accepted) {
-            QVERIFY(!result.Failed);
+            QVERIFY(result);
             QCOMPARE(files.Record_Count(), 2);
             QCOMPARE(int(files.Current()), 1);
             QCOMPARE(int(files.First()), 3);
@@ -447,11 +449,12 @@ private Q_SLOTS:
             QCOMPARE(files.Text_At(2), QStringLiteral("one"));
             return;
         }
-        QVERIFY(result.Failed);
-        QCOMPARE(result.Failed->Kind, TLog_Failure::Folder_Size);
-        QCOMPARE(result.Failed->FileName, QDir::toNativeSeparators(folder.Path()));
-        QVERIFY(result.Failed->Cause.contains(QStringLiteral("80 МБ")));
-        QVERIFY(result.Kept);
+        QVERIFY(!result);
+        QCOMPARE(result.Fault().Code, TReadCode::Too_Large);
+        QVERIFY(result.Fault().Message.startsWith(u"Ошибка загрузки логов из папки "_s +
+                                                  QDir::toNativeSeparators(folder.Path()) + u": "));
+        QVERIFY(result.Fault().Message.contains(QStringLiteral("80 МБ")));
+        QVERIFY(Log_Load_Kept(result.Fault().Code));
         QCOMPARE(All_Texts(files), QStringList{u"old line"_s});
         QCOMPARE_LT(Largest_Request.load(), std::size_t(64 * 1024));
         if (read_before >= 0) QCOMPARE_LT(Process_Bytes_Read() - read_before, 1024 * 1024);
@@ -466,9 +469,9 @@ private Q_SLOTS:
         QVERIFY(big.resize(Log_Max_Folder_Size + 1));
         big.close();
         TLogFile_List files;
-        const TLog_Load_Result result = files.Load(folder.Path());
-        QVERIFY(result.Failed);
-        QVERIFY(result.Failed->Cause.contains(QStringLiteral("LOG5.TXT")));
+        const TRead<void> result = files.Load(folder.Path());
+        QVERIFY(!result);
+        QVERIFY(result.Fault().Message.contains(QStringLiteral("LOG5.TXT")));
     }
 
     // Lines are counted over the whole folder before room is taken for their records. Found
@@ -490,28 +493,28 @@ private Q_SLOTS:
         TFolder old;
         old.Write(1, QStringLiteral("old line\n"));
         TLogFile_List files;
-        QVERIFY(!files.Load(old.Path()).Failed);
+        QVERIFY(files.Load(old.Path()));
         TFolder folder;
         folder.Write(QStringLiteral("LOG1.TXT"), QByteArray(first, '\n'));
         if (second > 0)
             folder.Write(QStringLiteral("LOG2.TXT"), QByteArray("x\n").repeated(second));
         folder.Write(3, QStringLiteral("two\n"));
-        TLog_Load_Result result;
+        TRead<void> result;
         {
             const TWatch_Requests watch;
             result = files.Load(folder.Path());
         }
         QCOMPARE_LE(Largest_Request.load(), std::size_t(Log_Max_Records) * sizeof(TLog_Rec));
         if (accepted) {
-            QVERIFY(!result.Failed);
+            QVERIFY(result);
             QCOMPARE(files.Record_Count(), Log_Max_Records);
             QCOMPARE(files.Text_At(files.Record_Count()), QStringLiteral("two"));
             return;
         }
-        QVERIFY(result.Failed);
-        QCOMPARE(result.Failed->Kind, TLog_Failure::Folder_Lines);
-        QVERIFY(result.Failed->Cause.contains(QString::number(Log_Max_Records)));
-        QVERIFY(!result.Kept);
+        QVERIFY(!result);
+        QCOMPARE(result.Fault().Code, TReadCode::Too_Many_Lines);
+        QVERIFY(result.Fault().Message.contains(QString::number(Log_Max_Records)));
+        QVERIFY(!Log_Load_Kept(result.Fault().Code));
         QCOMPARE(files.Record_Count(), 0);
         QCOMPARE(files.File_Bytes(), 0);
     }
@@ -522,14 +525,14 @@ private Q_SLOTS:
         TFolder folder;
         folder.Write(QStringLiteral("LOG1.TXT"), QByteArray("x\n").repeated(1 << 20));
         TLogFile_List files;
-        QVERIFY(!files.Load(folder.Path()).Failed);
+        QVERIFY(files.Load(folder.Path()));
         const std::size_t held = std::size_t(files.Record_Bytes());
         QCOMPARE_GE(held, std::size_t(1 << 20) * sizeof(TLog_Rec));
         std::size_t before = 0;
         {
             const TWatch_Requests watch;
             before = Live.load();
-            QVERIFY(!files.Load(folder.Path()).Failed);
+            QVERIFY(files.Load(folder.Path()));
         }
         QCOMPARE_LT(Peak_Live.load() - before, held / 2);
         QCOMPARE(files.Record_Count(), 1 << 20);

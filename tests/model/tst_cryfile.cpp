@@ -6,6 +6,7 @@
 #include "cryfile.h"
 #include "devicecatalogue.h"
 #include "devicescope.h"
+#include "readcode.h"
 
 #include <QDir>
 #include <QFile>
@@ -72,6 +73,20 @@ QByteArray Deciphered(QByteArray payload, const QString& key) {
     return payload;
 }
 
+// The text of a read goes to text, as a caller keeping the last text read has it.
+int Decipher_Into(QByteArrayView bytes, const QString& key, QString& text,
+                  const CryCipher::TCrySubstTable& table = CryCipher::Cry_Substitution_Table) {
+    const TRead<QString> read = Decipher_Cry(bytes, key, table);
+    if (read) text = *read;
+    return Read_Code(read);
+}
+
+int Load_Into(const QString& fileName, const QString& key, QString& text) {
+    const TRead<QString> read = LoadCryptoFile(fileName, key);
+    if (read) text = *read;
+    return Read_Code(read);
+}
+
 } // namespace
 
 class TstCryFile final : public QObject {
@@ -93,37 +108,38 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text"); // when read
         const QString plain = QStringLiteral("ЛКТ Вельмо v.2\r\noa-Склад\r\ngi-00AB12CD34EF\r\n");
         const QString key = QStringLiteral("Ключ1");
-        QTest::newRow("read") << File_With(Config_Text) << key << int(Cry_Ok) << plain;
+        QTest::newRow("read") << File_With(Config_Text) << key << Read_Ok << plain;
         QTest::newRow("key with blanks around")
-            << File_With(Config_Text) << u"  " + key + u"\t" << int(Cry_Ok) << plain;
+            << File_With(Config_Text) << u"  " + key + u"\t" << Read_Ok << plain;
         QTest::newRow("NUL is a line feed") << File_With(QByteArray("oa-A\0ks1-B\0", 11)) << key
-                                            << int(Cry_Ok) << QStringLiteral("oa-A\nks1-B\n");
+                                            << Read_Ok << QStringLiteral("oa-A\nks1-B\n");
         TCryFile lf = File_With(Config_Text);
         lf.Line_End = "\n\n\r";
-        QTest::newRow("any run of line ends") << lf << key << int(Cry_Ok) << plain;
+        QTest::newRow("any run of line ends") << lf << key << Read_Ok << plain;
         TCryFile start0 = File_With("oa-Z");
         start0.Filler = 0;
         start0.Text = QByteArray("oa-Zx"); // 5 + 3 fills one block: the text starts at 0
         QTest::newRow("text at the first byte")
-            << start0 << key << int(Cry_Ok) << QStringLiteral("oa-Zx");
-        QTest::newRow("wrong key")
-            << File_With(Config_Text) << QStringLiteral("Ключ2") << int(Cry_Wrong_Key) << QString();
-        QTest::newRow("blank key")
-            << File_With(Config_Text) << QStringLiteral("   ") << int(Cry_No_Key) << QString();
+            << start0 << key << Read_Ok << QStringLiteral("oa-Zx");
+        QTest::newRow("wrong key") << File_With(Config_Text) << QStringLiteral("Ключ2")
+                                   << int(TReadCode::Wrong_Key) << QString();
+        QTest::newRow("blank key") << File_With(Config_Text) << QStringLiteral("   ")
+                                   << int(TReadCode::No_Key) << QString();
         TCryFile extra = File_With(Config_Text);
         extra.Tail = "x";
-        QTest::newRow("one extra byte") << extra << key << int(Cry_Size_Error) << QString();
+        QTest::newRow("one extra byte") << extra << key << int(TReadCode::Size) << QString();
         TCryFile beyond = File_With(Config_Text);
         beyond.Start = 250;
         beyond.Checksum = 0xFFFF;
         QTest::newRow("text position beyond the end, empty range")
-            << beyond << key << int(Cry_Ok) << QString();
+            << beyond << key << Read_Ok << QString();
         beyond.Checksum = CryCipher::CryChecksum(Config_Text);
         QTest::newRow("text position beyond the end, stored checksum of the text")
-            << beyond << key << int(Cry_Wrong_Key) << QString();
+            << beyond << key << int(TReadCode::Wrong_Key) << QString();
         TCryFile bad = File_With(Config_Text);
         bad.Checksum = CryCipher::CryChecksum(Config_Text) ^ 1;
-        QTest::newRow("checksum off by one bit") << bad << key << int(Cry_Wrong_Key) << QString();
+        QTest::newRow("checksum off by one bit")
+            << bad << key << int(TReadCode::Wrong_Key) << QString();
     }
 
     // A failed read leaves the text as it was.
@@ -133,8 +149,8 @@ private Q_SLOTS:
         QFETCH(int, result);
         QFETCH(QString, text);
         QString out = QStringLiteral("before");
-        QCOMPARE(int(Decipher_Cry(CryEncoder::Make(file), key, out)), result);
-        QCOMPARE(out, result == Cry_Ok ? text : QStringLiteral("before"));
+        QCOMPARE(int(Decipher_Into(CryEncoder::Make(file), key, out)), result);
+        QCOMPARE(out, result == Read_Ok ? text : QStringLiteral("before"));
     }
 
     // Whatever is not whole blocks after the clear part is a size error, never a read
@@ -153,9 +169,9 @@ private Q_SLOTS:
         const QByteArray whole = CryEncoder::Make(f);
         const QByteArray bytes = whole.left(whole.indexOf('\n') + 1 + cut);
         QString out;
-        QCOMPARE(int(Decipher_Cry(bytes, f.Key, out)), int(Cry_Size_Error));
-        QCOMPARE(int(Decipher_Cry(QByteArray("no line end at all"), f.Key, out)),
-                 int(Cry_Size_Error));
+        QCOMPARE(int(Decipher_Into(bytes, f.Key, out)), int(TReadCode::Size));
+        QCOMPARE(int(Decipher_Into(QByteArray("no line end at all"), f.Key, out)),
+                 int(TReadCode::Size));
     }
 
     // The largest file read is 64001 bytes; a longer one of whole blocks is a size error.
@@ -167,12 +183,12 @@ private Q_SLOTS:
         const QByteArray largest = CryEncoder::Make(f);
         QCOMPARE(largest.size(), Max_File_Size);
         QString out;
-        QCOMPARE(int(Decipher_Cry(largest, f.Key, out)), int(Cry_Ok));
+        QCOMPARE(int(Decipher_Into(largest, f.Key, out)), Read_Ok);
         QCOMPARE(out.size(), f.Text.size());
         f.Text += QByteArray(8, 'b');
-        QCOMPARE(int(Decipher_Cry(CryEncoder::Make(f), f.Key, out)), int(Cry_Size_Error));
+        QCOMPARE(int(Decipher_Into(CryEncoder::Make(f), f.Key, out)), int(TReadCode::Size));
         const QString path = Write(QStringLiteral("large.cry"), CryEncoder::Make(f));
-        QCOMPARE(int(LoadCryptoFile(path, f.Key, out)), int(Cry_Size_Error));
+        QCOMPARE(int(Load_Into(path, f.Key, out)), int(TReadCode::Size));
     }
 
     // A device with another table: its files read only once that table is put in.
@@ -185,30 +201,30 @@ private Q_SLOTS:
         const QByteArray bytes =
             QByteArray("x\r\n") + f.Alias + f.Ident + CryEncoder::Encipher(payload, f.Key, other);
         QString out;
-        QCOMPARE(int(Decipher_Cry(bytes, f.Key, out)), int(Cry_Wrong_Key));
-        QCOMPARE(int(Decipher_Cry(bytes, f.Key, out, other)), int(Cry_Ok));
+        QCOMPARE(int(Decipher_Into(bytes, f.Key, out)), int(TReadCode::Wrong_Key));
+        QCOMPARE(int(Decipher_Into(bytes, f.Key, out, other)), Read_Ok);
     }
 
     void files() {
         const TCryFile f = File_With(Config_Text);
         QString out;
         const QString good = Write(QStringLiteral("good.cry"), CryEncoder::Make(f));
-        QCOMPARE(int(LoadCryptoFile(good, f.Key, out)), int(Cry_Ok));
+        QCOMPARE(int(Load_Into(good, f.Key, out)), Read_Ok);
         QVERIFY(out.startsWith(u"ЛКТ Вельмо v.2\r\n"));
-        QCOMPARE(int(LoadCryptoFile(m_dir.filePath(QStringLiteral("gone.cry")), f.Key, out)),
-                 int(Cry_Open_Error));
+        QCOMPARE(int(Load_Into(m_dir.filePath(QStringLiteral("gone.cry")), f.Key, out)),
+                 int(TReadCode::Open));
         QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("folder.cry")));
-        QCOMPARE(int(LoadCryptoFile(m_dir.filePath(QStringLiteral("folder.cry")), f.Key, out)),
-                 int(Cry_Open_Error));
+        QCOMPARE(int(Load_Into(m_dir.filePath(QStringLiteral("folder.cry")), f.Key, out)),
+                 int(TReadCode::Open));
 #ifdef Q_OS_UNIX
         // A pipe with no writer would block a reader for good.
         const QString fifo = m_dir.filePath(QStringLiteral("pipe.cry"));
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-        QCOMPARE(int(LoadCryptoFile(fifo, f.Key, out)), int(Cry_Open_Error));
+        QCOMPARE(int(Load_Into(fifo, f.Key, out)), int(TReadCode::Open));
 #endif
-        QByteArray bytes;
-        QCOMPARE(int(Read_Cry_File(good, bytes)), int(Cry_Ok));
-        QCOMPARE(bytes, CryEncoder::Make(f));
+        const TRead<QByteArray> bytes = Read_Cry_File(good);
+        QCOMPARE(Read_Code(bytes), Read_Ok);
+        QCOMPARE(*bytes, CryEncoder::Make(f));
     }
 
     // The checksum has 16 bits: about one wrong key in 65,536 passes it. What such a key
@@ -240,9 +256,9 @@ private Q_SLOTS:
         QCOMPARE(CryCipher::CryChecksum(noise),
                  quint16(p[payload.size() - 3] << 8 | p[payload.size() - 2]));
         QString out = QStringLiteral("before");
-        QCOMPARE(int(Decipher_Cry(bytes, wrong, out)), int(Cry_Wrong_Key));
+        QCOMPARE(int(Decipher_Into(bytes, wrong, out)), int(TReadCode::Wrong_Key));
         QCOMPARE(out, QStringLiteral("before"));
-        QCOMPARE(int(Decipher_Cry(bytes, f.Key, out)), int(Cry_Ok));
+        QCOMPARE(int(Decipher_Into(bytes, f.Key, out)), Read_Ok);
         QCOMPARE(out, Codec1251::Decode(text.replace('\0', '\n')));
     }
 
@@ -264,9 +280,9 @@ private Q_SLOTS:
                      "the seed is stale: run this test with VELMORA_WRITE_FUZZ_SEEDS=1");
             const qsizetype keyLength = static_cast<unsigned char>(wanted[0]);
             QString text;
-            QCOMPARE(int(Decipher_Cry(QByteArrayView(wanted).sliced(1 + keyLength),
-                                      Codec1251::Decode(wanted.sliced(1, keyLength)), text)),
-                     int(Cry_Ok));
+            QCOMPARE(int(Decipher_Into(QByteArrayView(wanted).sliced(1 + keyLength),
+                                       Codec1251::Decode(wanted.sliced(1, keyLength)), text)),
+                     Read_Ok);
         }
     }
 

@@ -163,18 +163,18 @@ private Q_SLOTS:
                    "vc-0\r\n");
         file.close();
         Set_Current_Device(2);
-        QCOMPARE(Detect_File_Device(name), std::optional<quint8>(14));
+        const TRead<quint8> device = Detect_File_Device(name);
+        QVERIFY(device);
+        QCOMPARE(*device, quint8(14));
         QCOMPARE(int(Get_Current_Device()), 2);
     }
 
     void unreadableFileIsNoAnswer() {
         QTemporaryDir dir;
-        QString error;
         Set_Current_Device(2);
-        const std::optional<quint8> device =
-            Detect_File_Device(dir.filePath(u"missing.ini"_s), &error);
-        QVERIFY(!device.has_value());
-        QVERIFY(!error.isEmpty());
+        const TRead<quint8> device = Detect_File_Device(dir.filePath(u"missing.ini"_s));
+        QVERIFY(!device);
+        QVERIFY(!device.Fault().Message.isEmpty());
         QCOMPARE(int(Get_Current_Device()), 2);
     }
 };

@@ -1,5 +1,6 @@
 #include "analyz.h"
 #include "codec1251.h"
+#include "comdeviceconfig.h"
 #include "devicecatalogue.h"
 #include "devicescope.h"
 #include "paramschema.h"
@@ -367,21 +368,21 @@ private Q_SLOTS:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(QByteArray("oa-\xC4\xEE\xEC\0x\r\n", 10));
         f.close();
-        QString text;
-        QVERIFY(Read_Text_File(name, text));
-        QCOMPARE(text, u"oa-Дом x\r\n"_s);
+        const TRead<QString> text = Read_Text_File(name);
+        QVERIFY(text);
+        QCOMPARE(*text, u"oa-Дом x\r\n"_s);
 
-        QString error;
-        QVERIFY(!Read_Text_File(dir.filePath(u"missing.ini"_s), text, &error));
-        QVERIFY(!error.isEmpty());
+        const TRead<QString> missing = Read_Text_File(dir.filePath(u"missing.ini"_s));
+        QVERIFY(!missing);
+        QVERIFY(!missing.Fault().Message.isEmpty());
 
         QFile big(dir.filePath(u"big.ini"_s));
         QVERIFY(big.open(QIODevice::WriteOnly));
         QVERIFY(big.resize(MaxTextFileSize + 1));
         big.close();
-        error.clear();
-        QVERIFY(!Read_Text_File(big.fileName(), text, &error));
-        QVERIFY(!error.isEmpty());
+        const TRead<QString> large = Read_Text_File(big.fileName());
+        QVERIFY(!large);
+        QVERIFY(!large.Fault().Message.isEmpty());
     }
 };
 

@@ -1,4 +1,5 @@
 #include "devicecatalogue.h"
+#include "readcode.h"
 #include "textfile.h"
 
 #include <QDir>
@@ -64,12 +65,10 @@ private Q_SLOTS:
         QFETCH(bool, regular);
         const QString path = name.isEmpty() || QDir::isAbsolutePath(name) ? name : Path(name);
         QCOMPARE(Is_Regular_File(path), regular);
-        QByteArray bytes("stale");
-        QCOMPARE(Read_File_Bytes(path, MaxTextFileSize, bytes),
-                 regular ? TReadFault::None : TReadFault::Open);
-        QCOMPARE(bytes, regular ? QByteArray("oa-x\r\n") : QByteArray());
-        QString text;
-        QCOMPARE(Read_Text_File(path, text), regular);
+        const TRead<QByteArray> bytes = Read_File_Bytes(path, MaxTextFileSize);
+        QCOMPARE(Read_Code(bytes), regular ? Read_Ok : int(TReadCode::Open));
+        QCOMPARE(bytes ? *bytes : QByteArray(), regular ? QByteArray("oa-x\r\n") : QByteArray());
+        QCOMPARE(bool(Read_Text_File(path)), regular);
     }
 
     void textOrBinary_data() {
@@ -100,15 +99,15 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::WriteOnly));
         QVERIFY(file.resize(MaxTextFileSize));
         file.close();
-        ConfigFile::TFault fault = ConfigFile::TFault::Open;
-        const auto content = ConfigFile::Read(file.fileName(), &fault);
-        QVERIFY(content.has_value());
-        QCOMPARE(fault, ConfigFile::TFault::None);
+        const TRead<ConfigFile::TContent> content = ConfigFile::Read(file.fileName());
+        QVERIFY(content);
+        QCOMPARE(Read_Code(content), Read_Ok);
         QCOMPARE(content->Bytes.size(), MaxTextFileSize);
         QCOMPARE(content->Device, quint8(14));
         QVERIFY(file.resize(MaxTextFileSize + 1));
-        QVERIFY(!ConfigFile::Read(file.fileName(), &fault).has_value());
-        QCOMPARE(fault, ConfigFile::TFault::Too_Large);
+        const TRead<ConfigFile::TContent> large = ConfigFile::Read(file.fileName());
+        QVERIFY(!large);
+        QCOMPARE(Read_Code(large), int(TReadCode::Too_Large));
         file.remove();
     }
 
@@ -143,25 +142,26 @@ private Q_SLOTS:
         QVERIFY(std::ofstream(path, std::ios::binary) << "oa-x\r\n");
         const QString name = Path_Text(path);
         QVERIFY(Is_Regular_File(name));
-        QByteArray bytes;
-        QCOMPARE(Read_File_Bytes(name, MaxTextFileSize, bytes), TReadFault::None);
-        QCOMPARE(bytes, QByteArray("oa-x\r\n"));
+        const TRead<QByteArray> bytes = Read_File_Bytes(name, MaxTextFileSize);
+        QCOMPARE(Read_Code(bytes), Read_Ok);
+        QCOMPARE(*bytes, QByteArray("oa-x\r\n"));
         QVERIFY(std::filesystem::remove(path));
-        QCOMPARE(Read_File_Bytes(name, MaxTextFileSize, bytes), TReadFault::Open);
+        QCOMPARE(Read_Code(Read_File_Bytes(name, MaxTextFileSize)), int(TReadCode::Open));
 #endif
     }
 
     // Any size may be asked for: a byte more is refused before it is read.
     void sizeCap() {
         QVERIFY(Write(u"six.ini"_s, "123456"));
-        QByteArray bytes;
-        QCOMPARE(Read_File_Bytes(Path(u"six.ini"_s), 6, bytes), TReadFault::None);
-        QCOMPARE(bytes, QByteArray("123456"));
-        QCOMPARE(Read_File_Bytes(Path(u"six.ini"_s), 5, bytes), TReadFault::Too_Large);
-        QCOMPARE(bytes, QByteArray());
-        QCOMPARE(Read_File_Bytes(Path(u"six.ini"_s), 0, bytes), TReadFault::Too_Large);
+        const TRead<QByteArray> six = Read_File_Bytes(Path(u"six.ini"_s), 6);
+        QCOMPARE(Read_Code(six), Read_Ok);
+        QCOMPARE(*six, QByteArray("123456"));
+        const TRead<QByteArray> over = Read_File_Bytes(Path(u"six.ini"_s), 5);
+        QCOMPARE(Read_Code(over), int(TReadCode::Too_Large));
+        QVERIFY(!over);
+        QCOMPARE(Read_Code(Read_File_Bytes(Path(u"six.ini"_s), 0)), int(TReadCode::Too_Large));
         QVERIFY(Write(u"empty.ini"_s, {}));
-        QCOMPARE(Read_File_Bytes(Path(u"empty.ini"_s), 0, bytes), TReadFault::None);
+        QCOMPARE(Read_Code(Read_File_Bytes(Path(u"empty.ini"_s), 0)), Read_Ok);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "analyz.h"
 #include "analyz_write.h"
 #include "codec1251.h"
+#include "comdeviceconfig.h"
 #include "devicescope.h"
 
 #include <QTest>

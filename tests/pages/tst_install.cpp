@@ -1,4 +1,5 @@
 #include "check_control.h"
+#include "comdeviceconfig.h"
 #include "devicecatalogue.h"
 #include "devicescope.h"
 #include "dialogconfig.h"

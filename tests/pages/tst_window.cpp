@@ -1,3 +1,4 @@
+#include "comdeviceconfig.h"
 #include "devicecatalogue.h"
 #include "page_common.h"
 #include "page_lan.h"

@@ -3,6 +3,7 @@
 #include "../support/cryencoder.h"
 #include "analyz_write.h"
 #include "codec1251.h"
+#include "comdeviceconfig.h"
 #include "devicecatalogue.h"
 #include "filelist.h"
 #include "fileopen.h"

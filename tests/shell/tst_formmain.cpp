@@ -1,3 +1,4 @@
+#include "comdeviceconfig.h"
 #include "devicecatalogue.h"
 #include "dialogdriver.h"
 #include "formerror.h"
