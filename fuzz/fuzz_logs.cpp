@@ -155,8 +155,10 @@ void Check_Ring(TLogFile_List& files) {
 QTemporaryDir& Folder() {
     static QTemporaryDir dir([] {
         const QFileInfo shm(QStringLiteral("/dev/shm"));
-        const QString base = shm.isDir() && shm.isWritable() ? shm.filePath() : QDir::tempPath();
-        return base + QStringLiteral("/velmora-logs-XXXXXX");
+        QString base = QDir::tempPath();
+        if (shm.isDir() && shm.isWritable()) base = shm.filePath();
+        base.append(QStringLiteral("/velmora-logs-XXXXXX"));
+        return base;
     }());
     if (!dir.isValid()) Fail("no folder for the log files");
     return dir;
