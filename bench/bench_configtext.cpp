@@ -7,6 +7,7 @@
 #include "analyz_write.h"
 #include "application.h"
 #include "benchfigures.h"
+#include "comdeviceconfig.h"
 #include "detect.h"
 #include "fileopen.h"
 #include "fulltext.h"
@@ -81,7 +82,7 @@ void OpenReadingSteps(benchmark::State& state, const TCase& c) {
     if (!Prepare(state, c)) return;
     for (auto _ : state) {
         Open_Reading_Steps(c);
-        benchmark::DoNotOptimize(Program->Document().Entries(68).data());
+        benchmark::DoNotOptimize(Program->Document().Entries(ParamId::Keys).data());
     }
     state.SetBytesProcessed(state.iterations() * c.Bytes.size());
 }
@@ -129,7 +130,7 @@ void Parse(benchmark::State& state, const TCase& c) {
     T_ComDevice_Config doc(c.Model);
     for (auto _ : state) {
         Analyz::Parse_Config_Bytes(c.Bytes, doc, c.Model);
-        benchmark::DoNotOptimize(doc.Entries(68).data());
+        benchmark::DoNotOptimize(doc.Entries(ParamId::Keys).data());
     }
     state.SetBytesProcessed(state.iterations() * c.Bytes.size());
 }
@@ -140,7 +141,7 @@ void Shape(benchmark::State& state, const TCase& c) {
     T_ComDevice_Config doc;
     for (auto _ : state) {
         doc.Set_Device(c.Model);
-        benchmark::DoNotOptimize(doc.Entries(68).data());
+        benchmark::DoNotOptimize(doc.Entries(ParamId::Keys).data());
     }
 }
 

@@ -72,11 +72,10 @@ void BM_Memcpy_Payload(benchmark::State& state) {
 
 void BM_Decipher_Payload(benchmark::State& state) {
     const QByteArray file = Largest_File();
-    QString text;
     for (auto _ : state) {
-        if (CryFile::Decipher_Cry(file, Key, text) != CryFile::Cry_Ok)
-            state.SkipWithError("the file did not read");
-        benchmark::DoNotOptimize(text.data());
+        const TRead<QString> text = CryFile::Decipher_Cry(file, Key);
+        if (!text) state.SkipWithError("the file did not read");
+        benchmark::DoNotOptimize(text);
     }
     state.SetBytesProcessed(state.iterations() * Payload_Size(file));
 }
@@ -90,11 +89,10 @@ void BM_Read_Largest_File(benchmark::State& state) {
         return;
     }
     out.close();
-    QString text;
     for (auto _ : state) {
-        if (CryFile::LoadCryptoFile(path, Key, text) != CryFile::Cry_Ok)
-            state.SkipWithError("the file did not read");
-        benchmark::DoNotOptimize(text.data());
+        const TRead<QString> text = CryFile::LoadCryptoFile(path, Key);
+        if (!text) state.SkipWithError("the file did not read");
+        benchmark::DoNotOptimize(text);
     }
 }
 
@@ -151,8 +149,8 @@ public:
     // "Открыть" in list mode to the list on screen.
     void Show(benchmark::State& state) {
         m_list->Show_List();
-        m_list->ListFileConfig->repaint();
-        if (m_list->ListFileConfig->rowCount() != m_files) state.SkipWithError("files missing");
+        m_list->ListFileConfig()->repaint();
+        if (m_list->ListFileConfig()->rowCount() != m_files) state.SkipWithError("files missing");
     }
     void Leave() {
         m_list->B_CancelOpenListClick();
@@ -188,7 +186,7 @@ void BM_File_List_Sorted(benchmark::State& state) {
     QCoreApplication::processEvents();
     for (auto _ : state) {
         list.ListFileConfigColumnClick(3);
-        list.ListFileConfig->repaint();
+        list.ListFileConfig()->repaint();
     }
     screen.Leave();
 }

@@ -4,7 +4,8 @@
 // event loop come round; the program says so on stderr when VELMORA_READY_PROBE is set),
 // then from the request to quit to the end of the process. Beside them: the peak memory of
 // the process when it is ready (VmHWM), and the instructions of the whole process where
-// perf can count them. Offscreen always; under Xvfb as well when it is installed.
+// perf can count them, or under callgrind when VELMORA_BENCH_CALLGRIND is set. Offscreen
+// always; under Xvfb as well when it is installed.
 #include "benchfigures.h"
 
 #include <QCoreApplication>
@@ -115,6 +116,79 @@ std::optional<double> Instructions(const QString& exe, QProcessEnvironment env,
     return std::nullopt;
 }
 
+// Instructions counted by callgrind, to ready for input and for the whole process.
+struct TCount {
+    double Ready = 0;
+    double Whole = 0;
+};
+
+// The total of one callgrind dump file; nothing when it has none.
+std::optional<double> Callgrind_Total(const QString& file) {
+    QFile dump(file);
+    if (!dump.open(QIODevice::ReadOnly)) return std::nullopt;
+    for (const QByteArray& line : dump.readAll().split('\n')) {
+        if (!line.startsWith("summary:")) continue;
+        bool number = false;
+        const double count = line.mid(8).trimmed().toDouble(&number);
+        return number ? std::optional<double>(count) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// One run under callgrind, which dumps its count as the probe quits after "ready" (the
+// first dump) and again at the end (the rest).
+std::optional<TCount> Callgrind(const QString& valgrind, const QString& exe,
+                                const QProcessEnvironment& env, const QString& folder,
+                                const QString& name) {
+    const QString out = folder + QStringLiteral("/") + name + QStringLiteral(".callgrind");
+    QFile::remove(out);
+    QFile::remove(out + QStringLiteral(".1"));
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(folder);
+    process.setStandardInputFile(QProcess::nullDevice()); // the probe quits at once
+    process.start(valgrind, {QStringLiteral("--tool=callgrind"),
+                             QStringLiteral("--dump-before=QCoreApplication::quit*"),
+                             QStringLiteral("--callgrind-out-file=") + out, exe});
+    if (!process.waitForFinished(10 * Ready_Timeout_Ms) || process.exitCode() != 0)
+        return std::nullopt;
+    const std::optional<double> ready = Callgrind_Total(out + QStringLiteral(".1"));
+    const std::optional<double> rest = Callgrind_Total(out);
+    if (!ready || !rest) return std::nullopt;
+    return TCount{*ready / 1e6, (*ready + *rest) / 1e6};
+}
+
+// Only when VELMORA_BENCH_CALLGRIND is set (a run takes seconds): one run of each, offscreen.
+// By hand: valgrind --tool=callgrind --dump-before='QCoreApplication::quit*' <exe> </dev/null
+// with QT_QPA_PLATFORM=offscreen and VELMORA_READY_PROBE=1; the ".1" dump's summary is the
+// count to ready, the two summaries together the whole process.
+void Print_Callgrind(const QString& home) {
+    if (!qEnvironmentVariableIsSet("VELMORA_BENCH_CALLGRIND")) return;
+    const QString valgrind = QStandardPaths::findExecutable(QStringLiteral("valgrind"));
+    if (valgrind.isEmpty()) {
+        std::printf("%-46s not measured: valgrind is not installed\n", "callgrind instructions");
+        return;
+    }
+    const QProcessEnvironment env = Environment(home, QStringLiteral("offscreen"), QString());
+    const std::optional<TCount> p = Callgrind(valgrind, QString::fromUtf8(VELMORA_PROGRAM), env,
+                                              home, QStringLiteral("program"));
+    const std::optional<TCount> b = Callgrind(valgrind, QString::fromUtf8(VELMORA_BARE_WINDOW), env,
+                                              home, QStringLiteral("bare"));
+    if (!p || !b) {
+        std::printf("%-46s not measured: a run under callgrind failed\n", "callgrind instructions");
+        return;
+    }
+    using BenchFigures::Print;
+    const auto one = [](double v) { return BenchFigures::TStats{v, v, v}; };
+    std::printf("\nInstructions under callgrind, offscreen, one run of each:\n");
+    Print("instructions to ready, program", one(p->Ready), "M", 0);
+    Print("instructions to ready, bare window", one(b->Ready), "M", 0);
+    Print("instructions to ready / bare window", one(p->Ready / b->Ready), "x", 0);
+    Print("whole-process instructions, program", one(p->Whole), "M", 0);
+    Print("whole-process instructions, bare window", one(b->Whole), "M", 0);
+    Print("whole-process instructions / bare window", one(p->Whole / b->Whole), "x", 2.0);
+}
+
 struct TSeries {
     std::vector<double> Ready, Exit, Peak;
 };
@@ -219,6 +293,7 @@ int main(int argc, char** argv) {
     if (!Measure(QStringLiteral("offscreen"), QString(), home.path(), program, bare)) return 1;
     Print_Series("offscreen", program, bare, 2.0, 40);
     Print_Instructions(home.path());
+    Print_Callgrind(home.path());
 
     QProcess xvfb;
     const QString display = Start_Xvfb(xvfb);

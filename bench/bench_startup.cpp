@@ -7,11 +7,13 @@
 #include "install.h"
 #include "mainmenu.h"
 #include "modal.h"
+#include "pagetable.h"
 #include "program.h"
 #include "unsavededits.h"
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QWindow>
@@ -48,10 +50,23 @@ bool Write_Largest(const QString& file) {
     return out.open(QIODevice::WriteOnly) && out.write(text) == text.size() && out.flush();
 }
 
+// The window on screen with every page made, as the event loop makes them after the first
+// frame, before the user can click.
 void Show(TFormMain& main) {
     main.show();
-    while (main.windowHandle() == nullptr || !main.windowHandle()->isExposed())
+    const auto made = [&main] {
+        return std::all_of(Page_Table.begin(), Page_Table.end(),
+                           [&main](const TPageInfo& info) { return main.Is_Made(info.Id); });
+    };
+    while (main.windowHandle() == nullptr || !main.windowHandle()->isExposed() || !made())
         QCoreApplication::processEvents();
+}
+
+// A key the user presses: the first one after a file is opened or the model changed makes
+// the unsaved-edits keeper keep the document's text.
+void User_Move(TFormMain& main) {
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier);
+    QCoreApplication::sendEvent(&main, &key);
 }
 
 // From nothing to the main window on screen with the current model's defaults: settings
@@ -138,21 +153,73 @@ std::vector<std::pair<int, std::string>> Switchable_Tabs() {
     return found;
 }
 
-// A model switch as the user sees it, onto the largest model (128 loops): the document
-// reshaped, every page rebuilt and refilled. Goal: at most 15 ms.
+// The pages the current model shows.
+std::vector<TPageId> Shown_Pages() {
+    std::vector<TPageId> shown;
+    for (const TPageInfo& info : Page_Table)
+        if (Is_Page_Shown(info.Id)) shown.push_back(info.Id);
+    return shown;
+}
+
+// The two models of an honest switch: the largest configuration, and the largest of the
+// models that show every page it shows (loops, relays, keys, SMS, expanders...), so every
+// table is rebuilt for another model on each switch.
+std::pair<quint8, quint8> Full_Pair() {
+    const quint8 saved = u_DevCommand_Base::Get_Current_Device();
+    const quint8 largest = Largest_Config_Model();
+    u_DevCommand_Base::Set_Current_Device(largest);
+    const std::vector<TPageId> pages = Shown_Pages();
+    quint8 other = 0;
+    qsizetype otherSize = -1;
+    for (int d = 1; d <= u_DevCommand_Base::DeviceLastRow; ++d) {
+        if (d == largest || !u_DevCommand_Base::Is_Selectable_Device(d)) continue;
+        u_DevCommand_Base::Set_Current_Device(static_cast<quint8>(d));
+        const std::vector<TPageId> shown = Shown_Pages();
+        if (!std::includes(shown.begin(), shown.end(), pages.begin(), pages.end())) continue;
+        const qsizetype size = Full_Config_Text(static_cast<quint8>(d)).size();
+        if (size > otherSize) {
+            other = static_cast<quint8>(d);
+            otherSize = size;
+        }
+    }
+    u_DevCommand_Base::Set_Current_Device(saved);
+    return {largest, other};
+}
+
+std::pair<quint8, quint8> Switch_Pair;
+
+// The model switched to next: the other one of the pair.
+quint8 Next_Model(std::pair<quint8, quint8> pair) {
+    return u_DevCommand_Base::Get_Current_Device() == pair.first ? pair.second : pair.first;
+}
+
+// The window painted after a switch: the shown page repaints by itself, or is made to.
+void Paint_Now(TFormMain& main) {
+    QWidget* shown = main.pgc_PagesParam_MS->currentWidget();
+    TPaints paints(*shown);
+    QCoreApplication::processEvents();
+    if (paints.Count == 0) main.repaint();
+}
+
+// A model switch as the user sees it, every page made: back and forth between the largest
+// model and the largest one that shows every page it shows (Switch_Pair), so each switch
+// reshapes the document and rebuilds every page's table for another model, refills every
+// page and paints the window. Goal: at most 15 ms.
 void BM_Model_Switch_Largest(benchmark::State& state) {
     T_Program program(Options());
     TFormMain& main = program.Main();
-    main.show();
-    while (main.windowHandle() == nullptr || !main.windowHandle()->isExposed())
-        QCoreApplication::processEvents();
-    constexpr quint8 Largest = 18;
+    Show(main);
+    if (Switch_Pair.second == 0) {
+        state.SkipWithError("no second model shows every page of the largest");
+        return;
+    }
     for (auto _ : state) {
-        u_DevCommand_Base::Set_Current_Device(Largest);
-        program.Document().Set_Device(Largest);
+        const quint8 model = Next_Model(Switch_Pair);
+        u_DevCommand_Base::Set_Current_Device(model);
+        program.Document().Set_Device(model);
         main.Create_All();
         main.Redraw_All();
-        QCoreApplication::processEvents();
+        Paint_Now(main);
     }
 }
 BENCHMARK(BM_Model_Switch_Largest)
@@ -160,22 +227,40 @@ BENCHMARK(BM_Model_Switch_Largest)
     ->UseRealTime()
     ->Repetitions(Repetitions);
 
-// The user's model switch through the menu, back and forth between the largest model and a
-// small one (18 kHz, 4 relays): pages unloaded, the model stored, the document reshaped,
-// every page rebuilt and refilled. One switch per iteration. Goal: at most 15 ms.
-void BM_Menu_Device_Change(benchmark::State& state) {
+// The user's model switch through the menu, one switch per iteration: the text kept at the
+// user's move, pages unloaded and the text compared, the model stored, the document
+// reshaped, every page rebuilt and refilled, the window painted. Between the two models of
+// Switch_Pair (every table made for another model), and between the largest model and a
+// small one (18 kHz, 4 relays), whose switch hides and shows tabs. Goal: at most 15 ms.
+void Menu_Device_Change(benchmark::State& state, std::pair<quint8, quint8> pair) {
     T_Program program(Options());
     TFormMain& main = program.Main();
     Show(main);
+    if (pair.second == 0) {
+        state.SkipWithError("no second model shows every page of the largest");
+        return;
+    }
     T_MainMenu& menu = *main.findChild<T_MainMenu*>();
-    constexpr quint8 Largest = 18;
-    constexpr quint8 Small = 29;
     for (auto _ : state) {
-        menu.MNU_DeviceChange(u_DevCommand_Base::Get_Current_Device() == Largest ? Small : Largest);
-        QCoreApplication::processEvents();
+        User_Move(main);
+        menu.MNU_DeviceChange(Next_Model(pair));
+        Paint_Now(main);
     }
 }
+
+void BM_Menu_Device_Change(benchmark::State& state) {
+    Menu_Device_Change(state, Switch_Pair);
+}
 BENCHMARK(BM_Menu_Device_Change)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(Repetitions);
+
+void BM_Menu_Device_Change_Large_Small(benchmark::State& state) {
+    constexpr quint8 Small = 29;
+    Menu_Device_Change(state, {Switch_Pair.first, Small});
+}
+BENCHMARK(BM_Menu_Device_Change_Large_Small)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Repetitions(Repetitions);
@@ -246,7 +331,8 @@ void BM_Close_Check_Largest(benchmark::State& state) {
         return;
     }
     edits->Mark_Unchanged();
-    edits->Is_Changed(); // keeps the text, as the user's first move would
+    User_Move(main); // keeps the text
+
     for (auto _ : state) {
         if (!May_Discard_Edits(main) || asked) {
             state.SkipWithError("the untouched file asked to be saved");
@@ -267,6 +353,8 @@ int main(int argc, char** argv) {
     QTemporaryDir dir;
     Work_Dir = &dir;
     benchmark::Initialize(&argc, argv);
+    Switch_Pair = Full_Pair();
+    std::printf("model switch between %d and %d\n", Switch_Pair.first, Switch_Pair.second);
     const std::vector<std::pair<int, std::string>> tabs = Switchable_Tabs();
     for (const auto& [index, name] : tabs)
         benchmark::RegisterBenchmark("BM_First_Switch_To_Tab", BM_First_Switch_To_Tab)
@@ -295,11 +383,10 @@ int main(int argc, char** argv) {
         const double worst = *std::max_element(slowest.begin(), slowest.end());
         BenchFigures::Print("first switch, the slowest tab", {worst, worst, worst}, "ms", 16);
     }
-    const std::pair<const char*, double> goals[] = {{"BM_Startup_To_Shown_Window", 500},
-                                                    {"BM_Model_Switch_Largest", 15},
-                                                    {"BM_Menu_Device_Change", 15},
-                                                    {"BM_Open_Largest_Start_File", 15},
-                                                    {"BM_Close_Check_Largest", 5}};
+    const std::pair<const char*, double> goals[] = {
+        {"BM_Startup_To_Shown_Window", 500}, {"BM_Model_Switch_Largest", 15},
+        {"BM_Menu_Device_Change", 15},       {"BM_Menu_Device_Change_Large_Small", 15},
+        {"BM_Open_Largest_Start_File", 15},  {"BM_Close_Check_Largest", 5}};
     for (const auto& [name, goalMs] : goals)
         BenchFigures::Print(name, reporter.Ms(name), "ms", goalMs);
     benchmark::Shutdown();

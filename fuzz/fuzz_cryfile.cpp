@@ -31,21 +31,13 @@ void Check(bool condition) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const TInput input = Split(data, size);
-    const QString before = QStringLiteral("unchanged");
-    QString text = before;
-    const CryFile::TCryResult result = CryFile::Decipher_Cry(input.File, input.Key, text);
-    switch (result) {
-    case CryFile::Cry_Ok:
-        Check(!text.contains(QChar(u'\0')));
-        Check(text.size() < input.File.size());
-        break;
-    case CryFile::Cry_Size_Error:
-    case CryFile::Cry_No_Key:
-    case CryFile::Cry_Wrong_Key:
-        Check(text == before);
-        break;
-    default:
-        std::abort();
+    const TRead<QString> text = CryFile::Decipher_Cry(input.File, input.Key);
+    if (text) {
+        Check(!text->contains(QChar(u'\0')));
+        Check(text->size() < input.File.size());
+    } else {
+        const TReadCode code = text.Fault().Code;
+        Check(code == TReadCode::Size || code == TReadCode::No_Key || code == TReadCode::Wrong_Key);
     }
     const CryFile::TCryClear clear =
         CryFile::Cry_Clear_Part(input.File.first(std::min<qsizetype>(input.File.size(), 100)));

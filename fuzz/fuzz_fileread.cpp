@@ -56,16 +56,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Set_Current_Device(Is_Selectable_Device(model) ? model : 14);
     QTemporaryFile& file = File();
     Put(file, data, size);
-    ConfigFile::TFault fault = ConfigFile::TFault::None;
-    const auto content = ConfigFile::Read(file.fileName(), &fault);
+    const TRead<ConfigFile::TContent> content = ConfigFile::Read(file.fileName());
     const bool text = ConfigFile::Is_Text(QByteArrayView(data, static_cast<qsizetype>(size)));
-    if (content.has_value() != text) Fail("taken or refused against the binary check");
+    if (bool(content) != text) Fail("taken or refused against the binary check");
     if (content)
         Check_Taken(*content, size);
-    else if (fault != ConfigFile::TFault::Not_Text)
+    else if (content.Fault().Code != TReadCode::Not_Text)
         Fail("refused for another reason than its bytes");
     if (!file.resize(MaxTextFileSize + 1)) Fail("the temporary file cannot grow");
-    if (ConfigFile::Read(file.fileName(), &fault) || fault != ConfigFile::TFault::Too_Large)
+    const TRead<ConfigFile::TContent> large = ConfigFile::Read(file.fileName());
+    if (large || large.Fault().Code != TReadCode::Too_Large)
         Fail("a file over the size cap was not refused as too large");
     return 0;
 }

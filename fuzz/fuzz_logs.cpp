@@ -155,8 +155,10 @@ void Check_Ring(TLogFile_List& files) {
 QTemporaryDir& Folder() {
     static QTemporaryDir dir([] {
         const QFileInfo shm(QStringLiteral("/dev/shm"));
-        const QString base = shm.isDir() && shm.isWritable() ? shm.filePath() : QDir::tempPath();
-        return base + QStringLiteral("/velmora-logs-XXXXXX");
+        QString base = QDir::tempPath();
+        if (shm.isDir() && shm.isWritable()) base = shm.filePath();
+        base.append(QStringLiteral("/velmora-logs-XXXXXX"));
+        return base;
     }());
     if (!dir.isValid()) Fail("no folder for the log files");
     return dir;
@@ -191,7 +193,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Check_Records(bytes);
     Write_Folder(files);
     TLogFile_List list;
-    if (list.Load(Folder().path()).Failed) Fail("a folder of plain files failed to load");
+    if (!list.Load(Folder().path())) Fail("a folder of plain files failed to load");
     Check_Ring(list);
     return 0;
 }

@@ -6,7 +6,7 @@
 #include "analyz.h"
 #include "analyz_write.h"
 #include "codec1251.h"
-
+#include "comdeviceconfig.h"
 #include "detect.h"
 
 #include <algorithm>

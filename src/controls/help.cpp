@@ -9,6 +9,8 @@ namespace Help {
 
 namespace {
 
+TMissing_Hook Missing_Hook = nullptr;
+
 // Where Set_Hint keeps what it attached, under the names the rest of the program knows.
 constexpr char HintProperty[] = "Hint";
 constexpr char HelpContextProperty[] = "HelpContext";
@@ -65,8 +67,13 @@ std::optional<THintTexts> Hint_Texts(qint32 helpId) {
 
 } // namespace
 
+void Set_Missing_Hook(TMissing_Hook Hook) {
+    Missing_Hook = Hook;
+}
+
 bool Set_Hint(QWidget* Control, qint32 HelpId) {
     const std::optional<THintTexts> texts = Hint_Texts(HelpId);
+    if (!texts && Missing_Hook != nullptr) Missing_Hook(HelpId);
     if (!texts || Control == nullptr) return false;
     Control->setToolTip(texts->Tip);
     Control->setProperty(HintProperty, texts->Hint);

@@ -31,6 +31,10 @@ QString Tool_Tip(QStringView text);
 // Gives Control the text of HelpId as its hint (tooltip) and HelpId as its help context.
 // An unknown code leaves the control unchanged and answers false.
 bool Set_Hint(QWidget* Control, qint32 HelpId);
+// Test hook: Set_Hint calls it with every code it has no text for (none: nothing is called),
+// so a test that builds every page finds a code the table lacks.
+using TMissing_Hook = void (*)(qint32 HelpId);
+void Set_Missing_Hook(TMissing_Hook Hook);
 // What Set_Hint attached: the help code (0 when none) and the two-part text.
 qint32 Help_Context(const QWidget* control);
 QString Hint(const QWidget* control);

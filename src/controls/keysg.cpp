@@ -4,6 +4,7 @@
 #include "editclb.h"
 #include "keys.h"
 #include "maskededits.h"
+#include "modelfacts.h"
 #include "paramschema.h"
 #include "rele.h"
 
@@ -23,8 +24,7 @@ const QString Hidden_Code = QStringLiteral("************");
 
 // Device types whose first ten keys are fixed by the device and always show their codes.
 bool Code_Always_Shown(int Row) {
-    const int device = Get_Current_Device();
-    return (device == 23 || device == 27) && Row >= 1 && Row <= 10;
+    return Has_Fixed_Key_Codes() && Row >= 1 && Row <= 10;
 }
 
 } // namespace

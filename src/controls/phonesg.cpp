@@ -15,7 +15,7 @@ constexpr int ColEvents = 2;
 } // namespace
 
 TColor TSmsSG::Row_Back(int Row) const {
-    if (Model_Has(73) && Config.Has_Loaded_SMS_Events())
+    if (Model_Has(ParamId::SMS_Events) && Config.Has_Loaded_SMS_Events())
         return Event::Get_Set_Color(Config.Get_SMS_Events(Row));
     return SMS::Get_Back_Color(SMS::Get_Row_By_Value(Config.Get_SMS_Type(Row)));
 }

@@ -9,7 +9,7 @@ namespace u_Logs_Image {
 namespace {
 
 // clang-format off
-constexpr std::array<TLog_Image, Log_Image_Count> Images = {{
+constexpr auto Images = std::to_array<TLog_Image>({
     {1, u"старт лог файла", Log_Set({2}),
         u"Включение питания прибора",
         u""},
@@ -637,8 +637,19 @@ constexpr std::array<TLog_Image, Log_Image_Count> Images = {{
     {209, u"", Log_Set({1}),
         u"",
         u""},
-}};
+});
 // clang-format on
+
+// Row r holds message r; the categories are those there are.
+consteval bool Rows_Numbered() {
+    for (std::size_t row = 0; row < Images.size(); ++row) {
+        if (Images[row].Id != row + 1 || Images[row].Categories >> Log_Category_Count != 0)
+            return false;
+    }
+    return true;
+}
+static_assert(Images.size() == Log_Image_Count);
+static_assert(Rows_Numbered());
 
 } // namespace
 

@@ -331,8 +331,34 @@ struct TProbe {
     QDateTime Date;
 };
 
-TLog_Problem File_Problem(const TProbe& probe, const QString& cause) {
-    return {QDir::toNativeSeparators(probe.Name), cause, TLog_Failure::File};
+// What became of the table, and what to do.
+QString Advice(TReadCode code) {
+    const QString table =
+        Log_Load_Kept(code)
+            ? QStringLiteral("Логи не загружены, в таблице остались прежние записи. ")
+            : QStringLiteral("Логи не загружены, таблица очищена. ");
+    switch (code) {
+    case TReadCode::Open:
+    case TReadCode::Read:
+        return table + QStringLiteral("Проверьте файл и загрузите логи снова");
+    case TReadCode::Memory:
+        return table + QStringLiteral("Закройте другие программы и загрузите логи снова");
+    default:
+        return table + QStringLiteral("Прибор пишет файлы логов не больше 65000 байт: выберите "
+                                      "папку с логами прибора");
+    }
+}
+
+// A file, or the folder for a cap over the whole folder, with why it was not read.
+TReadFault Fault(TReadCode code, const QString& name, const QString& cause) {
+    const QString what = code == TReadCode::Open || code == TReadCode::Read
+                             ? QStringLiteral("Ошибка чтения файла логов ")
+                             : QStringLiteral("Ошибка загрузки логов из папки ");
+    return {code, what + name + QStringLiteral(": ") + cause, Advice(code)};
+}
+
+TReadFault Probe_Fault(TReadCode code, const TProbe& probe, const QString& cause) {
+    return Fault(code, QDir::toNativeSeparators(probe.Name), cause);
 }
 
 // Only a regular file is opened: a FIFO would block the program, a device never end. Why
@@ -358,19 +384,18 @@ QString Megabytes(qint64 bytes) {
 }
 
 // The folder's files together over the cap, named with the largest of them.
-std::optional<TLog_Problem> Over_Size(const QString& folder, const TPer_File<TProbe>& probes) {
+TRead<void> Within_Size(const QString& folder, const TPer_File<TProbe>& probes) {
     qint64 total = 0;
     const TProbe* largest = &probes[0];
     for (const TProbe& probe : probes) {
         total += probe.Size;
         if (probe.Size > largest->Size) largest = &probe;
     }
-    if (total <= Log_Max_Folder_Size) return std::nullopt;
-    return TLog_Problem{Folder_Name(folder),
-                        QStringLiteral("файлы логов вместе больше %1 (%2, из них %3 - %4)")
-                            .arg(Megabytes(Log_Max_Folder_Size), Megabytes(total),
-                                 QFileInfo(largest->Name).fileName(), Megabytes(largest->Size)),
-                        TLog_Failure::Folder_Size};
+    if (total <= Log_Max_Folder_Size) return {};
+    return Fault(TReadCode::Too_Large, Folder_Name(folder),
+                 QStringLiteral("файлы логов вместе больше %1 (%2, из них %3 - %4)")
+                     .arg(Megabytes(Log_Max_Folder_Size), Megabytes(total),
+                          QFileInfo(largest->Name).fileName(), Megabytes(largest->Size)));
 }
 
 // The size read is the size the file had when it was opened: a file still being written
@@ -413,14 +438,14 @@ template <typename TWork> bool Side_By_Side(const TPer_File<qint64>& sizes, cons
     return enough;
 }
 
-TLog_Problem Out_Of_Memory(const QString& folder) {
-    return {Folder_Name(folder), QStringLiteral("не хватает памяти"), TLog_Failure::Memory};
+TReadFault Out_Of_Memory(const QString& folder) {
+    return Fault(TReadCode::Memory, Folder_Name(folder), QStringLiteral("не хватает памяти"));
 }
 
 // Reads the opened files into the list's files. The lines of all of them are counted
 // before room is taken for any record.
-std::optional<TLog_Problem> Read_Files(const QString& folder, TPer_File<TProbe>& probes,
-                                       std::vector<TLog_File>& files) {
+TRead<void> Read_Files(const QString& folder, TPer_File<TProbe>& probes,
+                       std::vector<TLog_File>& files) {
     TPer_File<qint64> sizes{};
     for (std::size_t k = 0; k < probes.size(); ++k) {
         files[k].FileName = probes[k].Name;
@@ -436,12 +461,10 @@ std::optional<TLog_Problem> Read_Files(const QString& folder, TPer_File<TProbe>&
     });
     if (!read) return Out_Of_Memory(folder);
     for (std::size_t k = 0; k < probes.size(); ++k)
-        if (!causes[k].isEmpty()) return File_Problem(probes[k], causes[k]);
+        if (!causes[k].isEmpty()) return Probe_Fault(TReadCode::Read, probes[k], causes[k]);
     if (std::accumulate(lines.begin(), lines.end(), qsizetype(0)) > Log_Max_Records)
-        return TLog_Problem{
-            Folder_Name(folder),
-            QStringLiteral("в файлах логов вместе больше %1 строк").arg(Log_Max_Records),
-            TLog_Failure::Folder_Lines};
+        return Fault(TReadCode::Too_Many_Lines, Folder_Name(folder),
+                     QStringLiteral("в файлах логов вместе больше %1 строк").arg(Log_Max_Records));
     // The lines were counted and found within the cap: a split fails only for want of memory.
     std::atomic<bool> split{true};
     const bool made = Side_By_Side(sizes, [&](std::size_t k) {
@@ -452,7 +475,7 @@ std::optional<TLog_Problem> Read_Files(const QString& folder, TPer_File<TProbe>&
         files[k].Size = probes[k].Size;
         files[k].FileDate = probes[k].Date;
     }
-    return std::nullopt;
+    return {};
 }
 
 } // namespace
@@ -471,29 +494,33 @@ void TLogFile_List::Clear() {
     Make_Walk();
 }
 
-TLog_Load_Result TLogFile_List::Fail_Cleared(TLog_Problem Problem) {
-    Clear();
-    return {std::move(Problem), false};
+bool Log_Load_Kept(TReadCode code) {
+    return code == TReadCode::Open || code == TReadCode::Too_Large;
 }
 
-TLog_Load_Result TLogFile_List::Load(const QString& Folder) {
+TRead<void> TLogFile_List::Fail_Cleared(TReadFault Fault) {
+    Clear();
+    return Fault;
+}
+
+TRead<void> TLogFile_List::Load(const QString& Folder) {
     const QStringList entries = Log_Entries(Folder);
     TPer_File<TProbe> probes;
     for (int n = 1; n <= Log_Ring::File_Count; ++n) {
         TProbe& probe = probes[static_cast<std::size_t>(n - 1)];
         probe.Name = Path(Folder, Find_Name(entries, n));
         const QString cause = Open(probe);
-        if (!cause.isEmpty()) return {File_Problem(probe, cause)};
+        if (!cause.isEmpty()) return Probe_Fault(TReadCode::Open, probe, cause);
     }
-    if (std::optional<TLog_Problem> over = Over_Size(Folder, probes)) return {std::move(*over)};
+    if (TRead<void> fits = Within_Size(Folder, probes); !fits) return fits;
     Clear();
-    std::optional<TLog_Problem> problem;
+    TRead<void> read;
     try {
-        problem = Read_Files(Folder, probes, m_files);
+        read = Read_Files(Folder, probes, m_files);
     } catch (const std::bad_alloc&) {
-        problem = Out_Of_Memory(Folder);
+        read = Out_Of_Memory(Folder);
     }
-    if (problem) return Fail_Cleared(std::move(*problem));
+    if (!read) return Fail_Cleared(read.Fault());
     std::array<Log_Ring::TLog_Stat, Log_Ring::File_Count> stats;
     for (std::size_t k = 0; k < stats.size(); ++k)
         stats[k] = m_files[k].Stat();

@@ -2,13 +2,13 @@
 
 #include "log_image.h"
 #include "log_ring.h"
+#include "readresult.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QDateTime>
 #include <QString>
 
-#include <optional>
 #include <vector>
 
 // The device's eight log files LOG1.TXT..LOG8.TXT read as one ring of records. Each file's
@@ -131,28 +131,11 @@ public:
     Log_Ring::TLog_Stat Stat() const;
 };
 
-// Why a load failed.
-enum class TLog_Failure : quint8 {
-    File,         // a file that exists cannot be read
-    Folder_Size,  // the files together hold more than Log_Max_Folder_Size bytes
-    Folder_Lines, // the files together hold more than Log_Max_Records lines
-    Memory,       // no memory left for them
-};
-
-// A file, or the folder for a cap over the whole folder, with why it was not read.
-struct TLog_Problem {
-    QString FileName;
-    QString Cause;
-    TLog_Failure Kind = TLog_Failure::File;
-};
-
-struct TLog_Load_Result {
-    // Nothing was loaded.
-    std::optional<TLog_Problem> Failed;
-    // The failure was found before the old files were let go, so they stay; otherwise the
-    // list is left empty.
-    bool Kept = true;
-};
+// Whether a load that failed with code left the old files in the list: only what is found
+// before they are let go does (a file that does not open, a folder over the size cap); what
+// is found while reading (a file that does not read, too many lines, no memory) leaves the
+// list empty.
+bool Log_Load_Kept(TReadCode code);
 
 // The eight files in the order 1 to 8, their ring and one running record number over them
 // from the oldest record to the newest.
@@ -164,8 +147,9 @@ public:
     // Reads LOG1.TXT..LOG8.TXT of Folder (names in any case; empty: the working folder) and
     // decides the ring. Every file is opened and the folder's size checked first; only then
     // are the old files let go, before the new ones are read, so a load never holds two
-    // folders at once.
-    TLog_Load_Result Load(const QString& Folder);
+    // folders at once. Faults: Open or Read name a file; Too_Large (over Log_Max_Folder_Size),
+    // Too_Many_Lines (over Log_Max_Records) and Memory name the folder.
+    TRead<void> Load(const QString& Folder);
 
     int File_Count() const { return static_cast<int>(m_files.size()); }
     // Nothing for 0 or a number beyond the files.
@@ -211,7 +195,7 @@ private:
     void Make_Walk();
     // Eight missing files: the old records are let go.
     void Clear();
-    TLog_Load_Result Fail_Cleared(TLog_Problem Problem);
+    TRead<void> Fail_Cleared(TReadFault Fault);
 
     std::vector<TLog_File> m_files;
     Log_Ring::TLog_Ring m_ring;

@@ -11,7 +11,7 @@
 namespace u_Logs_Image {
 
 // clang-format off
-const std::array<TLog_Color, Log_Category_Count> Log_Colors = {{
+const std::array<TLog_Color, Log_Category_Count> Log_Colors = std::to_array<TLog_Color>({
     {u"",             0x0000FF,     0x000000},
     {u"ПО УМОЛЧАНИЮ", clWindowText, clWindow},
     {u"ОБЩИЕ",        clWindowText, clWindow},
@@ -31,7 +31,7 @@ const std::array<TLog_Color, Log_Category_Count> Log_Colors = {{
     {u"КОМАНДЫ",      clWindow,     0xAA0000},
     {u"СОБЫТИЯ",      clWindowText, 0xAAFFFF},
     {u"НАРУШЕНИЯ",    0x00FFFF,     0x0000FF},
-}};
+});
 // clang-format on
 
 namespace {

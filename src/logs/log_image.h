@@ -28,6 +28,7 @@ inline constexpr int Log_Image_Count = 209;
 // The filter offers categories 3 to 18.
 inline constexpr int Log_First_Filter = 3;
 inline constexpr int Log_Filter_Items = 16;
+static_assert(Log_First_Filter + Log_Filter_Items == Log_Category_Count);
 
 struct TLog_Color {
     QStringView Name;

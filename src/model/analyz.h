@@ -1,11 +1,12 @@
 #pragma once
 
 #include "comdevice.h"
-#include "comdeviceconfig.h"
 #include "lexems.h"
 #include "textcut.h"
 
 #include <QString>
+
+class T_ComDevice_Config;
 
 // Reading the configuration text into a document. The parser never fails: unknown
 // lines are skipped and values out of range take their defaults.

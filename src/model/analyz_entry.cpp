@@ -33,7 +33,7 @@ template <class C> int KeyRow(TChars<C> text, int device) {
             ++n;
         return table.Row(TChars<C>{text.Data, n}, device);
     }
-    for (int row = 0; row < SchemaSize; ++row) {
+    for (int row = 0; row < static_cast<int>(Param_Images.size()); ++row) {
         const TParamImage& p = Param_Images[row];
         if (RowAppliesTo(p, device) && KeyStarts(p, text)) return row;
     }
@@ -120,7 +120,7 @@ int Key_Row(TChars<unsigned char> word, int device) {
 TKeyTable::TKeyTable() {
     for (auto& rows : m_rows)
         rows.fill(-1);
-    for (int row = 0; row < SchemaSize; ++row) {
+    for (int row = 0; row < static_cast<int>(Param_Images.size()); ++row) {
         const TParamImage& p = Param_Images[row];
         if (p.Key.isEmpty()) continue;
         const int slot = SlotFor(p.Key);
@@ -174,15 +174,15 @@ qint32 Key_Index(TChars<unsigned char> word, int row) {
 void Normalise(T_ComDevice& e, const TParamImage& p) {
     Clamp(p.Type1, p.Min1, p.Def1, p.Max1, e.Value1, e.List1);
     Clamp(p.Type2, p.Min2, p.Def2, p.Max2, e.Value2, e.List2);
-    if (p.Id == 68 && !e.Text2.isEmpty()) NormaliseKeyCode(e.Text2);
-    if (p.Id == 79 && e.Value1 == 0) e.Text2.clear();
+    if (p.Id == ParamId::Keys && !e.Text2.isEmpty()) NormaliseKeyCode(e.Text2);
+    if (p.Id == ParamId::GSM && e.Value1 == 0) e.Text2.clear();
 }
 
 void Finish_Entry(T_ComDevice& e, const TParamImage& p, bool inDocument) {
     e.Loaded = inDocument ? 1 : 0;
     // The scratch entry is reset when the parse ends: its values are of no use.
     if (!inDocument) return;
-    if (p.Id == 99) DropUnwrittenTail(e.Text1);
+    if (p.Id == ParamId::UpdateSW_Site) DropUnwrittenTail(e.Text1);
     Normalise(e, p);
 }
 

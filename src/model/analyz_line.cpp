@@ -371,7 +371,7 @@ void Fill_Entry(T_ComDevice& e, std::size_t pos, const TParamImage& p, const TLi
 // The row the line's key has for the device, when it is a parameter's; -1 otherwise.
 int ParamRow(const TKeyTable& keys, const TLineCut& cut, int device) {
     const int row = keys.Row(cut.Slot, device);
-    return row >= 0 && Param_Images[row].Id != 0 ? row : -1;
+    return row >= 0 && Param_Images[row].Id != ParamId::Header ? row : -1;
 }
 
 } // namespace

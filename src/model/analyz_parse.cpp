@@ -75,7 +75,7 @@ bool ExpectKind(TLexPipe& lexer, quint8 kind) {
 int ParamKeyRow(const TLexPipe& lexer, const TLexView& l, int device) {
     if (l.Kind != lkWord) return -1;
     const int row = Key_Row(CharsOf(lexer.Bytes(), l.From, l.Size), device);
-    return row >= 0 && Param_Images[row].Id != 0 ? row : -1;
+    return row >= 0 && Param_Images[row].Id != ParamId::Header ? row : -1;
 }
 
 // The text before the first parameter line; it becomes the version text when the

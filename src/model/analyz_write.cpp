@@ -1,6 +1,7 @@
 #include "analyz_write.h"
 
 #include "codec1251.h"
+#include "comdeviceconfig.h"
 #include "paramschema.h"
 #include "textsink.h"
 
@@ -12,7 +13,6 @@ namespace {
 
 constexpr int KeyNameWidth = 15;  // a key line: "ua", number, "-", name, up to here
 constexpr int FileKeyBlanks = 16; // the file key lines get these instead of the padding
-constexpr int ExpanderSlotsId = 37;
 
 const T_ComDevice* EntryAt(const T_ComDevice_Config& doc, int id, qint32 pos) {
     const std::vector<T_ComDevice>& entries = doc.Entries(id);
@@ -81,14 +81,14 @@ void WriteEntries(const T_ComDevice_Config& doc, Sink& out, const TParamImage& r
 
 template <class Sink>
 void WriteDeviceType(const T_ComDevice_Config& doc, Sink& out, const TParamImage& row) {
-    const std::vector<T_ComDevice>& entries = doc.Entries(3);
+    const std::vector<T_ComDevice>& entries = doc.Entries(ParamId::Device_Type);
     if (!entries.empty() && entries.front().Value1 > 0) WriteEntries(doc, out, row);
 }
 
 // The previous file key comes first; the reader takes both back without the blanks.
 template <class Sink>
 void WriteFileKeys(const T_ComDevice_Config& doc, Sink& out, const TParamImage& row) {
-    const std::vector<T_ComDevice>& entries = doc.Entries(5);
+    const std::vector<T_ComDevice>& entries = doc.Entries(ParamId::File_Key);
     for (auto e = entries.rbegin(); e != entries.rend(); ++e) {
         if (HasLine(row, *e)) ItemLine(out, row, *e);
         out.Blanks(FileKeyBlanks);
@@ -99,7 +99,7 @@ void WriteFileKeys(const T_ComDevice_Config& doc, Sink& out, const TParamImage& 
 // A balance entry without its request number keeps the period out of the text.
 template <class Sink>
 void WriteBalance(const T_ComDevice_Config& doc, Sink& out, const TParamImage& row) {
-    const std::vector<T_ComDevice>& entries = doc.Entries(12);
+    const std::vector<T_ComDevice>& entries = doc.Entries(ParamId::Balance);
     for (std::size_t pos = 0; pos < entries.size(); ++pos) {
         const T_ComDevice& e = entries[pos];
         out.Ascii(row.Key);
@@ -119,16 +119,16 @@ bool ExpanderTypeWants(qint32 type, int id) {
     case 1:
     case 2:
     case 3:
-        return id == 38;
+        return id == ParamId::EXT_Shleifs;
     case 4:
-        return id == 41;
+        return id == ParamId::EXT_Reles;
     case 5:
     case 6:
     case 7:
         return true;
     case 8:
     case 9:
-        return id == 39;
+        return id == ParamId::EXT_Part;
     default:
         return false;
     }
@@ -136,7 +136,7 @@ bool ExpanderTypeWants(qint32 type, int id) {
 
 template <class Sink>
 void WriteExpanderDetail(const T_ComDevice_Config& doc, Sink& out, const TParamImage& row) {
-    const std::vector<T_ComDevice>& slots = doc.Entries(ExpanderSlotsId);
+    const std::vector<T_ComDevice>& slots = doc.Entries(ParamId::EXT_Type);
     for (std::size_t pos = 0; pos < slots.size(); ++pos) {
         const T_ComDevice* e = EntryAt(doc, row.Id, static_cast<qint32>(pos));
         if (e && ExpanderTypeWants(slots[pos].Value1, row.Id)) PaddedLine(out, row, *e);
@@ -146,7 +146,7 @@ void WriteExpanderDetail(const T_ComDevice_Config& doc, Sink& out, const TParamI
 // Key codes are held in display order and written reversed.
 template <class Sink>
 void WriteKeys(const T_ComDevice_Config& doc, Sink& out, const TParamImage& row) {
-    const std::vector<T_ComDevice>& entries = doc.Entries(68);
+    const std::vector<T_ComDevice>& entries = doc.Entries(ParamId::Keys);
     for (std::size_t pos = 0; pos < entries.size(); ++pos) {
         const T_ComDevice& e = entries[pos];
         out.Ascii(row.Key);

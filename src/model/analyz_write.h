@@ -1,12 +1,13 @@
 #pragma once
 
-#include "comdeviceconfig.h"
 #include "devicecatalogue.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+
+class T_ComDevice_Config;
 
 // Writing a document as configuration text, and the small text helpers that the writer
 // and the pages share.

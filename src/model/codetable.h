@@ -41,6 +41,19 @@ consteval bool Rows_Valid(const std::array<Image, NI>&, const std::array<Avail, 
     return true;
 }
 
+// Every image row past the blank row 0 must be offered by some availability row: a row added
+// to the image without its place in the pick list fails to compile.
+template <typename Image, std::size_t NI, typename Avail, std::size_t NA>
+consteval bool Rows_Offered(const std::array<Image, NI>&, const std::array<Avail, NA>& avail) {
+    for (std::size_t row = 1; row < NI; ++row) {
+        bool offered = false;
+        for (const Avail& a : avail)
+            offered = offered || a.Image_Row == row;
+        if (!offered) return false;
+    }
+    return true;
+}
+
 // Lookups over one image and its availability list, for a given device type.
 // Image-row arguments out of range read as nothing: empty text, value 0, row 0's colours.
 template <typename Image> class TCodeTable final {

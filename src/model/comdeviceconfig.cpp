@@ -99,35 +99,35 @@ void T_ComDevice_Config::MakeEntries(int id, int count) {
 
 void T_ComDevice_Config::ApplyModelDefaults(int id) {
     switch (id) {
-    case 1:
+    case ParamId::Version:
         Set_Version(DefaultVersion);
         break;
-    case 32:
-        SetScalarInt(32, 1);
+    case ParamId::Indic_Zone:
+        SetScalarInt(ParamId::Indic_Zone, 1);
         break;
-    case 45:
+    case ParamId::Shleif_Mode:
         ApplyLoopDefaults();
         break;
-    case 46:
-    case 47:
+    case ParamId::Shleif_Part:
+    case ParamId::Part_Lists:
         for (int loop = 1; loop <= Calc_Shleif_Count(); ++loop)
             Set_Shleif_Part(loop, 1);
         break;
-    case 56:
+    case ParamId::Rele:
         ApplyReleDefaults();
         break;
-    case 57:
+    case ParamId::Rele_Parts:
         ApplyReleDefaultParts();
         break;
-    case 73:
+    case ParamId::SMS_Events:
         ApplySmsDefaults();
         break;
-    case 83:
+    case ParamId::PK4_Key:
         for (int n = 1; n <= 4; ++n)
-            SetText(83, n, 1, DefaultIpKeyPart);
+            SetText(ParamId::PK4_Key, n, 1, DefaultIpKeyPart);
         break;
-    case 99:
-        SetScalarText(99, DefaultUpdateSite);
+    case ParamId::UpdateSW_Site:
+        SetScalarText(ParamId::UpdateSW_Site, DefaultUpdateSite);
         break;
     default:
         break;
@@ -148,25 +148,25 @@ void T_ComDevice_Config::ApplyLoopDefaults() {
     } else if (InRange(model, 25, 27)) {
         loops = {{6, true}, {6, false}, {6, false}, {6, false}};
     }
-    const qint32 delay = Get_Param_Limit(45, 2, 1);
+    const qint32 delay = Get_Param_Limit(ParamId::Shleif_Mode, 2, 1);
     for (int n = 1; n <= static_cast<int>(loops.size()); ++n) {
-        SetInt(45, n, 1, loops[n - 1].type);
-        SetInt(45, n, 2, loops[n - 1].withDelay ? delay : 0);
+        SetInt(ParamId::Shleif_Mode, n, 1, loops[n - 1].type);
+        SetInt(ParamId::Shleif_Mode, n, 2, loops[n - 1].withDelay ? delay : 0);
     }
 }
 
 void T_ComDevice_Config::ApplyReleDefaults() {
     const int model = Get_Current_Device();
-    const qint32 delay = Get_Param_Limit(56, 2, 1);
+    const qint32 delay = Get_Param_Limit(ParamId::Rele, 2, 1);
     if (IsPanel(model)) {
         const qint32 modes[] = {4, 2, 0, 0};
         for (int n = 1; n <= 4; ++n) {
-            SetInt(56, n, 1, modes[n - 1]);
-            SetInt(56, n, 2, delay);
+            SetInt(ParamId::Rele, n, 1, modes[n - 1]);
+            SetInt(ParamId::Rele, n, 2, delay);
         }
     } else if (InRange(model, 12, 19)) {
-        SetInt(56, 1, 1, 4);
-        SetInt(56, 1, 2, delay);
+        SetInt(ParamId::Rele, 1, 1, 4);
+        SetInt(ParamId::Rele, 1, 2, delay);
     }
 }
 
@@ -188,7 +188,7 @@ void T_ComDevice_Config::ApplySmsDefaults() {
         all.set(p);
     for (int n = 1; n <= 9; ++n)
         Set_SMS_Parts(n, all);
-    std::vector<T_ComDevice>& entries = Params[73];
+    std::vector<T_ComDevice>& entries = Params[ParamId::SMS_Events];
     if (entries.size() >= 2) {
         entries[0].Loaded = 0;
         entries[1].Loaded = 1;
@@ -196,7 +196,7 @@ void T_ComDevice_Config::ApplySmsDefaults() {
 }
 
 void T_ComDevice_Config::Clear_Loaded_SMS_Events_2() {
-    if (Params[73].size() >= 2) Params[73][1].Loaded = 0;
+    if (Params[ParamId::SMS_Events].size() >= 2) Params[ParamId::SMS_Events][1].Loaded = 0;
 }
 
 std::vector<T_ComDevice>& T_ComDevice_Config::No_Entries() {
@@ -207,11 +207,11 @@ std::vector<T_ComDevice>& T_ComDevice_Config::No_Entries() {
 
 // --- Lookup helpers ---
 
-const TParamImage* T_ComDevice_Config::Row(int id) const {
+const TParamImage* T_ComDevice_Config::Row(Id id) const {
     return Find_Param(id, Device);
 }
 
-qint32 T_ComDevice_Config::FirstIndex(int id) const {
+qint32 T_ComDevice_Config::FirstIndex(Id id) const {
     const TParamImage* row = Row(id);
     return row ? row->First_Index : 0;
 }
@@ -231,54 +231,54 @@ const T_ComDevice* At(const std::vector<T_ComDevice>& entries, qint64 pos) {
 
 } // namespace
 
-const T_ComDevice* T_ComDevice_Config::Entry(int id, qint32 n) const {
+const T_ComDevice* T_ComDevice_Config::Entry(Id id, qint32 n) const {
     const TParamImage* row = Row(id);
     return row ? At(Params[id], PositionIn(*row, n)) : nullptr;
 }
 
-T_ComDevice* T_ComDevice_Config::Entry(int id, qint32 n) {
+T_ComDevice* T_ComDevice_Config::Entry(Id id, qint32 n) {
     return const_cast<T_ComDevice*>(std::as_const(*this).Entry(id, n));
 }
 
-const T_ComDevice* T_ComDevice_Config::EntryByCurrentRow(int id, qint32 n) const {
+const T_ComDevice* T_ComDevice_Config::EntryByCurrentRow(Id id, qint32 n) const {
     const TParamImage* row = Find_Param(id, DeviceCurrent);
-    return row && id >= 0 && id < ParamIdCount ? At(Params[id], PositionIn(*row, n)) : nullptr;
+    return row && id < ParamIdCount ? At(Params[id], PositionIn(*row, n)) : nullptr;
 }
 
-bool T_ComDevice_Config::IsLoaded(int id, qint32 n) const {
+bool T_ComDevice_Config::IsLoaded(Id id, qint32 n) const {
     const T_ComDevice* e = Entry(id, n);
     return e && e->Loaded != 0;
 }
 
-qint32 T_ComDevice_Config::Limit(int id, int column, int which) const {
+qint32 T_ComDevice_Config::Limit(Id id, int column, int which) const {
     return Row(id) ? Get_Param_Limit(id, column, which) : 0;
 }
 
-qint32 T_ComDevice_Config::GetInt(int id, qint32 n, int slot) const {
+qint32 T_ComDevice_Config::GetInt(Id id, qint32 n, int slot) const {
     const T_ComDevice* e = Entry(id, n);
     return e ? e->Get_Value(slot) : 0;
 }
 
-bool T_ComDevice_Config::SetInt(int id, qint32 n, int slot, qint32 v) {
+bool T_ComDevice_Config::SetInt(Id id, qint32 n, int slot, qint32 v) {
     T_ComDevice* e = Entry(id, n);
     return e && e->Set_Value(slot, v);
 }
 
-QString T_ComDevice_Config::GetText(int id, qint32 n, int column) const {
+QString T_ComDevice_Config::GetText(Id id, qint32 n, int column) const {
     const T_ComDevice* e = Entry(id, n);
     return e ? e->Get_Text(column) : QString();
 }
 
 // A text the file could not hold is refused: written raw it would end its value early and
 // move the rest into the next key, or break the line.
-bool T_ComDevice_Config::SetText(int id, qint32 n, int column, const QString& s) {
+bool T_ComDevice_Config::SetText(Id id, qint32 n, int column, const QString& s) {
     const TParamImage* row = Row(id);
     if (!row || !Text_Fits(column == 1 ? row->Type1 : row->Type2, s)) return false;
     T_ComDevice* e = Entry(id, n);
     return e && e->Set_Text(column, s);
 }
 
-TSet256 T_ComDevice_Config::GetSet(int id, qint32 n, int list, int maxMember) const {
+TSet256 T_ComDevice_Config::GetSet(Id id, qint32 n, int list, int maxMember) const {
     TSet256 set;
     const T_ComDevice* e = Entry(id, n);
     if (!e) return set;
@@ -289,7 +289,7 @@ TSet256 T_ComDevice_Config::GetSet(int id, qint32 n, int list, int maxMember) co
     return set;
 }
 
-bool T_ComDevice_Config::SetSet(int id, qint32 n, int list, const TSet256& set, int maxMember,
+bool T_ComDevice_Config::SetSet(Id id, qint32 n, int list, const TSet256& set, int maxMember,
                                 int minMember, int maxSlots) {
     T_ComDevice* e = Entry(id, n);
     if (!e || (list != 1 && list != 2)) return false;

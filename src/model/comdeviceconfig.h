@@ -2,16 +2,13 @@
 
 #include "comdevice.h"
 #include "paramschema.h"
+#include "set256.h"
 
 #include <QString>
 
 #include <array>
-#include <bitset>
 #include <initializer_list>
 #include <vector>
-
-// A set of small numbers (partitions, keys, event groups): members 0..255.
-using TSet256 = std::bitset<256>;
 
 // The configuration document: the values of one device, shaped by its model's schema.
 // Every typed operation asks the schema whether the document's own model has the
@@ -358,43 +355,44 @@ public:
     QString Get_EXT_StartRele_Text(qint32 n) const;
 
 protected:
-    // Schema row of id for this document's model, or nullptr.
-    const u_DevCommand_Base::TParamImage* Row(int id) const;
-    // Entry number n of id in its own numbering; an unnumbered row answers to 0 and 1.
-    T_ComDevice* Entry(int id, qint32 n);
-    const T_ComDevice* Entry(int id, qint32 n) const;
-    // The same, numbered by the current model's row (expander bindings of ids 53 and 67).
-    const T_ComDevice* EntryByCurrentRow(int id, qint32 n) const;
-    // The single (first) entry of id.
-    T_ComDevice* Single(int id) { return Entry(id, FirstIndex(id)); }
-    const T_ComDevice* Single(int id) const { return Entry(id, FirstIndex(id)); }
-    qint32 FirstIndex(int id) const;
-    // Whether entry number n of id exists and carries the loaded mark.
-    bool IsLoaded(int id, qint32 n) const;
+    // The accessors name their parameters: a bare number does not convert to an id.
+    using Id = ParamId::TParamId;
 
-    qint32 GetInt(int id, qint32 n, int slot) const;
-    bool SetInt(int id, qint32 n, int slot, qint32 v);
-    QString GetText(int id, qint32 n, int column) const;
-    bool SetText(int id, qint32 n, int column, const QString& s);
+    // Schema row of id for this document's model, or nullptr.
+    const u_DevCommand_Base::TParamImage* Row(Id id) const;
+    // Entry number n of id in its own numbering; an unnumbered row answers to 0 and 1.
+    T_ComDevice* Entry(Id id, qint32 n);
+    const T_ComDevice* Entry(Id id, qint32 n) const;
+    // The same, numbered by the current model's row (expander bindings of ids 53 and 67).
+    const T_ComDevice* EntryByCurrentRow(Id id, qint32 n) const;
+    // The single (first) entry of id.
+    T_ComDevice* Single(Id id) { return Entry(id, FirstIndex(id)); }
+    const T_ComDevice* Single(Id id) const { return Entry(id, FirstIndex(id)); }
+    qint32 FirstIndex(Id id) const;
+    // Whether entry number n of id exists and carries the loaded mark.
+    bool IsLoaded(Id id, qint32 n) const;
+
+    qint32 GetInt(Id id, qint32 n, int slot) const;
+    bool SetInt(Id id, qint32 n, int slot, qint32 v);
+    QString GetText(Id id, qint32 n, int column) const;
+    bool SetText(Id id, qint32 n, int column, const QString& s);
     // Members 1..maxMember of the list's non-zero slots.
-    TSet256 GetSet(int id, qint32 n, int list, int maxMember = 255) const;
+    TSet256 GetSet(Id id, qint32 n, int list, int maxMember = 255) const;
     // Writes the members minMember..maxMember of the set, ascending, one slot each, into
     // at most maxSlots slots; the other slots become 0.
-    bool SetSet(int id, qint32 n, int list, const TSet256& set, int maxMember, int minMember = 1,
+    bool SetSet(Id id, qint32 n, int list, const TSet256& set, int maxMember, int minMember = 1,
                 int maxSlots = T_ComDevice::ListSize);
 
     // Shorthands for scalar (single-entry) parameters and flags.
-    qint32 ScalarInt(int id, int slot = 1) const { return GetInt(id, FirstIndex(id), slot); }
-    bool SetScalarInt(int id, qint32 v, int slot = 1) {
-        return SetInt(id, FirstIndex(id), slot, v);
-    }
-    QString ScalarText(int id) const { return GetText(id, FirstIndex(id), 1); }
-    bool SetScalarText(int id, const QString& s) { return SetText(id, FirstIndex(id), 1, s); }
-    bool ScalarFlag(int id) const { return ScalarInt(id) != 0; }
-    bool ScalarFlagIsOne(int id) const { return ScalarInt(id) == 1; }
-    bool SetScalarFlag(int id, bool on) { return SetScalarInt(id, on ? 1 : 0); }
+    qint32 ScalarInt(Id id, int slot = 1) const { return GetInt(id, FirstIndex(id), slot); }
+    bool SetScalarInt(Id id, qint32 v, int slot = 1) { return SetInt(id, FirstIndex(id), slot, v); }
+    QString ScalarText(Id id) const { return GetText(id, FirstIndex(id), 1); }
+    bool SetScalarText(Id id, const QString& s) { return SetText(id, FirstIndex(id), 1, s); }
+    bool ScalarFlag(Id id) const { return ScalarInt(id) != 0; }
+    bool ScalarFlagIsOne(Id id) const { return ScalarInt(id) == 1; }
+    bool SetScalarFlag(Id id, bool on) { return SetScalarInt(id, on ? 1 : 0); }
     // A limit of the current model, or 0 when this document's model lacks the parameter.
-    qint32 Limit(int id, int column, int which) const;
+    qint32 Limit(Id id, int column, int which) const;
 
 private:
     // What an id outside 0..100 has: nothing (and whatever is put there is dropped).
@@ -409,12 +407,12 @@ private:
     qint32 PartFromLists(qint32 n) const;
     bool SetPartInLists(qint32 n, qint32 part);
     // Output row mappings share one walk over the expander bindings of id 53 or 67.
-    qint32 ByRow(int bindingId, qint32 boardCount, qint32 row) const;
-    qint32 RowOf(int bindingId, qint32 boardCount, qint32 n) const;
+    qint32 ByRow(Id bindingId, qint32 boardCount, qint32 row) const;
+    qint32 RowOf(Id bindingId, qint32 boardCount, qint32 n) const;
     // Binds the items of binding id 53 or 67 anew from the expander blocks of id 38 or 41.
-    void BindFromSlots(int bindingId, int blockId, qint32 boardCount);
+    void BindFromSlots(Id bindingId, Id blockId, qint32 boardCount);
     // Highest entry number of id (in the document's own row) that carries the loaded mark.
-    qint32 LoadedCount(int id) const;
+    qint32 LoadedCount(Id id) const;
     // Whether output n is a board relay (1..board relay count).
     static bool IsBoardRele(qint32 n);
 

@@ -25,220 +25,220 @@ qint32 LanServerEntry(qint32 n) {
 // --- IP channel ---
 
 QString T_ComDevice_Config::Get_PK4_Ident() const {
-    return ScalarText(82);
+    return ScalarText(ParamId::PK4);
 }
 
 bool T_ComDevice_Config::Set_PK4_Ident(const QString& s) {
-    return SetScalarText(82, s);
+    return SetScalarText(ParamId::PK4, s);
 }
 
 QString T_ComDevice_Config::Get_PK4_Key(qint32 n) const {
-    return GetText(83, n, 1);
+    return GetText(ParamId::PK4_Key, n, 1);
 }
 
 bool T_ComDevice_Config::Set_PK4_Key(qint32 n, const QString& s) {
-    return SetText(83, n, 1, s);
+    return SetText(ParamId::PK4_Key, n, 1, s);
 }
 
 qint32 T_ComDevice_Config::Get_PK4_Duty1() const {
-    return ScalarInt(84);
+    return ScalarInt(ParamId::PK4_Duty);
 }
 
 bool T_ComDevice_Config::Set_PK4_Duty1(qint32 v) {
-    return SetScalarInt(84, v);
+    return SetScalarInt(ParamId::PK4_Duty, v);
 }
 
 qint32 T_ComDevice_Config::Get_PK4_Duty1_Limit(int which) const {
-    return Limit(84, 1, which);
+    return Limit(ParamId::PK4_Duty, 1, which);
 }
 
 qint32 T_ComDevice_Config::Get_PK4_Duty2() const {
-    return ScalarInt(84, 2);
+    return ScalarInt(ParamId::PK4_Duty, 2);
 }
 
 bool T_ComDevice_Config::Set_PK4_Duty2(qint32 v) {
-    return SetScalarInt(84, v, 2);
+    return SetScalarInt(ParamId::PK4_Duty, v, 2);
 }
 
 qint32 T_ComDevice_Config::Get_PK4_Duty2_Limit(int which) const {
-    return Limit(84, 2, which);
+    return Limit(ParamId::PK4_Duty, 2, which);
 }
 
 qint32 T_ComDevice_Config::Get_PK4_WaitAns() const {
-    return ScalarInt(85);
+    return ScalarInt(ParamId::PK4_Wait);
 }
 
 bool T_ComDevice_Config::Set_PK4_WaitAns(qint32 v) {
-    return SetScalarInt(85, v);
+    return SetScalarInt(ParamId::PK4_Wait, v);
 }
 
 qint32 T_ComDevice_Config::Get_PK4_WaitAns_Limit(int which) const {
-    return Limit(85, 1, which);
+    return Limit(ParamId::PK4_Wait, 1, which);
 }
 
 qint32 T_ComDevice_Config::Get_PK4_NoAnswer() const {
-    return ScalarInt(85, 2);
+    return ScalarInt(ParamId::PK4_Wait, 2);
 }
 
 bool T_ComDevice_Config::Set_PK4_NoAnswer(qint32 v) {
-    return SetScalarInt(85, v, 2);
+    return SetScalarInt(ParamId::PK4_Wait, v, 2);
 }
 
 qint32 T_ComDevice_Config::Get_PK4_NoAnswer_Limit(int which) const {
-    return Limit(85, 2, which);
+    return Limit(ParamId::PK4_Wait, 2, which);
 }
 
 // --- GPRS ---
 
 bool T_ComDevice_Config::Get_GPRS_On() const {
-    return ScalarFlagIsOne(86);
+    return ScalarFlagIsOne(ParamId::GPRS);
 }
 
 bool T_ComDevice_Config::Set_GPRS_On(bool on) {
-    return SetScalarFlag(86, on);
+    return SetScalarFlag(ParamId::GPRS, on);
 }
 
 QString T_ComDevice_Config::Get_GPRS_APN(qint32 n) const {
-    return GetText(88, n, 1);
+    return GetText(ParamId::GPRS_APN, n, 1);
 }
 
 bool T_ComDevice_Config::Set_GPRS_APN(qint32 n, const QString& s) {
-    return SetText(88, n, 1, s);
+    return SetText(ParamId::GPRS_APN, n, 1, s);
 }
 
 bool T_ComDevice_Config::Has_Loaded_GPRS() const {
-    return IsLoaded(88, 1);
+    return IsLoaded(ParamId::GPRS_APN, 1);
 }
 
 QString T_ComDevice_Config::Get_GPRS_Login(qint32 n) const {
-    return GetText(89, n, 1);
+    return GetText(ParamId::GPRS_Login, n, 1);
 }
 
 bool T_ComDevice_Config::Set_GPRS_Login(qint32 n, const QString& s) {
-    return SetText(89, n, 1, s);
+    return SetText(ParamId::GPRS_Login, n, 1, s);
 }
 
 QString T_ComDevice_Config::Get_GPRS_Password(qint32 n) const {
-    return GetText(90, n, 1);
+    return GetText(ParamId::GPRS_Password, n, 1);
 }
 
 bool T_ComDevice_Config::Set_GPRS_Password(qint32 n, const QString& s) {
-    return SetText(90, n, 1, s);
+    return SetText(ParamId::GPRS_Password, n, 1, s);
 }
 
 // The entry number is checked against the model's own range of "gs", so the GPRS
 // servers of a model whose "gs" holds only LAN servers (7..9) read empty.
 QString T_ComDevice_Config::Get_GPRS_Server(qint32 sim, qint32 n) const {
-    return GetText(91, GprsServerEntry(sim, n), 1);
+    return GetText(ParamId::Servers, GprsServerEntry(sim, n), 1);
 }
 
 bool T_ComDevice_Config::Set_GPRS_Server(qint32 sim, qint32 n, const QString& s) {
-    return SetText(91, GprsServerEntry(sim, n), 1, s);
+    return SetText(ParamId::Servers, GprsServerEntry(sim, n), 1, s);
 }
 
 qint32 T_ComDevice_Config::Get_GPRS_Port(qint32 sim, qint32 n) const {
-    return GetInt(91, GprsServerEntry(sim, n), 2);
+    return GetInt(ParamId::Servers, GprsServerEntry(sim, n), 2);
 }
 
 bool T_ComDevice_Config::Set_GPRS_Port(qint32 sim, qint32 n, qint32 v) {
-    return SetInt(91, GprsServerEntry(sim, n), 2, v);
+    return SetInt(ParamId::Servers, GprsServerEntry(sim, n), 2, v);
 }
 
 qint32 T_ComDevice_Config::Get_GPRS_Port_Limit(int which) const {
-    return Limit(91, 2, which);
+    return Limit(ParamId::Servers, 2, which);
 }
 
 // --- LAN ---
 
 QString T_ComDevice_Config::Get_LAN_Server(qint32 n) const {
-    return GetText(91, LanServerEntry(n), 1);
+    return GetText(ParamId::Servers, LanServerEntry(n), 1);
 }
 
 bool T_ComDevice_Config::Set_LAN_Server(qint32 n, const QString& s) {
-    return SetText(91, LanServerEntry(n), 1, s);
+    return SetText(ParamId::Servers, LanServerEntry(n), 1, s);
 }
 
 qint32 T_ComDevice_Config::Get_LAN_Port(qint32 n) const {
-    return GetInt(91, LanServerEntry(n), 2);
+    return GetInt(ParamId::Servers, LanServerEntry(n), 2);
 }
 
 bool T_ComDevice_Config::Set_LAN_Port(qint32 n, qint32 v) {
-    return SetInt(91, LanServerEntry(n), 2, v);
+    return SetInt(ParamId::Servers, LanServerEntry(n), 2, v);
 }
 
 qint32 T_ComDevice_Config::Get_LAN_Port_Limit(int which) const {
-    return Limit(91, 2, which);
+    return Limit(ParamId::Servers, 2, which);
 }
 
 qint32 T_ComDevice_Config::Get_LAN_Mode() const {
-    return ScalarInt(92);
+    return ScalarInt(ParamId::LAN);
 }
 
 bool T_ComDevice_Config::Set_LAN_Mode(qint32 v) {
     // 0 off, 1 Ethernet, 2 WiFi; anything else switches the LAN off.
-    return SetScalarInt(92, v >= 0 && v <= 2 ? v : 0);
+    return SetScalarInt(ParamId::LAN, v >= 0 && v <= 2 ? v : 0);
 }
 
 bool T_ComDevice_Config::Has_Loaded_LAN() const {
-    return IsLoaded(92, FirstIndex(92));
+    return IsLoaded(ParamId::LAN, FirstIndex(ParamId::LAN));
 }
 
 QString T_ComDevice_Config::Get_LAN_IP() const {
-    return GetText(93, 1, 1);
+    return GetText(ParamId::LAN_Address, 1, 1);
 }
 
 bool T_ComDevice_Config::Set_LAN_IP(const QString& s) {
-    return SetText(93, 1, 1, s);
+    return SetText(ParamId::LAN_Address, 1, 1, s);
 }
 
 QString T_ComDevice_Config::Get_LAN_GateWay() const {
-    return GetText(93, 2, 1);
+    return GetText(ParamId::LAN_Address, 2, 1);
 }
 
 bool T_ComDevice_Config::Set_LAN_GateWay(const QString& s) {
-    return SetText(93, 2, 1, s);
+    return SetText(ParamId::LAN_Address, 2, 1, s);
 }
 
 QString T_ComDevice_Config::Get_LAN_Mask() const {
-    return GetText(93, 3, 1);
+    return GetText(ParamId::LAN_Address, 3, 1);
 }
 
 bool T_ComDevice_Config::Set_LAN_Mask(const QString& s) {
-    return SetText(93, 3, 1, s);
+    return SetText(ParamId::LAN_Address, 3, 1, s);
 }
 
 QString T_ComDevice_Config::Get_LAN_DNS() const {
-    return GetText(93, 4, 1);
+    return GetText(ParamId::LAN_Address, 4, 1);
 }
 
 bool T_ComDevice_Config::Set_LAN_DNS(const QString& s) {
-    return SetText(93, 4, 1, s);
+    return SetText(ParamId::LAN_Address, 4, 1, s);
 }
 
 QString T_ComDevice_Config::Get_LAN_Eth_MAC() const {
-    return ScalarText(94);
+    return ScalarText(ParamId::LAN_Eth_MAC);
 }
 
 QString T_ComDevice_Config::Get_LAN_WiFi_MAC() const {
-    return ScalarText(95);
+    return ScalarText(ParamId::WiFi);
 }
 
 QString T_ComDevice_Config::Get_LAN_WiFi_Name() const {
-    return ScalarText(96);
+    return ScalarText(ParamId::WiFi_Name);
 }
 
 bool T_ComDevice_Config::Set_LAN_WiFi_Name(const QString& s) {
-    return SetScalarText(96, s);
+    return SetScalarText(ParamId::WiFi_Name, s);
 }
 
 bool T_ComDevice_Config::Has_Loaded_WiFi() const {
-    return IsLoaded(96, FirstIndex(96));
+    return IsLoaded(ParamId::WiFi_Name, FirstIndex(ParamId::WiFi_Name));
 }
 
 QString T_ComDevice_Config::Get_LAN_WiFi_Pass() const {
-    return ScalarText(97);
+    return ScalarText(ParamId::WiFi_Pass);
 }
 
 bool T_ComDevice_Config::Set_LAN_WiFi_Pass(const QString& s) {
-    return SetScalarText(97, s);
+    return SetScalarText(ParamId::WiFi_Pass, s);
 }

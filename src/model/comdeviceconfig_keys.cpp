@@ -27,36 +27,36 @@ QString MarkOf(qint32 type) {
 } // namespace
 
 qint32 T_ComDevice_Config::Get_Key_Type(qint32 n) const {
-    return TypeOfMark(GetText(68, n, 1));
+    return TypeOfMark(GetText(ParamId::Keys, n, 1));
 }
 
 QString T_ComDevice_Config::Get_Key_Name(qint32 n) const {
-    const QString text = GetText(68, n, 1);
+    const QString text = GetText(ParamId::Keys, n, 1);
     return TypeOfMark(text) == 0 ? text : text.left(KeyTextMax).mid(1);
 }
 
 bool T_ComDevice_Config::Set_Key_Name(qint32 n, const QString& s) {
-    return SetText(68, n, 1, QString(MarkOf(Get_Key_Type(n)) + s).left(KeyTextMax));
+    return SetText(ParamId::Keys, n, 1, QString(MarkOf(Get_Key_Type(n)) + s).left(KeyTextMax));
 }
 
 bool T_ComDevice_Config::Set_Key_Type(qint32 n, qint32 type) {
     if (type < 0 || type >= KeyTypeCount) return false; // not a key right: keep the key as it is
-    return SetText(68, n, 1, QString(MarkOf(type) + Get_Key_Name(n)).left(KeyTextMax));
+    return SetText(ParamId::Keys, n, 1, QString(MarkOf(type) + Get_Key_Name(n)).left(KeyTextMax));
 }
 
 QString T_ComDevice_Config::Get_Key_Code(qint32 n) const {
-    return GetText(68, n, 2);
+    return GetText(ParamId::Keys, n, 2);
 }
 
 bool T_ComDevice_Config::Set_Key_Code(qint32 n, const QString& s) {
     QString code = s;
     if (!code.isEmpty() && code.size() < KeyCodeLength)
         code += QString(KeyCodeLength - code.size(), u'0');
-    return SetText(68, n, 2, code);
+    return SetText(ParamId::Keys, n, 2, code);
 }
 
 QString T_ComDevice_Config::Get_Key_Caption(qint32 n) const {
-    if (!Entry(68, n)) return {};
+    if (!Entry(ParamId::Keys, n)) return {};
     QString caption = QStringLiteral("Ключ №") + QString::number(n).rightJustified(3, u'0');
     const QString name = Get_Key_Name(n);
     if (!name.isEmpty()) caption += QStringLiteral("(\"") + name + QStringLiteral("\")");
@@ -64,27 +64,27 @@ QString T_ComDevice_Config::Get_Key_Caption(qint32 n) const {
 }
 
 TSet256 T_ComDevice_Config::Get_Key_Parts(qint32 n) const {
-    return GetSet(69, n, 1);
+    return GetSet(ParamId::Key_Parts, n, 1);
 }
 
 bool T_ComDevice_Config::Set_Key_Parts(qint32 n, const TSet256& parts) {
-    return SetSet(69, n, 1, parts, Get_Part_Count());
+    return SetSet(ParamId::Key_Parts, n, 1, parts, Get_Part_Count());
 }
 
 qint32 T_ComDevice_Config::Get_Key_CryMode() const {
-    return ScalarInt(70);
+    return ScalarInt(ParamId::Key_CryMode);
 }
 
 bool T_ComDevice_Config::Set_Key_CryMode(qint32 v) {
-    return SetScalarInt(70, v);
+    return SetScalarInt(ParamId::Key_CryMode, v);
 }
 
 QString T_ComDevice_Config::Get_Key_CryCode(qint32 n) const {
-    return GetText(71, n, 1);
+    return GetText(ParamId::Key_CryCode, n, 1);
 }
 
 bool T_ComDevice_Config::Set_Key_CryCode(qint32 n, const QString& s) {
-    return SetText(71, n, 1, s);
+    return SetText(ParamId::Key_CryCode, n, 1, s);
 }
 
 QString T_ComDevice_Config::Keys_To_Str(const TSet256& keys) {

@@ -24,119 +24,120 @@ bool T_ComDevice_Config::IsBoardRele(qint32 n) {
 // --- Board relays ---
 
 qint32 T_ComDevice_Config::Get_Rele_Type(qint32 n) const {
-    const T_ComDevice* e = IsBoardRele(n) ? Entry(56, n) : nullptr;
+    const T_ComDevice* e = IsBoardRele(n) ? Entry(ParamId::Rele, n) : nullptr;
     if (e) return e->Value1;
-    return Row(56) ? Rele::Get_Value(ReleOutOfRangeRow) : 0;
+    return Row(ParamId::Rele) ? Rele::Get_Value(ReleOutOfRangeRow) : 0;
 }
 
 QString T_ComDevice_Config::Get_Rele_Type_Text(qint32 n) const {
-    if (!Row(56)) return {};
-    const T_ComDevice* e = IsBoardRele(n) ? Entry(56, n) : nullptr;
+    if (!Row(ParamId::Rele)) return {};
+    const T_ComDevice* e = IsBoardRele(n) ? Entry(ParamId::Rele, n) : nullptr;
     return Rele::Get_Text(e ? Rele::Get_Row_By_Value(e->Value1) : ReleOutOfRangeRow);
 }
 
 bool T_ComDevice_Config::Set_Rele_Type(qint32 n, qint32 v) {
-    return IsBoardRele(n) && SetInt(56, n, 1, v);
+    return IsBoardRele(n) && SetInt(ParamId::Rele, n, 1, v);
 }
 
 qint32 T_ComDevice_Config::Get_Rele_Delay(qint32 n) const {
-    return IsBoardRele(n) ? GetInt(56, n, 2) : 0;
+    return IsBoardRele(n) ? GetInt(ParamId::Rele, n, 2) : 0;
 }
 
 bool T_ComDevice_Config::Set_Rele_Delay(qint32 n, qint32 v) {
-    return IsBoardRele(n) && SetInt(56, n, 2, v);
+    return IsBoardRele(n) && SetInt(ParamId::Rele, n, 2, v);
 }
 
 qint32 T_ComDevice_Config::Get_Rele_Delay_Limit(int which) const {
-    return Limit(56, 2, which);
+    return Limit(ParamId::Rele, 2, which);
 }
 
 qint32 T_ComDevice_Config::Get_Rele_Loaded_Count() const {
-    return LoadedCount(56);
+    return LoadedCount(ParamId::Rele);
 }
 
 TSet256 T_ComDevice_Config::Get_Rele_Parts(qint32 n) const {
-    return GetSet(57, n, 1);
+    return GetSet(ParamId::Rele_Parts, n, 1);
 }
 
 bool T_ComDevice_Config::Set_Rele_Parts(qint32 n, const TSet256& parts) {
-    return SetSet(57, n, 1, parts, Get_Part_Count());
+    return SetSet(ParamId::Rele_Parts, n, 1, parts, Get_Part_Count());
 }
 
 bool T_ComDevice_Config::Get_Rele_ActiveKTS() const {
-    return ScalarFlag(58);
+    return ScalarFlag(ParamId::Rele_ActiveKTS);
 }
 
 bool T_ComDevice_Config::Set_Rele_ActiveKTS(bool on) {
-    return SetScalarFlag(58, on);
+    return SetScalarFlag(ParamId::Rele_ActiveKTS, on);
 }
 
 bool T_ComDevice_Config::Get_Rele_ActiveTamper() const {
-    return ScalarFlag(59);
+    return ScalarFlag(ParamId::Rele_ActiveTamper);
 }
 
 bool T_ComDevice_Config::Set_Rele_ActiveTamper(bool on) {
-    return SetScalarFlag(59, on);
+    return SetScalarFlag(ParamId::Rele_ActiveTamper, on);
 }
 
 qint32 T_ComDevice_Config::Get_Rele_SirenaRadio() const {
-    return ScalarInt(60);
+    return ScalarInt(ParamId::Rele_SirenaRadio);
 }
 
 bool T_ComDevice_Config::Set_Rele_SirenaRadio(qint32 v) {
-    return SetScalarInt(60, v);
+    return SetScalarInt(ParamId::Rele_SirenaRadio, v);
 }
 
 // --- All outputs: board relays first, then the expander outputs of "oo" ---
 
 qint32 T_ComDevice_Config::Get_Rele_Type_All(qint32 n) const {
-    return IsBoardRele(n) ? Get_Rele_Type(n) : GetInt(65, n, 1);
+    return IsBoardRele(n) ? Get_Rele_Type(n) : GetInt(ParamId::Rele_Ext, n, 1);
 }
 
 QString T_ComDevice_Config::Get_Rele_Type_All_Text(qint32 n) const {
     if (IsBoardRele(n)) return Get_Rele_Type_Text(n);
-    const T_ComDevice* e = Entry(65, n);
+    const T_ComDevice* e = Entry(ParamId::Rele_Ext, n);
     if (!e || Get_Rele_Extender(n) == 0) return {}; // an output of no expander has no mode to show
     return Rele::Get_Text(Rele::Get_Row_By_Value(e->Value1));
 }
 
 bool T_ComDevice_Config::Set_Rele_Type_All(qint32 n, qint32 v) {
-    return IsBoardRele(n) ? Set_Rele_Type(n, v) : SetInt(65, n, 1, v);
+    return IsBoardRele(n) ? Set_Rele_Type(n, v) : SetInt(ParamId::Rele_Ext, n, 1, v);
 }
 
 qint32 T_ComDevice_Config::Get_Rele_Delay_All(qint32 n) const {
-    return IsBoardRele(n) ? Get_Rele_Delay(n) : GetInt(65, n, 2);
+    return IsBoardRele(n) ? Get_Rele_Delay(n) : GetInt(ParamId::Rele_Ext, n, 2);
 }
 
 bool T_ComDevice_Config::Set_Rele_Delay_All(qint32 n, qint32 v) {
-    return IsBoardRele(n) ? Set_Rele_Delay(n, v) : SetInt(65, n, 2, v);
+    return IsBoardRele(n) ? Set_Rele_Delay(n, v) : SetInt(ParamId::Rele_Ext, n, 2, v);
 }
 
 qint32 T_ComDevice_Config::Get_Rele_Delay_All_Limit(int which) const {
-    return Row(65) ? Limit(65, 2, which) : Limit(56, 2, which);
+    return Row(ParamId::Rele_Ext) ? Limit(ParamId::Rele_Ext, 2, which)
+                                  : Limit(ParamId::Rele, 2, which);
 }
 
 qint32 T_ComDevice_Config::Get_Rele_Extender(qint32 n) const {
-    const T_ComDevice* e = IsBoardRele(n) ? nullptr : EntryByCurrentRow(67, n);
+    const T_ComDevice* e = IsBoardRele(n) ? nullptr : EntryByCurrentRow(ParamId::Rele_Extender, n);
     return e ? e->Value1 : 0;
 }
 
 qint32 T_ComDevice_Config::Get_Rele_Extender_Output(qint32 n) const {
-    const T_ComDevice* e = IsBoardRele(n) ? nullptr : EntryByCurrentRow(67, n);
+    const T_ComDevice* e = IsBoardRele(n) ? nullptr : EntryByCurrentRow(ParamId::Rele_Extender, n);
     return e ? e->Value2 : 0;
 }
 
 qint32 T_ComDevice_Config::Get_Rele_By_Row(qint32 row) const {
-    return ByRow(67, Calc_Rele_Count(), row);
+    return ByRow(ParamId::Rele_Extender, Calc_Rele_Count(), row);
 }
 
 qint32 T_ComDevice_Config::Get_Rele_Row(qint32 n) const {
-    return RowOf(67, Calc_Rele_Count(), n);
+    return RowOf(ParamId::Rele_Extender, Calc_Rele_Count(), n);
 }
 
 qint32 T_ComDevice_Config::Get_Rele_Count_All() const {
     qint64 count = qint64{Calc_Rele_Count()} + Get_OK_Count();
-    if (Find_Param(41, DeviceCurrent)) {
+    if (Find_Param(ParamId::EXT_Reles, DeviceCurrent)) {
         for (qint32 slot = 1; slot <= Get_EXT_Slot_Count(); ++slot)
             count += Get_EXT_ReleCount(slot);
     }
@@ -147,49 +148,51 @@ qint32 T_ComDevice_Config::Get_Rele_Count_All() const {
 // Binds the expander outputs anew from each expander slot's first output and relay count; a
 // slot whose block starts among the board relays binds nothing.
 void T_ComDevice_Config::Calk_Rele_Extenders() {
-    BindFromSlots(67, 41, Calc_Rele_Count());
+    BindFromSlots(ParamId::Rele_Extender, ParamId::EXT_Reles, Calc_Rele_Count());
 }
 
 TSet256 T_ComDevice_Config::Get_Rele_Parts_All(qint32 n) const {
-    return IsBoardRele(n) ? Get_Rele_Parts(n) : GetSet(66, n, 1);
+    return IsBoardRele(n) ? Get_Rele_Parts(n) : GetSet(ParamId::Rele_Ext_Parts, n, 1);
 }
 
 bool T_ComDevice_Config::Set_Rele_Parts_All(qint32 n, const TSet256& parts) {
-    return IsBoardRele(n) ? Set_Rele_Parts(n, parts) : SetSet(66, n, 1, parts, Get_Part_Count());
+    return IsBoardRele(n) ? Set_Rele_Parts(n, parts)
+                          : SetSet(ParamId::Rele_Ext_Parts, n, 1, parts, Get_Part_Count());
 }
 
 // --- Control outputs ---
 
 qint32 T_ComDevice_Config::Get_OK_Type(qint32 n) const {
-    if (!Row(61)) return 0;
-    const T_ComDevice* e = n >= 1 && n <= Get_OK_Count() ? Entry(61, n) : nullptr;
+    if (!Row(ParamId::OK)) return 0;
+    const T_ComDevice* e = n >= 1 && n <= Get_OK_Count() ? Entry(ParamId::OK, n) : nullptr;
     return e ? e->Value1 : OK::Get_Value(1);
 }
 
 QString T_ComDevice_Config::Get_OK_Type_Text(qint32 n) const {
-    return Row(61) ? OK::Get_Text(OK::Get_Row_By_Value(Get_OK_Type(n))) : QString();
+    return Row(ParamId::OK) ? OK::Get_Text(OK::Get_Row_By_Value(Get_OK_Type(n))) : QString();
 }
 
 bool T_ComDevice_Config::Set_OK_Type(qint32 n, qint32 v) {
-    return n >= 1 && n <= Get_OK_Count() && SetInt(61, n, 1, v);
+    return n >= 1 && n <= Get_OK_Count() && SetInt(ParamId::OK, n, 1, v);
 }
 
 qint32 T_ComDevice_Config::Get_OK_Delay(qint32 n) const {
-    return n >= 1 && n <= Get_OK_Count() ? GetInt(61, n, 2) : 0;
+    return n >= 1 && n <= Get_OK_Count() ? GetInt(ParamId::OK, n, 2) : 0;
 }
 
 bool T_ComDevice_Config::Set_OK_Delay(qint32 n, qint32 v) {
-    return n >= 1 && n <= Get_OK_Count() && SetInt(61, n, 2, v);
+    return n >= 1 && n <= Get_OK_Count() && SetInt(ParamId::OK, n, 2, v);
 }
 
 qint32 T_ComDevice_Config::Get_OK_Delay_Limit(int which) const {
-    return Limit(61, 2, which);
+    return Limit(ParamId::OK, 2, which);
 }
 
 TSet256 T_ComDevice_Config::Get_OK_Parts(qint32 n) const {
-    return n >= 1 && n <= Get_OK_Count() ? GetSet(62, n, 1) : TSet256();
+    return n >= 1 && n <= Get_OK_Count() ? GetSet(ParamId::OK_Parts, n, 1) : TSet256();
 }
 
 bool T_ComDevice_Config::Set_OK_Parts(qint32 n, const TSet256& parts) {
-    return n >= 1 && n <= Get_OK_Count() && SetSet(62, n, 1, parts, Get_Part_Count());
+    return n >= 1 && n <= Get_OK_Count() &&
+           SetSet(ParamId::OK_Parts, n, 1, parts, Get_Part_Count());
 }

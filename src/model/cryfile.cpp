@@ -55,16 +55,16 @@ void Unchain(QByteArray& payload) {
 // The text between its start and the checksum, when the checksum holds and the text is one a
 // plain file could hold: a 16-bit checksum lets one wrong key in 65,536 through, and what such
 // a key deciphers is binary noise.
-TCryResult Take_Text(QByteArray& payload, QString& text) {
+TRead<QString> Take_Text(QByteArray& payload) {
     const qsizetype l = payload.size();
     const auto* p = reinterpret_cast<const quint8*>(payload.constData());
     const qsizetype start = p[l - 1];
     const quint16 stored = static_cast<quint16>(p[l - 3] << 8 | p[l - 2]);
     const qsizetype length = std::max<qsizetype>(0, l - 3 - start);
     QByteArray bytes = payload.sliced(std::min(start, l - 3), length);
-    if (CryChecksum(bytes) != stored || !ConfigFile::Is_Text(bytes)) return Cry_Wrong_Key;
-    text = Codec1251::Decode(bytes.replace('\0', '\n'));
-    return Cry_Ok;
+    if (CryChecksum(bytes) != stored || !ConfigFile::Is_Text(bytes))
+        return TReadFault{TReadCode::Wrong_Key, {}, {}};
+    return Codec1251::Decode(bytes.replace('\0', '\n'));
 }
 
 QString Clean_Field(QByteArrayView bytes) {
@@ -84,34 +84,35 @@ QString Trim_Upper(const QString& s) {
 
 } // namespace
 
-TCryResult Decipher_Cry(QByteArrayView bytes, const QString& key, QString& text,
-                        const TCrySubstTable& table) {
+TRead<QString> Decipher_Cry(QByteArrayView bytes, const QString& key, const TCrySubstTable& table) {
     const std::optional<TCryKey> subkeys = Cry_Key_Schedule(key);
-    if (!subkeys) return Cry_No_Key;
+    if (!subkeys) return TReadFault{TReadCode::No_Key, {}, {}};
     const qsizetype start = Payload_Start(bytes);
     // No whole block after the clear part, or a file no device writes, is a size error:
     // reading on would take bytes from before the payload or never find a key.
     if (bytes.size() > Max_File_Size || start >= bytes.size() ||
         (bytes.size() - start) % Cry_Block_Size != 0)
-        return Cry_Size_Error;
+        return TReadFault{TReadCode::Size,
+                          QStringLiteral("Ошибка размера файла конфигурации - файл не верный "),
+                          QStringLiteral("Проверьте источник файла")};
     QByteArray payload = bytes.sliced(start).toByteArray();
     Decipher_Blocks(payload, *subkeys, table);
     Unchain(payload);
-    return Take_Text(payload, text);
+    return Take_Text(payload);
 }
 
-TCryResult Read_Cry_File(const QString& fileName, QByteArray& bytes) {
+TRead<QByteArray> Read_Cry_File(const QString& fileName) {
     // Never a folder, a pipe or a device; a file larger than any device writes is no
     // enciphered configuration either.
-    using u_DevCommand_Base::TReadFault;
-    const TReadFault fault = u_DevCommand_Base::Read_File_Bytes(fileName, Max_File_Size, bytes);
-    return fault == TReadFault::Open ? Cry_Open_Error : Cry_Ok;
+    TRead<QByteArray> bytes = u_DevCommand_Base::Read_File_Bytes(fileName, Max_File_Size);
+    if (!bytes && bytes.Fault().Code == TReadCode::Too_Large) return QByteArray();
+    return bytes;
 }
 
-TCryResult LoadCryptoFile(const QString& fileName, const QString& key, QString& text) {
-    QByteArray bytes;
-    if (const TCryResult read = Read_Cry_File(fileName, bytes); read != Cry_Ok) return read;
-    return Decipher_Cry(bytes, key, text);
+TRead<QString> LoadCryptoFile(const QString& fileName, const QString& key) {
+    const TRead<QByteArray> bytes = Read_Cry_File(fileName);
+    if (!bytes) return bytes.Fault();
+    return Decipher_Cry(*bytes, key);
 }
 
 TCryClear Cry_Clear_Part(QByteArrayView head) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "crycipher.h"
+#include "readresult.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -18,24 +19,19 @@ inline constexpr int Ident_Size = 12;
 inline constexpr int Clear_Size = Alias_Size + Ident_Size;
 inline constexpr int List_Head_Size = 100; // what the file list reads of a file
 
-enum TCryResult : quint8 {
-    Cry_Ok = 0,
-    Cry_Open_Error = 1, // missing, unreadable, or not a regular file: no key can help
-    Cry_Size_Error = 2, // not whole cipher blocks, or too large
-    Cry_No_Key = 3,     // nothing left of the key once trimmed
-    Cry_Wrong_Key = 4,  // the checksum does not match, or what it covers is no configuration text
-};
-
-// The text of a whole file's bytes, NULs turned into line feeds. Nothing changes text
-// unless the result is Cry_Ok.
-TCryResult Decipher_Cry(QByteArrayView bytes, const QString& key, QString& text,
-                        const CryCipher::TCrySubstTable& table = CryCipher::Cry_Substitution_Table);
+// The text of a whole file's bytes, NULs turned into line feeds. Faults: No_Key (nothing
+// left of the key once trimmed), Size (not whole cipher blocks, or too large) and Wrong_Key
+// (the checksum does not match, or what it covers is no configuration text). The key faults
+// are answered by asking for the key again: only Size has lines for the error window.
+TRead<QString>
+Decipher_Cry(QByteArrayView bytes, const QString& key,
+             const CryCipher::TCrySubstTable& table = CryCipher::Cry_Substitution_Table);
 // The bytes of a file, read once before any key is asked for: only a regular file is read,
-// and at most one byte past the limit. Cry_Open_Error when it cannot be read; a larger file
-// reads as no bytes, which Decipher_Cry answers with the size error.
-TCryResult Read_Cry_File(const QString& fileName, QByteArray& bytes);
+// and at most one byte past the limit. Open when it cannot be read, and no key can help; a
+// larger file reads as no bytes, which Decipher_Cry answers with the size error.
+TRead<QByteArray> Read_Cry_File(const QString& fileName);
 // Both over a file.
-TCryResult LoadCryptoFile(const QString& fileName, const QString& key, QString& text);
+TRead<QString> LoadCryptoFile(const QString& fileName, const QString& key);
 
 // The clear part at the head of a file, for the file list.
 struct TCryClear {

@@ -77,7 +77,7 @@ quint8 DetectFrom(TLexPipe& lexer, bool whole, const Analyz::TTextCut* cut = nul
                                               {96, 1}}); // "ws"
     lexer.Skip_Value_Texts(!whole);
     // -1 marks "no type line": the entry otherwise holds the current model's default.
-    std::vector<T_ComDevice>& type = doc.Entries(3);
+    std::vector<T_ComDevice>& type = doc.Entries(ParamId::Device_Type);
     if (!type.empty()) type.front().Value1 = -1;
     T_ComDevice scratch;
     if (cut)
@@ -115,10 +115,10 @@ quint8 Detect_Bytes_Device_By_Whole_Parse(const QByteArray& bytes) {
     return DetectFrom(lexer, true);
 }
 
-std::optional<quint8> Detect_File_Device(const QString& fileName, QString* error) {
-    QString text;
-    if (!Read_Text_File(fileName, text, error)) return std::nullopt;
-    return Detect_Text_Device(text);
+TRead<quint8> Detect_File_Device(const QString& fileName) {
+    const TRead<QString> text = Read_Text_File(fileName);
+    if (!text) return text.Fault();
+    return Detect_Text_Device(*text);
 }
 
 } // namespace u_DevCommand_Base

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "readresult.h"
 #include "textcut.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
-
-#include <optional>
 
 // Recognising the device model of a configuration text from what it assigns. Neither
 // operation changes the current device type.
@@ -24,7 +23,7 @@ quint8 Detect_Bytes_Device(const Analyz::TTextCut& cut);
 // The same by a parse into a whole document of the detection pseudo-model, value texts
 // and all: slower, and kept to check the quick way against.
 quint8 Detect_Bytes_Device_By_Whole_Parse(const QByteArray& bytes);
-// The same for a file; nothing when the file cannot be read (the cause goes to error).
-std::optional<quint8> Detect_File_Device(const QString& fileName, QString* error = nullptr);
+// The same for a file, or why it cannot be read.
+TRead<quint8> Detect_File_Device(const QString& fileName);
 
 } // namespace u_DevCommand_Base

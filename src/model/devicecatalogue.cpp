@@ -5,11 +5,11 @@
 namespace u_DevCommand_Base {
 
 namespace {
+
 quint8 Current_Device = 14;
-}
 
 // clang-format off
-const std::array<TDeviceImage, CatalogueSize> Device_Images = {{
+constexpr auto Rows = std::to_array<TDeviceImage>({
     {0, 0xFFFFFFFF, u"", u"", u"", u"", u"Software\\Varnek\\", u"", 0},
     {1, 0x0, u"", u"ТАВИР \"Вельмо 4GSM\"", u"", u"ТАВИР \"Вельмо 4GSM\"", u"", u"", 1},
     {2, 0x10404, u"ТАВИР ВЕЛЬМО-4GSM", u"Вельмо-5860  (ТАВИР Вельмо 4GSM)", u"VARNEK", u"Вельмо-5860 (ТАВИР \"Вельмо 4GSM\")", u"Software\\Varnek\\TAVIR4GSM2", u"V5860", 0},
@@ -45,8 +45,21 @@ const std::array<TDeviceImage, CatalogueSize> Device_Images = {{
     {32, 0xFFFFFFFF, u"", u"", u"", u"", u"", u"", 0},
     {33, 0x0, u"", u"", u"", u"", u"", u"", 0},
     {34, 0x0, u"", u"", u"", u"", u"", u"", 0},
-}};
+});
 // clang-format on
+
+// Each row stands at its own number, the last at the last pseudo-model.
+consteval bool Rows_Numbered() {
+    for (std::size_t row = 0; row < Rows.size(); ++row) {
+        if (Rows[row].Number != row) return false;
+    }
+    return Rows.size() == CatalogueSize && Rows.back().Number == DeviceNone;
+}
+static_assert(Rows_Numbered());
+
+} // namespace
+
+const std::array<TDeviceImage, CatalogueSize> Device_Images = Rows;
 
 bool Is_Selectable_Device(int device) {
     return device >= 1 && device <= DeviceLastRow && !Device_Images[device].Ident.isEmpty();
@@ -57,8 +70,7 @@ quint8 Get_Current_Device() {
 }
 
 void Set_Current_Device(quint8 device) {
-    if (!Is_Selectable_Device(device) || device == Current_Device)
-        return;
+    if (!Is_Selectable_Device(device) || device == Current_Device) return;
     Current_Device = device;
     Reset_Count_Caches(); // the cached counts described the previous model
 }

@@ -34,7 +34,7 @@ consteval TEventSet Group_Set(const char* text) {
 }
 
 // clang-format off
-constexpr std::array<R_NAME_Event, 17> Rows = {{
+constexpr auto Rows = std::to_array<R_NAME_Event>({
     {DS("5-10,13-19"), 101, Group_Set("1-13"), u"ВСЕ", u"Все сообщения"}, // 1
     {DS("13-19"), 102, Group_Set("1,3,5"), u"СТАНДАРТНЫЕ", u"Стандартныйнабор сообщений, включает сообщения групп:\r- ТРЕВОЖНЫЕ\r- ВЗЯТИЯ/СНЯТИЯ\r- ПИТАНИЕ"}, // 2
     {DS("5-10"), 103, Group_Set("1-3,5"), u"СТАНДАРТНЫЕ", u"Стандартныйнабор сообщений, включает сообщения групп:\r- ТРЕВОЖНЫЕ\r- ПОЖАРНЫЕ\r- ВЗЯТИЯ/СНЯТИЯ\r- ПИТАНИЕ"}, // 3
@@ -52,14 +52,28 @@ constexpr std::array<R_NAME_Event, 17> Rows = {{
     {DS("5-10,13-19"), 12, TEventSet{}, u"[12] КАНАЛЫ СВЯЗИ", u"Информация о каналах связи:\r- Низкий GSM-сигнал\r- Активная Sim-карта"}, // 15
     {DS("5-10,13-19"), 13, TEventSet{}, u"[13] \"ДЕЖУРНЫЙ РЕЖИМ\"", u"Сообщение об исправности (периодическое):\r- Дежурный режим"}, // 16
     {TDeviceSet{}, 0, TEventSet{}, u"", u""}, // 17
-}};
+});
 // clang-format on
 
 // Background of each group 1..13 (index 0 unused).
-constexpr std::array<TColor, 14> Group_Back_Colors = {
+// clang-format off
+constexpr auto Group_Back_Colors = std::to_array<TColor>({
     clWindow, 0xAAAAFF, 0xAAAAFF, 0x71FF71, 0xFFAAAA, 0xFFAAAA, 0xFFAAAA,
     0xFFAAAA, 0xAAAAFF, 0xFFFFBB, 0xFFFFBB, 0xFFFFBB, 0xFFFFBB, 0xFFFFBB,
-};
+});
+// clang-format on
+
+// Every group row has its colour, and every colour its group.
+consteval bool Groups_Coloured() {
+    std::size_t groups = 0;
+    for (const R_NAME_Event& row : Rows) {
+        if (row.Code == 0 || row.Code >= CodeAll) continue; // the closing row, presets
+        if (row.Code >= Group_Back_Colors.size()) return false;
+        ++groups;
+    }
+    return groups + 1 == Group_Back_Colors.size();
+}
+static_assert(Groups_Coloured());
 
 constexpr int LastListedGroup = 15; // groups written out by Set_To_Text
 
@@ -188,8 +202,9 @@ int Get_Set_Kind(const TEventSet& set) {
 }
 
 TColor Get_Group_Back_Color(int group) {
-    return group >= 1 && group <= 13 ? Group_Back_Colors[static_cast<std::size_t>(group)]
-                                     : clWindow;
+    return group >= 1 && group < static_cast<int>(Group_Back_Colors.size())
+               ? Group_Back_Colors[static_cast<std::size_t>(group)]
+               : clWindow;
 }
 
 TColor Get_Group_Font_Color(int) {

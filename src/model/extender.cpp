@@ -12,7 +12,7 @@ namespace Extender {
 namespace {
 
 // clang-format off
-constexpr std::array<R_NAME_Type, 13> Types = {{
+constexpr auto Types = std::to_array<R_NAME_Type>({
     {DS("8-10,17-19"), 0, u"не подключен", u"расширитель не подключен"}, // 1
     {DS("8-10,17-19"), 1, u"Вельмо-9355", u"Вельмо-9355 (4 шлейфа)"}, // 2
     {DS("8-10,17-19"), 2, u"Вельмо-9356", u"Вельмо-9356 (8 шлейфов)"}, // 3
@@ -26,13 +26,13 @@ constexpr std::array<R_NAME_Type, 13> Types = {{
     {DS("8-10,17-19"), 10, u"Вельмо-8445 (RFID)", u"Вельмо-8445 (EmMarine)"}, // 11
     {DS("8-10,17-19"), 11, u"Вельмо-8446 (RFID)", u"Вельмо-8446 (Mifare)"}, // 12
     {TDeviceSet{}, -1, u"", u""}, // 13
-}};
+});
 
-constexpr std::array<R_NAME_Type, 3> Kbd_Modes = {{
+constexpr auto Kbd_Modes = std::to_array<R_NAME_Type>({
     {DS("8-10,17-19"), 0, u"шл.рзд.", u"отображается состояние шлейфов выбранного раздела"}, // 1
     {DS("8-10,17-19"), 1, u"разделы", u"отображается состояние разделов"}, // 2
     {DS("8-10,17-19"), 2, u"шлейфы", u"отображаются шлейфы, начиная с заданного"}, // 3
-}};
+});
 // clang-format on
 
 template <std::size_t N>
@@ -66,12 +66,12 @@ QString Get_Type_Text(qint32 mode) {
 }
 
 qint32 Get_Start_Max(qint32 type) {
-    constexpr int Loops_Start = 38; // "ra" value 2
-    constexpr int Kbd_Start = 40;   // "ru" value 2
-    constexpr int Reles_Start = 41; // "rb" value 2
-    if (type >= 1 && type <= 3) return u_DevCommand_Base::Get_Param_Limit(Loops_Start, 2, 2);
-    if (type == 4) return u_DevCommand_Base::Get_Param_Limit(Reles_Start, 2, 2);
-    if (type >= 5 && type <= 9) return u_DevCommand_Base::Get_Param_Limit(Kbd_Start, 2, 2);
+    // The first loop, relay or keyboard item is value 2 of each.
+    if (type >= 1 && type <= 3)
+        return u_DevCommand_Base::Get_Param_Limit(ParamId::EXT_Shleifs, 2, 2);
+    if (type == 4) return u_DevCommand_Base::Get_Param_Limit(ParamId::EXT_Reles, 2, 2);
+    if (type >= 5 && type <= 9)
+        return u_DevCommand_Base::Get_Param_Limit(ParamId::EXT_KbdMode, 2, 2);
     return 0;
 }
 

@@ -10,20 +10,20 @@ namespace GSM {
 namespace {
 
 // clang-format off
-constexpr std::array<R_Gsm_Image, 4> Prot_Images = {{
+constexpr auto Prot_Images = std::to_array<R_Gsm_Image>({
     {-1, u"", u"", clWindowText, clYellow}, // 0
     {0, u"Звонок с соединением (CSD) при событии", u"", clWindowText, clYellow}, // 1
     {1, u"Звонок без соединения (ГОЛОС), затем с соединением (CSD)", u"", clWindowText, clYellow}, // 2
     {2, u"Только звонок без соединения (ГОЛОС)", u"", clWindowText, clYellow}, // 3
-}};
+});
 
-constexpr std::array<R_Avail, 3> Prot_Avail = {{
+constexpr auto Prot_Avail = std::to_array<R_Avail>({
     {DS("2-3,5-10,13-19,21-23,25-27"), 1},
     {DS("2-3,5-10,13-19,21-23,25-27"), 2},
     {DS("2-3,5-10,13-19,21-23,25-27"), 3},
-}};
+});
 
-constexpr std::array<R_Gsm_Image, 9> Csd_Modes = {{
+constexpr auto Csd_Modes = std::to_array<R_Gsm_Image>({
     {-1, u"не допустимый", u"не допустимый", clWindowText, clWindow}, // 0
     {0, u"ТЕЛЕФОН НЕ ИСПОЛЬЗУЕТСЯ", u"СВОБОДНЫЙ ТЕЛЕФОН", clWindowText, clWindow}, // 1
     {1, u"ТРЕВОЖНЫЕ (дозвон c соединением: CSD)", u"Передаются только тревожные сообщения (ТРЕВОГА, ВЗЛОМ, ПОЖАР)\r- cообщения передаются с соединенем по каналу CSD.", clWindowText, 0xAAAAFF}, // 2
@@ -33,37 +33,39 @@ constexpr std::array<R_Gsm_Image, 9> Csd_Modes = {{
     {5, u"ВЗЯТИЯ (дозвон без соединения: ГОЛОС)", u"Передаются только сообщения о взятии без соединения, по голосовому каналу ", clWindowText, 0x71FF71}, // 6
     {6, u"СНЯТИЯ (дозвон без соединения: ГОЛОС)", u"Передаются только сообщения о снятии без соединения, по голосовому каналу", clWindowText, 0x71FF71}, // 7
     {7, u"ДЕЖУРНЫЙ РЕЖИМ (дозвон без соединения: ГОЛОС)", u"Передаются только сообщения ДЕЖУРНЫЙ РЕЖИМ без соединения, по голосовому каналу", clWindowText, 0xFFAAAA}, // 8
-}};
+});
 
-// Group g holds the event modes under call-mode row g; group 0 repeats group 1.
-constexpr std::array<std::array<R_Gsm_Image, 9>, 4> Mode_Images = {{
-    Csd_Modes,
-    Csd_Modes,
-    {{
-        {-1, u"не допустимый", u"не допустимый", clWindowText, clWindow}, // 0
-        {0, u"ТЕЛЕФОН НЕ ИСПОЛЬЗУЕТСЯ", u"СВОБОДНЫЙ ТЕЛЕФОН", clWindowText, clWindow}, // 1
-        {1, u"ТРЕВОЖНЫЕ (сначала - ГОЛОС, затем CSD)", u"Передаются только тревожные сообщения (ТРЕВОГА, ВЗЛОМ, ПОЖАР)\r- cообщения передаются без соединения, а затем с соединенем по каналу CSD.", clWindowText, 0xAAAAFF}, // 2
-        {2, u"ТРЕВ.+СЛУЖЕБНЫЕ(для тревог:ГОЛОС->CSD, служебные:CSD)", u"Передаются тревожные и служебные сообщения\r(запуск, пропадание/восстановлнение питания и т.п.).\r- тревоги (ТРЕВОГА, ВЗЛОМ, ПОЖАР) передаются без соединения, а затем с соединенем по каналу CSD.\r- служебные передаются с соединением по каналу CSD", clWindowText, 0xAAAAFF}, // 3
-        {3, u"ТРЕВ.+ВЗЯТИЯ/СНЯТИЯ(для тревог:ГОЛОС->CSD, ВЗ/СН:CSD)", u"Передаются тревожные сообщения и сообщения о постановке и снятии с охраны.\r- тревоги передаются без соединения, а затем с соединенем по каналу CSD.\r- взятия и снятия передаются с соединением по каналу CSD", clWindowText, 0xAAAAFF}, // 4
-        {4, u"ВСЕ (для тревог: ГОЛОС->CSD, прочие: CSD)", u"Передаются все сообщения.\r- тревоги передаются без соединения, а затем с соединенем по каналу CSD.\r- прочие сообщения передаются с соединением по каналу CSD", clWindowText, 0xAAAAFF}, // 5
-        {5, u"ВЗЯТИЯ (дозвон без соединения: ГОЛОС)", u"Передаются только сообщения о взятии без соединения, по голосовому каналу ", clWindowText, 0x71FF71}, // 6
-        {6, u"СНЯТИЯ (дозвон без соединения: ГОЛОС)", u"Передаются только сообщения о снятии без соединения, по голосовому каналу", clWindowText, 0x71FF71}, // 7
-        {7, u"ДЕЖУРНЫЙ РЕЖИМ (дозвон без соединения: ГОЛОС)", u"Передаются только сообщения ДЕЖУРНЫЙ РЕЖИМ без соединения, по голосовому каналу", clWindowText, 0xFFAAAA}, // 8
-    }},
-    {{
-        {-1, u"не допустимый", u"не допустимый", clWindowText, clWindow}, // 0
-        {0, u"ТЕЛЕФОН НЕ ИСПОЛЬЗУЕТСЯ", u"СВОБОДНЫЙ ТЕЛЕФОН", clWindowText, clWindow}, // 1
-        {1, u"ТРЕВОЖНЫЕ (дозвон без соединения: ГОЛОС)", u"Передаются только тревожные сообщения (ТРЕВОГА, ВЗЛОМ, ПОЖАР)\r- cообщения передаются без соединения, по голосовому каналу.", clWindowText, 0xAAAAFF}, // 2
-        {2, u"ТРЕВ.(ГОЛОС), служебные - игнорируются", u"- тревожные сообщения (ТРЕВОГА, ВЗЛОМ, ПОЖАР) передаются без соединения, по голосовому каналу,\r- служебные (запуск, пропадание/восстановлнение питания и т.п.) НЕ ПЕРЕДАЮТСЯ", clWindowText, 0xAAAAFF}, // 3
-        {3, u"ТРЕВ.(ГОЛОС), ВЗЯТИЯ/СНЯТИЯ - игнорируются", u"- тревожные сообщения (ТРЕВОГА, ВЗЛОМ, ПОЖАР) передаются без соединения, по голосовому каналу,\r- взятия и снятия НЕ ПЕРЕДАЮТСЯ", clWindowText, 0xAAAAFF}, // 4
-        {4, u"ТРЕВ. (ГОЛОС), прочие - инорируются", u"- тревожные сообщения (ТРЕВОГА, ВЗЛОМ, ПОЖАР) передаются без соединения, по голосовому каналу,\r- прочие сообщения НЕ ПЕРЕДАЮТСЯ", clWindowText, 0xAAAAFF}, // 5
-        {5, u"ВЗЯТИЯ (дозвон без соединения: ГОЛОС)", u"Передаются только сообщения о взятии без соединения, по голосовому каналу ", clWindowText, 0x71FF71}, // 6
-        {6, u"СНЯТИЯ (дозвон без соединения: ГОЛОС)", u"Передаются только сообщения о снятии без соединения, по голосовому каналу", clWindowText, 0x71FF71}, // 7
-        {7, u"ДЕЖУРНЫЙ РЕЖИМ (дозвон без соединения: ГОЛОС)", u"Передаются только сообщения ДЕЖУРНЫЙ РЕЖИМ без соединения, по голосовому каналу", clWindowText, 0xFFAAAA}, // 8
-    }},
-}};
+// The event modes under call-mode row 2: a voice call first, then a data call.
+constexpr auto Voice_Csd_Modes = std::to_array<R_Gsm_Image>({
+    {-1, u"не допустимый", u"не допустимый", clWindowText, clWindow}, // 0
+    {0, u"ТЕЛЕФОН НЕ ИСПОЛЬЗУЕТСЯ", u"СВОБОДНЫЙ ТЕЛЕФОН", clWindowText, clWindow}, // 1
+    {1, u"ТРЕВОЖНЫЕ (сначала - ГОЛОС, затем CSD)", u"Передаются только тревожные сообщения (ТРЕВОГА, ВЗЛОМ, ПОЖАР)\r- cообщения передаются без соединения, а затем с соединенем по каналу CSD.", clWindowText, 0xAAAAFF}, // 2
+    {2, u"ТРЕВ.+СЛУЖЕБНЫЕ(для тревог:ГОЛОС->CSD, служебные:CSD)", u"Передаются тревожные и служебные сообщения\r(запуск, пропадание/восстановлнение питания и т.п.).\r- тревоги (ТРЕВОГА, ВЗЛОМ, ПОЖАР) передаются без соединения, а затем с соединенем по каналу CSD.\r- служебные передаются с соединением по каналу CSD", clWindowText, 0xAAAAFF}, // 3
+    {3, u"ТРЕВ.+ВЗЯТИЯ/СНЯТИЯ(для тревог:ГОЛОС->CSD, ВЗ/СН:CSD)", u"Передаются тревожные сообщения и сообщения о постановке и снятии с охраны.\r- тревоги передаются без соединения, а затем с соединенем по каналу CSD.\r- взятия и снятия передаются с соединением по каналу CSD", clWindowText, 0xAAAAFF}, // 4
+    {4, u"ВСЕ (для тревог: ГОЛОС->CSD, прочие: CSD)", u"Передаются все сообщения.\r- тревоги передаются без соединения, а затем с соединенем по каналу CSD.\r- прочие сообщения передаются с соединением по каналу CSD", clWindowText, 0xAAAAFF}, // 5
+    {5, u"ВЗЯТИЯ (дозвон без соединения: ГОЛОС)", u"Передаются только сообщения о взятии без соединения, по голосовому каналу ", clWindowText, 0x71FF71}, // 6
+    {6, u"СНЯТИЯ (дозвон без соединения: ГОЛОС)", u"Передаются только сообщения о снятии без соединения, по голосовому каналу", clWindowText, 0x71FF71}, // 7
+    {7, u"ДЕЖУРНЫЙ РЕЖИМ (дозвон без соединения: ГОЛОС)", u"Передаются только сообщения ДЕЖУРНЫЙ РЕЖИМ без соединения, по голосовому каналу", clWindowText, 0xFFAAAA}, // 8
+});
 
-constexpr std::array<R_Mode_Avail, 24> Mode_Avail = {{
+// The event modes under call-mode row 3: voice calls only.
+constexpr auto Voice_Modes = std::to_array<R_Gsm_Image>({
+    {-1, u"не допустимый", u"не допустимый", clWindowText, clWindow}, // 0
+    {0, u"ТЕЛЕФОН НЕ ИСПОЛЬЗУЕТСЯ", u"СВОБОДНЫЙ ТЕЛЕФОН", clWindowText, clWindow}, // 1
+    {1, u"ТРЕВОЖНЫЕ (дозвон без соединения: ГОЛОС)", u"Передаются только тревожные сообщения (ТРЕВОГА, ВЗЛОМ, ПОЖАР)\r- cообщения передаются без соединения, по голосовому каналу.", clWindowText, 0xAAAAFF}, // 2
+    {2, u"ТРЕВ.(ГОЛОС), служебные - игнорируются", u"- тревожные сообщения (ТРЕВОГА, ВЗЛОМ, ПОЖАР) передаются без соединения, по голосовому каналу,\r- служебные (запуск, пропадание/восстановлнение питания и т.п.) НЕ ПЕРЕДАЮТСЯ", clWindowText, 0xAAAAFF}, // 3
+    {3, u"ТРЕВ.(ГОЛОС), ВЗЯТИЯ/СНЯТИЯ - игнорируются", u"- тревожные сообщения (ТРЕВОГА, ВЗЛОМ, ПОЖАР) передаются без соединения, по голосовому каналу,\r- взятия и снятия НЕ ПЕРЕДАЮТСЯ", clWindowText, 0xAAAAFF}, // 4
+    {4, u"ТРЕВ. (ГОЛОС), прочие - инорируются", u"- тревожные сообщения (ТРЕВОГА, ВЗЛОМ, ПОЖАР) передаются без соединения, по голосовому каналу,\r- прочие сообщения НЕ ПЕРЕДАЮТСЯ", clWindowText, 0xAAAAFF}, // 5
+    {5, u"ВЗЯТИЯ (дозвон без соединения: ГОЛОС)", u"Передаются только сообщения о взятии без соединения, по голосовому каналу ", clWindowText, 0x71FF71}, // 6
+    {6, u"СНЯТИЯ (дозвон без соединения: ГОЛОС)", u"Передаются только сообщения о снятии без соединения, по голосовому каналу", clWindowText, 0x71FF71}, // 7
+    {7, u"ДЕЖУРНЫЙ РЕЖИМ (дозвон без соединения: ГОЛОС)", u"Передаются только сообщения ДЕЖУРНЫЙ РЕЖИМ без соединения, по голосовому каналу", clWindowText, 0xFFAAAA}, // 8
+});
+
+// Group g holds the event modes under call-mode row g; group 0 repeats group 1. The groups
+// share their rows' meaning, so they are of one size (or this does not compile).
+constexpr std::array Mode_Images{Csd_Modes, Csd_Modes, Voice_Csd_Modes, Voice_Modes};
+
+constexpr auto Mode_Avail = std::to_array<R_Mode_Avail>({
     {DS("2-3,5-10,13-19,21-23,25-27"), 1, 1},
     {DS("2-3,5-10,13-19,21-23,25-27"), 2, 1},
     {DS("2-3,5-10,13-19,21-23,25-27"), 3, 1},
@@ -88,29 +90,42 @@ constexpr std::array<R_Mode_Avail, 24> Mode_Avail = {{
     {DS("2-3,5-10,13-19,21-23"), 6, 3},
     {DS("2-3,5-10,13-19,21-23"), 7, 3},
     {DS("2-3,5-10,13-19,21-23,25-27"), 8, 3},
-}};
+});
 
-constexpr std::array<R_NAME_Prot, 5> Protocols = {{
+constexpr auto Protocols = std::to_array<R_NAME_Prot>({
     {0, u"Автоопределение"}, // 1
     {1, u"v.32"}, // 2
     {2, u"v.34"}, // 3
     {3, u"v.120"}, // 4
     {4, u"v.110"}, // 5
-}};
+});
 // clang-format on
 
 static_assert(CodeTable::Rows_Valid(Prot_Images, Prot_Avail));
+static_assert(CodeTable::Rows_Offered(Prot_Images, Prot_Avail));
+static_assert(Mode_Images.size() == Prot_Images.size(), "one group of event modes per call mode");
 static_assert(CodeTable::Rows_Valid(Mode_Images[0], Mode_Avail));
+static_assert(CodeTable::Rows_Offered(Mode_Images[0], Mode_Avail));
+
+// Every offered event mode stands under a call mode there is.
+consteval bool Modes_Valid() {
+    for (const R_Mode_Avail& a : Mode_Avail) {
+        if (a.Mode_Row >= Mode_Images.size()) return false;
+    }
+    return true;
+}
+static_assert(Modes_Valid());
 
 constexpr TCodeTable<R_Gsm_Image> Prots(Prot_Images, Prot_Avail);
 
 // The groups need no availability of their own: Mode_Avail serves them all.
-constexpr std::array<TCodeTable<R_Gsm_Image>, 4> Groups = {{
-    {Mode_Images[0], {}},
-    {Mode_Images[1], {}},
-    {Mode_Images[2], {}},
-    {Mode_Images[3], {}},
-}};
+constexpr std::array Groups{
+    TCodeTable<R_Gsm_Image>(Mode_Images[0], {}),
+    TCodeTable<R_Gsm_Image>(Mode_Images[1], {}),
+    TCodeTable<R_Gsm_Image>(Mode_Images[2], {}),
+    TCodeTable<R_Gsm_Image>(Mode_Images[3], {}),
+};
+static_assert(Groups.size() == Mode_Images.size());
 
 constexpr quint8 UnusedPhoneRow = 1; // "ТЕЛЕФОН НЕ ИСПОЛЬЗУЕТСЯ": what a failed lookup gives
 

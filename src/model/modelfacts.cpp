@@ -5,13 +5,49 @@
 
 using namespace u_DevCommand_Base;
 
-bool Model_Has(int id) {
+bool Model_Has(ParamId::TParamId id) {
     return Find_Param_Row(id, DeviceCurrent) >= 0;
 }
 
+namespace {
+
+bool Device_In(int first, int last) {
+    const int device = Get_Current_Device();
+    return device >= first && device <= last;
+}
+
+bool Device_Is(int device) {
+    return Get_Current_Device() == device;
+}
+
+} // namespace
+
+bool Is_IP_Panel() {
+    return Device_In(5, 10);
+}
+
+bool Is_18kHz_Panel() {
+    return Device_In(29, 31);
+}
+
+bool Links_By_GPRS_Only() {
+    return Device_In(2, 3) || Device_In(21, 23) || Is_Small_Transmitter();
+}
+
+bool Disarm_Resets_Siren_Relays() {
+    return Device_In(12, 18);
+}
+
+bool Has_Alarm_Button_Keys() {
+    return Device_Is(27);
+}
+
+bool Has_Fixed_Key_Codes() {
+    return Device_Is(23) || Device_Is(27);
+}
+
 bool Is_Small_Transmitter() {
-    const quint8 device = Get_Current_Device();
-    return device >= 25 && device <= 27;
+    return Device_In(25, 27);
 }
 
 bool Has_Expanders() {

@@ -9,7 +9,7 @@ namespace OK {
 namespace {
 
 // clang-format off
-constexpr std::array<R_OK_Image, 11> Images = {{
+constexpr auto Images = std::to_array<R_OK_Image>({
     {0, u"", u"", clWindowText, clWindow}, // 0
     {0, u"выносной индикатор", u"OK упраяляет выносным индикатором\rВ состоянии \"Снят\" ОК ВЫКЛЮЧЕН.\rВ состоянии \"Взят\" OK ВКЛЮЧЕН заданное время после постановки.\rПри нарушении ОХРАННОГО шлейфа OK переключается", clWindowText, clWindow}, // 1
     {1, u"ТРАНСПАРАНТ(охрана)", u"OK постоянно ВЫКЛЮЧЕН.\rПри нарушении ОХРАННОГО шлейфа OK ВКЛЮЧАЕТСЯ\rНА ВСЁ ВРЕМЯ ТРЕВОГИ ПЛЮС УСТАНОВЛЕННОЕ ВРЕМЯ", clWindowText, 0x71FF71}, // 2
@@ -21,9 +21,9 @@ constexpr std::array<R_OK_Image, 11> Images = {{
     {7, u"ЛАМПА(пожар)", u"В состоянии \"Снят\" ОК ВЫКЛЮЧЕН.\rВ состоянии \"Взят\" OK ВКЛЮЧЕН.\rПри нарушении ПОЖАРНОГО шлейфа\rOK ПЕРЕКЛЮЧАЕТСЯ с периодом 1 сек.)\rВСЁ ВРЕМЯ ТРЕВОГИ ПЛЮС УСТАНОВЛЕННОЕ ВРЕМЯ", clWindowText, 0xAAAAFF}, // 8
     {8, u"СИРЕНА-1(пожар)", u"ОК постоянно ВЫКЛЮЧЕН.\rПри нарушении ПОЖАРНОГО шлейфа ОК\rВКЛЮЧАЕТСЯ И ОСТАЕТСЯ ВКЛЮЧЕННЫМ ЗАДАННОЕ ВРЕМЯ.\rПри поднесении ключа (наборе кода) ОК выключается", clWindowText, 0xAAAAFF}, // 9
     {9, u"СИРЕНА-2(пожар)", u"ОК постоянно ВЫКЛЮЧЕН.\rПри нарушении ПОЖАРНОГО шлейфа ОК\rНАЧИНАЕТ ПЕРЕКЛЮЧАТЬСЯ (с периодом 2 сек)\rИ РАБОТАЕТ В ТАКОМ РЕЖИМЕ ЗАДАНОЕ ВРЕМЯ.\rПри поднесении ключа (наборе кода) ОК выключается", clWindowText, 0xAAAAFF}, // 10
-}};
+});
 
-constexpr std::array<R_Avail, 11> Avail = {{
+constexpr auto Avail = std::to_array<R_Avail>({
     {TDeviceSet{}, 0}, // 1
     {TDeviceSet{}, 1}, // 2
     {TDeviceSet{}, 2}, // 3
@@ -35,10 +35,11 @@ constexpr std::array<R_Avail, 11> Avail = {{
     {TDeviceSet{}, 8}, // 9
     {TDeviceSet{}, 9}, // 10
     {TDeviceSet{}, 10}, // 11
-}};
+});
 // clang-format on
 
 static_assert(CodeTable::Rows_Valid(Images, Avail));
+static_assert(CodeTable::Rows_Offered(Images, Avail));
 
 constexpr CodeTable::TCodeTable<R_OK_Image> Table(Images, Avail);
 

@@ -19,5 +19,5 @@ enum class TPageId : quint8 {
     GPRS,
     LAN,
     EXT,
-    Logs,
+    Logs, // stays the last: the page count follows it
 };

@@ -11,18 +11,15 @@ qint32 Cache_Rele_Count = -1;
 qint32 Cache_Rele_Last = -1;
 
 // Entry count of a row, with the two conventions the counts use for an unnumbered row.
-qint32 RangeCount(int id, qint32 whenEqual) {
+qint32 RangeCount(ParamId::TParamId id, qint32 whenEqual) {
     const TParamImage* row = Find_Param(id, DeviceCurrent);
-    if (!row)
-        return 0;
-    if (row->Last_Index == row->First_Index)
-        return whenEqual;
+    if (!row) return 0;
+    if (row->Last_Index == row->First_Index) return whenEqual;
     return row->Last_Index - row->First_Index + 1;
 }
-} // namespace
 
 // clang-format off
-const std::array<TParamImage, SchemaSize> Param_Images = {{
+constexpr auto Schema_Rows = std::to_array<TParamImage>({
     {DS("0"), 0, u"", 0, 0, ptNone, 0, 0, 0, ptNone, 0, 0, 0, u"Velmora-GSM ver3.0 rev.3"},
     {DS("0"), 1, u"Velmora", 0, 0, ptStrPlus, 0, 0, 0, ptNone, 0, 0, 0, u"; Версия устройства                          "},
     {DS("0"), 2, u"fe", 0, 0, ptNone, 0, 0, 0, ptNone, 0, 0, 0, u"; Команда разрешения чтения файла            "},
@@ -159,16 +156,28 @@ const std::array<TParamImage, SchemaSize> Param_Images = {{
     {DS("5-10,12-19,21-23,25-27"), 98, u"ha", 0, 0, ptDig, 0, 0, 1, ptNone, 0, 0, 0, u"; разрешение автоматического поиска обновлений"},
     {DS("5-10,12-19,21-23,25-27"), 99, u"hs", 0, 0, ptStrPlus, 0, 0, 0, ptNone, 0, 0, 0, u"; адрес сайта для поиска обновлений          "},
     {DS(""), 100, u"", 0, 0, ptNone, 0, 0, 0, ptNone, 0, 0, 0, u""},
-}};
+});
 // clang-format on
+
+// Every row but the last names its models and an id below the count; the last is the empty
+// end row.
+constexpr bool Only_The_Last_Row_Empty() {
+    for (std::size_t row = 0; row + 1 < Schema_Rows.size(); ++row)
+        if (Schema_Rows[row].Devices.IsEmpty() || Schema_Rows[row].Id >= ParamIdCount) return false;
+    return Schema_Rows.back().Id == ParamId::Schema_End && Schema_Rows.back().Devices.IsEmpty();
+}
+static_assert(Only_The_Last_Row_Empty());
+
+} // namespace
+
+const std::span<const TParamImage> Param_Images = Schema_Rows;
 
 namespace {
 
 int ScanParamRow(int id, int device) {
-    for (int row = 0; row < SchemaSize; ++row) {
+    for (int row = 0; row < static_cast<int>(Param_Images.size()); ++row) {
         const TParamImage& p = Param_Images[row];
-        if (p.Id == id && p.Devices.Matches(device))
-            return row;
+        if (p.Id == id && p.Devices.Matches(device)) return row;
     }
     return -1;
 }
@@ -177,12 +186,18 @@ int ScanParamRow(int id, int device) {
 constexpr int TableDevices = 40;
 using RowTable = std::array<std::array<qint16, ParamIdCount>, TableDevices>;
 
+// In one pass over the schema, the first row of each id winning as in ScanParamRow: the
+// table is made at the start, before the window's first frame.
 const RowTable& RowsByDevice() {
     static const RowTable table = [] {
-        RowTable t{};
-        for (int d = 0; d < TableDevices; ++d) {
-            for (int id = 0; id < ParamIdCount; ++id)
-                t[d][id] = static_cast<qint16>(ScanParamRow(id, d));
+        RowTable t;
+        for (auto& device : t)
+            device.fill(-1);
+        for (int row = 0; row < static_cast<int>(Param_Images.size()); ++row) {
+            const TParamImage& p = Param_Images[row];
+            if (p.Id >= ParamIdCount) continue;
+            for (int d = 0; d < TableDevices; ++d)
+                if (t[d][p.Id] < 0 && p.Devices.Matches(d)) t[d][p.Id] = static_cast<qint16>(row);
         }
         return t;
     }();
@@ -192,8 +207,7 @@ const RowTable& RowsByDevice() {
 } // namespace
 
 int Find_Param_Row(int id, int device) {
-    if (device == DeviceCurrent)
-        device = Get_Current_Device();
+    if (device == DeviceCurrent) device = Get_Current_Device();
     if (device >= 0 && device < TableDevices && id >= 0 && id < ParamIdCount)
         return RowsByDevice()[device][id];
     return ScanParamRow(id, device);
@@ -214,19 +228,16 @@ bool Text_Fits(TParamType type, QStringView text) {
     return std::none_of(text.begin(), text.end(), ends);
 }
 
-qint32 Get_Param_Limit(int id, int column, int which) {
+qint32 Get_Param_Limit(ParamId::TParamId id, int column, int which) {
     const TParamImage* row = Find_Param(id, DeviceCurrent);
-    if (!row || which < 0 || which > 2)
-        return 0;
-    if (column == 1)
-        return which == 0 ? row->Min1 : which == 1 ? row->Def1 : row->Max1;
-    if (column == 2)
-        return which == 0 ? row->Min2 : which == 1 ? row->Def2 : row->Max2;
+    if (!row || which < 0 || which > 2) return 0;
+    if (column == 1) return which == 0 ? row->Min1 : which == 1 ? row->Def1 : row->Max1;
+    if (column == 2) return which == 0 ? row->Min2 : which == 1 ? row->Def2 : row->Max2;
     return 0;
 }
 
 qint32 Calc_Shleif_Count() {
-    Cache_Shleif_Count = RangeCount(45, 0);
+    Cache_Shleif_Count = RangeCount(ParamId::Shleif_Mode, 0);
     return Cache_Shleif_Count;
 }
 
@@ -235,7 +246,7 @@ qint32 Get_Shleif_Count() {
 }
 
 qint32 Calc_Shleif_Last() {
-    const TParamImage* row = Find_Param(52, DeviceCurrent);
+    const TParamImage* row = Find_Param(ParamId::Shleif_Mode_Ext, DeviceCurrent);
     if (row && row->Last_Index != row->First_Index)
         Cache_Shleif_Last = row->Last_Index;
     else
@@ -248,14 +259,13 @@ qint32 Get_Shleif_Last() {
 }
 
 qint32 Get_Part_Count() {
-    const TParamImage* row = Find_Param(69, DeviceCurrent);
-    if (!row || row->Max1 == row->Min1)
-        return 0;
+    const TParamImage* row = Find_Param(ParamId::Key_Parts, DeviceCurrent);
+    if (!row || row->Max1 == row->Min1) return 0;
     return row->Max1 - row->Min1 + 1;
 }
 
 qint32 Calc_Rele_Count() {
-    Cache_Rele_Count = RangeCount(56, 1);
+    Cache_Rele_Count = RangeCount(ParamId::Rele, 1);
     return Cache_Rele_Count;
 }
 
@@ -264,7 +274,7 @@ qint32 Get_Rele_Count() {
 }
 
 qint32 Calc_Rele_Last() {
-    const TParamImage* row = Find_Param(65, DeviceCurrent);
+    const TParamImage* row = Find_Param(ParamId::Rele_Ext, DeviceCurrent);
     if (row && row->Last_Index != row->First_Index)
         Cache_Rele_Last = row->Last_Index;
     else
@@ -277,15 +287,15 @@ qint32 Get_Rele_Last() {
 }
 
 qint32 Get_OK_Count() {
-    return RangeCount(61, 1);
+    return RangeCount(ParamId::OK, 1);
 }
 
 qint32 Get_EXT_Slot_Count() {
-    return RangeCount(37, 1);
+    return RangeCount(ParamId::EXT_Type, 1);
 }
 
 qint32 Get_Key_Count() {
-    return RangeCount(68, 0);
+    return RangeCount(ParamId::Keys, 0);
 }
 
 void Reset_Count_Caches() {

@@ -1,17 +1,18 @@
 #pragma once
 
 #include "devicecatalogue.h"
+#include "paramid.h"
 
 #include <QStringView>
 
-#include <array>
+#include <span>
 
 // The parameter schema: which parameters each model has, their keys, index ranges,
 // value kinds and limits. Rows are searched in table order; the first match wins.
 namespace u_DevCommand_Base {
 
-inline constexpr int ParamIdCount = 101; // ids 0..100
-inline constexpr int SchemaSize = 136;
+// Ids 0..100: the schema's empty last row holds the last.
+inline constexpr int ParamIdCount = ParamId::Schema_End + 1;
 
 enum TParamType : quint8 {
     ptNone = 0,    // no value
@@ -41,14 +42,14 @@ struct TParamImage {
     bool HoldsIndex(int n) const { return n >= First_Index && n <= LastAbs(); }
 };
 
-extern const std::array<TParamImage, SchemaSize> Param_Images;
+extern const std::span<const TParamImage> Param_Images;
 
 // Schema row of parameter id for a device type (32 = current), or -1.
 int Find_Param_Row(int id, int device);
 // Row pointer for the same lookup, or nullptr.
 const TParamImage* Find_Param(int id, int device);
 // Minimum (which 0), default (1) or maximum (2) of a value column for the current model.
-qint32 Get_Param_Limit(int id, int column, int which);
+qint32 Get_Param_Limit(ParamId::TParamId id, int column, int which);
 // Whether text, written as a value of this kind, reads back as it is: a word ends at ".",
 // ";" and "$", any value at "$" and a line end (a NUL reads as one). A kind that holds no
 // text takes any, since none of it is written.

@@ -9,7 +9,7 @@ namespace Rele {
 namespace {
 
 // clang-format off
-constexpr std::array<R_Rele_Image, 15> Images = {{
+constexpr auto Images = std::to_array<R_Rele_Image>({
     {0, u"", u"", clWindowText, clWindow}, // 0
     {12, u"не используется", u"Реле не используется", clWindowText, clWindow}, // 1
     {0, u"управление SMS", u"Реле управляется SMS-сообщениями", clWindowText, clWindow}, // 2
@@ -25,9 +25,9 @@ constexpr std::array<R_Rele_Image, 15> Images = {{
     {10, u"ЗАМОК", u"В состоянии \"Снят\" реле ВЫКЛЮЧЕНО.\rВ состоянии \"Взят\" реле ВКЛЮЧЕНО.\rНа нарушение шлейфов или датчиков взлома реле не реагирует", clWindowText, 0xFFAAAA}, // 12
     {11, u"ИМПУЛЬС", u"Реле по-умолчанию ВЫКЛЮЧЕНО.\rПри наборе кода/поднесении ключа с установленным типом\r\"ИМПУЛЬС\" реле включается на заданное время", clWindowText, 0xFFDDDD}, // 13
     {14, u"АСУПТ", u"Реле ВЫКЛЮЧЕНО.\rПри нарушении ПОЖАРНОГО шлейфа реле включается, после заданной задержки,\rи остается в активном состоянии до окончаниия нарушения шлейфа", clWindowText, 0xAAAAFF}, // 14
-}};
+});
 
-constexpr std::array<R_Avail, 16> Avail = {{
+constexpr auto Avail = std::to_array<R_Avail>({
     {DS("29-31"), 0}, // 1
     {DS("5-10"), 1}, // 2
     {DS("2-3,5-10,13-19"), 2}, // 3
@@ -44,10 +44,11 @@ constexpr std::array<R_Avail, 16> Avail = {{
     {DS("2-3,5-10,12-19,29-31"), 12}, // 14
     {DS("5-10"), 13}, // 15
     {DS("5-10"), 14}, // 16
-}};
+});
 // clang-format on
 
 static_assert(CodeTable::Rows_Valid(Images, Avail));
+static_assert(CodeTable::Rows_Offered(Images, Avail));
 
 constexpr CodeTable::TCodeTable<R_Rele_Image> Table(Images, Avail);
 

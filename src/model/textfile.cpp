@@ -114,45 +114,44 @@ bool Is_Regular_File(const QString& fileName) {
     return !error && std::filesystem::is_regular_file(status);
 }
 
-TReadFault Read_File_Bytes(const QString& fileName, qint64 maxSize, QByteArray& bytes) {
-    bytes.clear();
-    if (!Is_Regular_File(fileName)) return TReadFault::Open;
-    QFile file;
-    if (!Open_For_Reading(file, fileName)) return TReadFault::Open;
-    // The name may have been replaced since it was looked at; a stream has no end to read to.
-    if (file.isSequential()) return TReadFault::Open;
-    const qint64 size = file.size();
-    if (size > maxSize) return TReadFault::Too_Large;
-    // A buffer of the file's size, not of the cap: one byte more shows whether it grew.
-    bytes = file.read(size + 1);
-    if (bytes.size() > size && bytes.size() <= maxSize && file.error() == QFileDevice::NoError)
-        bytes += file.read(maxSize + 1 - bytes.size());
-    if (file.error() != QFileDevice::NoError) {
-        bytes.clear();
-        return TReadFault::Open;
+TReadFault File_Fault(TReadCode code) {
+    switch (code) {
+    case TReadCode::Too_Large:
+        return {code, QStringLiteral("Ошибка размера файла конфигурации - файл слишком велик"),
+                QStringLiteral("Проверьте источник файла")};
+    case TReadCode::Not_Text:
+        return {code,
+                QStringLiteral("Ошибка формата файла конфигурации - файл не является текстовым"),
+                QStringLiteral("Проверьте источник файла")};
+    default:
+        return {TReadCode::Open, QStringLiteral("Ошибка открытия файла"),
+                QStringLiteral("Проверьте наличие файла")};
     }
-    if (bytes.size() > maxSize) { // grew while it was read
-        bytes.clear();
-        return TReadFault::Too_Large;
-    }
-    return TReadFault::None;
 }
 
-bool Read_Text_File(const QString& fileName, QString& text, QString* error) {
-    QByteArray bytes;
-    switch (Read_File_Bytes(fileName, MaxTextFileSize, bytes)) {
-    case TReadFault::None:
-        break;
-    case TReadFault::Too_Large:
-        if (error) *error = QStringLiteral("Файл слишком велик для файла конфигурации");
-        return false;
-    default:
-        if (error) *error = QStringLiteral("Ошибка открытия файла");
-        return false;
-    }
-    bytes.replace('\0', ' ');
-    text = Codec1251::Decode(bytes);
-    return true;
+TRead<QByteArray> Read_File_Bytes(const QString& fileName, qint64 maxSize) {
+    const TReadFault unopened = File_Fault(TReadCode::Open);
+    if (!Is_Regular_File(fileName)) return unopened;
+    QFile file;
+    if (!Open_For_Reading(file, fileName)) return unopened;
+    // The name may have been replaced since it was looked at; a stream has no end to read to.
+    if (file.isSequential()) return unopened;
+    const qint64 size = file.size();
+    if (size > maxSize) return File_Fault(TReadCode::Too_Large);
+    // A buffer of the file's size, not of the cap: one byte more shows whether it grew.
+    QByteArray bytes = file.read(size + 1);
+    if (bytes.size() > size && bytes.size() <= maxSize && file.error() == QFileDevice::NoError)
+        bytes += file.read(maxSize + 1 - bytes.size());
+    if (file.error() != QFileDevice::NoError) return unopened;
+    if (bytes.size() > maxSize) return File_Fault(TReadCode::Too_Large); // grew while read
+    return bytes;
+}
+
+TRead<QString> Read_Text_File(const QString& fileName) {
+    TRead<QByteArray> bytes = Read_File_Bytes(fileName, MaxTextFileSize);
+    if (!bytes) return bytes.Fault();
+    bytes->replace('\0', ' ');
+    return Codec1251::Decode(*bytes);
 }
 
 } // namespace u_DevCommand_Base
@@ -188,15 +187,6 @@ constexpr bool Text_Controls_Only(quint64 v) {
                             (Bytes_Below(v, 0x0E) & ~Bytes_Below(v, 0x09));
     return (control & ~allowed) == 0;
 }
-
-std::nullopt_t Fail(TFault* fault, TFault reason) {
-    if (fault) *fault = reason;
-    return std::nullopt;
-}
-
-} // namespace
-
-namespace {
 
 bool Has_Mark(QByteArrayView bytes) {
     return bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
@@ -268,24 +258,15 @@ bool Is_Text(QByteArrayView bytes) {
 #endif
 }
 
-std::optional<QByteArray> Read_Bytes(const QString& fileName, TFault* fault) {
-    QByteArray bytes;
-    switch (Read_File_Bytes(fileName, MaxTextFileSize, bytes)) {
-    case TReadFault::None:
-        break;
-    case TReadFault::Too_Large:
-        return Fail(fault, TFault::Too_Large);
-    default:
-        return Fail(fault, TFault::Open);
-    }
-    if (!Is_Text(bytes)) return Fail(fault, TFault::Not_Text);
-    if (fault) *fault = TFault::None;
+TRead<QByteArray> Read_Bytes(const QString& fileName) {
+    TRead<QByteArray> bytes = Read_File_Bytes(fileName, MaxTextFileSize);
+    if (bytes && !Is_Text(*bytes)) return File_Fault(TReadCode::Not_Text);
     return bytes;
 }
 
-std::optional<TContent> Read(const QString& fileName, TFault* fault) {
-    std::optional<QByteArray> bytes = Read_Bytes(fileName, fault);
-    if (!bytes) return std::nullopt;
+TRead<TContent> Read(const QString& fileName) {
+    TRead<QByteArray> bytes = Read_Bytes(fileName);
+    if (!bytes) return bytes.Fault();
     TContent content;
     content.Bytes = std::move(*bytes);
     // Recognition reads NULs as blanks, as it does for any file; the parser, like the raw

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "readresult.h"
 #include "textcut.h"
 
 #include <QByteArray>
@@ -7,7 +8,6 @@
 #include <QString>
 
 #include <filesystem>
-#include <optional>
 
 class QFile;
 
@@ -32,32 +32,22 @@ bool Open_For_Reading(QFile& file, const QString& fileName);
 // writer that may never come, and a device never ends. Ask before opening a user's file.
 bool Is_Regular_File(const QString& fileName);
 
-enum class TReadFault : quint8 {
-    None,
-    Open,      // missing, unreadable, or not a regular file
-    Too_Large, // over the size asked for
-};
+// A configuration file that cannot be used, as the error window tells it: Open, Too_Large
+// or Not_Text.
+TReadFault File_Fault(TReadCode code);
 
-// Reads the whole of a user's file of at most maxSize bytes into bytes. What is not a
-// regular file is refused before it is opened, a larger file before it is read.
-TReadFault Read_File_Bytes(const QString& fileName, qint64 maxSize, QByteArray& bytes);
+// The whole of a user's file of at most maxSize bytes. What is not a regular file is
+// refused before it is opened (Open), a larger file before it is read (Too_Large).
+TRead<QByteArray> Read_File_Bytes(const QString& fileName, qint64 maxSize);
 
-// Reads a whole Windows-1251 text file; NUL bytes read as blanks. On failure returns
-// false and a short cause in error.
-bool Read_Text_File(const QString& fileName, QString& text, QString* error = nullptr);
+// A whole Windows-1251 text file; NUL bytes read as blanks.
+TRead<QString> Read_Text_File(const QString& fileName);
 
 } // namespace u_DevCommand_Base
 
 // Reading a plain configuration file. The whole file is read (with a size cap) and its
 // model recognised before anything in the program changes.
 namespace ConfigFile {
-
-enum class TFault : quint8 {
-    None,
-    Open,      // missing, unreadable, or not a regular file
-    Too_Large, // over the size cap: no configuration is that big
-    Not_Text,  // control bytes that no configuration text holds
-};
 
 struct TContent {
     QByteArray Bytes;  // the Windows-1251 bytes as read, NULs and all
@@ -67,10 +57,10 @@ struct TContent {
     Analyz::TTextCut Cut;
 };
 
-// Nothing, with the reason in fault, when the file cannot be used.
-std::optional<TContent> Read(const QString& fileName, TFault* fault = nullptr);
+// Faults Open, Too_Large (over MaxTextFileSize: no configuration is that big) or Not_Text.
+TRead<TContent> Read(const QString& fileName);
 // The bytes alone, without recognising their model.
-std::optional<QByteArray> Read_Bytes(const QString& fileName, TFault* fault = nullptr);
+TRead<QByteArray> Read_Bytes(const QString& fileName);
 // A configuration text holds printable characters, line ends, tabs and NULs (a device
 // pads its files with them); any other control byte means a binary file, and a UTF-16
 // byte-order mark a text the device cannot read.

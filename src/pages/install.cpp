@@ -25,12 +25,20 @@
 
 namespace {
 
+// The page of Id, made when it was not yet.
+template <class TPage> TPage& Made(TFormMain& Main, TPageId Id) {
+    return *static_cast<TPage*>(Main.Page(Id));
+}
+
 // The reader is looked up when it is needed: the window makes it after the pages.
-void Hook_Key_Reader(TFormMain& Main, TPageCommon& Common, TPageKeys& Keys) {
+void Hook_Key_Reader(TFormMain& Main, TPageCommon& Common) {
     Common.Load_Library = [&Main] {
         if (T_KeyReader* reader = T_KeyReader::Of(Main))
             reader->Load_Library(Main.Settings().PortTM);
     };
+}
+
+void Hook_Key_Reader(TFormMain& Main, TPageKeys& Keys) {
     Keys.Code_Enter = [&Main](QWidget* Editor) {
         if (T_KeyReader* reader = T_KeyReader::Of(Main)) reader->KEY_SG_ME_Code_Enter(Editor);
     };
@@ -38,41 +46,52 @@ void Hook_Key_Reader(TFormMain& Main, TPageCommon& Common, TPageKeys& Keys) {
 
 } // namespace
 
-// Pages that place groups on another page, or call into it, get that page here.
+// One Install_Page per page, each page made when it is first needed. A page that places
+// groups on another page, or calls into it, is given that page, which its maker makes
+// first; so it is installed after it.
 void Install_Pages(TFormMain& Main) {
     auto* buttons = new TFocusTracker(nullptr, TFocusTracker::TSlot::None, &Main);
     buttons->Watch_Children(Main.pnl_ButtonMain);
     buttons->Watch_Children(Main.pnl_ButtonOpen);
     new TShowHint(*Main.pgc_PagesParam_MS, &Main);
     T_ComDevice_Config& doc = Main.Document();
-    // One Install_Page per page, in tab order.
-    auto* common = new TPageCommon(doc, Main.StaticTextStatus);
-    Main.Install_Page(TPageId::Common, common);
-    auto* mode = new TPageMode(doc, *common);
-    Main.Install_Page(TPageId::Mode, mode);
-    auto* indic = new TPageIndic(doc);
-    Main.Install_Page(TPageId::Indic, indic);
-    auto* shleifs = new TPageShleifs(doc);
-    Main.Install_Page(TPageId::Shleifs, shleifs);
-    Main.Install_Page(TPageId::Parts, new TPageParts(doc));
-    auto* rele = new TPageRele(doc, *indic);
-    Main.Install_Page(TPageId::Rele, rele);
-    auto* keys = new TPageKeys(doc);
-    Main.Install_Page(TPageId::Keys, keys);
-    Main.Install_Page(TPageId::SMS, new TPageSMS(doc));
-    auto* smsk = new TPageSMSK(doc);
-    Main.Install_Page(TPageId::SMSK, smsk);
-    Main.Install_Page(TPageId::GSM, new TPageGSM(doc));
-    Main.Install_Page(TPageId::PK4, new TPagePK4(doc));
-    Main.Install_Page(TPageId::GPRS, new TPageGPRS(doc, *mode));
-    auto* lan = new TPageLAN(doc, *mode);
-    lan->Set_Tab_Caption = [tabs = Main.pgc_PagesParam_MS](const QString& caption) {
-        tabs->setTabText(static_cast<int>(TPageId::LAN), caption);
-    };
-    Main.Install_Page(TPageId::LAN, lan);
-    Main.Install_Page(TPageId::EXT, new TPageEXT(doc, *shleifs, *rele));
-    Main.Install_Page(TPageId::Logs, new TPageLogs(QString()));
-    rele->Set_Keys_Page(keys);
-    keys->Set_SMSK_Page(smsk);
-    Hook_Key_Reader(Main, *common, *keys);
+    TFormMain* main = &Main;
+    Main.Install_Page(TPageId::Common, [main, &doc] {
+        auto* common = new TPageCommon(doc, main->StaticTextStatus);
+        Hook_Key_Reader(*main, *common);
+        return common;
+    });
+    Main.Install_Page(TPageId::Mode, [main, &doc] {
+        return new TPageMode(doc, Made<TPageCommon>(*main, TPageId::Common));
+    });
+    Main.Make_With(TPageId::Common, TPageId::Mode);
+    Main.Install_Page(TPageId::Indic, [&doc] { return new TPageIndic(doc); });
+    Main.Install_Page(TPageId::Shleifs, [&doc] { return new TPageShleifs(doc); });
+    Main.Install_Page(TPageId::Parts, [&doc] { return new TPageParts(doc); });
+    Main.Install_Page(TPageId::SMSK, [&doc] { return new TPageSMSK(doc); });
+    Main.Install_Page(TPageId::Keys, [main, &doc] {
+        auto* keys = new TPageKeys(doc);
+        keys->Set_SMSK_Page(&Made<TPageSMSK>(*main, TPageId::SMSK));
+        Hook_Key_Reader(*main, *keys);
+        return keys;
+    });
+    Main.Install_Page(TPageId::Rele, [main, &doc] {
+        auto* rele = new TPageRele(doc, Made<TPageIndic>(*main, TPageId::Indic));
+        rele->Set_Keys_Page(&Made<TPageKeys>(*main, TPageId::Keys));
+        return rele;
+    });
+    Main.Install_Page(TPageId::SMS, [&doc] { return new TPageSMS(doc); });
+    Main.Install_Page(TPageId::GSM, [&doc] { return new TPageGSM(doc); });
+    Main.Install_Page(TPageId::PK4, [&doc] { return new TPagePK4(doc); });
+    Main.Install_Page(TPageId::GPRS, [main, &doc] {
+        return new TPageGPRS(doc, Made<TPageMode>(*main, TPageId::Mode));
+    });
+    Main.Install_Page(TPageId::LAN, [main, &doc] {
+        return new TPageLAN(doc, Made<TPageMode>(*main, TPageId::Mode));
+    });
+    Main.Install_Page(TPageId::EXT, [main, &doc] {
+        return new TPageEXT(doc, Made<TPageShleifs>(*main, TPageId::Shleifs),
+                            Made<TPageRele>(*main, TPageId::Rele));
+    });
+    Main.Install_Page(TPageId::Logs, [] { return new TPageLogs(QString()); });
 }

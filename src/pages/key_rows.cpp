@@ -2,6 +2,7 @@
 
 #include "analyz_write.h"
 #include "check_keys.h"
+#include "comdeviceconfig.h"
 #include "keys.h"
 #include "modelfacts.h"
 #include "paramschema.h"
@@ -17,15 +18,12 @@ constexpr qsizetype CodeLength = 12;
 constexpr qsizetype SecretLength = 16;
 constexpr int FixedKeys = 10;
 
-// Models whose first ten keys are alarm buttons of the device (27), or have no code of the
-// user's (23, 27).
 bool Fixed_Right(qint32 N) {
-    return Get_Current_Device() == 27 && N >= 1 && N <= FixedKeys;
+    return Has_Alarm_Button_Keys() && N >= 1 && N <= FixedKeys;
 }
 
 bool Fixed_Code(qint32 N) {
-    const int device = Get_Current_Device();
-    return (device == 23 || device == 27) && N >= 1 && N <= FixedKeys;
+    return Has_Fixed_Key_Codes() && N >= 1 && N <= FixedKeys;
 }
 
 bool Is_Hex(QChar c) {
@@ -64,8 +62,7 @@ std::vector<int> Right_Rows() {
 }
 
 QString Header_Parts() {
-    const int device = Get_Current_Device();
-    return device >= 5 && device <= 10 ? QStringLiteral("Разделы/Реле") : QStringLiteral("Разделы");
+    return Is_IP_Panel() ? QStringLiteral("Разделы/Реле") : QStringLiteral("Разделы");
 }
 
 QString Normal_Code(const QString& code) {

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
-#include "comdeviceconfig.h"
+#include "devicecatalogue.h"
 #include "editsg.h"
 #include "help.h"
 #include "tablekit.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QSignalBlocker>
 #include <QTableWidget>
 
@@ -150,11 +151,14 @@ QWidget* T_TablePage::Go_To(const Checks::TCheckFailure& Failure) {
 }
 
 bool T_TablePage::eventFilter(QObject* watched, QEvent* event) {
-    for (const TTableSlot* table : m_tables) {
+    for (TTableSlot* table : m_tables) {
         if (TableKit::Viewport_Sized(table->Grid(), watched, event)) {
             Fit_Columns();
             break;
         }
+        if (event->type() == QEvent::Paint && table->Grid() != nullptr &&
+            watched == table->Grid()->viewport())
+            table->Share().Due = false;
     }
     return T_Page::eventFilter(watched, event);
 }
@@ -229,6 +233,10 @@ void T_TablePage::TTableSlot::Hook(TPopupForm* Form, int Help,
     Form->Set_Hide_Hook([Closed = std::move(Closed)](TPopupForm& f) { Closed(f, f.Row()); });
 }
 
+bool T_TablePage::TTableSlot::Due(bool Anew) const {
+    return m_grid == nullptr || (Anew && m_model != u_DevCommand_Base::Get_Current_Device());
+}
+
 QTableWidget& T_TablePage::TTableSlot::Leaving() {
     m_grid = nullptr;
     return *m_widget;
@@ -239,6 +247,7 @@ void T_TablePage::TTableSlot::Install(TEditSG* Grid, const TTableLook& Look) {
     Retire(m_widget);
     m_widget = Grid;
     m_grid = Grid;
+    m_model = u_DevCommand_Base::Get_Current_Device();
     Grid->setHorizontalScrollBarPolicy(Look.Horizontal);
     Grid->setVerticalScrollBarPolicy(Look.Vertical);
     Grid->viewport()->installEventFilter(&m_page);

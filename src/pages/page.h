@@ -5,6 +5,7 @@
 #include "focus.h"
 #include "parampage.h"
 #include "placerow.h"
+#include "tablekit.h"
 #include "tablerows.h"
 
 #include <QTableWidget>
@@ -203,6 +204,9 @@ public:
                             TStore Store);
     // Every row drawn again from the document, then the table repainted once.
     void Draw_All();
+    // The share of the width its columns take beside the fill column (see TableKit); the
+    // table's first paint ends its first layout.
+    TableKit::TShare& Share() { return m_share; }
     // Value stored with Saver into the item of Row, then the row drawn again.
     template <class TSaver, class V> void Save(int Row, TSaver Saver, const V& Value) {
         Saver(m_page.Config(), Item_Of_Row(Row), Value);
@@ -210,9 +214,10 @@ public:
     }
 
 protected:
-    // Whether the build must make the table: the first one, or every one for a table whose
-    // editors follow the model.
-    bool Due(bool Anew) const { return m_grid == nullptr || Anew; }
+    // Whether the build must make the table: the first one, or one for another model for a
+    // table whose editors follow the model (for the same model its rows are simply drawn
+    // again).
+    bool Due(bool Anew) const;
     // Forgets the table that goes: its destruction sends events, and the page's filter must
     // not take the half-destroyed table for its own.
     QTableWidget& Leaving();
@@ -230,9 +235,11 @@ private:
     TEditSG* m_grid = nullptr;
     std::function<void(int Row)> m_draw;
     std::optional<TTableRows> m_rows;
+    quint8 m_model = 0; // the model the table was made for
     QCheckBox* m_switch = nullptr;
     std::function<void()> m_refill;
     std::function<qint32(int Row)> m_itemOf;
+    TableKit::TShare m_share;
 };
 
 template <class V, class TStore>
@@ -259,8 +266,8 @@ public:
     TGrid* Grid() const { return m_typed; }
 
     // The table for the model being built: made at the first build, where Setup gives it the
-    // editors that serve every model, and kept at the later ones; made Anew at every build
-    // when its editors follow the model.
+    // editors that serve every model, and kept at the later ones; made Anew at a build for
+    // another model when its editors follow the model.
     TGrid& For_Model(const TTableLook& Look, const std::function<void(TGrid&)>& Setup,
                      bool Anew = false) {
         if (!Due(Anew)) return *m_typed;

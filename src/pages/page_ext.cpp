@@ -27,9 +27,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int RS485 = 36;
-constexpr int Update_Auto = 98;
-constexpr int Update_Site = 99;
 constexpr int Site_Length = 150;
 
 // The site goes into one line of the configuration text: no line ends or other control
@@ -107,9 +104,11 @@ void TPageEXT::Build_Layout() {
 
 void TPageEXT::Create_() {
     Fields().Clear();
-    if (!Model_Has(RS485) && !Model_Has(ParamId::EXT_Type) && !Model_Has(Update_Site)) return;
-    GB_EXT_UpdateSW->setVisible(Model_Has(Update_Site));
-    CB_EXT_UpdateSW_Auto->setVisible(Model_Has(Update_Auto));
+    if (!Model_Has(ParamId::EXT_485) && !Model_Has(ParamId::EXT_Type) &&
+        !Model_Has(ParamId::UpdateSW_Site))
+        return;
+    GB_EXT_UpdateSW->setVisible(Model_Has(ParamId::UpdateSW_Site));
+    CB_EXT_UpdateSW_Auto->setVisible(Model_Has(ParamId::UpdateSW_Auto));
     Create_485();
     grp_EXT->setVisible(Model_Has(ParamId::EXT_Type));
     if (Model_Has(ParamId::EXT_Type)) {
@@ -126,17 +125,16 @@ void TPageEXT::Create_() {
 
 // No model has the RS-485 channels yet; the group is built for the models that will.
 void TPageEXT::Create_485() {
-    GB_EXT_485->setVisible(Model_Has(RS485));
-    if (!Model_Has(RS485)) return;
-    const int device = Get_Current_Device();
+    GB_EXT_485->setVisible(Model_Has(ParamId::EXT_485));
+    if (!Model_Has(ParamId::EXT_485)) return;
     const QString varnek = u"\"Варнек-485\""_s;
-    const bool first = device >= 5 && device <= 10;
+    const bool first = Is_IP_Panel();
     Set_Items(EXT_485_1_MODE.Edit, first ? QStringList{u"ВЫКЛЮЧЕН"_s, varnek, u"\"КорВиль\""_s}
                                          : QStringList{u"ВЫКЛЮЧЕН"_s, varnek});
     Set_Items(EXT_485_2_MODE.Edit, {u"ВЫКЛЮЧЕН"_s, varnek});
     Enable_Row(EXT_485_1_MODE, first);
     Enable_Row(EXT_485_2_MODE, !first);
-    const TParamImage* row = Find_Param(RS485, DeviceCurrent);
+    const TParamImage* row = Find_Param(ParamId::EXT_485, DeviceCurrent);
     Show_Row(EXT_485_2_MODE, row != nullptr && row->EntryCount() > 1);
 }
 
@@ -180,11 +178,11 @@ void TPageEXT::Set_Up_Columns() {
 }
 
 void TPageEXT::Bind_Fields() {
-    if (Model_Has(Update_Auto))
+    if (Model_Has(ParamId::UpdateSW_Auto))
         Bind_Check(CB_EXT_UpdateSW_Auto, &Doc::Get_EXT_UpdateSW_Auto, &Doc::Set_EXT_UpdateSW_Auto);
-    if (Model_Has(Update_Site))
+    if (Model_Has(ParamId::UpdateSW_Site))
         Bind_Text(E_EXT_UpdateSW_Site, &Doc::Get_EXT_UpdateSW_Site, &Doc::Set_EXT_UpdateSW_Site);
-    if (!Model_Has(RS485)) return;
+    if (!Model_Has(ParamId::EXT_485)) return;
     Doc& doc = Config();
     for (const qint32 channel : {1, 2}) {
         const TComboRow& row = channel == 1 ? EXT_485_1_MODE : EXT_485_2_MODE;

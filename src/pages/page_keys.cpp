@@ -36,7 +36,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int Cry_Code = 71;
 constexpr int Hint_Ms = 2000;
 constexpr int Clear_Tag = 13;
 constexpr int Clear_Now_Tag = 14;
@@ -137,7 +136,7 @@ void TPageKeys::Create_() {
     if (!Model_Has(ParamId::Keys)) return;
     m_keys.For_Model({}, [this](TKeySG& grid) { Set_Up(grid); });
     SG_Keys()->MaskCodes = true;
-    GB_KEY_Cry->setVisible(Model_Has(Cry_Code));
+    GB_KEY_Cry->setVisible(Model_Has(ParamId::Key_CryCode));
     Set_Up_Columns();
     Make_Clear_List();
     Bind_Fields();
@@ -196,7 +195,7 @@ void TPageKeys::Set_Up_Columns() {
     grid.Set_ColWidth(ColParts, TableKit::Letters(grid, 22));
     grid.setColumnHidden(ColParts - grid.FixedCols(), !parts);
     // Without partitions the name and the code share the width the column leaves.
-    m_share = {.Due = !parts};
+    m_keys.Share() = {.Due = !parts};
     B_KeyPartClear->setVisible(parts);
     B_KeyPartClearNow->hide();
     Fill_Right_List();
@@ -211,15 +210,18 @@ void TPageKeys::Fill_Right_List() {
         rights->addItem(Keys::Get_Text(row));
 }
 
-// One list at a time: a rebuild makes it anew for the model's partitions.
+// One list at a time, of the model's partitions: a rebuild keeps the list that has them
+// (its ticks are cleared each time it opens) and makes it anew otherwise.
 void TPageKeys::Make_Clear_List() {
+    const qint32 parts = Model_Has(ParamId::Key_Parts) ? Get_Part_Count() : 0;
+    if (m_clearList != nullptr && m_clearList->count() == parts) return;
     delete m_clearList;
     m_clearList = nullptr;
-    if (!Model_Has(ParamId::Key_Parts)) return;
+    if (parts == 0) return;
     m_clearList = new TClearPartsCLB(*SG_Keys());
     m_clearList->setObjectName(u"CLB_KEY_PartClear"_s);
     Help::Set_Hint(m_clearList, 719);
-    for (qint32 p = 1; p <= Get_Part_Count(); ++p) {
+    for (qint32 p = 1; p <= parts; ++p) {
         auto* item = new QListWidgetItem(u"Раздел "_s + QString::number(p), m_clearList);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
@@ -228,7 +230,7 @@ void TPageKeys::Make_Clear_List() {
 }
 
 void TPageKeys::Bind_Fields() {
-    if (Model_Has(Cry_Code))
+    if (Model_Has(ParamId::Key_CryCode))
         Bind_Combo(KEY_CryMode.Edit, &Doc::Get_Key_CryMode, &Doc::Set_Key_CryMode);
 }
 
@@ -244,9 +246,9 @@ void TPageKeys::Lay_Out() {
 
 void TPageKeys::Recalk_Keys() {
     if (SG_Keys() == nullptr || !Model_Has(ParamId::Keys)) return;
-    TableKit::Fill_With_Share(*SG_Keys(), m_share, {{ColName, m_nameWidth}, {ColCode, m_codeWidth}},
-                              ColRight, m_rightWidth,
-                              TableKit::Letters(*SG_Keys(), Right_Min_Letters));
+    TableKit::Fill_With_Share(*SG_Keys(), m_keys.Share(),
+                              {{ColName, m_nameWidth}, {ColCode, m_codeWidth}}, ColRight,
+                              m_rightWidth, TableKit::Letters(*SG_Keys(), Right_Min_Letters));
     Place_Under_Columns();
 }
 
@@ -311,7 +313,7 @@ QWidget* TPageKeys::Code_Editor() const {
 
 void TPageKeys::Redraw_() {
     T_TablePage::Redraw_();
-    if (Model_Has(Cry_Code)) {
+    if (Model_Has(ParamId::Key_CryCode)) {
         const QSignalBlocker blocker(ME_KEY_CryCode);
         ME_KEY_CryCode->setText(Secret_Display(Config().Get_Key_CryCode(1)));
     }
@@ -350,7 +352,7 @@ QString TPageKeys::Secret_Raw() const {
 
 void TPageKeys::UnLoad_() {
     T_TablePage::UnLoad_();
-    if (Model_Has(Cry_Code)) Config().Set_Key_CryCode(1, Secret_Digits(Secret_Raw()));
+    if (Model_Has(ParamId::Key_CryCode)) Config().Set_Key_CryCode(1, Secret_Digits(Secret_Raw()));
 }
 
 // --- plain controls ---------------------------------------------------------------------

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "comdeviceconfig.h"
 #include "page.h"
+#include "set256.h"
 #include "tablekit.h"
 
 #include <QTimer>
@@ -102,5 +102,4 @@ private:
     int m_nameWidth = 0;
     int m_rightWidth = 0;
     int m_codeWidth = 0;
-    TableKit::TShare m_share;
 };

@@ -149,7 +149,6 @@ void TPageLAN::Create_LAN() {
     const bool wifi = Model_Has(ParamId::WiFi);
     Help::Set_Hint(RB_LAN_OFF, wifi ? 1301 : 1302);
     RB_LAN_WIFI->setVisible(wifi);
-    if (Set_Tab_Caption) Set_Tab_Caption(wifi ? u"LAN"_s : u"Ethernet"_s);
     Bind_Fields();
     Request_Lay_Out();
 }

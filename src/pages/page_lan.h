@@ -4,7 +4,6 @@
 #include "serverrow.h"
 
 #include <array>
-#include <functional>
 #include <memory>
 
 class QButtonGroup;
@@ -27,10 +26,6 @@ public:
     void UnLoad_() override { UnLoad_LAN(); }
     // Which server rows are meant as IP addresses.
     void Add_Facts(Checks::TCheckFacts& Facts) const override;
-
-    // Names the page's tab: "LAN" on models with WiFi, "Ethernet" on the others. Given at
-    // install.
-    std::function<void(const QString& Caption)> Set_Tab_Caption;
 
     void Create_LAN();
     void Redraw_LAN();

@@ -42,26 +42,6 @@ void Set_Style(QWidget* widget, bool bold, bool italic) {
     widget->setFont(font);
 }
 
-QString Problem_Line(const TLog_Problem& problem) {
-    return problem.FileName + QStringLiteral(": ") + problem.Cause;
-}
-
-// What became of the table, and what to do.
-QString Advice(const TLog_Load_Result& result) {
-    const QString table =
-        result.Kept ? QStringLiteral("Логи не загружены, в таблице остались прежние записи. ")
-                    : QStringLiteral("Логи не загружены, таблица очищена. ");
-    switch (result.Failed->Kind) {
-    case TLog_Failure::File:
-        return table + QStringLiteral("Проверьте файл и загрузите логи снова");
-    case TLog_Failure::Memory:
-        return table + QStringLiteral("Закройте другие программы и загрузите логи снова");
-    default:
-        return table + QStringLiteral("Прибор пишет файлы логов не больше 65000 байт: выберите "
-                                      "папку с логами прибора");
-    }
-}
-
 } // namespace
 
 TPageLogs::TPageLogs(const QString& StartFolder, QWidget* parent)
@@ -208,18 +188,10 @@ void TPageLogs::btn_Logs_LoadClick() {
 
 // A load that fails after the old files were let go leaves the table empty.
 bool TPageLogs::Load_Folder(const QString& Folder) {
-    const TLog_Load_Result result = m_files.Load(Folder);
-    if (!result.Failed || !result.Kept) Redraw_Logs();
-    if (result.Failed) Report(result);
-    return !result.Failed;
-}
-
-void TPageLogs::Report(const TLog_Load_Result& result) const {
-    const TLog_Problem& problem = *result.Failed;
-    const QString what = problem.Kind == TLog_Failure::File
-                             ? QStringLiteral("Ошибка чтения файла логов ")
-                             : QStringLiteral("Ошибка загрузки логов из папки ");
-    Forms::Show_Error(what + Problem_Line(problem), Advice(result), false, true);
+    const TRead<void> loaded = m_files.Load(Folder);
+    if (loaded || !Log_Load_Kept(loaded.Fault().Code)) Redraw_Logs();
+    if (!loaded) Forms::Show_Fault(loaded.Fault());
+    return bool(loaded);
 }
 
 void TPageLogs::Event_Logs_FilesClick() {

@@ -69,7 +69,6 @@ private:
     void Build_Files_Group();
     void Build_Table();
     void Watch_Focus();
-    void Report(const TLog_Load_Result& result) const;
     void Show_First_File();
 
     TLogFile_List m_files;

@@ -1,7 +1,6 @@
 #include "page_mode.h"
 
 #include "comdeviceconfig.h"
-#include "devicecatalogue.h"
 #include "help.h"
 #include "indic_rows.h"
 #include "modelfacts.h"
@@ -13,25 +12,20 @@
 #include <QSignalBlocker>
 
 using namespace Qt::StringLiterals;
-using u_DevCommand_Base::Get_Current_Device;
 
 namespace {
 
-bool Device_In(int first, int last) {
-    const int device = Get_Current_Device();
-    return device >= first && device <= last;
-}
-
 QString Unlock_Caption() {
-    return Device_In(12, 18) ? u"При снятии сначала выполняется сброс реле с режимом \"сирена\""_s
-                             : u"При снятии сначала выполняется сброс пожарных шлейфов и сирены"_s;
+    return Disarm_Resets_Siren_Relays()
+               ? u"При снятии сначала выполняется сброс реле с режимом \"сирена\""_s
+               : u"При снятии сначала выполняется сброс пожарных шлейфов и сирены"_s;
 }
 
 QString Lock_Caption() {
-    if (Device_In(29, 31)) return u"Запрещена постановка на охрану при отсутствии связи с УТ"_s;
-    const bool gprs = Device_In(2, 3) || Device_In(21, 23) || Device_In(25, 27);
-    return gprs ? u"Запрещена постановка на охрану при отсутствии связи с пультом по GPRS"_s
-                : u"Запрещена постановка на охрану при отсутствии связи с пультом"_s;
+    if (Is_18kHz_Panel()) return u"Запрещена постановка на охрану при отсутствии связи с УТ"_s;
+    return Links_By_GPRS_Only()
+               ? u"Запрещена постановка на охрану при отсутствии связи с пультом по GPRS"_s
+               : u"Запрещена постановка на охрану при отсутствии связи с пультом"_s;
 }
 
 // A check box whose caption follows the model keeps its natural width.

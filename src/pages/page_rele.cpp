@@ -28,11 +28,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int Rele_Parts = 57;
-constexpr int Siren_Radio = 60;
-constexpr int Active_KTS = 58;
-constexpr int Active_Tamper = 59;
-
 TComboRow Siren_Row(QWidget* parent) {
     TComboRow row = Combo_Row(
         parent, "Rele_SirenaRadio",
@@ -123,12 +118,13 @@ void TPageRele::Create_Rele_SetHelp(bool HasRelays, bool HasOutputs) {
 
 // The rows the model has, in the design's order: the siren, the panic loops, the tamper.
 void TPageRele::Create_Rele_SetParam() {
-    Show_Row(Rele_SirenaRadio, Model_Has(Siren_Radio));
-    pnl_Rele_SirenaRadio->setVisible(Model_Has(Siren_Radio));
-    CB_Rele_ActiveKTS->setVisible(Model_Has(Active_KTS));
-    CB_Rele_ActiveTamper->setVisible(Model_Has(Active_Tamper));
-    GB_RELE_Param->setVisible(Model_Has(Siren_Radio) || Model_Has(Active_KTS) ||
-                              Model_Has(Active_Tamper));
+    Show_Row(Rele_SirenaRadio, Model_Has(ParamId::Rele_SirenaRadio));
+    pnl_Rele_SirenaRadio->setVisible(Model_Has(ParamId::Rele_SirenaRadio));
+    CB_Rele_ActiveKTS->setVisible(Model_Has(ParamId::Rele_ActiveKTS));
+    CB_Rele_ActiveTamper->setVisible(Model_Has(ParamId::Rele_ActiveTamper));
+    GB_RELE_Param->setVisible(Model_Has(ParamId::Rele_SirenaRadio) ||
+                              Model_Has(ParamId::Rele_ActiveKTS) ||
+                              Model_Has(ParamId::Rele_ActiveTamper));
 }
 
 // The tables are made at the first build that needs them; later builds give them the model's
@@ -209,9 +205,9 @@ void TPageRele::Create_Rele_Set_SG_Rele_TIME() {
 // Without the partition lists the column is gone and columns 1 and 2 share its width.
 void TPageRele::Create_Rele_Set_SG_Rele_PART() {
     TReleSG& grid = *SG_Reles();
-    const bool parts = Model_Has(Rele_Parts);
+    const bool parts = Model_Has(ParamId::Rele_Parts);
     grid.setColumnHidden(ColParts - grid.FixedCols(), !parts);
-    m_share = {.Due = !parts};
+    m_reles.Share() = {.Due = !parts};
     if (!parts) return;
     grid.Set_Cells(ColParts, 0, u"Разделы"_s);
     // Room beside the column for the scroll bar, and for the output table's when it is there.
@@ -234,7 +230,7 @@ void TPageRele::Fill_Part_Lists(TEditSG& grid) {
 
 void TPageRele::Create_Rele_Set_SG_Rele_Calk() {
     if (SG_Reles() == nullptr || !Model_Has(ParamId::Rele)) return;
-    TableKit::Fill_With_Share(*SG_Reles(), m_share, {{ColTime, m_timeWidth}}, ColType,
+    TableKit::Fill_With_Share(*SG_Reles(), m_reles.Share(), {{ColTime, m_timeWidth}}, ColType,
                               m_typeMinWidth, m_typeMinWidth);
 }
 
@@ -316,11 +312,11 @@ void TPageRele::Set_Captions(bool outputs) {
 }
 
 void TPageRele::Bind_Fields() {
-    if (Model_Has(Siren_Radio))
+    if (Model_Has(ParamId::Rele_SirenaRadio))
         Bind_Combo(Rele_SirenaRadio.Edit, &Doc::Get_Rele_SirenaRadio, &Doc::Set_Rele_SirenaRadio);
-    if (Model_Has(Active_KTS))
+    if (Model_Has(ParamId::Rele_ActiveKTS))
         Bind_Check(CB_Rele_ActiveKTS, &Doc::Get_Rele_ActiveKTS, &Doc::Set_Rele_ActiveKTS);
-    if (Model_Has(Active_Tamper))
+    if (Model_Has(ParamId::Rele_ActiveTamper))
         Bind_Check(CB_Rele_ActiveTamper, &Doc::Get_Rele_ActiveTamper, &Doc::Set_Rele_ActiveTamper);
 }
 
@@ -379,7 +375,7 @@ void TPageRele::Draw_Row(int Row, qint32 N) {
     grid.Set_Cells(ColLabel, Row, cells.Label);
     TableKit::Put(grid, ColType, Row, cells.Type, &TReleLB::staticMetaObject);
     TableKit::Put(grid, ColTime, Row, cells.Time, &TEditDigit::staticMetaObject);
-    if (!Model_Has(Rele_Parts)) return;
+    if (!Model_Has(ParamId::Rele_Parts)) return;
     const QMetaObject* editor =
         cells.Parts_Editor == TPartsEditor::Single  ? &TEditLB::staticMetaObject
         : cells.Parts_Editor == TPartsEditor::Check ? &TEditCLB::staticMetaObject

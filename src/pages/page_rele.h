@@ -115,7 +115,5 @@ private:
     TTable<TOkSG> m_oks;
     int m_typeMinWidth = 0;
     int m_okTypeMinWidth = 0;
-    int m_timeWidth = 0;
-    // Without a partition column the time shares the width the mode column leaves.
-    TableKit::TShare m_share;
+    int m_timeWidth = 0; // without a partition column the time shares the mode column's rest
 };

@@ -150,7 +150,7 @@ void TPageShleifs::Create_() {
         Fields().Clear();
         return;
     }
-    // Made at each build: the type list and the partition column follow the model.
+    // Made at a build for another model: the type list and the partition column follow it.
     TShleifSG& grid = m_loops.For_Model(
         {.Help = 510}, [this](TShleifSG& made) { Add_Editors(made); }, true);
     Set_Up_Columns(grid);

@@ -21,11 +21,7 @@ using namespace u_DevCommand_Base;
 using namespace Phones;
 using namespace Qt::StringLiterals;
 
-namespace {
-
-constexpr int SMS_Radio_Id = 77;
-
-} // namespace
+namespace {} // namespace
 
 TPageSMS::TPageSMS(T_ComDevice_Config& Config, QWidget* parent)
     : T_TablePage(Config, TFocusTracker::TSlot::Restore_On_Show, parent),
@@ -93,7 +89,7 @@ void TPageSMS::Create_() {
     Help::Set_Hint(RB_SMS_ModeRezerv, calls ? 823 : 824);
     Fit_Button(RB_SMS_ModeDouble);
     Fit_Button(RB_SMS_ModeRezerv);
-    pnl_SMS_Radio->setVisible(Model_Has(SMS_Radio_Id));
+    pnl_SMS_Radio->setVisible(Model_Has(ParamId::SMS_Radio));
     m_phones.For_Model({.Horizontal = Qt::ScrollBarAlwaysOff, .Vertical = Qt::ScrollBarAlwaysOff},
                        [this](TSmsSG& grid) { Add_Editors(grid); });
     Fill_Lists();
@@ -168,7 +164,7 @@ void TPageSMS::Bind_Fields() {
     Fields().Radio(
         RB_SMS_Cyrillic, 1, RB_SMS_Translit, 0, [&doc] { return doc.Get_SMS_Cyrillic() ? 1 : 0; },
         [&doc](qint32 v) { return doc.Set_SMS_Cyrillic(v == 1); });
-    if (Model_Has(SMS_Radio_Id))
+    if (Model_Has(ParamId::SMS_Radio))
         Bind_Combo(SMS_Radio.Edit, &Doc::Get_SMS_Radio, &Doc::Set_SMS_Radio);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "comdeviceconfig.h"
 #include "page.h"
 
 class QListWidget;

@@ -1,5 +1,6 @@
 #include "phone_rows.h"
 
+#include "comdeviceconfig.h"
 #include "event.h"
 #include "gsm.h"
 #include "modelfacts.h"
@@ -7,7 +8,6 @@
 
 namespace {
 
-constexpr int SMS_Events = 73;
 constexpr qint32 Protocol_Max = 4;
 
 bool In_Range(qint32 n) {
@@ -26,7 +26,7 @@ namespace Phones {
 // --- SMS ---
 
 bool SMS_Event_Mode(const T_ComDevice_Config& doc) {
-    return Model_Has(SMS_Events) && doc.Has_Loaded_SMS_Events();
+    return Model_Has(ParamId::SMS_Events) && doc.Has_Loaded_SMS_Events();
 }
 
 TSmsRow SMS_Cells(const T_ComDevice_Config& doc, qint32 n) {
@@ -73,13 +73,13 @@ bool SMS_Save_Type(T_ComDevice_Config& doc, qint32 n, qint32 value) {
 }
 
 bool SMS_Save_Events(T_ComDevice_Config& doc, qint32 n, const TSet256& events) {
-    if (!Model_Has(SMS_Events)) return false;
+    if (!Model_Has(ParamId::SMS_Events)) return false;
     const bool changed = doc.Set_SMS_Events(n, events);
     return doc.Set_SMS_Type(n, Set_Of_Groups(doc.Get_SMS_Events(n))) || changed;
 }
 
 bool SMS_Save_Parts(T_ComDevice_Config& doc, qint32 n, const TSet256& parts) {
-    return Model_Has(SMS_Events) && doc.Set_SMS_Parts(n, parts);
+    return Model_Has(ParamId::SMS_Events) && doc.Set_SMS_Parts(n, parts);
 }
 
 void SMS_UnLoad_Types(T_ComDevice_Config& doc) {

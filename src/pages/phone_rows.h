@@ -1,12 +1,14 @@
 #pragma once
 
-#include "comdeviceconfig.h"
+#include "set256.h"
 
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
 
 #include <vector>
+
+class T_ComDevice_Config;
 
 // What the three phone tables (SMS, SMS by key, calls) show and what their cells write, as
 // functions over the document. Table row n is phone n.

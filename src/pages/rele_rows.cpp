@@ -1,5 +1,6 @@
 #include "rele_rows.h"
 
+#include "comdeviceconfig.h"
 #include "key_rows.h"
 #include "keys.h"
 #include "modelfacts.h"
@@ -10,9 +11,6 @@
 using namespace u_DevCommand_Base;
 
 namespace {
-
-constexpr int RelePartsId = 57;
-constexpr int OkPartsId = 62;
 
 bool Without_Time(int imageRow) {
     return imageRow == Reles::RowSms || imageRow == Reles::RowLock;
@@ -71,7 +69,7 @@ int Mode_Row(const T_ComDevice_Config& doc, qint32 N) {
 }
 
 bool Has_Parts() {
-    return Model_Has(RelePartsId) && Get_Part_Count() > 0;
+    return Model_Has(ParamId::Rele_Parts) && Get_Part_Count() > 0;
 }
 
 TRow Row_Cells(const T_ComDevice_Config& doc, qint32 N) {
@@ -99,9 +97,8 @@ QString Header_Label() {
 }
 
 QString Header_Time() {
-    const int device = Get_Current_Device();
-    return device >= 5 && device <= 10 ? QStringLiteral("Работа/задержка(сек.)")
-                                       : QStringLiteral("Время работы(сек.)");
+    return Is_IP_Panel() ? QStringLiteral("Работа/задержка(сек.)")
+                         : QStringLiteral("Время работы(сек.)");
 }
 
 bool Save_Type(T_ComDevice_Config& doc, qint32 N, int imageRow, std::vector<qint32>* Changed_Keys) {
@@ -176,7 +173,7 @@ bool Save_Delay(T_ComDevice_Config& doc, qint32 N, qint32 seconds) {
 }
 
 bool Save_Parts(T_ComDevice_Config& doc, qint32 N, const TSet256& parts) {
-    return Model_Has(OkPartsId) && doc.Set_OK_Parts(N, parts);
+    return Model_Has(ParamId::OK_Parts) && doc.Set_OK_Parts(N, parts);
 }
 
 } // namespace Oks

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "comdeviceconfig.h"
+#include "set256.h"
 #include "tablecell.h"
 
 #include <QString>
 #include <QtGlobal>
 
 #include <vector>
+
+class T_ComDevice_Config;
 
 // What the relay table (and the control-output table) shows and what its cells write, as
 // functions over the document. Outputs are addressed by their number N: the board relays

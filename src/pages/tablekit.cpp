@@ -46,10 +46,7 @@ void Fill_With_Share(TEditSG& Grid, TShare& Share, std::initializer_list<TShared
         taken += s.Base;
     const int count = std::max<int>(1, static_cast<int>(Shared.size()));
     const int width = Grid.viewport()->width() - taken;
-    if (Share.Due && Grid.isVisible()) {
-        Share.Due = false;
-        Share.Width = std::max(0, (width - FillBase) / count);
-    }
+    if (Share.Due && Grid.isVisible()) Share.Width = std::max(0, (width - FillBase) / count);
     const int share = std::clamp(Share.Width, 0, std::max(0, (width - FillMin) / count));
     for (const TShared& s : Shared)
         Grid.Set_ColWidth(s.Col, s.Base + share);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "comdeviceconfig.h"
+#include "set256.h"
 #include "tablecell.h"
 
 #include <QString>
@@ -15,6 +15,7 @@ class QObject;
 class TEditCLB;
 class TEditSG;
 class TPopupForm;
+class T_ComDevice_Config;
 
 // What the table pages share: column widths measured in letters, the column that fills the
 // table's width, a cell drawn with its editor, and the value of a closed pop-up read only when
@@ -28,10 +29,13 @@ int Col_Width(const TEditSG& Grid, int Col);
 // Column Col takes the width the other data columns leave, but never less than MinWidth.
 void Fill_Column(TEditSG& Grid, int Col, int MinWidth);
 // Columns that take, besides their own width, an equal share of what the fill column leaves
-// at the table's first layout. Later the fill column alone follows the table's width, until it
-// is down to its least width and the share gives way.
+// at the table's first layout: the share follows the table's width until the table is first
+// painted, when its header and scroll bars have taken their places, however late the table
+// was made. Later the fill column alone follows the table's width, until it is down to its
+// least width and the share gives way.
 struct TShare {
-    bool Due = false; // the first layout is still to come
+    bool Due = false; // the first layout is still to come: set by the build, cleared by the
+                      // table's paint (T_TablePage)
     int Width = 0;
 };
 struct TShared {

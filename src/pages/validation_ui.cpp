@@ -14,7 +14,7 @@ static_assert(Checks::mrSetDefault == Modal::mrOk && Checks::mrFix == Modal::mrF
 
 namespace Validation {
 
-Checks::TCheckFacts Read_Facts(const TFormMain& Main) {
+Checks::TCheckFacts Read_Facts(TFormMain& Main) {
     Checks::TCheckFacts facts;
     for (const TPageInfo& info : Page_Table)
         if (const auto* page = qobject_cast<const T_Page*>(Main.Page(info.Id)))

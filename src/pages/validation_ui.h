@@ -8,8 +8,8 @@ class TFormMain;
 // after a default, the jump to the faulty field.
 namespace Validation {
 
-// What the checks read from controls, each page adding its own.
-Checks::TCheckFacts Read_Facts(const TFormMain& Main);
+// What the checks read from controls, each page adding its own (made when it was not yet).
+Checks::TCheckFacts Read_Facts(TFormMain& Main);
 
 // Validates the main window's document, each failure in the error window. True when the
 // save may go on.

@@ -27,9 +27,10 @@ QString Enabled(bool on) {
 }
 
 QString Sms_Control_Text(qint32 value) {
-    if (!Model_Has(78)) return {};
+    if (!Model_Has(ParamId::SMS_Control)) return {};
     if (value == 0) return QStringLiteral("запрещено");
-    if (Get_Param_Limit(78, 1, 1) < 2) return value == 1 ? QStringLiteral("разрешено") : QString();
+    if (Get_Param_Limit(ParamId::SMS_Control, 1, 1) < 2)
+        return value == 1 ? QStringLiteral("разрешено") : QString();
     if (value == 1) return QStringLiteral("только пост./сн.");
     return value == 2 ? QStringLiteral("полное управление") : QString();
 }
@@ -60,9 +61,9 @@ QString Balance_Text(const T_ComDevice_Config& doc, int sim) {
 }
 
 void Indication_Siren(RTable& t, const T_ComDevice_Config& doc) {
-    if (!Model_Has(26)) return;
+    if (!Model_Has(ParamId::Sirena)) return;
     Pair(t, 28, QStringLiteral("Время работы сирены"), 10, Num(doc.Get_Indic_Sirena()) + u" сек.");
-    if (Model_Has(27))
+    if (Model_Has(ParamId::Sirena_Parts))
         Pair(t, 28, QStringLiteral("Привязка сирены к разделам"), 10,
              T_ComDevice_Config::Parts_To_Str(doc.Get_Indic_Sirena_Parts()));
 }
@@ -82,32 +83,33 @@ void Indication_Rows(RTable& t, const T_ComDevice_Config& doc) {
         Pair(t, 28, label, 10, value);
     };
     pair(QStringLiteral("Время работы выносн инд."), Num(doc.Get_Indic_ExtIndic()) + u" сек.");
-    if (Model_Has(31)) {
+    if (Model_Has(ParamId::ExtIndicOff)) {
         const qint32 off = doc.Get_Indic_ExtIndicOff();
         pair(QStringLiteral("Работа инд.после постановки"),
              off != 0 ? u"выкл." + Num(off) + u" с" : QStringLiteral("постоянно"));
     }
-    if (Model_Has(32))
+    if (Model_Has(ParamId::Indic_Zone))
         pair(QStringLiteral("Раздел выносного индикатора"), Num(doc.Get_Indic_Zone()));
     pair(QStringLiteral("Уровень встроенного зуммера"), Num(doc.Get_Indic_IntZummer()));
     pair(QStringLiteral("Сообщение \"ВХОД\""),
          On_Off(doc.Get_Shleif_EnterEnable(), QStringLiteral("ВКЛЮЧЕН"),
                 QStringLiteral("выключен")));
-    if (Model_Has(21)) {
+    if (Model_Has(ParamId::DutyDelay)) {
         const qint32 hours = doc.Get_Indic_DutyDelay();
         pair(QStringLiteral("\"Дежурный режим\""),
              hours != 0 ? Num(hours) + u" ч." : QStringLiteral("Нет контр."));
     }
-    if (Model_Has(19))
+    if (Model_Has(ParamId::PowerOffMode))
         pair(QStringLiteral("Тип сигнала \"на резерве\""),
              Power_Off_Text(doc.Get_Mode_PowerOffMode()));
-    if (Model_Has(20)) pair(QStringLiteral("Акселерометр (уровень)"), Num(doc.Get_Mode_Accel()));
+    if (Model_Has(ParamId::Accel))
+        pair(QStringLiteral("Акселерометр (уровень)"), Num(doc.Get_Mode_Accel()));
     pair(QStringLiteral("Режим работы индикации"), Indic_Mode_Text(doc.Get_Indic_Mode()));
     Indication_Siren(t, doc);
 }
 
 void Common_Sms_Rows(RTable& t, const T_ComDevice_Config& doc) {
-    if (!Model_Has(75)) return;
+    if (!Model_Has(ParamId::SMS_ModeDouble)) return;
     Pair(t, 21, QStringLiteral("Кодировка SMS"), 18,
          On_Off(doc.Get_SMS_Cyrillic(), QStringLiteral("кириллица"), QStringLiteral("транслит")));
     Pair(t, 21, QStringLiteral("Режим передачи SMS"), 18,
@@ -159,7 +161,7 @@ QString Ident_Text(const QString& ident) {
 TSection Section_Header(const T_ComDevice_Config& doc) {
     TSection s;
     s.Extra_Lines = 1;
-    if (!Model_Has(82)) return s;
+    if (!Model_Has(ParamId::PK4)) return s;
     const QString id = Ident_Text(doc.Get_PK4_Ident());
     s.Texts.push_back(
         {0, 0, u"Конфигурация устройства:(\"" + id + u")(\"" + doc.Get_Name() + u"\"/" + id + u')',
@@ -181,7 +183,8 @@ TSection Section_Device(const T_ComDevice_Config& doc) {
     const QString caption =
         device < CatalogueSize ? Device_Images[device].Menu_Name.toString() : QString();
     Title(s.Table, 15, u"Тип устройства:" + caption);
-    if (Model_Has(7)) Pair(s.Table, 15, QStringLiteral("Псевдоним"), 23, Quoted(doc.Get_Name()));
+    if (Model_Has(ParamId::Name))
+        Pair(s.Table, 15, QStringLiteral("Псевдоним"), 23, Quoted(doc.Get_Name()));
     Pair(s.Table, 15, QStringLiteral("Пароль доступа"), 23, Quoted(doc.Get_Password()));
     return s;
 }
@@ -214,12 +217,12 @@ TSection Section_Common(const T_ComDevice_Config& doc) {
     if (Has_Common_Exit())
         Pair(t, 21, QStringLiteral("Задержка на выход"), 18,
              Num(doc.Get_Shleif_ExitDelay()) + u" сек.");
-    if (Model_Has(82))
+    if (Model_Has(ParamId::PK4))
         Pair(t, 21, QStringLiteral("Запрет взятия без IP"), 18, Enabled(doc.Get_Mode_LockNoIP()));
     Pair(t, 21, QStringLiteral("Ведение LOG-файла"), 18, Enabled(doc.Get_Mode_LogEnable()));
-    if (Model_Has(17))
+    if (Model_Has(ParamId::UnlockMode))
         Pair(t, 21, QStringLiteral("Двойное снятие"), 18, Enabled(doc.Get_Mode_UnlockMode()));
-    if (Model_Has(18))
+    if (Model_Has(ParamId::MasterIP))
         Pair(t, 21, QStringLiteral("Ведущий канал"), 18,
              Master_Channel_Text(doc.Get_Mode_MasterIP()));
     return s;
@@ -251,7 +254,7 @@ TSection Section_PartDelays(const T_ComDevice_Config& doc) {
 
 TSection Section_AlarmRepeat(const T_ComDevice_Config& doc) {
     TSection s;
-    if (!Model_Has(49)) return s;
+    if (!Model_Has(ParamId::AlarmRepeat)) return s;
     const qint32 repeats = doc.Get_Shleif_AlarmRepeat();
     s.Extra_Lines = 1;
     s.Texts.push_back({0, 0, QStringLiteral("Число повторов тревог:"), 0});
@@ -261,7 +264,7 @@ TSection Section_AlarmRepeat(const T_ComDevice_Config& doc) {
 
 TSection Section_Rele(const T_ComDevice_Config& doc) {
     TSection s;
-    const bool parts = Model_Has(57);
+    const bool parts = Model_Has(ParamId::Rele_Parts);
     Title(s.Table, Form_Width, QStringLiteral("Реле:"));
     if (parts)
         Header(s.Table, {{11, QStringLiteral("№")},

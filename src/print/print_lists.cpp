@@ -45,7 +45,7 @@ int Fill_Chunk(RTable& table, int start, int rest, int rowLimit, bool atTop, Add
 }
 
 QString Shleif_Label(const T_ComDevice_Config& doc, int row, qint32 loop) {
-    if (row <= Get_Shleif_Count() || !Model_Has(37)) return Num(loop);
+    if (row <= Get_Shleif_Count() || !Model_Has(ParamId::EXT_Type)) return Num(loop);
     const qint32 slot = doc.Get_Shleif_Extender(loop);
     if (slot == 0) return Num(loop) + u"(---)";
     return Num(loop) + u'(' + Num(slot) + u'-' + Num(doc.Get_Shleif_Extender_Input(loop)) + u')';
@@ -138,7 +138,7 @@ int Row_Limit(const T_PrintPage& page, int y) {
 
 TChunk Chunk_Shleifs(const T_ComDevice_Config& doc, int start, int rest, int rowLimit, bool atTop) {
     TChunk c;
-    const bool parts = Model_Has(46) || Model_Has(47);
+    const bool parts = Model_Has(ParamId::Shleif_Part) || Model_Has(ParamId::Part_Lists);
     if (start == 1) Title(c.Table, Form_Width, QStringLiteral("Шлейфы:"));
     if (parts)
         Header(c.Table, {{11, QStringLiteral("№")},
@@ -156,7 +156,7 @@ TChunk Chunk_Shleifs(const T_ComDevice_Config& doc, int start, int rest, int row
 
 TChunk Chunk_Keys(const T_ComDevice_Config& doc, int start, int rest, int rowLimit, bool atTop) {
     TChunk c;
-    const bool parts = Model_Has(69);
+    const bool parts = Model_Has(ParamId::Key_Parts);
     if (start == 1) Title(c.Table, Form_Width, QStringLiteral("Ключи:"));
     if (parts)
         Header(c.Table, {{4, QStringLiteral("№")},

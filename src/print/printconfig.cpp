@@ -66,7 +66,7 @@ void TFormDriver::Device_And_Phones() {
     const int height = Print_Device(m_page, m_doc, m_x, m_y, false).Height;
     m_y = m_page.Print_NewPageIfNeeded(m_y, height);
     Print_Device(m_page, m_doc, m_x, m_y, true);
-    if (Model_Has(8))
+    if (Model_Has(ParamId::PhoneNumber))
         Print_Phones(m_page, m_doc, Round(m_x + 39.5 * m_page.Char_Width()),
                      m_y + m_page.Line_Height(), true);
     m_y += height + m_page.Line_Height() + m_half;
@@ -96,15 +96,15 @@ int TFormDriver::List(TListPrinter print, int count) {
 }
 
 void TFormDriver::Messages() {
-    if (Model_Has(72)) {
-        if (!Model_Has(73)) {
+    if (Model_Has(ParamId::SMS)) {
+        if (!Model_Has(ParamId::SMS_Events)) {
             Side_By_Side(Print_SMSK, Print_SMS, 2);
         } else {
             Block(Print_SMSK);
             Block(Print_SMS_Events);
         }
     }
-    if (Model_Has(79)) Block(Print_GSM);
+    if (Model_Has(ParamId::GSM)) Block(Print_GSM);
 }
 
 void TFormDriver::Run() {
@@ -112,21 +112,21 @@ void TFormDriver::Run() {
     Block(Print_FileKey);
     Device_And_Phones();
     Side_By_Side(Print_Indication, Print_Common, 1);
-    if (Model_Has(48)) Block(Print_PartDelays);
+    if (Model_Has(ParamId::Exit_Delay)) Block(Print_PartDelays);
     m_y += List(Print_Shleifs, m_doc.Get_Shleif_Count_All());
     Block(Print_AlarmRepeat);
-    if (Model_Has(56)) Block(Print_Rele);
+    if (Model_Has(ParamId::Rele)) Block(Print_Rele);
     Messages();
-    if (Model_Has(82)) Side_By_Side(Print_PK4, Print_PK4_Sessions, 1);
-    if (Model_Has(86)) Block(Print_GPRS);
-    if (Model_Has(92)) {
+    if (Model_Has(ParamId::PK4)) Side_By_Side(Print_PK4, Print_PK4_Sessions, 1);
+    if (Model_Has(ParamId::GPRS)) Block(Print_GPRS);
+    if (Model_Has(ParamId::LAN)) {
         Block(Print_LAN);
         Block(Print_Ethernet);
     }
-    if (Model_Has(95)) Block(Print_WiFi);
-    if (Model_Has(37)) Block(Print_Extenders);
-    if (Model_Has(98)) Block(Print_UpdateSW);
-    if (Model_Has(68)) m_y += List(Print_Keys, Get_Key_Count());
+    if (Model_Has(ParamId::WiFi)) Block(Print_WiFi);
+    if (Model_Has(ParamId::EXT_Type)) Block(Print_Extenders);
+    if (Model_Has(ParamId::UpdateSW_Auto)) Block(Print_UpdateSW);
+    if (Model_Has(ParamId::Keys)) m_y += List(Print_Keys, Get_Key_Count());
     m_y += Round(4.0 * m_page.Line_Height());
     // The footer's line must be on the page, not below its printable area.
     m_y = m_page.Print_NewPageIfNeeded(m_y, 0);

@@ -4,7 +4,6 @@
 #include "cryfile.h"
 #include "detect.h"
 #include "devicecatalogue.h"
-#include "fileopen.h"
 #include "formdebug.h"
 #include "formmain.h"
 #include "forms.h"
@@ -43,16 +42,6 @@ void Give_Up(TFormMain& main, bool startUp) {
             &main, [&main] { main.close(); }, Qt::QueuedConnection);
 }
 
-void Report_Size_Error() {
-    Forms::Show_Error(QStringLiteral("Ошибка размера файла конфигурации - файл не верный "),
-                      QStringLiteral("Проверьте источник файла"), false, true);
-}
-
-void Report_Open_Error() {
-    const auto [message, recommendation] = ConfigFile::Fault_Messages(ConfigFile::TFault::Open);
-    Forms::Show_Error(message, recommendation, false, true);
-}
-
 // The pages are rebuilt by the caller, which loads the text into the document next.
 void Accept(const QString& text, const std::function<void(quint8)>& makeCurrent) {
     const quint8 device = Detect_Text_Device(text);
@@ -65,9 +54,9 @@ void Accept(const QString& text, const std::function<void(quint8)>& makeCurrent)
 bool CryptoLoadFromFile(TFormMain& main, const QString& fileName, QString& key, bool startUp,
                         const std::function<void(quint8 device)>& makeCurrent) {
     // A file that is not there, or no file, needs no key: say so before asking for one.
-    QByteArray bytes;
-    if (CryFile::Read_Cry_File(fileName, bytes) == CryFile::Cry_Open_Error) {
-        Report_Open_Error();
+    const TRead<QByteArray> bytes = CryFile::Read_Cry_File(fileName);
+    if (!bytes) {
+        Forms::Show_Fault(bytes.Fault());
         return false;
     }
     Forms::FormDialogSetKeyConfig().Show_Error_Key(true);
@@ -78,22 +67,19 @@ bool CryptoLoadFromFile(TFormMain& main, const QString& fileName, QString& key, 
             Give_Up(main, startUp);
             return false;
         }
-        QString text;
-        switch (CryFile::Decipher_Cry(bytes, tried, text)) {
-        case CryFile::Cry_Ok:
-            Accept(text, makeCurrent);
+        const TRead<QString> text = CryFile::Decipher_Cry(*bytes, tried);
+        if (text) {
+            Accept(*text, makeCurrent);
             // The blanks typed around a key are no part of it (the cipher drops them too).
             key = Analyz::Trim_Blanks(tried);
             return true;
-        case CryFile::Cry_Size_Error:
-            Report_Size_Error();
-            return false;
-        case CryFile::Cry_Wrong_Key:
-            Forms::FormDialogSetKeyConfig().Show_Error_Key(true);
-            break;
-        default:
-            break;
         }
+        if (text.Fault().Code == TReadCode::Size) {
+            Forms::Show_Fault(text.Fault());
+            return false;
+        }
+        if (text.Fault().Code == TReadCode::Wrong_Key)
+            Forms::FormDialogSetKeyConfig().Show_Error_Key(true);
         haveKey = false;
     }
 }

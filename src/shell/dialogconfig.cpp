@@ -31,8 +31,6 @@ using namespace u_DevCommand_Base;
 
 namespace {
 
-constexpr int Param_Name = 7;   // "oa"
-constexpr int Param_Ident = 82; // "gi"
 constexpr int Port_Length = 3;
 constexpr int Piece_Length = 10;
 constexpr int Delimiter_Length = 1;
@@ -393,8 +391,8 @@ void TDialogConfig::Load_Kinds(const TSaveParam& p) {
 // A model without the alias or the identifier offers no such choice; a hidden choice
 // that was checked becomes "Пусто".
 void TDialogConfig::Show_Kinds(int row) {
-    const bool alias = Find_Param_Row(Param_Name, row) >= 0;
-    const bool ident = Find_Param_Row(Param_Ident, row) >= 0;
+    const bool alias = Find_Param_Row(ParamId::Name, row) >= 0;
+    const bool ident = Find_Param_Row(ParamId::PK4, row) >= 0;
     for (const TMaskGroup& group : GB_Mask) {
         group.RB[MaskName::mkName]->setVisible(alias);
         group.RB[MaskName::mkIdent]->setVisible(ident);

@@ -92,15 +92,15 @@ bool Is_Open_Key(const QEvent* event) {
 
 T_FileList::T_FileList(TFormMain& main, T_ComDevice_Config& probe, T_FileOpen& opener,
                        T_MainMenu* menu)
-    : QWidget(&main), ListFileConfig(new QTableWidget(0, 4, this)),
-      LabelPozList(new QLabel(main.pnl_ButtonOpen)), TimerTestListConfig(new QTimer(this)),
-      m_main(main), m_probe(probe), m_opener(opener), m_menu(menu) {
+    : QWidget(&main), LabelPozList(new QLabel(main.pnl_ButtonOpen)),
+      TimerTestListConfig(new QTimer(this)), m_main(main), m_probe(probe), m_opener(opener),
+      m_menu(menu) {
     setObjectName(QStringLiteral("pnl_FileList"));
+    (new QVBoxLayout(this))->setContentsMargins(0, 0, 0, 0);
     LabelPozList->setObjectName(QStringLiteral("LabelPozList"));
     TimerTestListConfig->setObjectName(QStringLiteral("TimerTestListConfig"));
     TimerTestListConfig->setInterval(Tick_Interval_Ms);
     connect(TimerTestListConfig, &QTimer::timeout, this, &T_FileList::TimerTestListConfigTimer);
-    Build_List();
     Connect_Buttons();
     if (QLayout* buttons = main.pnl_ButtonOpen->layout()) buttons->addWidget(LabelPozList);
     // The painted face wraps a caption that only just fits; this one is the longest.
@@ -108,7 +108,15 @@ T_FileList::T_FileList(TFormMain& main, T_ComDevice_Config& probe, T_FileOpen& o
     directly->setMinimumWidth(directly->fontMetrics().horizontalAdvance(directly->text()) + 40);
 }
 
+// Nothing shows the list until "Открыть" in list mode: it is made then, not at start.
+QTableWidget* T_FileList::ListFileConfig() {
+    if (!m_list) Build_List();
+    return m_list;
+}
+
 void T_FileList::Build_List() {
+    m_list = new QTableWidget(0, 4, this);
+    QTableWidget* const ListFileConfig = m_list;
     ListFileConfig->setObjectName(QStringLiteral("ListFileConfig"));
     ListFileConfig->setHorizontalHeaderLabels({QString(), QStringLiteral("Псевдоним"),
                                                QStringLiteral("Идентификатор"),
@@ -126,20 +134,18 @@ void T_FileList::Build_List() {
     header->setSectionsClickable(true);
     for (int c = 0; c < 4; ++c)
         ListFileConfig->setColumnWidth(c, Column_Widths[c]);
-    Set_Header_Images(-1, Header_Neutral);
     Help::Set_Hint(ListFileConfig, Help_List);
     ListFileConfig->installEventFilter(this);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(ListFileConfig);
-}
-
-// A single click only selects; opening takes a double click or Enter.
-void T_FileList::Connect_Buttons() {
+    layout()->addWidget(ListFileConfig);
+    Set_Header_Images(-1, Header_Neutral);
     connect(ListFileConfig, &QTableWidget::cellDoubleClicked, this, &T_FileList::B_OpenLIstClick);
     connect(ListFileConfig, &QTableWidget::itemSelectionChanged, this, &T_FileList::Show_Position);
     connect(ListFileConfig->horizontalHeader(), &QHeaderView::sectionClicked, this,
             &T_FileList::ListFileConfigColumnClick);
+}
+
+// A single click only selects; opening takes a double click or Enter.
+void T_FileList::Connect_Buttons() {
     connect(m_main.B_OpenLIst, &QAbstractButton::clicked, this, &T_FileList::B_OpenLIstClick);
     connect(m_main.B_CancelOpenList, &QAbstractButton::clicked, this,
             &T_FileList::B_CancelOpenListClick);
@@ -148,7 +154,7 @@ void T_FileList::Connect_Buttons() {
 }
 
 bool T_FileList::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ListFileConfig && Is_Open_Key(event)) {
+    if (watched == m_list && Is_Open_Key(event)) {
         B_OpenLIstClick();
         return true;
     }
@@ -164,8 +170,8 @@ void T_FileList::Show_List() {
     ButtonVisible(false);
     show();
     Paint_List(Unit_SetColor::To_QColor(Unit_SetColor::Focus_Color));
-    ListFileConfig->setFocus(Qt::OtherFocusReason);
-    if (!m_items.empty()) ListFileConfig->selectRow(0);
+    ListFileConfig()->setFocus(Qt::OtherFocusReason);
+    if (!m_items.empty()) m_list->selectRow(0);
     Show_Position();
 }
 
@@ -190,10 +196,11 @@ void T_FileList::FindFileList(bool crypto) {
 }
 
 void T_FileList::Fill_Rows() {
-    const QSignalBlocker block(ListFileConfig);
-    ListFileConfig->clearContents();
-    ListFileConfig->setRowCount(static_cast<int>(m_items.size()));
-    for (int row = 0; row < ListFileConfig->rowCount(); ++row)
+    QTableWidget* list = ListFileConfig();
+    const QSignalBlocker block(list);
+    list->clearContents();
+    list->setRowCount(static_cast<int>(m_items.size()));
+    for (int row = 0; row < list->rowCount(); ++row)
         Fill_Row(row);
 }
 
@@ -203,10 +210,11 @@ void T_FileList::Fill_Row(int row) {
     image->setIcon(File_Icon(item.Image, item.State == State_Examined));
     image->setData(Image_Role, item.Image);
     image->setData(State_Role, item.State);
-    ListFileConfig->setItem(row, 0, image);
-    ListFileConfig->setItem(row, 1, Read_Only_Item(item.Alias));
-    ListFileConfig->setItem(row, 2, Read_Only_Item(item.Ident));
-    ListFileConfig->setItem(row, 3, Read_Only_Item(item.File));
+    QTableWidget* list = ListFileConfig();
+    list->setItem(row, 0, image);
+    list->setItem(row, 1, Read_Only_Item(item.Alias));
+    list->setItem(row, 2, Read_Only_Item(item.Ident));
+    list->setItem(row, 3, Read_Only_Item(item.File));
 }
 
 // The rows share four images rather than paint one each time a row is filled.
@@ -256,17 +264,18 @@ void T_FileList::ListFileConfigColumnClick(int column) {
     Fill_Rows();
     Set_Header_Images(column, Direction() == 1 ? Header_Ascending : Header_Descending);
     for (int row = 0; !path.isEmpty() && row < static_cast<int>(m_items.size()); ++row)
-        if (m_items[row].Path == path) ListFileConfig->selectRow(row);
+        if (m_items[row].Path == path) ListFileConfig()->selectRow(row);
     Show_Position();
 }
 
 // The clicked column shows image, every other one the neutral image.
 void T_FileList::Set_Header_Images(int column, int image) {
-    for (int c = 0; c < ListFileConfig->columnCount(); ++c) {
-        QTableWidgetItem* header = ListFileConfig->horizontalHeaderItem(c);
+    QTableWidget* list = ListFileConfig();
+    for (int c = 0; c < list->columnCount(); ++c) {
+        QTableWidgetItem* header = list->horizontalHeaderItem(c);
         if (!header) {
             header = new QTableWidgetItem;
-            ListFileConfig->setHorizontalHeaderItem(c, header);
+            list->setHorizontalHeaderItem(c, header);
         }
         const int shown = c == column ? image : Header_Neutral;
         header->setData(Image_Role, shown);
@@ -275,7 +284,8 @@ void T_FileList::Set_Header_Images(int column, int image) {
 }
 
 int T_FileList::Selected_Row() const {
-    const QList<QTableWidgetItem*> selected = ListFileConfig->selectedItems();
+    if (!m_list) return -1;
+    const QList<QTableWidgetItem*> selected = m_list->selectedItems();
     return selected.isEmpty() ? -1 : selected.first()->row();
 }
 
@@ -292,9 +302,9 @@ void T_FileList::Set_Label_Colour(const QColor& colour) {
 }
 
 void T_FileList::Paint_List(const QColor& colour) {
-    QPalette palette = ListFileConfig->palette();
+    QPalette palette = ListFileConfig()->palette();
     palette.setColor(QPalette::Base, colour);
-    ListFileConfig->setPalette(palette);
+    ListFileConfig()->setPalette(palette);
 }
 
 // A plain file shows as a saved file, an enciphered one as read from the device; the key

@@ -48,7 +48,8 @@ public:
     // The time a tick of the timer may spend examining files (at least one file).
     std::chrono::milliseconds Tick_Budget{FileList::Tick_Budget_Ms};
 
-    QTableWidget* const ListFileConfig;
+    // Made at its first use.
+    QTableWidget* ListFileConfig();
     QLabel* const LabelPozList;
     QTimer* const TimerTestListConfig;
 
@@ -69,6 +70,7 @@ private:
     void Leave_List();
     int Selected_Row() const;
 
+    QTableWidget* m_list = nullptr;
     TFormMain& m_main;
     T_ComDevice_Config& m_probe;
     T_FileOpen& m_opener;

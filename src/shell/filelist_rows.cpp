@@ -6,8 +6,8 @@
 #include "comdeviceconfig.h"
 #include "cryfile.h"
 #include "devicecatalogue.h"
-#include "fileopen.h"
 #include "modelfacts.h"
+#include "textfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,20 +22,16 @@ namespace FileList {
 
 namespace {
 
-constexpr int Param_Name = 7;   // "oa"
-constexpr int Param_Ident = 82; // "gi"
-
 QString Model_Ident(const QString& ident) {
-    return Model_Has(Param_Ident) ? Format_Ident(ident) : QString();
+    return Model_Has(ParamId::PK4) ? Format_Ident(ident) : QString();
 }
 
 // The file list's own reading: never a folder, pipe or device, never past the head.
-std::optional<QByteArray> Read_Head(const QString& path, qint64 size) {
-    if (!Is_Regular_File(path)) return std::nullopt;
+TRead<QByteArray> Read_Head(const QString& path, qint64 size) {
     QFile file;
-    if (!Open_For_Reading(file, path)) return std::nullopt;
+    if (!Is_Regular_File(path) || !Open_For_Reading(file, path)) return File_Fault(TReadCode::Open);
     QByteArray head = file.read(size);
-    if (file.error() != QFileDevice::NoError) return std::nullopt;
+    if (file.error() != QFileDevice::NoError) return File_Fault(TReadCode::Open);
     return head;
 }
 
@@ -95,16 +91,16 @@ std::vector<TListItem> FindFileList(const QString& folder, bool crypto) {
 }
 
 TFields TestNormalFile(const QString& path, T_ComDevice_Config& probe) {
-    const std::optional<QByteArray> bytes = ConfigFile::Read_Bytes(path);
+    const TRead<QByteArray> bytes = ConfigFile::Read_Bytes(path);
     if (!bytes) return {};
     probe.Set_Device(Get_Current_Device());
     Analyz::Parse_Config_Bytes(*bytes, probe, Get_Current_Device());
-    return {Model_Has(Param_Name) ? probe.Get_Name() : QString(),
+    return {Model_Has(ParamId::Name) ? probe.Get_Name() : QString(),
             Model_Ident(probe.Get_PK4_Ident())};
 }
 
 TFields TestCryptoFile(const QString& path) {
-    const std::optional<QByteArray> head = Read_Head(path, CryFile::List_Head_Size);
+    const TRead<QByteArray> head = Read_Head(path, CryFile::List_Head_Size);
     if (!head) return {};
     const CryFile::TCryClear clear = CryFile::Cry_Clear_Part(*head);
     if (!CryFile::Header_Names_Device(clear.Header, Get_Current_Device()))

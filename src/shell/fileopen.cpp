@@ -26,23 +26,6 @@
 
 using namespace u_DevCommand_Base;
 
-namespace ConfigFile {
-
-std::pair<QString, QString> Fault_Messages(TFault fault) {
-    switch (fault) {
-    case TFault::Too_Large:
-        return {QStringLiteral("Ошибка размера файла конфигурации - файл слишком велик"),
-                QStringLiteral("Проверьте источник файла")};
-    case TFault::Not_Text:
-        return {QStringLiteral("Ошибка формата файла конфигурации - файл не является текстовым"),
-                QStringLiteral("Проверьте источник файла")};
-    default:
-        return {QStringLiteral("Ошибка открытия файла"), QStringLiteral("Проверьте наличие файла")};
-    }
-}
-
-} // namespace ConfigFile
-
 namespace {
 
 const QString& All_Formats() {
@@ -87,11 +70,6 @@ bool Is_Crypto_File(const QString& fileName) {
 // The program's own locale (Russian), not the system's.
 QString File_Date_Text(const QString& fileName) {
     return QLocale().toString(QFileInfo(fileName).lastModified().date(), QLocale::ShortFormat);
-}
-
-void Report_Fault(ConfigFile::TFault fault) {
-    const auto [message, recommendation] = ConfigFile::Fault_Messages(fault);
-    Forms::Show_Error(message, recommendation, false, true);
 }
 
 } // namespace
@@ -173,10 +151,9 @@ bool T_FileOpen::OpenLoadFromFile(const QString& fileName) {
         Forms::FormDebug().Set_Text({});
         return true;
     }
-    ConfigFile::TFault fault = ConfigFile::TFault::None;
-    std::optional<ConfigFile::TContent> content = ConfigFile::Read(fileName, &fault);
+    TRead<ConfigFile::TContent> content = ConfigFile::Read(fileName);
     if (!content) {
-        Report_Fault(fault);
+        Forms::Show_Fault(content.Fault());
         return false;
     }
     Make_Current(content->Device);

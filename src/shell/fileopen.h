@@ -1,24 +1,16 @@
 #pragma once
 
 #include "formmain.h"
-#include "textfile.h"
+#include "textcut.h"
 
 #include <QObject>
 #include <QString>
 
 #include <functional>
-#include <optional>
 #include <utility>
 
 class QFileDialog;
 class T_ComDevice_Config;
-
-namespace ConfigFile {
-
-// Error line and recommendation of the error window for a fault.
-std::pair<QString, QString> Fault_Messages(TFault fault);
-
-} // namespace ConfigFile
 
 // The open command of the main window and the start file: a chosen file becomes the
 // edited document, its model made current, the pages rebuilt and the status line and

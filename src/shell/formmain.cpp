@@ -19,11 +19,13 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -69,6 +71,15 @@ void Fill_Button_Face(QWidget* sheet) {
     sheet->setAutoFillBackground(true);
 }
 
+// The layouts above a page made while the window is up keep the sizes they were given, and
+// a hidden sheet passes nothing on by itself: they are all told, up to the window.
+void Tell_Layouts(QWidget& page) {
+    for (QWidget* w = &page; !w->isWindow(); w = w->parentWidget()) {
+        w->updateGeometry();
+        if (QLayout* layout = w->parentWidget()->layout()) layout->invalidate();
+    }
+}
+
 void Set_Text_Colour(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, colour);
@@ -103,9 +114,17 @@ TFormMain::TFormMain(T_RegDevice& settings, T_ComDevice_Config& document,
     Attach_Hints();
     if (installPages) installPages(*this);
     Fit_Start_Size();
+    // A page switched to before its turn is made at once.
+    connect(pgc_PagesParam_MS, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index >= 0 && index < PageCount) Make(static_cast<TPageId>(index));
+    });
 }
 
-TFormMain::~TFormMain() = default;
+// The tab row changes its current tab as the sheets go: no page is made while the window
+// is taken apart.
+TFormMain::~TFormMain() {
+    disconnect(pgc_PagesParam_MS, nullptr, this, nullptr);
+}
 
 void TFormMain::Build_Pages() {
     pnl_PagesParam_MS->setObjectName(QStringLiteral("pnl_PagesParam_MS"));
@@ -227,6 +246,76 @@ void TFormMain::Install_Page(TPageId id, T_ParamPage* page) {
     m_pages[Index(id)] = page;
 }
 
+void TFormMain::Install_Page(TPageId id, TPageMaker Make) {
+    m_makers[Index(id)].Make = std::move(Make);
+    m_makeOrder.push_back(id);
+}
+
+void TFormMain::Make_With(TPageId Host, TPageId Guest) {
+    m_makers[Index(Host)].Guests.push_back(Guest);
+}
+
+T_ParamPage* TFormMain::Page(TPageId id) {
+    Make(id);
+    return m_pages[Index(id)];
+}
+
+void TFormMain::Make(TPageId id) {
+    TMaker& maker = m_makers[Index(id)];
+    if (Is_Made(id) || !maker.Make || maker.Making) return;
+    maker.Making = true;
+    T_ParamPage* page = maker.Make();
+    maker.Making = false;
+    Install_Page(id, page);
+    Catch_Up(id);
+    // Shown on a sheet already on screen, it is given the sheet's size before it lays out.
+    if (Tab_Sheet(id)->isVisible()) page->show();
+    Tell_Layouts(*page);
+    Make_Guests(id);
+}
+
+void TFormMain::Make_Guests(TPageId Host) {
+    if (!Is_Made(Host)) return;
+    for (const TPageId guest : m_makers[Index(Host)].Guests)
+        if (!Is_Page_Shown(guest)) Make(guest);
+}
+
+void TFormMain::Catch_Up(TPageId id) {
+    T_ParamPage* page = m_pages[Index(id)];
+    if (m_built) page->Create_();
+    if (m_drawn && Is_Redrawn(id)) page->Redraw_();
+    if (m_buttonsDrawn)
+        Unit_SetColor::Draw_Form_Buttons(page, {}, Unit_SetColor::Main_Button_Captions());
+}
+
+// One page a turn, so that input between them is not kept waiting; none while a walk is on
+// its way (a message it shows turns the event loop).
+void TFormMain::Make_Next_Later() {
+    QTimer::singleShot(0, this, [this] { Make_Next(); });
+}
+
+void TFormMain::Make_Next() {
+    if (m_walking > 0) {
+        m_makeDeferred = true;
+        return;
+    }
+    const auto due = [this](TPageId id) { return !Is_Made(id); };
+    const auto next = std::find_if(m_makeOrder.begin(), m_makeOrder.end(), due);
+    if (next == m_makeOrder.end()) return;
+    Make(*next);
+    if (std::any_of(m_makeOrder.begin(), m_makeOrder.end(), due)) Make_Next_Later();
+}
+
+TFormMain::TWalk::TWalk(TFormMain& main) : m_main(main) {
+    ++m_main.m_walking;
+}
+
+TFormMain::TWalk::~TWalk() {
+    if (--m_main.m_walking > 0 || !m_main.m_makeDeferred) return;
+    m_main.m_makeDeferred = false;
+    m_main.Make_Next_Later();
+}
+
 void TFormMain::Param_Visible(bool show) {
     pnl_PagesParam_MS->setVisible(show && ModeIs() == 1);
 }
@@ -240,10 +329,18 @@ void TFormMain::Create_All() {
     Calc_Shleif_Last();
     Calc_Rele_Count();
     Calc_Rele_Last();
+    m_built = true;
+    const TWalk walk(*this);
     for (const TPageId id : Create_Order) {
         pgc_PagesParam_MS->setTabVisible(Index(id), Is_Page_Shown(id));
-        if (T_ParamPage* page = Page(id)) page->Create_();
+        if (const QStringView caption = Page_Caption(id);
+            pgc_PagesParam_MS->tabText(Index(id)) != caption)
+            pgc_PagesParam_MS->setTabText(Index(id), caption.toString());
+        if (T_ParamPage* page = m_pages[Index(id)]) page->Create_();
     }
+    // A model that hides a guest's tab puts its groups on a page that stands.
+    for (const TPageId id : Create_Order)
+        Make_Guests(id);
 }
 
 // The validation names only pages the model shows; a hidden one is never made current.
@@ -257,13 +354,18 @@ void TFormMain::GotoItem(TPageId page, QWidget* Control) {
 }
 
 void TFormMain::Redraw_All() {
-    for (const TBindStep& step : Redraw_Order)
-        if (T_ParamPage* page = Page(step.Page); page && Step_Runs(step)) page->Redraw_();
+    m_drawn = true;
+    const TWalk walk(*this);
+    for (const TPageId id : Redraw_Order)
+        if (T_ParamPage* page = m_pages[Index(id)]; page && Is_Redrawn(id)) page->Redraw_();
 }
 
 void TFormMain::UnLoad_All() {
-    for (const TBindStep& step : UnLoad_Order)
-        if (T_ParamPage* page = Page(step.Page); page && Step_Runs(step)) page->UnLoad_();
+    for (const TPageId id : m_makeOrder)
+        Make(id);
+    const TWalk walk(*this);
+    for (const TPageId id : UnLoad_Order)
+        if (T_ParamPage* page = m_pages[Index(id)]; page && Is_Unloaded(id)) page->UnLoad_();
 }
 
 void TFormMain::FormatStaticTextStatus(const QString& fileName, int mode,
@@ -298,7 +400,16 @@ void TFormMain::showEvent(QShowEvent* event) {
     FormShow();
 }
 
+// Only the page shown first is made before the window is painted; the others follow it.
+void TFormMain::paintEvent(QPaintEvent* event) {
+    QMainWindow::paintEvent(event);
+    if (m_painted) return;
+    m_painted = true;
+    Make_Next_Later();
+}
+
 void TFormMain::FormShow() {
+    Make(static_cast<TPageId>(pgc_PagesParam_MS->currentIndex()));
     Create_All();
     m_document.Set_Device(Get_Current_Device());
     FormatStaticTextStatus({}, StatusLine::smDefault, false, {}, {});
@@ -313,6 +424,7 @@ void TFormMain::FormShow() {
     setWindowTitle(Caption_For(name));
     Param_Visible(true);
     Unit_SetColor::Draw_Form_Buttons(this, {}, Unit_SetColor::Main_Button_Captions());
+    m_buttonsDrawn = true;
     Mark_Unchanged(*this);
 }
 

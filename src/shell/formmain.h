@@ -8,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 class QLabel;
 class QTabWidget;
@@ -40,14 +41,28 @@ public:
     T_ComDevice_Config& Document() { return m_document; }
 
     // --- Page frame ---
+    using TPageMaker = std::function<T_ParamPage*()>;
+
     QWidget* Tab_Sheet(TPageId id) const { return m_sheets[Index(id)]; }
     // The window takes the page and puts it on its tab sheet.
     void Install_Page(TPageId id, T_ParamPage* page);
-    T_ParamPage* Page(TPageId id) const { return m_pages[Index(id)]; }
-    // Rebuilds every page for the current model: tab visibility first, then each page's
+    // The page is made by Make when it is first asked for: the page shown first before the
+    // window is painted, the others one per turn of the event loop after the first frame, in
+    // the order installed (a page that needs another is installed after it). Made late, a
+    // page is built and drawn as the walks before it would have, so it is like one made
+    // early.
+    void Install_Page(TPageId id, TPageMaker Make);
+    // Guest places its groups on Host while the model hides Guest's own tab: it is made with
+    // Host then.
+    void Make_With(TPageId Host, TPageId Guest);
+    // Made now when it was not yet.
+    T_ParamPage* Page(TPageId id);
+    bool Is_Made(TPageId id) const { return m_pages[Index(id)] != nullptr; }
+    // Rebuilds every page made for the current model: tab visibility first, then each page's
     // Create_, hidden tab or not (a page may build onto another page's tab).
     void Create_All();
     void Redraw_All();
+    // Makes the pages not made yet first: what they would store is part of the document.
     void UnLoad_All();
     // Shows the page when its tab is shown and focuses Control when the user could reach it.
     void GotoItem(TPageId page, QWidget* Control);
@@ -92,6 +107,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     // Asks first when the user's edits would be lost.
     void closeEvent(QCloseEvent* event) override;
     bool focusNextPrevChild(bool next) override;
@@ -108,6 +124,23 @@ private:
     void FormShow();
     bool Open_Start_File(const QString& fileName);
     void Show_Defaults();
+    // Makes page id with the pages placed on it, and builds and draws it as the walks did.
+    void Make(TPageId id);
+    void Make_Guests(TPageId Host);
+    void Catch_Up(TPageId id);
+    void Make_Next_Later();
+    void Make_Next();
+    // Counts a walk over the pages while it lasts.
+    class TWalk {
+    public:
+        explicit TWalk(TFormMain& main);
+        ~TWalk();
+        TWalk(const TWalk&) = delete;
+        TWalk& operator=(const TWalk&) = delete;
+
+    private:
+        TFormMain& m_main;
+    };
 
     T_RegDevice& m_settings;
     T_ComDevice_Config& m_document;
@@ -116,5 +149,20 @@ private:
     QVBoxLayout* m_workArea = nullptr;
     std::array<QWidget*, PageCount> m_sheets{};
     std::array<T_ParamPage*, PageCount> m_pages{};
+    struct TMaker {
+        TPageMaker Make;
+        std::vector<TPageId> Guests;
+        bool Making = false;
+    };
+    std::array<TMaker, PageCount> m_makers;
+    std::vector<TPageId> m_makeOrder;
+    // What a page made now has missed: a build, a drawing, the painted buttons.
+    bool m_built = false;
+    bool m_drawn = false;
+    bool m_buttonsDrawn = false;
+    // A walk is going over the pages (a message it shows may turn the event loop).
+    int m_walking = 0;
+    bool m_makeDeferred = false;
+    bool m_painted = false;
     bool m_shown = false;
 };

@@ -5,6 +5,7 @@
 #include "formerror.h"
 #include "formok.h"
 #include "formsetkeyconfig.h"
+#include "readresult.h"
 
 #include <QCoreApplication>
 
@@ -70,6 +71,10 @@ int Show_Error(const QString& message, const QString& recommendation, bool showC
     TFormErrorMessage& form = FormErrorMessage();
     form.SetMessages(message, recommendation, showContinue, showFix);
     return form.ShowModal();
+}
+
+void Show_Fault(const TReadFault& fault) {
+    Show_Error(fault.Message, fault.Recommendation, false, true);
 }
 
 int Show_Notice(const QString& message, const QString& recommendation, int align, int continueTag,

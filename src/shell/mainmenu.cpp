@@ -1,6 +1,5 @@
 #include "mainmenu.h"
 
-#include "comdeviceconfig.h"
 #include "devicecatalogue.h"
 #include "fileopen.h"
 #include "filesave.h"

@@ -14,9 +14,6 @@ namespace MaskName {
 
 namespace {
 
-constexpr int Param_Name = 7;   // "oa"
-constexpr int Param_Ident = 82; // "gi"
-
 constexpr TestLit::TCharSet Forbidden = TestLit::TCharSet()
                                             .With_Range(0x00, 0x1F)
                                             .With(0x7F)
@@ -84,7 +81,7 @@ QString Build_Mask_Name(quint8 kind1, const QString& prefix, const QString& deli
 
 QString Proposed_Name(const TSaveParam& p, const T_ComDevice_Config& doc) {
     if (p.MaskMode == 0) return QStringLiteral("config.ini");
-    const bool named = Model_Has(Param_Name) && Model_Has(Param_Ident);
+    const bool named = Model_Has(ParamId::Name) && Model_Has(ParamId::PK4);
     const QString alias = named ? doc.Get_Name() : QString();
     const QString ident = named ? doc.Get_PK4_Ident() : QString();
     return Build_Mask_Name(p.MaskIdent1, p.MaskPref, p.MaskDelim1, p.MaskIdent2, alias,

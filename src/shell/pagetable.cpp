@@ -2,108 +2,109 @@
 
 #include "modelfacts.h"
 
+namespace P = ParamId;
+using enum TPageId;
+
+namespace {
+
+bool Always() {
+    return true;
+}
+
+template <P::TParamId... Ids> bool Has_Any() {
+    return (Model_Has(Ids) || ...);
+}
+
+bool Has(std::optional<P::TParamId> id) {
+    return id && Model_Has(*id);
+}
+
+// Page, tab sheet, caption, when the tab shows; the page's own parameter, and the one it is
+// drawn for too: the relay page draws the control outputs as well, the partitions page the
+// loops' partitions even while its tab is hidden.
 // clang-format off
-const std::array<TPageInfo, PageCount> Page_Table = {{
-    {TPageId::Common,  u"Tab_Common",  u"Общие"},
-    {TPageId::Mode,    u"Tab_Mode",    u"Режимы"},
-    {TPageId::Indic,   u"Tab_Indic",   u"Индикация"},
-    {TPageId::Shleifs, u"Tab_Shleifs", u"Шлейфы"},
-    {TPageId::Parts,   u"Tab_Parts",   u"Разделы"},
-    {TPageId::Rele,    u"Tab_Rele",    u"Реле"},
-    {TPageId::Keys,    u"Tab_Keys",    u"Ключи"},
-    {TPageId::SMS,     u"Tab_SMS",     u"SMS"},
-    {TPageId::SMSK,    u"Tab_SMSK",    u"SMS-К"},
-    {TPageId::GSM,     u"Tab_GSM",     u"GSM-дозвон"},
-    {TPageId::PK4,     u"Tab_PK4",     u"IP/UDP"},
-    {TPageId::GPRS,    u"Tab_GPRS",    u"GPRS"},
-    {TPageId::LAN,     u"Tab_LAN",     u"Ethernet"},
-    {TPageId::EXT,     u"Tab_EXT",     u"Расширения"},
-    {TPageId::Logs,    u"tsLogs",      u"Логи"},
-}};
+constexpr auto Page_Rows = std::to_array<TPageInfo>({
+    {Common,  u"Tab_Common",  u"Общие",      Always,                                   {},             {}},
+    {Mode,    u"Tab_Mode",    u"Режимы",     Has_Any<P::SIM_Mode>,                     {},             {}},
+    {Indic,   u"Tab_Indic",   u"Индикация",  Always,                                   {},             {}},
+    {Shleifs, u"Tab_Shleifs", u"Шлейфы",     Has_Any<P::Shleif_Mode>,                  P::Shleif_Mode, {}},
+    {Parts,   u"Tab_Parts",   u"Разделы",    Has_Part_Delays,                          P::Part_Lists,  P::Shleif_Part},
+    {Rele,    u"Tab_Rele",    u"Реле",       Has_Any<P::Rele, P::OK>,                  P::Rele,        P::OK},
+    {Keys,    u"Tab_Keys",    u"Ключи",      Has_Any<P::Keys>,                         P::Keys,        {}},
+    {SMS,     u"Tab_SMS",     u"SMS",        Has_Any<P::SMS>,                          P::SMS,         {}},
+    {SMSK,    u"Tab_SMSK",    u"SMS-К",      Has_Any<P::SMS>,                          P::SMSK,        {}},
+    {GSM,     u"Tab_GSM",     u"GSM-дозвон", Has_Any<P::GSM>,                          P::GSM,         {}},
+    {PK4,     u"Tab_PK4",     u"IP/UDP",     Has_Any<P::PK4>,                          P::PK4,         {}},
+    {GPRS,    u"Tab_GPRS",    u"GPRS",       Has_Any<P::GPRS>,                         P::GPRS,        {}},
+    {LAN,     u"Tab_LAN",     u"Ethernet",   Has_Any<P::LAN>,                          P::LAN,         {}},
+    {EXT,     u"Tab_EXT",     u"Расширения", Has_Any<P::EXT_485, P::EXT_Type, P::UpdateSW_Site>, {},   {}},
+    {Logs,    u"tsLogs",      u"Логи",       Always,                                   {},             {}},
+});
 
-const std::array<TPageId, PageCount> Create_Order = {
-    TPageId::Common, TPageId::Mode, TPageId::Indic, TPageId::Parts, TPageId::Rele,
-    TPageId::SMS,    TPageId::SMSK, TPageId::GSM,   TPageId::PK4,   TPageId::GPRS,
-    TPageId::LAN,    TPageId::EXT,  TPageId::Keys,  TPageId::Shleifs, TPageId::Logs,
-};
+constexpr auto Create_Rows = std::to_array<TPageId>({
+    Common, Mode, Indic, Parts, Rele, SMS, SMSK, GSM, PK4, GPRS, LAN, EXT, Keys, Shleifs, Logs,
+});
 
-// The relay page runs for either of its tables (relays 56, control outputs 61) and draws
-// each only when the model has it.
-const std::array<TBindStep, 15> Redraw_Order = {{
-    {TPageId::Common,  {-1, -1}},
-    {TPageId::Mode,    {-1, -1}},
-    {TPageId::Indic,   {-1, -1}},
-    {TPageId::Parts,   {47, 46}},
-    {TPageId::Shleifs, {45, -1}},
-    {TPageId::Rele,    {56, 61}},
-    {TPageId::Keys,    {68, -1}},
-    {TPageId::SMS,     {72, -1}},
-    {TPageId::SMSK,    {74, -1}},
-    {TPageId::GSM,     {79, -1}},
-    {TPageId::PK4,     {82, -1}},
-    {TPageId::GPRS,    {86, -1}},
-    {TPageId::LAN,     {92, -1}},
-    {TPageId::EXT,     {-1, -1}},
-    {TPageId::Logs,    {-1, -1}},
-}};
+constexpr auto Redraw_Rows = std::to_array<TPageId>({
+    Common, Mode, Indic, Parts, Shleifs, Rele, Keys, SMS, SMSK, GSM, PK4, GPRS, LAN, EXT, Logs,
+});
 
-const std::array<TBindStep, 13> UnLoad_Order = {{
-    {TPageId::Mode,    {-1, -1}},
-    {TPageId::Indic,   {-1, -1}},
-    {TPageId::Shleifs, {45, -1}},
-    {TPageId::Rele,    {56, -1}},
-    {TPageId::Keys,    {68, -1}},
-    {TPageId::SMS,     {72, -1}},
-    {TPageId::SMSK,    {74, -1}},
-    {TPageId::GSM,     {79, -1}},
-    {TPageId::PK4,     {82, -1}},
-    {TPageId::GPRS,    {86, -1}},
-    {TPageId::Common,  {-1, -1}},
-    {TPageId::LAN,     {92, -1}},
-    {TPageId::EXT,     {-1, -1}},
-}};
+constexpr auto UnLoad_Rows = std::to_array<TPageId>({
+    Mode, Indic, Shleifs, Rele, Keys, SMS, SMSK, GSM, PK4, GPRS, Common, LAN, EXT,
+});
 // clang-format on
 
+constexpr bool Rows_In_Id_Order() {
+    for (std::size_t i = 0; i < Page_Rows.size(); ++i)
+        if (static_cast<std::size_t>(Page_Rows[i].Id) != i) return false;
+    return true;
+}
+
+template <std::size_t N> constexpr bool Each_Page_Once(const std::array<TPageId, N>& order) {
+    std::array<int, PageCount> seen{};
+    for (const TPageId id : order)
+        if (++seen[static_cast<std::size_t>(id)] > 1) return false;
+    return true;
+}
+
+template <std::size_t N> constexpr bool Holds(const std::array<TPageId, N>& order, TPageId page) {
+    for (const TPageId id : order)
+        if (id == page) return true;
+    return false;
+}
+
+static_assert(Page_Rows.size() == PageCount && Rows_In_Id_Order());
+static_assert(Create_Rows.size() == PageCount && Each_Page_Once(Create_Rows));
+static_assert(Redraw_Rows.size() == PageCount && Each_Page_Once(Redraw_Rows));
+static_assert(UnLoad_Rows.size() == PageCount - 2 && Each_Page_Once(UnLoad_Rows) &&
+              !Holds(UnLoad_Rows, Parts) && !Holds(UnLoad_Rows, Logs));
+
+} // namespace
+
+const std::array<TPageInfo, PageCount> Page_Table = Page_Rows;
+const std::array<TPageId, PageCount> Create_Order = Create_Rows;
+const std::array<TPageId, PageCount> Redraw_Order = Redraw_Rows;
+const std::span<const TPageId> UnLoad_Order = UnLoad_Rows;
+
 const TPageInfo& Page_Info(TPageId id) {
-    return Page_Table[static_cast<int>(id)];
+    return Page_Table[static_cast<std::size_t>(id)];
 }
 
 bool Is_Page_Shown(TPageId id) {
-    switch (id) {
-    case TPageId::Common:
-    case TPageId::Indic:
-    case TPageId::Logs:
-        return true;
-    case TPageId::Mode:
-        return Model_Has(9);
-    case TPageId::Shleifs:
-        return Model_Has(45);
-    case TPageId::Parts:
-        return Has_Part_Delays();
-    case TPageId::Rele:
-        return Model_Has(56) || Model_Has(61);
-    case TPageId::Keys:
-        return Model_Has(68);
-    case TPageId::SMS:
-    case TPageId::SMSK:
-        return Model_Has(72);
-    case TPageId::GSM:
-        return Model_Has(79);
-    case TPageId::PK4:
-        return Model_Has(82);
-    case TPageId::GPRS:
-        return Model_Has(86);
-    case TPageId::LAN:
-        return Model_Has(92);
-    case TPageId::EXT:
-        return Model_Has(36) || Model_Has(37) || Model_Has(99);
-    }
-    return false;
+    return Page_Info(id).Shown();
 }
 
-bool Step_Runs(const TBindStep& step) {
-    if (step.Ids[0] < 0) return true;
-    for (const int id : step.Ids)
-        if (id >= 0 && Model_Has(id)) return true;
-    return false;
+QStringView Page_Caption(TPageId id) {
+    if (id == TPageId::LAN && Model_Has(ParamId::WiFi)) return u"LAN";
+    return Page_Info(id).Caption;
+}
+
+bool Is_Redrawn(TPageId id) {
+    const TPageInfo& page = Page_Info(id);
+    return !page.Key || Has(page.Key) || Has(page.Drawn_Also);
+}
+
+bool Is_Unloaded(TPageId id) {
+    const TPageInfo& page = Page_Info(id);
+    return !page.Key || Has(page.Key);
 }

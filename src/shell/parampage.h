@@ -3,7 +3,7 @@
 #include <QWidget>
 
 // The contract of one parameter page of the main window. A page makes its controls when
-// it is constructed (so the window can size itself to fit them) and is then driven by the
+// it is constructed (the window makes it when it is first needed) and is then driven by the
 // main window's walks: Create_ shows what the current model has, Redraw_ fills the controls
 // from the document, UnLoad_ writes them back. The tab's visibility is set before Create_,
 // which runs whether the tab is shown or not: a page may place groups on another page's tab

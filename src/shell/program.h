@@ -1,7 +1,6 @@
 #pragma once
 
 #include "comdevice.h"
-#include "comdeviceconfig.h"
 #include "formmain.h"
 #include "ibtmexpw.h"
 #include "lexems.h"
@@ -11,6 +10,8 @@
 
 #include <functional>
 #include <memory>
+
+class T_ComDevice_Config;
 
 // The objects that live for the whole run, created in start-up order: the settings (read
 // before anything else), the windows with the main window first, the shared lexer and the
@@ -37,8 +38,8 @@ public:
     TLexPipe& Lexer() { return m_lexer; }
     TLexema& Lexema() { return m_lexema; }
     T_ComDevice& Scratch() { return m_scratch; }
-    T_ComDevice_Config& Document() { return m_document; }
-    T_ComDevice_Config& Probe() { return m_probe; }
+    T_ComDevice_Config& Document() { return *m_document; }
+    T_ComDevice_Config& Probe() { return *m_probe; }
     TFormMain& Main() { return *m_main; }
 
     // Shows the main window and runs the message loop until it closes.
@@ -49,8 +50,9 @@ private:
     TLexPipe m_lexer;
     TLexema m_lexema;
     T_ComDevice m_scratch;
-    T_ComDevice_Config m_document;
-    T_ComDevice_Config m_probe;
+    // Held apart so that what includes this needs no more of the document than its name.
+    std::unique_ptr<T_ComDevice_Config> m_document;
+    std::unique_ptr<T_ComDevice_Config> m_probe;
     std::unique_ptr<TFormMain> m_main;
 };
 

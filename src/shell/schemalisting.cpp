@@ -15,10 +15,6 @@ namespace SchemaListing {
 namespace {
 
 constexpr int Rule_Width = 110;
-constexpr int Id_Loop_Modes = ParamId::Shleif_Mode;
-constexpr int Id_Relay_Modes = ParamId::Rele;
-constexpr int Id_Gsm_Phones = ParamId::GSM;
-constexpr int Id_Sms_Phones = ParamId::SMS;
 
 QString Rule(char16_t c) {
     return QString(Rule_Width, QChar(c));
@@ -63,24 +59,24 @@ void Add_Codes(QStringList& lines, int count, TGetRow row, TGetText text, TGetVa
 }
 
 void Add_Code_Tables(QStringList& lines) {
-    if (Model_Has(Id_Loop_Modes)) {
+    if (Model_Has(ParamId::Shleif_Mode)) {
         lines << QStringLiteral("Описание типов шлейфов:") << QStringLiteral("Код,Описание");
         Add_Codes(lines, Shleif::Get_Count(), Shleif::Get_Row_By_Number, Shleif::Get_Text,
                   Shleif::Get_Value);
         Add_Gap(lines);
     }
-    if (Model_Has(Id_Relay_Modes)) {
+    if (Model_Has(ParamId::Rele)) {
         lines << QStringLiteral("Описание типов реле:") << QStringLiteral("Код,Описание");
         Add_Codes(lines, Rele::Get_Count(), Rele::Get_Row_By_Number, Rele::Get_Text,
                   Rele::Get_Value);
         Add_Gap(lines);
     }
-    if (Model_Has(Id_Gsm_Phones)) {
+    if (Model_Has(ParamId::GSM)) {
         lines << QStringLiteral("Описание типов GSM-телефонов:")
               << QStringLiteral("Код+ Режим   ,Описание");
         Add_Gap(lines);
     }
-    if (Model_Has(Id_Sms_Phones)) {
+    if (Model_Has(ParamId::SMS)) {
         lines << QStringLiteral("Описание типов SMS-телефонов:") << QStringLiteral("Код,Описание");
         Add_Codes(lines, SMS::Get_Count(), SMS::Get_Row_By_Number, SMS::Get_Text, SMS::Get_Value);
     }

@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QMouseEvent>
 
 using namespace u_DevCommand_Base;
 
@@ -44,26 +45,45 @@ void T_UnsavedEdits::Keep() {
     m_device = Get_Current_Device();
 }
 
+namespace {
+
+// The pointer passing over a window changes nothing: Qt counts entering, leaving and hovering
+// as input events too, and the pointer stands over the window as it first appears.
+bool Is_Passing_Pointer(const QEvent& event) {
+    switch (event.type()) {
+    case QEvent::Enter:
+    case QEvent::Leave:
+    case QEvent::HoverEnter:
+    case QEvent::HoverMove:
+    case QEvent::HoverLeave:
+        return true;
+    case QEvent::MouseMove:
+        return static_cast<const QMouseEvent&>(event).buttons() == Qt::NoButton;
+    default:
+        return false;
+    }
+}
+
 // Every key, click, wheel turn, touch or drop counts, wherever it goes: the key reader types
 // into the pages through posted keys, and a pop-up editor is a window of its own.
+bool Is_User_Input(const QEvent& event) {
+    const QEvent::Type type = event.type();
+    if (type == QEvent::InputMethod || type == QEvent::DragEnter || type == QEvent::Drop)
+        return true;
+    return event.isInputEvent() && !Is_Passing_Pointer(event);
+}
+
+} // namespace
+
 bool T_UnsavedEdits::eventFilter(QObject* watched, QEvent* event) {
-    const QEvent::Type type = event->type();
-    if (m_state == TState::Pending && (event->isInputEvent() || type == QEvent::InputMethod ||
-                                       type == QEvent::DragEnter || type == QEvent::Drop))
-        Keep();
+    if (m_state == TState::Pending && Is_User_Input(*event)) Keep();
     return QObject::eventFilter(watched, event);
 }
 
 bool T_UnsavedEdits::Is_Changed() {
-    switch (m_state) {
-    case TState::None:
-        return false;
-    case TState::Pending:
-        Keep();
-        return false;
-    case TState::Kept:
-        break;
-    }
+    // No input since the mark: nothing the user did can be lost, and the pages need not be
+    // made and unloaded for a command that throws them away (a close right after the start).
+    if (m_state != TState::Kept) return false;
     m_main.UnLoad_All();
     return Get_Current_Device() != m_device || Text() != m_unchanged;
 }

@@ -28,8 +28,8 @@ public:
     // kept as the unchanged one as the pages store it back (what they normalise on their
     // own is no change), before any input of the user reaches them.
     void Mark_Unchanged();
-    // Unloads the pages and compares with the kept text (a mark still waiting is kept now,
-    // so nothing changed); nothing counts as changed before the first mark.
+    // Unloads the pages and compares with the kept text; nothing counts as changed before
+    // the first mark, nor before the first input after a mark (the mark is kept then).
     bool Is_Changed();
     // Asks when the document changed: true when the command may go on (saved, or the user
     // chose not to); false keeps everything as it is.

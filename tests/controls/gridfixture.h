@@ -31,8 +31,8 @@ inline void Bind(T_ComDevice_Config& doc, int id, qint32 first, int count, int s
 // An expander slot of the given type; loop expanders also get their loop count and start.
 inline void Extender(T_ComDevice_Config& doc, qint32 slot, qint32 type, qint32 count = 0,
                      qint32 start = 0) {
-    doc.Entries(37).at(static_cast<std::size_t>(slot - 1)).Value1 = type;
-    T_ComDevice& loops = doc.Entries(38).at(static_cast<std::size_t>(slot - 1));
+    doc.Entries(ParamId::EXT_Type).at(static_cast<std::size_t>(slot - 1)).Value1 = type;
+    T_ComDevice& loops = doc.Entries(ParamId::EXT_Shleifs).at(static_cast<std::size_t>(slot - 1));
     loops.Value1 = count;
     loops.Value2 = start;
 }

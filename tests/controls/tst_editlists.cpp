@@ -2,6 +2,7 @@
 
 #include "comdeviceconfig.h"
 #include "devicecatalogue.h"
+#include "devicescope.h"
 #include "editclb.h"
 #include "editlb.h"
 #include "editsg.h"
@@ -23,10 +24,10 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
-using u_DevCommand_Base::Get_Current_Device;
 using u_DevCommand_Base::Set_Current_Device;
 
 QColor Colour(TColor c) {
@@ -50,10 +51,10 @@ QString Hint_Text() {
 
 } // namespace
 
-class TestEditLists final : public QObject {
+class TstEditLists final : public QObject {
     Q_OBJECT
 
-    quint8 m_savedDevice = 0;
+    std::optional<TDeviceScope> m_device;
 
     // Clicks the check box of item index.
     static void Click_Box(TEditCLB& list, int index) {
@@ -69,13 +70,10 @@ class TestEditLists final : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() {
-        QApplication::setStyle(QStringLiteral("Fusion"));
-        m_savedDevice = Get_Current_Device();
-    }
-    void init() { Set_Current_Device(14); }
+    void initTestCase() { QApplication::setStyle(QStringLiteral("Fusion")); }
+    void init() { m_device.emplace(14); }
     void cleanup() {
-        Set_Current_Device(m_savedDevice);
+        m_device.reset();
         Item_Hint::Set_HideHint(false);
     }
 
@@ -295,5 +293,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestEditLists)
+QTEST_MAIN(TstEditLists)
 #include "tst_editlists.moc"

@@ -4,6 +4,7 @@
 
 #include "comdeviceconfig.h"
 #include "devicecatalogue.h"
+#include "devicescope.h"
 #include "editclb.h"
 #include "editlb.h"
 #include "editsg.h"
@@ -124,10 +125,10 @@ private:
     QRegion& m_painted;
 };
 
-class TestEditSG final : public QObject {
+class TstEditSG final : public QObject {
     Q_OBJECT
 
-    quint8 m_savedDevice = 0;
+    TDeviceScope m_device;
     std::unique_ptr<T_ComDevice_Config> m_doc;
     std::unique_ptr<QWidget> m_window;
     TTestSG* m_table = nullptr;
@@ -237,10 +238,8 @@ class TestEditSG final : public QObject {
 private Q_SLOTS:
     void initTestCase() {
         QApplication::setStyle(QStringLiteral("Fusion"));
-        m_savedDevice = u_DevCommand_Base::Get_Current_Device();
         u_DevCommand_Base::Set_Current_Device(14);
     }
-    void cleanupTestCase() { u_DevCommand_Base::Set_Current_Device(m_savedDevice); }
     void init() {
         m_stores.clear();
         Build();
@@ -753,9 +752,9 @@ private:
     }
 };
 
-QWidget* TestEditSG::Item_Hint_Window() {
+QWidget* TstEditSG::Item_Hint_Window() {
     return Item_Hint::Visible_Window();
 }
 
-QTEST_MAIN(TestEditSG)
+QTEST_MAIN(TstEditSG)
 #include "tst_editsg.moc"

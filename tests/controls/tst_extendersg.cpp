@@ -1,3 +1,4 @@
+#include "devicescope.h"
 #include "editlb.h"
 #include "extendersg.h"
 #include "gridfixture.h"
@@ -27,17 +28,13 @@ QStringList Items(const TEditLB& list) {
 
 } // namespace
 
-class TestExtenderSG final : public QObject {
+class TstExtenderSG final : public QObject {
     Q_OBJECT
 
-    quint8 m_savedDevice = 0;
+    TDeviceScope m_device;
 
 private Q_SLOTS:
-    void initTestCase() {
-        QApplication::setStyle(QStringLiteral("Fusion"));
-        m_savedDevice = u_DevCommand_Base::Get_Current_Device();
-    }
-    void cleanupTestCase() { u_DevCommand_Base::Set_Current_Device(m_savedDevice); }
+    void initTestCase() { QApplication::setStyle(QStringLiteral("Fusion")); }
 
     void rowTakesTheColourOfItsSlotsType_data() {
         QTest::addColumn<qint32>("type");
@@ -119,5 +116,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestExtenderSG)
+QTEST_MAIN(TstExtenderSG)
 #include "tst_extendersg.moc"

@@ -6,34 +6,25 @@
 #include <QTest>
 #include <QTextDocument>
 
-class TestHelp final : public QObject {
+class TstHelp final : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void tableHoldsEveryCodeOnceInOrder() {
-        const QList<qint32> expected = {
-            1,    10,   11,   12,   13,   14,   15,   16,   17,   18,   19,   100,  101,  102,
-            103,  104,  105,  106,  107,  108,  109,  110,  111,  112,  113,  114,  115,  116,
-            117,  118,  119,  200,  210,  211,  212,  213,  214,  220,  221,  222,  224,  223,
-            230,  231,  232,  233,  234,  235,  236,  237,  240,  241,  242,  300,  310,  311,
-            312,  320,  321,  322,  323,  330,  331,  332,  333,  334,  335,  336,  337,  338,
-            339,  400,  410,  500,  510,  511,  512,  513,  514,  515,  520,  521,  522,  550,
-            551,  552,  553,  554,  555,  570,  600,  601,  602,  610,  611,  612,  613,  621,
-            622,  623,  630,  631,  632,  633,  641,  642,  700,  710,  711,  712,  713,  714,
-            715,  716,  717,  718,  719,  720,  721,  722,  800,  810,  811,  812,  813,  814,
-            815,  801,  820,  821,  823,  822,  824,  830,  831,  832,  833,  900,  910,  911,
-            912,  1000, 1011, 1012, 1020, 1021, 1022, 1100, 1110, 1111, 1112, 1113, 1114, 1120,
-            1121, 1122, 1123, 1124, 1200, 1201, 1210, 1211, 1212, 1213, 1220, 1221, 1222, 1223,
-            1224, 1225, 1300, 1302, 1301, 1303, 1304, 1305, 1306, 1310, 1311, 1312, 1313, 1314,
-            1315, 1320, 1321, 1322, 1323, 1330, 1331, 1340, 1341, 1342, 1343, 1344, 1400, 1401,
-            1402, 1403, 1404, 1405, 1406, 1407, 1408, 1409, 1410, 1411, 1412, 1413, 1414, 1415,
-            2000, 2001, 2002, 2003, 2004, 2005, 2006, 2007, 2100, 2110, 2111, 2112, 2113, 2114,
-            2120, 2121, 2122, 2123, 2124, 2125, 2130};
-        QList<qint32> codes;
-        for (const Help::R_HELP_Type& row : Help::Help_Texts())
-            codes.append(row.Help_Id);
-        QCOMPARE(codes, expected);
-        QCOMPARE(QSet<qint32>(codes.cbegin(), codes.cend()).size(), codes.size());
+    // Codes are grouped by page in hundreds, the groups in order (within a group the table
+    // keeps the design's order), and each code is there once. That every code the program
+    // asks for has a text is checked where every page is built (tst_install).
+    void tableHoldsEveryCodeOnceInPageOrder() {
+        QSet<qint32> seen;
+        qint32 group = 0;
+        for (const Help::R_HELP_Type& row : Help::Help_Texts()) {
+            const QString id = QString::number(row.Help_Id);
+            QVERIFY2(row.Help_Id > 0, qPrintable(id));
+            QVERIFY2(!seen.contains(row.Help_Id), qPrintable(id));
+            QVERIFY2(row.Help_Id / 100 >= group, qPrintable(id));
+            seen.insert(row.Help_Id);
+            group = row.Help_Id / 100;
+        }
+        QVERIFY(seen.size() > 200);
     }
 
     // Painters show the short part alone and tooltips both: neither may be empty, and a
@@ -157,8 +148,15 @@ private Q_SLOTS:
     void unknownCodeChangesNothing() {
         QFETCH(int, helpId);
         QVERIFY(!Help::Get_Text(helpId).has_value());
+        static QList<qint32> missing;
+        missing.clear();
+        Help::Set_Missing_Hook([](qint32 code) { missing.append(code); });
         QLabel bare;
         QVERIFY(!Help::Set_Hint(&bare, helpId));
+        QLabel known;
+        QVERIFY(Help::Set_Hint(&known, 13)); // a code with a text is not reported
+        QCOMPARE(missing, QList<qint32>{helpId});
+        Help::Set_Missing_Hook(nullptr);
         QVERIFY(bare.toolTip().isEmpty());
         QCOMPARE(Help::Help_Context(&bare), 0);
         QVERIFY(Help::Hint(&bare).isEmpty());
@@ -192,5 +190,5 @@ private:
     }
 };
 
-QTEST_MAIN(TestHelp)
+QTEST_MAIN(TstHelp)
 #include "tst_help.moc"

@@ -1,3 +1,4 @@
+#include "devicescope.h"
 #include "editclb.h"
 #include "gridfixture.h"
 #include "keys.h"
@@ -30,17 +31,13 @@ bool Has_Red(const QImage& image, const QRect& area) {
 
 } // namespace
 
-class TestKeySG final : public QObject {
+class TstKeySG final : public QObject {
     Q_OBJECT
 
-    quint8 m_savedDevice = 0;
+    TDeviceScope m_device;
 
 private Q_SLOTS:
-    void initTestCase() {
-        QApplication::setStyle(QStringLiteral("Fusion"));
-        m_savedDevice = u_DevCommand_Base::Get_Current_Device();
-    }
-    void cleanupTestCase() { u_DevCommand_Base::Set_Current_Device(m_savedDevice); }
+    void initTestCase() { QApplication::setStyle(QStringLiteral("Fusion")); }
 
     void rowTakesTheColourOfTheKeysRight_data() {
         QTest::addColumn<qint32>("right");
@@ -181,6 +178,6 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestKeySG)
+QTEST_MAIN(TstKeySG)
 #include "testlit.h"
 #include "tst_keysg.moc"

@@ -26,7 +26,7 @@ QColor Colour(TColor colour) {
 
 } // namespace
 
-class TestLogsSG final : public QObject {
+class TstLogsSG final : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
@@ -42,7 +42,7 @@ class TestLogsSG final : public QObject {
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(*Codec1251::Encode(text));
         file.close();
-        QVERIFY(!m_files.Load(m_dir.path()).Failed);
+        QVERIFY(m_files.Load(m_dir.path()));
         m_table->Model()->Refill();
     }
 
@@ -82,7 +82,7 @@ private Q_SLOTS:
 
     void cleanup() { m_window.reset(); }
 
-    void empty_table_keeps_one_blank_row() {
+    void emptyTableKeepsOneBlankRow() {
         QCOMPARE(m_table->model()->rowCount(), 1);
         QCOMPARE(m_table->model()->index(0, Col_Text).data().toString(), QString());
         QCOMPARE(m_table->model()->headerData(0, Qt::Horizontal).toString(), u"№"_s);
@@ -90,7 +90,7 @@ private Q_SLOTS:
 
     // The record's colours fill all five cells, the fixed ones too; the focused table's
     // selected cell of the current row is pale yellow.
-    void paints_record_colours() {
+    void paintsRecordColours() {
         Load(u"01/01/24,00:00:00 eth: no link\r\nпатруль\r\n"_s);
         QCOMPARE(Painted(0, Col_Number), Colour(0xAAAAFF));
         QCOMPARE(Painted(0, Col_Explanation), Colour(0xAAAAFF));
@@ -104,7 +104,7 @@ private Q_SLOTS:
     }
 
     // A typed letter does not go looking through the records.
-    void typing_searches_nothing() {
+    void typingSearchesNothing() {
         Load(u"alpha\r\nbeta\r\nbravo\r\n"_s);
         m_table->setFocus();
         m_table->setCurrentIndex(m_table->model()->index(0, Col_Text));
@@ -112,7 +112,7 @@ private Q_SLOTS:
         QCOMPARE(m_table->currentIndex().row(), 0);
     }
 
-    void mask_recolours() {
+    void maskRecolours() {
         Load(u"что-то\r\n"_s);
         QCOMPARE(Painted(0, Col_Text), QApplication::palette().color(QPalette::Base));
         m_mask.Set_Log_Mask(0);
@@ -122,7 +122,7 @@ private Q_SLOTS:
     // However many records, the model has rows only for those in sight (and one cut by the
     // bottom edge): the view keeps data for every row of its model. The vertical bar runs
     // over all records, and the last one comes wholly into sight.
-    void holds_only_the_rows_in_sight() {
+    void holdsOnlyTheRowsInSight() {
         Load_Lines(100000);
         const int sight = m_table->Rows_In_Sight();
         QCOMPARE_GT(sight, 5);
@@ -154,7 +154,7 @@ private Q_SLOTS:
     }
 
     // The keys move the current cell over all records; the window follows it.
-    void keys_move_over_all_records() {
+    void keysMoveOverAllRecords() {
         Load_Lines(100000);
         const int sight = m_table->Rows_In_Sight();
         QScrollBar* bar = m_table->verticalScrollBar();
@@ -188,7 +188,7 @@ private Q_SLOTS:
 
     // Scrolled away by the bar, the current cell stays with its record: out of sight it is no
     // cell of the table; the next key brings it back into sight.
-    void current_cell_stays_with_its_record() {
+    void currentCellStaysWithItsRecord() {
         Load_Lines(1000);
         QScrollBar* bar = m_table->verticalScrollBar();
         m_table->setFocus();
@@ -213,14 +213,14 @@ private Q_SLOTS:
 
     // A line of megabytes is handed out cut short (to a screen reader, say); the cell draws
     // it from its bytes, scrolled as ever.
-    void long_text_is_handed_out_short() {
+    void longTextIsHandedOutShort() {
         Load(QString(1 << 20, u'Ж') + u"\r\n");
         QCOMPARE(Cell(0, Col_Text), QString(Cell_Text_Limit, u'Ж'));
         QCOMPARE(m_table->Model()->Scrolled_Bytes(0, Col_Text).size(), 1 << 20);
     }
 
     // The scroll bars set the offsets; the maximum only grows until brought back to 0.
-    void scroll_bars() {
+    void scrollBars() {
         Load(QString(200, u'x') + u"\r\n");
         m_table->Set_Scroll_Max(Col_Text, 200);
         m_table->Set_Scroll_Max(Col_Text, 50);
@@ -237,5 +237,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestLogsSG)
+QTEST_MAIN(TstLogsSG)
 #include "tst_logssg.moc"

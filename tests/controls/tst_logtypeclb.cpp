@@ -8,7 +8,7 @@
 
 using namespace u_Logs_Image;
 
-class TestLogTypeCLB final : public QObject {
+class TstLogTypeCLB final : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TLogTypeCLB> m_list;
@@ -32,7 +32,7 @@ private Q_SLOTS:
     }
 
     // Filled column by column: four rows, the fifth item heads the second column.
-    void four_columns() {
+    void fourColumns() {
         const QRect first = m_list->visualItemRect(m_list->item(0));
         const QRect fourth = m_list->visualItemRect(m_list->item(3));
         const QRect fifth = m_list->visualItemRect(m_list->item(4));
@@ -44,7 +44,7 @@ private Q_SLOTS:
         QCOMPARE(m_list->Item_Height(), m_list->viewport()->height() / 4 - 2);
     }
 
-    void checks_and_mask() {
+    void checksAndMask() {
         QSignalSpy changed(m_list.get(), &QListWidget::itemChanged);
         m_list->Set_Checks(TLog_Mask::Initial);
         QCOMPARE(changed.count(), 0);
@@ -59,7 +59,7 @@ private Q_SLOTS:
 
     // Each item shows its category's background, and its text in a colour that stands out
     // from it (no white on white).
-    void items_in_category_colours() {
+    void itemsInCategoryColours() {
         m_list->setCurrentIndex(QModelIndex());
         const QImage image = m_list->viewport()->grab().toImage();
         for (int i = 0; i < 16; ++i) {
@@ -75,7 +75,7 @@ private Q_SLOTS:
     }
 
     // The focused item stands on the highlight colour.
-    void focused_item() {
+    void focusedItem() {
         m_list->setFocus();
         m_list->setCurrentRow(2);
         QTRY_VERIFY(m_list->hasFocus());
@@ -86,5 +86,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestLogTypeCLB)
+QTEST_MAIN(TstLogTypeCLB)
 #include "tst_logtypeclb.moc"

@@ -20,7 +20,7 @@ std::unique_ptr<TMaskEdit> Make(const QString& kind) {
 
 } // namespace
 
-class TestMaskedEdits final : public QObject {
+class TstMaskedEdits final : public QObject {
     Q_OBJECT
 
     static void classes() {
@@ -126,5 +126,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestMaskedEdits)
+QTEST_MAIN(TstMaskedEdits)
 #include "tst_maskededits.moc"

@@ -3,7 +3,7 @@
 #include <QListWidget>
 #include <QTest>
 
-class TestParseList final : public QObject {
+class TstParseList final : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -63,5 +63,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestParseList)
+QTEST_MAIN(TstParseList)
 #include "tst_parselist.moc"

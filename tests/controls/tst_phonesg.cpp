@@ -1,3 +1,4 @@
+#include "devicescope.h"
 #include "docfixture.h"
 #include "editclb.h"
 #include "event.h"
@@ -18,23 +19,19 @@ constexpr int ColParts = 3;
 
 // The document as read from a file without "so" lines: the SMS table runs in list mode.
 void Forget_Loaded_Events(T_ComDevice_Config& doc) {
-    for (T_ComDevice& e : doc.Entries(73))
+    for (T_ComDevice& e : doc.Entries(ParamId::SMS_Events))
         e.Loaded = 0;
 }
 
 } // namespace
 
-class TestPhoneSG final : public QObject {
+class TstPhoneSG final : public QObject {
     Q_OBJECT
 
-    quint8 m_savedDevice = 0;
+    TDeviceScope m_device;
 
 private Q_SLOTS:
-    void initTestCase() {
-        QApplication::setStyle(QStringLiteral("Fusion"));
-        m_savedDevice = u_DevCommand_Base::Get_Current_Device();
-    }
-    void cleanupTestCase() { u_DevCommand_Base::Set_Current_Device(m_savedDevice); }
+    void initTestCase() { QApplication::setStyle(QStringLiteral("Fusion")); }
 
     void smsRowInEventModeTakesTheColourOfItsGroups() {
         auto doc = Document(5);
@@ -127,5 +124,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestPhoneSG)
+QTEST_MAIN(TstPhoneSG)
 #include "tst_phonesg.moc"

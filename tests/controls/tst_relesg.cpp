@@ -1,3 +1,4 @@
+#include "devicescope.h"
 #include "gridfixture.h"
 #include "ok.h"
 #include "rele.h"
@@ -8,17 +9,13 @@
 
 using namespace GridFixture;
 
-class TestReleSG final : public QObject {
+class TstReleSG final : public QObject {
     Q_OBJECT
 
-    quint8 m_savedDevice = 0;
+    TDeviceScope m_device;
 
 private Q_SLOTS:
-    void initTestCase() {
-        QApplication::setStyle(QStringLiteral("Fusion"));
-        m_savedDevice = u_DevCommand_Base::Get_Current_Device();
-    }
-    void cleanupTestCase() { u_DevCommand_Base::Set_Current_Device(m_savedDevice); }
+    void initTestCase() { QApplication::setStyle(QStringLiteral("Fusion")); }
 
     void rowTakesTheColoursOfItsMode_data() {
         QTest::addColumn<int>("imageRow");
@@ -66,5 +63,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestReleSG)
+QTEST_MAIN(TstReleSG)
 #include "tst_relesg.moc"

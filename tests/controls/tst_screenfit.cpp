@@ -10,7 +10,7 @@ class TstScreenFit final : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void drop_down_data() {
+    void dropDown_data() {
         QTest::addColumn<QRect>("work");
         QTest::addColumn<QRect>("cell");
         QTest::addColumn<QSize>("size");
@@ -35,7 +35,7 @@ private Q_SLOTS:
             << QRect(-170, 720, 150, 200);
     }
 
-    void drop_down() {
+    void dropDown() {
         QFETCH(QRect, work);
         QFETCH(QRect, cell);
         QFETCH(QSize, size);
@@ -70,7 +70,7 @@ private Q_SLOTS:
 
     // The item hint of a list near the right edge goes to its left; where neither side holds
     // it whole, it wraps narrower to the roomier side; it never leaves the work area.
-    void item_hint_data() {
+    void itemHint_data() {
         QTest::addColumn<QRect>("list");
         QTest::addColumn<bool>("onRight");
         QTest::newRow("room on the right") << QRect(100, 100, 120, 200) << true;
@@ -79,7 +79,7 @@ private Q_SLOTS:
         QTest::newRow("wide list, little room on both sides") << QRect(150, 100, 700, 200) << true;
     }
 
-    void item_hint() {
+    void itemHint() {
         QFETCH(QRect, list);
         QFETCH(bool, onRight);
         const QRect work(0, 0, 1024, 728);

@@ -1,3 +1,4 @@
+#include "devicescope.h"
 #include "editlb.h"
 #include "gridfixture.h"
 #include "shleif.h"
@@ -20,17 +21,13 @@ qint32 Type(int imageRow) {
 
 } // namespace
 
-class TestShleifSG final : public QObject {
+class TstShleifSG final : public QObject {
     Q_OBJECT
 
-    quint8 m_savedDevice = 0;
+    TDeviceScope m_device;
 
 private Q_SLOTS:
-    void initTestCase() {
-        QApplication::setStyle(QStringLiteral("Fusion"));
-        m_savedDevice = u_DevCommand_Base::Get_Current_Device();
-    }
-    void cleanupTestCase() { u_DevCommand_Base::Set_Current_Device(m_savedDevice); }
+    void initTestCase() { QApplication::setStyle(QStringLiteral("Fusion")); }
 
     void rowTakesTheColourOfItsLoopType_data() {
         QTest::addColumn<int>("imageRow");
@@ -127,5 +124,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestShleifSG)
+QTEST_MAIN(TstShleifSG)
 #include "tst_shleifsg.moc"

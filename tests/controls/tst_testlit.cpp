@@ -48,7 +48,7 @@ const QString Cyrillic = QStringLiteral("АБВЁЖЯабвёжя");
 
 } // namespace
 
-class TestTestLit final : public QObject {
+class TstTestLit final : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -315,5 +315,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestTestLit)
+QTEST_MAIN(TstTestLit)
 #include "tst_testlit.moc"

@@ -68,7 +68,7 @@ QPixmap Image_With_Corner(const QColor& corner, const QColor& centre) {
 
 } // namespace
 
-class TestUnitSetColor final : public QObject {
+class TstUnitSetColor final : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -281,5 +281,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestUnitSetColor)
+QTEST_MAIN(TstUnitSetColor)
 #include "tst_unit_setcolor.moc"

@@ -131,11 +131,11 @@ QStringList All_Texts(const TLogFile_List& files) {
 
 } // namespace
 
-class TestLogFiles final : public QObject {
+class TstLogFiles final : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void parse_line_data() {
+    void parseLine_data() {
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("text");
@@ -158,7 +158,7 @@ private Q_SLOTS:
         QTest::newRow("empty") << u""_s << u""_s << u""_s << 50;
     }
 
-    void parse_line() {
+    void parseLine() {
         QFETCH(QString, line);
         QFETCH(QString, date);
         QFETCH(QString, text);
@@ -204,7 +204,7 @@ private Q_SLOTS:
         QCOMPARE(list.Message(-1), 0);
     }
 
-    void numbered_getters() {
+    void numberedGetters() {
         TLog_File file(1, QStringLiteral("LOG1.TXT"));
         QVERIFY(file.Records.Split("01/02/03,04:05:06 reboot\r\n"));
         QCOMPARE(file.Line(1, true), QStringLiteral("     1 01/02/03,04:05:06 reboot"));
@@ -214,7 +214,7 @@ private Q_SLOTS:
         QCOMPARE(file.Text(2), QString());
     }
 
-    void empty_list() {
+    void emptyList() {
         TLogFile_List files;
         QCOMPARE(files.Record_Count(), 0);
         QCOMPARE(int(files.First()), 1);
@@ -225,28 +225,27 @@ private Q_SLOTS:
         QCOMPARE(files.File_By_Number(8)->FileName, QStringLiteral("LOG8.TXT"));
     }
 
-    void load_folder_without_logs() {
+    void loadFolderWithoutLogs() {
         TFolder folder;
         TLogFile_List files;
-        const TLog_Load_Result result = files.Load(folder.Path());
-        QVERIFY(!result.Failed);
-        QVERIFY(result.Kept);
+        const TRead<void> result = files.Load(folder.Path());
+        QVERIFY(result);
         QCOMPARE(files.Record_Count(), 0);
         QCOMPARE(int(files.Current()), 1);
         QCOMPARE(int(files.First()), 1);
-        QVERIFY(!files.Load(folder.File(QStringLiteral("absent"))).Failed);
+        QVERIFY(files.Load(folder.File(QStringLiteral("absent"))));
     }
 
     // Three files with every kind of line break: file 3 is the small one being written, the
     // ring starts with file 1.
-    void load_ring() {
+    void loadRing() {
         TFolder folder;
         folder.Write(
             1, QStringLiteral("01/01/24,10:00:00 старт лог файла\r\nGSM: power on\r\nтретья"));
         folder.Write(2, QStringLiteral("a\nbb\n"));
         folder.Write(QStringLiteral("LOG3.TXT"), QByteArray("c\0d\r", 4));
         TLogFile_List files;
-        QVERIFY(!files.Load(folder.Path()).Failed);
+        QVERIFY(files.Load(folder.Path()));
         QCOMPARE(int(files.Current()), 3);
         QCOMPARE(int(files.First()), 1);
         QCOMPARE(files.Record_Count(), 6);
@@ -268,7 +267,7 @@ private Q_SLOTS:
         TFolder folder;
         Write_Three(folder);
         TLogFile_List files;
-        QVERIFY(!files.Load(folder.Path()).Failed);
+        QVERIFY(files.Load(folder.Path()));
         quint8 file = 77;
         int local = 77;
         QCOMPARE(int(files.Locate(4, file, local)), 2);
@@ -288,11 +287,11 @@ private Q_SLOTS:
         QCOMPARE(int(files.Next_File(8)), 1);
     }
 
-    void set_first() {
+    void setFirst() {
         TFolder folder;
         Write_Three(folder);
         TLogFile_List files;
-        QVERIFY(!files.Load(folder.Path()).Failed);
+        QVERIFY(files.Load(folder.Path()));
         files.Set_First(2);
         QCOMPARE(int(files.First()), 2);
         QCOMPARE(int(files.Current()), 1);
@@ -309,12 +308,12 @@ private Q_SLOTS:
     }
 
     // All eight non-empty, file 5 the small one: the ring runs 6, 7, 8, 1, 2, 3, 4, 5.
-    void full_ring() {
+    void fullRing() {
         TFolder folder;
         for (int n = 1; n <= 8; ++n)
             folder.Write(n, n == 5 ? QStringLiteral("5\n") : QStringLiteral("%1\n%1\n").arg(n));
         TLogFile_List files;
-        QVERIFY(!files.Load(folder.Path()).Failed);
+        QVERIFY(files.Load(folder.Path()));
         QCOMPARE(int(files.Current()), 5);
         QCOMPARE(int(files.First()), 6);
         QCOMPARE(All_Texts(files),
@@ -323,7 +322,7 @@ private Q_SLOTS:
     }
 
     // Every file full: the one written last is the newest, whatever its number.
-    void all_full_by_date() {
+    void allFullByDate() {
         TFolder folder;
         const QByteArray full(65000, 'x');
         const qint64 base = QDateTime(QDate(2024, 3, 5), QTime(12, 0)).toMSecsSinceEpoch();
@@ -331,7 +330,7 @@ private Q_SLOTS:
         folder.Write(QStringLiteral("LOG2.TXT"), full + "\n2", base + 3000);
         folder.Write(QStringLiteral("LOG3.TXT"), full + "\n3", base + 2000);
         TLogFile_List files;
-        QVERIFY(!files.Load(folder.Path()).Failed);
+        QVERIFY(files.Load(folder.Path()));
         QCOMPARE(int(files.Current()), 2);
         QCOMPARE(int(files.First()), 3);
         QCOMPARE(int(files.Smallest()), 1);
@@ -339,36 +338,36 @@ private Q_SLOTS:
     }
 
     // A copy of the device's disk may carry the names in any case.
-    void names_in_any_case() {
+    void namesInAnyCase() {
         TFolder folder;
         folder.Write(QStringLiteral("log1.txt"), "lower\n");
         folder.Write(QStringLiteral("Log2.Txt"), "mixed\n");
         TLogFile_List files;
-        QVERIFY(!files.Load(folder.Path()).Failed);
+        QVERIFY(files.Load(folder.Path()));
         QCOMPARE(files.Record_Count(), 2);
         QCOMPARE(files.File_By_Number(1)->FileName, folder.File(QStringLiteral("log1.txt")));
         QCOMPARE(files.File_By_Number(2)->Count(), 1);
         // Where both spellings stand (a case-sensitive disk), the device's own wins.
         folder.Write(QStringLiteral("LOG1.TXT"), "upper\n");
         if (QDir(folder.Path()).entryList(QDir::Files).size() == 3) {
-            QVERIFY(!files.Load(folder.Path()).Failed);
+            QVERIFY(files.Load(folder.Path()));
             QCOMPARE(files.Text_At(0, 1, 1), QStringLiteral("upper"));
         }
     }
 
-    void unreadable_keeps_old_data() {
+    void unreadableKeepsOld_data() {
         QTest::addColumn<QString>("kind");
         QTest::newRow("folder") << u"folder"_s;
         QTest::newRow("fifo") << u"fifo"_s;
         QTest::newRow("no permission") << u"permission"_s;
     }
 
-    void unreadable_keeps_old() {
+    void unreadableKeepsOld() {
         QFETCH(QString, kind);
         TFolder old;
         old.Write(1, QStringLiteral("old line\n"));
         TLogFile_List files;
-        QVERIFY(!files.Load(old.Path()).Failed);
+        QVERIFY(files.Load(old.Path()));
         TFolder folder;
         folder.Write(1, QStringLiteral("new line\n"));
         const QString bad = folder.File(QStringLiteral("LOG2.TXT"));
@@ -384,10 +383,13 @@ private Q_SLOTS:
             QFile probe(bad);
             if (probe.open(QIODevice::ReadOnly)) QSKIP("permissions are not enforced here");
         }
-        const TLog_Load_Result result = files.Load(folder.Path());
-        QVERIFY(result.Failed);
-        QCOMPARE(result.Failed->FileName, QDir::toNativeSeparators(bad));
-        QVERIFY(!result.Failed->Cause.isEmpty());
+        const TRead<void> result = files.Load(folder.Path());
+        QVERIFY(!result);
+        // The file named, then why it was not read.
+        const QString named =
+            u"Ошибка чтения файла логов "_s + QDir::toNativeSeparators(bad) + u": ";
+        QVERIFY(result.Fault().Message.startsWith(named));
+        QCOMPARE_GT(result.Fault().Message.size(), named.size());
         QCOMPARE(All_Texts(files), QStringList{u"old line"_s});
         QFile::setPermissions(bad, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
@@ -395,7 +397,7 @@ private Q_SLOTS:
     // The cap holds over the whole folder and is checked from the sizes alone: a folder over
     // it is refused before a byte is read or room taken, and the files loaded before stay.
     // Exactly at the cap is a (strange) log still. Sparse files stand for large ones.
-    void folder_size_cap_data() {
+    void folderSizeCap_data() {
         QTest::addColumn<QList<qint64>>("sparse"); // LOG2.. LOG8, 0 for none
         QTest::addColumn<bool>("accepted");
         QTest::newRow("at the cap") << QList<qint64>{} << true;
@@ -407,13 +409,13 @@ private Q_SLOTS:
         QTest::newRow("one huge file") << QList<qint64>{0, 4 * Log_Max_Folder_Size} << false;
     }
 
-    void folder_size_cap() {
+    void folderSizeCap() {
         QFETCH(QList<qint64>, sparse);
         QFETCH(bool, accepted);
         TFolder old;
         old.Write(1, QStringLiteral("old line\n"));
         TLogFile_List files;
-        QVERIFY(!files.Load(old.Path()).Failed);
+        QVERIFY(files.Load(old.Path()));
         TFolder folder;
         if (accepted) {
             // "one\n" and a line filling the rest of the cap.
@@ -432,13 +434,13 @@ private Q_SLOTS:
             }
         }
         const qint64 read_before = Process_Bytes_Read();
-        TLog_Load_Result result;
+        TRead<void> result;
         {
             const TWatch_Requests watch;
             result = files.Load(folder.Path());
         }
         if (accepted) {
-            QVERIFY(!result.Failed);
+            QVERIFY(result);
             QCOMPARE(files.Record_Count(), 2);
             QCOMPARE(int(files.Current()), 1);
             QCOMPARE(int(files.First()), 3);
@@ -447,18 +449,19 @@ private Q_SLOTS:
             QCOMPARE(files.Text_At(2), QStringLiteral("one"));
             return;
         }
-        QVERIFY(result.Failed);
-        QCOMPARE(result.Failed->Kind, TLog_Failure::Folder_Size);
-        QCOMPARE(result.Failed->FileName, QDir::toNativeSeparators(folder.Path()));
-        QVERIFY(result.Failed->Cause.contains(QStringLiteral("80 МБ")));
-        QVERIFY(result.Kept);
+        QVERIFY(!result);
+        QCOMPARE(result.Fault().Code, TReadCode::Too_Large);
+        QVERIFY(result.Fault().Message.startsWith(u"Ошибка загрузки логов из папки "_s +
+                                                  QDir::toNativeSeparators(folder.Path()) + u": "));
+        QVERIFY(result.Fault().Message.contains(QStringLiteral("80 МБ")));
+        QVERIFY(Log_Load_Kept(result.Fault().Code));
         QCOMPARE(All_Texts(files), QStringList{u"old line"_s});
         QCOMPARE_LT(Largest_Request.load(), std::size_t(64 * 1024));
         if (read_before >= 0) QCOMPARE_LT(Process_Bytes_Read() - read_before, 1024 * 1024);
     }
 
     // The largest file is named beside the cap: it is the one to look at.
-    void folder_size_names_the_largest_file() {
+    void folderSizeNamesTheLargestFile() {
         TFolder folder;
         folder.Write(1, QStringLiteral("one\n"));
         QFile big(folder.File(QStringLiteral("LOG5.TXT")));
@@ -466,14 +469,14 @@ private Q_SLOTS:
         QVERIFY(big.resize(Log_Max_Folder_Size + 1));
         big.close();
         TLogFile_List files;
-        const TLog_Load_Result result = files.Load(folder.Path());
-        QVERIFY(result.Failed);
-        QVERIFY(result.Failed->Cause.contains(QStringLiteral("LOG5.TXT")));
+        const TRead<void> result = files.Load(folder.Path());
+        QVERIFY(!result);
+        QVERIFY(result.Fault().Message.contains(QStringLiteral("LOG5.TXT")));
     }
 
     // Lines are counted over the whole folder before room is taken for their records. Found
     // while reading, after the old files were let go: the list is left empty.
-    void folder_line_cap_data() {
+    void folderLineCap_data() {
         QTest::addColumn<qsizetype>("first");  // line feeds of LOG1
         QTest::addColumn<qsizetype>("second"); // lines "x" of LOG2
         QTest::addColumn<bool>("accepted");
@@ -483,53 +486,53 @@ private Q_SLOTS:
         QTest::newRow("at the cap") << half << half - 1 << true;
     }
 
-    void folder_line_cap() {
+    void folderLineCap() {
         QFETCH(qsizetype, first);
         QFETCH(qsizetype, second);
         QFETCH(bool, accepted);
         TFolder old;
         old.Write(1, QStringLiteral("old line\n"));
         TLogFile_List files;
-        QVERIFY(!files.Load(old.Path()).Failed);
+        QVERIFY(files.Load(old.Path()));
         TFolder folder;
         folder.Write(QStringLiteral("LOG1.TXT"), QByteArray(first, '\n'));
         if (second > 0)
             folder.Write(QStringLiteral("LOG2.TXT"), QByteArray("x\n").repeated(second));
         folder.Write(3, QStringLiteral("two\n"));
-        TLog_Load_Result result;
+        TRead<void> result;
         {
             const TWatch_Requests watch;
             result = files.Load(folder.Path());
         }
         QCOMPARE_LE(Largest_Request.load(), std::size_t(Log_Max_Records) * sizeof(TLog_Rec));
         if (accepted) {
-            QVERIFY(!result.Failed);
+            QVERIFY(result);
             QCOMPARE(files.Record_Count(), Log_Max_Records);
             QCOMPARE(files.Text_At(files.Record_Count()), QStringLiteral("two"));
             return;
         }
-        QVERIFY(result.Failed);
-        QCOMPARE(result.Failed->Kind, TLog_Failure::Folder_Lines);
-        QVERIFY(result.Failed->Cause.contains(QString::number(Log_Max_Records)));
-        QVERIFY(!result.Kept);
+        QVERIFY(!result);
+        QCOMPARE(result.Fault().Code, TReadCode::Too_Many_Lines);
+        QVERIFY(result.Fault().Message.contains(QString::number(Log_Max_Records)));
+        QVERIFY(!Log_Load_Kept(result.Fault().Code));
         QCOMPARE(files.Record_Count(), 0);
         QCOMPARE(files.File_Bytes(), 0);
     }
 
     // A second load lets the first folder go before it reads: the records of two folders are
     // never held at once.
-    void second_load_lets_the_first_go() {
+    void secondLoadLetsTheFirstGo() {
         TFolder folder;
         folder.Write(QStringLiteral("LOG1.TXT"), QByteArray("x\n").repeated(1 << 20));
         TLogFile_List files;
-        QVERIFY(!files.Load(folder.Path()).Failed);
+        QVERIFY(files.Load(folder.Path()));
         const std::size_t held = std::size_t(files.Record_Bytes());
         QCOMPARE_GE(held, std::size_t(1 << 20) * sizeof(TLog_Rec));
         std::size_t before = 0;
         {
             const TWatch_Requests watch;
             before = Live.load();
-            QVERIFY(!files.Load(folder.Path()).Failed);
+            QVERIFY(files.Load(folder.Path()));
         }
         QCOMPARE_LT(Peak_Live.load() - before, held / 2);
         QCOMPARE(files.Record_Count(), 1 << 20);
@@ -537,7 +540,7 @@ private Q_SLOTS:
 
     // A file of more line ends than a folder may have lines is refused before room is taken
     // for its records: never more than the records a folder may hold.
-    void too_many_lines_take_no_room_data() {
+    void tooManyLinesTakeNoRoom_data() {
         QTest::addColumn<QByteArray>("bytes");
         const qsizetype twice = 2 * qsizetype(Log_Max_Records);
         QTest::newRow("line feeds") << QByteArray(twice, '\n');
@@ -545,7 +548,7 @@ private Q_SLOTS:
         QTest::newRow("lines of a character") << QByteArray("x\n").repeated(twice);
         QTest::newRow("lone CRs") << QByteArray(twice, '\r');
     }
-    void too_many_lines_take_no_room() {
+    void tooManyLinesTakeNoRoom() {
         QFETCH(QByteArray, bytes);
         TLogRec_List list;
         bool split = true;
@@ -560,7 +563,7 @@ private Q_SLOTS:
 
     // The count Split reserves by is exact for every kind of line break, across the eight
     // bytes the counting takes at once.
-    void line_count_data() {
+    void lineCount_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("no break") << QByteArray("abc");
@@ -569,7 +572,7 @@ private Q_SLOTS:
         QTest::newRow("cr at a word's end") << QByteArray("1234567\r") + QByteArray("\n");
         QTest::newRow("open end") << QByteArray("\r\n\r\nlast line");
     }
-    void line_count() {
+    void lineCount() {
         QFETCH(QByteArray, bytes);
         TLogRec_List list;
         QVERIFY(list.Split(bytes));
@@ -578,7 +581,7 @@ private Q_SLOTS:
     }
 
     // A text with more blanks around it than a record counts keeps its place.
-    void far_text() {
+    void farText() {
         const QByteArray lead(20000, ' ');
         TLogRec_List list;
         QVERIFY(list.Split("01/02/03,04:05:06" + lead + "sim ok" + lead + "\r\nnext  \r\n"));
@@ -591,5 +594,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestLogFiles)
+QTEST_GUILESS_MAIN(TstLogFiles)
 #include "tst_log_files.moc"

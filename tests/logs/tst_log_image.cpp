@@ -37,11 +37,11 @@ int Reference_Find(const QString& text) {
 
 } // namespace
 
-class TestLogImage final : public QObject {
+class TstLogImage final : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void catalogue_shape() {
+    void catalogueShape() {
         QCOMPARE(Log_Colors.size(), std::size_t(19));
         QCOMPARE(Log_Image(1).Key, u"старт лог файла");
         QCOMPARE(Log_Image(34).Key, u"gsm: power on");
@@ -80,7 +80,7 @@ private Q_SLOTS:
     }
 
     // The same lowering on every machine, equal to Unicode's for every letter of the code page.
-    void lower_case_table() {
+    void lowerCaseTable() {
         for (int b = 0; b < 256; ++b) {
             const char byte = static_cast<char>(b);
             const QChar lower = Codec1251::ToUnicode(byte).toLower();
@@ -90,7 +90,7 @@ private Q_SLOTS:
         }
     }
 
-    void find_message_data() {
+    void findMessage_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("explanation");
@@ -130,7 +130,7 @@ private Q_SLOTS:
         QTest::newRow("same key") << u"fhr2"_s << 92 << u""_s;
     }
 
-    void find_message() {
+    void findMessage() {
         QFETCH(QString, text);
         QFETCH(int, row);
         QFETCH(QString, explanation);
@@ -142,7 +142,7 @@ private Q_SLOTS:
         QCOMPARE(Log_Message_Set(text), row == 0 ? TLog_Set(0) : Log_Image(row).Categories);
     }
 
-    void find_message_index_kept() {
+    void findMessageIndexKept() {
         QCOMPARE(Log_Find_Message(u"gsm: power on", 12), 12);
         QCOMPARE(Log_Message_Explanation(u"anything", 34),
                  QStringLiteral("Включение питания GSM модема."));
@@ -151,7 +151,7 @@ private Q_SLOTS:
     }
 
     // Every row is found by its own key, but the second "fhr2" and the second empty key.
-    void every_key_finds_its_row() {
+    void everyKeyFindsItsRow() {
         for (int row = 1; row <= Log_Image_Count; ++row) {
             const int expected = row == 201 ? 92 : row == 209 ? 50 : row;
             QCOMPARE(Log_Find_Message(Log_Image(row).Key), expected);
@@ -159,7 +159,7 @@ private Q_SLOTS:
     }
 
     // Texts made of pieces of keys, in any case, against the row-by-row lookup.
-    void automaton_agrees_with_catalogue() {
+    void automatonAgreesWithCatalogue() {
         QRandomGenerator random(15);
         for (int n = 0; n < 3000; ++n) {
             QString text;
@@ -195,7 +195,7 @@ private Q_SLOTS:
         QCOMPARE(Log_Category_Color(set), Log_Colors[category].Back_Color);
     }
 
-    void filter_items() {
+    void filterItems() {
         QCOMPARE(Log_Filter_Count(), 16);
         QCOMPARE(Log_Filter_Category(0), 3);
         QCOMPARE(Log_Filter_Category(15), 18);
@@ -207,7 +207,7 @@ private Q_SLOTS:
         QCOMPARE(Log_Filter_Item(15).Back_Color, TColor(0x0000FF));
     }
 
-    void record_category_data() {
+    void recordCategory_data() {
         QTest::addColumn<int>("row");
         QTest::addColumn<TLog_Set>("mask");
         QTest::addColumn<int>("category");
@@ -223,7 +223,7 @@ private Q_SLOTS:
         QTest::newRow("start") << 1 << initial << 2;
     }
 
-    void record_category() {
+    void recordCategory() {
         QFETCH(int, row);
         QFETCH(TLog_Set, mask);
         QFETCH(int, category);
@@ -242,5 +242,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestLogImage)
+QTEST_GUILESS_MAIN(TstLogImage)
 #include "tst_log_image.moc"

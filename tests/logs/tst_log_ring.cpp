@@ -30,7 +30,7 @@ TStats Sizes(std::initializer_list<qint64> sizes, std::initializer_list<qint64> 
 
 Q_DECLARE_METATYPE(TStats)
 
-class TestLogRing final : public QObject {
+class TstLogRing final : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -70,7 +70,7 @@ private Q_SLOTS:
         QCOMPARE(int(ring.Current), current);
     }
 
-    void smallest_and_newest() {
+    void smallestAndNewest() {
         const TLog_Ring ring = Decide(Sizes({70000, 300, 200}, {5, 9, 7}));
         QCOMPARE(int(ring.Smallest), 3);
         QCOMPARE(int(ring.Newest), 2);
@@ -86,5 +86,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestLogRing)
+QTEST_GUILESS_MAIN(TstLogRing)
 #include "tst_log_ring.moc"

@@ -25,7 +25,7 @@ TScroll_Input Input(int offset, int column, int grid = 1, int width8 = 7) {
 
 } // namespace
 
-class TestLogView final : public QObject {
+class TstLogView final : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -84,7 +84,7 @@ private Q_SLOTS:
     }
 
     // Characters of different widths: the sum decides, not the count.
-    void scroll_by_width() {
+    void scrollByWidth() {
         TAdvances advance = Fixed(2);
         advance['W'] = 20;
         const TScrolled narrow = Scroll_Text(QByteArray(30, 'i'), advance, Input(0, 100));
@@ -96,7 +96,7 @@ private Q_SLOTS:
 
     // A text of ten million characters costs what a short one does: only the characters up
     // to the offset and those in sight are looked at.
-    void long_text() {
+    void longText() {
         const QByteArray text(10'000'000, 'x');
         const TScrolled start = Scroll_Text(text, Fixed(7), Input(0, 300));
         QVERIFY(start.More);
@@ -107,7 +107,7 @@ private Q_SLOTS:
         QCOMPARE(int(later.Count), 43);
     }
 
-    void empty_text() {
+    void emptyText() {
         const TScrolled shown = Scroll_Text({}, Fixed(7), Input(5, 0));
         QCOMPARE(int(shown.Off), 0);
         QCOMPARE(int(shown.Count), 0);
@@ -130,5 +130,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestLogView)
+QTEST_GUILESS_MAIN(TstLogView)
 #include "tst_log_view.moc"

@@ -3,12 +3,14 @@
 #include "codec1251.h"
 #include "comdeviceconfig.h"
 #include "devicecatalogue.h"
+#include "devicescope.h"
 #include "docfixture.h"
 #include "paramschema.h"
 
 #include <QTest>
 
 #include <limits>
+#include <optional>
 
 using namespace u_DevCommand_Base;
 using namespace Qt::StringLiterals;
@@ -71,14 +73,14 @@ QString Text_Field(const T_ComDevice_Config& doc, int field) {
 
 } // namespace
 
-class TestAccessors final : public QObject {
+class TstAccessors final : public QObject {
     Q_OBJECT
 
-    quint8 m_saved = 0;
+    std::optional<TDeviceScope> m_device;
 
 private Q_SLOTS:
-    void init() { m_saved = Get_Current_Device(); }
-    void cleanup() { Set_Current_Device(m_saved); }
+    void init() { m_device.emplace(); }
+    void cleanup() { m_device.reset(); }
 
     // --- Lookup, limits, change reports ---
 
@@ -121,7 +123,7 @@ private Q_SLOTS:
         T_ComDevice_Config ethernetOnly = DocumentFor(12);
         Set_Current_Device(2);
         QCOMPARE(transmitter.Get_BalanceVal_Limit(2), 255);
-        QCOMPARE(Get_Param_Limit(11, 1, 1), 3);
+        QCOMPARE(Get_Param_Limit(ParamId::CountConect, 1, 1), 3);
         QCOMPARE(ethernetOnly.Get_CountConect_Limit(1), 0); // model 12 has no "ca"
         QVERIFY(!ethernetOnly.Set_PhoneNumber(1, QStringLiteral("+7900")));
         QVERIFY(ethernetOnly.Get_PhoneNumber(1).isEmpty());
@@ -164,7 +166,7 @@ private Q_SLOTS:
         QVERIFY(doc.Set_SIM_Mode(2));
         QCOMPARE(doc.Get_SIM_Mode(), 2);
         QVERIFY(doc.Set_SIM_Master(2));
-        QCOMPARE(doc.Entries(10)[0].Value1, 1);
+        QCOMPARE(doc.Entries(ParamId::SIM_Master)[0].Value1, 1);
         QCOMPARE(doc.Get_SIM_Master(), 2);
         QVERIFY(!doc.Set_SIM_Master(3));
         QVERIFY(!doc.Set_SIM_Master(0));
@@ -188,14 +190,14 @@ private Q_SLOTS:
     // Flags marked "= 1" are true only for 1; the others for anything but 0.
     void flags() {
         T_ComDevice_Config doc = DocumentFor(5);
-        doc.Entries(86)[0].Value1 = 2;
+        doc.Entries(ParamId::GPRS)[0].Value1 = 2;
         QVERIFY(!doc.Get_GPRS_On());
         QVERIFY(doc.Set_GPRS_On(true));
         QVERIFY(doc.Get_GPRS_On());
-        doc.Entries(16)[0].Value1 = 2;
+        doc.Entries(ParamId::LogEnable)[0].Value1 = 2;
         QVERIFY(doc.Get_Mode_LogEnable());
         QVERIFY(doc.Set_Mode_LogEnable(true));
-        QCOMPARE(doc.Entries(16)[0].Value1, 1);
+        QCOMPARE(doc.Entries(ParamId::LogEnable)[0].Value1, 1);
     }
 
     void channelControlBits() {
@@ -203,18 +205,18 @@ private Q_SLOTS:
         QVERIFY(doc.Set_ChanalControl_List(2, true));
         QVERIFY(doc.Set_ChanalControl_List(0, true));
         QVERIFY(!doc.Set_ChanalControl_List(0, true));
-        QCOMPARE(doc.Entries(14)[0].Value1, 5);
+        QCOMPARE(doc.Entries(ParamId::ChanalControl)[0].Value1, 5);
         QVERIFY(doc.Set_ChanalControl_List(0, false));
-        QCOMPARE(doc.Entries(14)[0].Value1, 4);
+        QCOMPARE(doc.Entries(ParamId::ChanalControl)[0].Value1, 4);
         QVERIFY(doc.Get_ChanalControl_List(2));
         QVERIFY(!doc.Get_ChanalControl_List(3));
         for (int bit : {-1, 32, 1000, std::numeric_limits<int>::min()}) {
             QVERIFY(!doc.Set_ChanalControl_List(bit, true));
             QVERIFY(!doc.Get_ChanalControl_List(bit));
         }
-        QCOMPARE(doc.Entries(14)[0].Value1, 4);
+        QCOMPARE(doc.Entries(ParamId::ChanalControl)[0].Value1, 4);
         QVERIFY(doc.Set_ChanalControl_Period(30));
-        QCOMPARE(doc.Entries(14)[0].Value2, 30);
+        QCOMPARE(doc.Entries(ParamId::ChanalControl)[0].Value2, 30);
         QVERIFY(doc.Get_ChanalControl_List(2)); // the period lives in the other column
     }
 
@@ -222,9 +224,9 @@ private Q_SLOTS:
 
     void releParts() {
         T_ComDevice_Config doc = DocumentFor(3);
-        QCOMPARE(Slots(doc.Entries(57)[0], 1, 3), (QList<qint32>{1, 0, 0}));
+        QCOMPARE(Slots(doc.Entries(ParamId::Rele_Parts)[0], 1, 3), (QList<qint32>{1, 0, 0}));
         QVERIFY(doc.Set_Rele_Parts(1, TSet256()));
-        QCOMPARE(Slots(doc.Entries(57)[0], 1, 32), QList<qint32>(32, 0));
+        QCOMPARE(Slots(doc.Entries(ParamId::Rele_Parts)[0], 1, 32), QList<qint32>(32, 0));
         QVERIFY(doc.Set_Rele_Parts(1, Set_Of({1})));
         QVERIFY(!doc.Set_Rele_Parts(1, Set_Of({1})));
     }
@@ -233,7 +235,7 @@ private Q_SLOTS:
     void setsKeepOnlyValidMembers() {
         T_ComDevice_Config doc = DocumentFor(3); // 4 partitions
         QVERIFY(doc.Set_Key_Parts(1, Set_Of({0, 1, 4, 5, 200})));
-        QCOMPARE(Slots(doc.Entries(69)[0], 1, 3), (QList<qint32>{1, 4, 0}));
+        QCOMPARE(Slots(doc.Entries(ParamId::Key_Parts)[0], 1, 3), (QList<qint32>{1, 4, 0}));
         QCOMPARE(doc.Get_Key_Parts(1), Set_Of({1, 4}));
         QVERIFY(doc.Set_Indic_Sirena_Parts(Set_Of({2, 3, 9})));
         QCOMPARE(doc.Get_Indic_Sirena_Parts(), Set_Of({2, 3}));
@@ -242,16 +244,16 @@ private Q_SLOTS:
     void smsEvents() {
         T_ComDevice_Config doc = DocumentFor(7);
         QVERIFY(doc.Set_SMS_Events(1, Set_Of({1, 2, 16, 17, 100})));
-        QCOMPARE(Slots(doc.Entries(73)[0], 1, 4), (QList<qint32>{1, 2, 16, 0}));
-        doc.Entries(73)[0].List1[4] = 150;
-        doc.Entries(73)[0].List1[5] = 250; // not an event group
+        QCOMPARE(Slots(doc.Entries(ParamId::SMS_Events)[0], 1, 4), (QList<qint32>{1, 2, 16, 0}));
+        doc.Entries(ParamId::SMS_Events)[0].List1[4] = 150;
+        doc.Entries(ParamId::SMS_Events)[0].List1[5] = 250; // not an event group
         QCOMPARE(doc.Get_SMS_Events(1), Set_Of({1, 2, 16, 150}));
     }
 
     void smsByKeyTakesFiveKeys() {
         T_ComDevice_Config doc = DocumentFor(5);
         QVERIFY(doc.Set_SMSK_Keys(1, Set_Of({1, 2, 3, 4, 5, 6, 7})));
-        QCOMPARE(Slots(doc.Entries(74)[0], 1, 6), (QList<qint32>{1, 2, 3, 4, 5, 0}));
+        QCOMPARE(Slots(doc.Entries(ParamId::SMSK)[0], 1, 6), (QList<qint32>{1, 2, 3, 4, 5, 0}));
         QVERIFY(doc.Set_SMSK_Phone(9, QStringLiteral("+79001234567")));
         QCOMPARE(doc.Get_SMSK_Phone(9), QStringLiteral("+79001234567"));
         QVERIFY(!doc.Set_SMSK_Phone(10, QStringLiteral("+7")));
@@ -310,7 +312,7 @@ private Q_SLOTS:
         QFETCH(int, type);
         QFETCH(QString, name);
         T_ComDevice_Config doc = DocumentFor(5);
-        doc.Entries(68)[6].Text1 = text;
+        doc.Entries(ParamId::Keys)[6].Text1 = text;
         QCOMPARE(doc.Get_Key_Type(7), type);
         QCOMPARE(doc.Get_Key_Name(7), name);
     }
@@ -319,14 +321,14 @@ private Q_SLOTS:
         T_ComDevice_Config doc = DocumentFor(5);
         QVERIFY(doc.Set_Key_Name(7, QStringLiteral("Склад")));
         QVERIFY(doc.Set_Key_Type(7, 3));
-        QCOMPARE(doc.Entries(68)[6].Text1, u"#Склад"_s);
+        QCOMPARE(doc.Entries(ParamId::Keys)[6].Text1, u"#Склад"_s);
         QVERIFY(doc.Set_Key_Type(7, 0));
-        QCOMPARE(doc.Entries(68)[6].Text1, u"Склад"_s);
+        QCOMPARE(doc.Entries(ParamId::Keys)[6].Text1, u"Склад"_s);
         QVERIFY(!doc.Set_Key_Type(7, 5));
         QVERIFY(!doc.Set_Key_Type(7, -1));
         QVERIFY(doc.Set_Key_Type(7, 2));
         QVERIFY(doc.Set_Key_Name(7, QStringLiteral("ОченьДлинноеИмя")));
-        QCOMPARE(doc.Entries(68)[6].Text1, u"*ОченьДлин"_s);
+        QCOMPARE(doc.Entries(ParamId::Keys)[6].Text1, u"*ОченьДлин"_s);
         QCOMPARE(doc.Get_Key_Type(7), 2);
     }
 
@@ -361,7 +363,7 @@ private Q_SLOTS:
         QCOMPARE(doc.Get_Rele_Parts(1), Set_Of({1}));
         QVERIFY(doc.Set_Rele_Type(1, 10));
         QCOMPARE(doc.Get_Rele_Type(1), 10);
-        QCOMPARE(doc.Entries(56)[0].Value1, 10);
+        QCOMPARE(doc.Entries(ParamId::Rele)[0].Value1, 10);
         QVERIFY(doc.Get_Rele_Type_All_Text(1).startsWith(u"ЗАМОК|"_s));
         QVERIFY(doc.Set_Rele_Delay_All(1, 5));
         QCOMPARE(doc.Get_Rele_Delay(1), 5);
@@ -378,14 +380,14 @@ private Q_SLOTS:
         T_ComDevice_Config doc = DocumentFor(8); // 4 board relays, outputs 5..16
         QCOMPARE(doc.Get_Rele_Type_All(2), 2);
         QVERIFY(doc.Set_Rele_Type_All(5, 11));
-        QCOMPARE(doc.Entries(65)[0].Value1, 11);
+        QCOMPARE(doc.Entries(ParamId::Rele_Ext)[0].Value1, 11);
         QVERIFY(doc.Set_Rele_Parts_All(5, Set_Of({2, 3})));
-        QCOMPARE(Slots(doc.Entries(66)[0], 1, 3), (QList<qint32>{2, 3, 0}));
+        QCOMPARE(Slots(doc.Entries(ParamId::Rele_Ext_Parts)[0], 1, 3), (QList<qint32>{2, 3, 0}));
         QVERIFY(doc.Set_Rele_Parts_All(2, Set_Of({4})));
         QCOMPARE(doc.Get_Rele_Parts(2), Set_Of({4}));
         // An output no expander drives shows no mode.
         QVERIFY(doc.Get_Rele_Type_All_Text(5).isEmpty());
-        doc.Entries(67)[0].Value1 = 3;
+        doc.Entries(ParamId::Rele_Extender)[0].Value1 = 3;
         QVERIFY(doc.Get_Rele_Type_All_Text(5).startsWith(u"ИМПУЛЬС|"_s));
         QCOMPARE(doc.Get_Rele_Extender(5), 3);
         QCOMPARE(doc.Get_Rele_Extender(4), 0);
@@ -411,16 +413,16 @@ private Q_SLOTS:
         T_ComDevice_Config doc = DocumentFor(8); // 4 board loops, expander loops 5..64
         QVERIFY(doc.Set_Shleif_Name(4, QStringLiteral("Board")));
         QVERIFY(doc.Set_Shleif_Name(5, QStringLiteral("Ext")));
-        QCOMPARE(doc.Entries(44)[3].Text1, u"Board"_s);
-        QCOMPARE(doc.Entries(51)[0].Text1, u"Ext"_s);
+        QCOMPARE(doc.Entries(ParamId::Shleif_Name)[3].Text1, u"Board"_s);
+        QCOMPARE(doc.Entries(ParamId::Shleif_Name_Ext)[0].Text1, u"Ext"_s);
         QVERIFY(doc.Set_Shleif_Type(64, 2));
         QVERIFY(doc.Set_Shleif_Delay(64, 10));
-        QCOMPARE(doc.Entries(52).back().Value1, 2);
+        QCOMPARE(doc.Entries(ParamId::Shleif_Mode_Ext).back().Value1, 2);
         QCOMPARE(doc.Get_Shleif_Delay(64), 10);
         QCOMPARE(doc.Get_Shleif_Type(65), 0);
         QVERIFY(!doc.Set_Shleif_Type(65, 2));
-        doc.Entries(53)[2].Value1 = 5;
-        doc.Entries(53)[2].Value2 = 3;
+        doc.Entries(ParamId::Shleif_Extender)[2].Value1 = 5;
+        doc.Entries(ParamId::Shleif_Extender)[2].Value2 = 3;
         QCOMPARE(doc.Get_Shleif_Extender(7), 5);
         QCOMPARE(doc.Get_Shleif_Extender_Input(7), 3);
         QCOMPARE(doc.Get_Shleif_Extender(3), 0);
@@ -432,7 +434,7 @@ private Q_SLOTS:
         QVERIFY(doc.Set_Shleif_Part(3, 2));
         QVERIFY(!doc.Set_Shleif_Part(3, 2));
         QCOMPARE(doc.Get_Shleif_Part(3), 2);
-        QCOMPARE(Slots(doc.Entries(47)[1], 1, 2), (QList<qint32>{3, 0}));
+        QCOMPARE(Slots(doc.Entries(ParamId::Part_Lists)[1], 1, 2), (QList<qint32>{3, 0}));
         QCOMPARE(doc.Get_Shleif_Part(4), 1);
         QVERIFY(doc.Set_Shleif_Part(3, 0));
         QCOMPARE(doc.Get_Shleif_Part(3), 0);
@@ -489,7 +491,7 @@ private Q_SLOTS:
         T_ComDevice_Config doc = DocumentFor(17); // "yz" for all 128 loops
         QVERIFY(doc.Set_Shleif_Part(100, 7));
         QCOMPARE(doc.Get_Shleif_Part(100), 7);
-        QCOMPARE(doc.Entries(46)[99].Value1, 7);
+        QCOMPARE(doc.Entries(ParamId::Shleif_Part)[99].Value1, 7);
         QVERIFY(!doc.Set_Shleif_Part(129, 1));
         QVERIFY(!doc.Set_Shleif_Part(100, Get_Part_Count() + 1)); // stored, it would be lost
         QVERIFY(!doc.Set_Shleif_Part(100, -1));
@@ -523,9 +525,9 @@ private Q_SLOTS:
     // --- Grid rows and totals over expanders ---
 
     void loopRowsSkipUnboundExpanderLoops() {
-        T_ComDevice_Config doc = DocumentFor(17); // 4 board loops, expander loops 5..128
-        doc.Entries(53)[4].Value1 = 1;            // loop 9
-        doc.Entries(53)[7].Value1 = 2;            // loop 12
+        T_ComDevice_Config doc = DocumentFor(17);            // 4 board loops, expander loops 5..128
+        doc.Entries(ParamId::Shleif_Extender)[4].Value1 = 1; // loop 9
+        doc.Entries(ParamId::Shleif_Extender)[7].Value1 = 2; // loop 12
         QCOMPARE(doc.Get_Shleif_By_Row(3), 3);
         QCOMPARE(doc.Get_Shleif_By_Row(5), 9);
         QCOMPARE(doc.Get_Shleif_By_Row(6), 12);
@@ -543,8 +545,8 @@ private Q_SLOTS:
     }
 
     void outputRowsSkipUnboundExpanderOutputs() {
-        T_ComDevice_Config doc = DocumentFor(17); // 1 board relay, outputs 2..17
-        doc.Entries(67)[2].Value1 = 1;            // output 4
+        T_ComDevice_Config doc = DocumentFor(17);          // 1 board relay, outputs 2..17
+        doc.Entries(ParamId::Rele_Extender)[2].Value1 = 1; // output 4
         QCOMPARE(doc.Get_Rele_By_Row(1), 1);
         QCOMPARE(doc.Get_Rele_By_Row(2), 4);
         QCOMPARE(doc.Get_Rele_By_Row(3), 3);
@@ -599,7 +601,7 @@ private Q_SLOTS:
         QCOMPARE(doc.Get_EXT_ReleCount(3), 0);
         QCOMPARE(doc.Get_EXT_ShleifCount(3), 8);
         QVERIFY(doc.Set_EXT_StartShleif(3, 9));
-        QCOMPARE(doc.Entries(38)[2].Value2, 9);
+        QCOMPARE(doc.Entries(ParamId::EXT_Shleifs)[2].Value2, 9);
         QVERIFY(!doc.Set_EXT_StartShleif(4, 9)); // no loops on that slot
         QVERIFY(!doc.Set_EXT_StartRele(3, 9));
         QVERIFY(doc.Set_EXT_StartRele(7, 6));
@@ -607,8 +609,8 @@ private Q_SLOTS:
 
     void expanderTexts() {
         T_ComDevice_Config doc = DocumentFor(8);
-        doc.Entries(37)[0].Value1 = 2;
-        doc.Entries(37)[0].Text2 = QStringLiteral("12");
+        doc.Entries(ParamId::EXT_Type)[0].Value1 = 2;
+        doc.Entries(ParamId::EXT_Type)[0].Text2 = QStringLiteral("12");
         QCOMPARE(doc.Get_EXT_Type_Text(1), u"Вельмо-9356 (ver.12)|Вельмо-9356 (8 шлейфов)"_s);
         QCOMPARE(doc.Get_EXT_Type_Text(32),
                  u"расширитель не назначен|Не задано привязки расширителя"_s);
@@ -658,8 +660,8 @@ private Q_SLOTS:
         T_ComDevice_Config doc = DocumentFor(12);
         QVERIFY(doc.Set_LAN_Server(1, QStringLiteral("10,0,0,1")));
         QVERIFY(doc.Set_LAN_Port(3, 5000));
-        QCOMPARE(doc.Entries(91)[0].Text1, u"10,0,0,1"_s);
-        QCOMPARE(doc.Entries(91)[2].Value2, 5000);
+        QCOMPARE(doc.Entries(ParamId::Servers)[0].Text1, u"10,0,0,1"_s);
+        QCOMPARE(doc.Entries(ParamId::Servers)[2].Value2, 5000);
         for (int sim = 1; sim <= 2; ++sim) {
             for (int n = 1; n <= 3; ++n) {
                 QVERIFY(doc.Get_GPRS_Server(sim, n).isEmpty());
@@ -676,19 +678,19 @@ private Q_SLOTS:
         T_ComDevice_Config both = DocumentFor(5); // entries 1..9
         QVERIFY(both.Set_GPRS_Server(2, 3, QStringLiteral("gprs")));
         QVERIFY(both.Set_LAN_Server(1, QStringLiteral("lan")));
-        QCOMPARE(both.Entries(91)[5].Text1, u"gprs"_s);
-        QCOMPARE(both.Entries(91)[6].Text1, u"lan"_s);
+        QCOMPARE(both.Entries(ParamId::Servers)[5].Text1, u"gprs"_s);
+        QCOMPARE(both.Entries(ParamId::Servers)[6].Text1, u"lan"_s);
         QVERIFY(!both.Set_GPRS_Server(3, 1, QStringLiteral("x")));
         QVERIFY(!both.Set_GPRS_Server(1, 4, QStringLiteral("x")));
         QVERIFY(!both.Set_GPRS_Server(0, 7, QStringLiteral("x")));
         QVERIFY(!both.Set_LAN_Server(4, QStringLiteral("x")));
-        QCOMPARE(both.Entries(91)[7].Text1, QString());
+        QCOMPARE(both.Entries(ParamId::Servers)[7].Text1, QString());
 
         T_ComDevice_Config gsm = DocumentFor(2); // entries 1..6
         QVERIFY(gsm.Get_LAN_Server(1).isEmpty());
         QVERIFY(!gsm.Set_LAN_Server(1, QStringLiteral("x")));
         QVERIFY(gsm.Set_GPRS_Port(2, 3, 7000));
-        QCOMPARE(gsm.Entries(91)[5].Value2, 7000);
+        QCOMPARE(gsm.Entries(ParamId::Servers)[5].Value2, 7000);
     }
 
     void lanAddresses() {
@@ -697,7 +699,7 @@ private Q_SLOTS:
         QVERIFY(doc.Set_LAN_GateWay(u"192,168,001,001"_s));
         QVERIFY(doc.Set_LAN_Mask(u"255,255,255,000"_s));
         QVERIFY(doc.Set_LAN_DNS(u"008,008,008,008"_s));
-        QCOMPARE(doc.Entries(93)[2].Text1, u"255,255,255,000"_s);
+        QCOMPARE(doc.Entries(ParamId::LAN_Address)[2].Text1, u"255,255,255,000"_s);
         QCOMPARE(doc.Get_LAN_DNS(), u"008,008,008,008"_s);
         QVERIFY(doc.Set_LAN_WiFi_Name(u"Home net"_s));
         QCOMPARE(doc.Get_LAN_WiFi_Name(), u"Home net"_s);
@@ -802,5 +804,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestAccessors)
+QTEST_GUILESS_MAIN(TstAccessors)
 #include "tst_accessors.moc"

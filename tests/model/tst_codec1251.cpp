@@ -2,7 +2,7 @@
 
 #include <QTest>
 
-class TestCodec1251 final : public QObject {
+class TstCodec1251 final : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -46,5 +46,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_APPLESS_MAIN(TestCodec1251)
+QTEST_APPLESS_MAIN(TstCodec1251)
 #include "tst_codec1251.moc"

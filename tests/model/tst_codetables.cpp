@@ -53,7 +53,7 @@ constexpr CodeTable::TCodeTable<CodeTable::R_Code_Image> Probe(ProbeImages, Prob
 
 } // namespace
 
-class TestCodeTables final : public QObject {
+class TstCodeTables final : public QObject {
     Q_OBJECT
 
     void use(quint8 device) {
@@ -701,5 +701,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCodeTables)
+QTEST_GUILESS_MAIN(TstCodeTables)
 #include "tst_codetables.moc"

@@ -1,19 +1,22 @@
 #include "comdevice.h"
 #include "devicecatalogue.h"
+#include "devicescope.h"
 #include "paramschema.h"
 
 #include <QTest>
 
+#include <optional>
+
 using namespace u_DevCommand_Base;
 
-class TestComDevice final : public QObject {
+class TstComDevice final : public QObject {
     Q_OBJECT
 
-    quint8 m_saved = 0;
+    std::optional<TDeviceScope> m_device;
 
 private Q_SLOTS:
-    void init() { m_saved = Get_Current_Device(); }
-    void cleanup() { Set_Current_Device(m_saved); }
+    void init() { m_device.emplace(); }
+    void cleanup() { m_device.reset(); }
 
     void plainConstructorIsEmpty() {
         const T_ComDevice e;
@@ -112,5 +115,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_APPLESS_MAIN(TestComDevice)
+QTEST_APPLESS_MAIN(TstComDevice)
 #include "tst_comdevice.moc"

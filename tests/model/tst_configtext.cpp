@@ -1,9 +1,13 @@
 #include "analyz.h"
 #include "analyz_write.h"
 #include "codec1251.h"
+#include "comdeviceconfig.h"
+#include "devicescope.h"
 
 #include <QFile>
 #include <QTest>
+
+#include <optional>
 
 using namespace Analyz;
 using namespace u_DevCommand_Base;
@@ -85,7 +89,7 @@ void FillDocument(T_ComDevice_Config& doc, quint8 model) {
 
 } // namespace
 
-class TestConfigText final : public QObject {
+class TstConfigText final : public QObject {
     Q_OBJECT
 
 private:
@@ -111,11 +115,11 @@ private:
         QCOMPARE(Write(back), lines);
     }
 
-    quint8 m_savedDevice = 0;
+    std::optional<TDeviceScope> m_device;
 
 private Q_SLOTS:
-    void init() { m_savedDevice = Get_Current_Device(); }
-    void cleanup() { Set_Current_Device(m_savedDevice); }
+    void init() { m_device.emplace(); }
+    void cleanup() { m_device.reset(); }
 
     void golden_data() {
         QTest::addColumn<int>("model");
@@ -196,5 +200,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_APPLESS_MAIN(TestConfigText)
+QTEST_APPLESS_MAIN(TstConfigText)
 #include "tst_configtext.moc"

@@ -79,7 +79,7 @@ class TstCryCipher final : public QObject {
 private Q_SLOTS:
     void initTestCase() { QVERIFY(gcry_check_version(GCRYPT_VERSION) != nullptr); }
 
-    void known_answers_data() {
+    void knownAnswers_data() {
         QTest::addColumn<QByteArray>("material");
         QTest::addColumn<QByteArray>("block");
         QTest::newRow("zero key, zero block") << QByteArray(32, '\0') << QByteArray(8, '\0');
@@ -90,7 +90,7 @@ private Q_SLOTS:
 
     // Both directions: libgcrypt's decipherment matches ours, and ours undoes libgcrypt's
     // encipherment, as does the test encoder's.
-    void known_answers() {
+    void knownAnswers() {
         QFETCH(QByteArray, material);
         QFETCH(QByteArray, block);
         const TGcrypt reference(material);
@@ -105,7 +105,7 @@ private Q_SLOTS:
     }
 
     // Blocks side by side decipher as one by one, a whole number of lanes or not.
-    void many_blocks() {
+    void manyBlocks() {
         const QByteArray material = Bytes(32, 99);
         const TGcrypt reference(material);
         const TCryKey key = Key_Of(material);
@@ -121,7 +121,7 @@ private Q_SLOTS:
         }
     }
 
-    void key_schedule_data() {
+    void keySchedule_data() {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QByteArray>("material"); // empty: no usable key
         QTest::newRow("5 characters, repeated")
@@ -140,7 +140,7 @@ private Q_SLOTS:
     }
 
     // The subkeys come from the key material as libgcrypt reads a 32-byte key.
-    void key_schedule() {
+    void keySchedule() {
         QFETCH(QString, key);
         QFETCH(QByteArray, material);
         const std::optional<QByteArray> made = Cry_Key_Material(key);
@@ -154,7 +154,7 @@ private Q_SLOTS:
         QCOMPARE(Deciphered(in, *subkeys), reference.Decrypt(in));
     }
 
-    void substitute_byte() {
+    void substituteByte() {
         const TCrySubstTable& t = Cry_Substitution_Table;
         for (int b = 0; b < 4; ++b)
             for (int v : {0x00, 0x5A, 0xF1}) {

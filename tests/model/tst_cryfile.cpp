@@ -6,6 +6,7 @@
 #include "cryfile.h"
 #include "devicecatalogue.h"
 #include "devicescope.h"
+#include "readcode.h"
 
 #include <QDir>
 #include <QFile>
@@ -72,6 +73,20 @@ QByteArray Deciphered(QByteArray payload, const QString& key) {
     return payload;
 }
 
+// The text of a read goes to text, as a caller keeping the last text read has it.
+int Decipher_Into(QByteArrayView bytes, const QString& key, QString& text,
+                  const CryCipher::TCrySubstTable& table = CryCipher::Cry_Substitution_Table) {
+    const TRead<QString> read = Decipher_Cry(bytes, key, table);
+    if (read) text = *read;
+    return Read_Code(read);
+}
+
+int Load_Into(const QString& fileName, const QString& key, QString& text) {
+    const TRead<QString> read = LoadCryptoFile(fileName, key);
+    if (read) text = *read;
+    return Read_Code(read);
+}
+
 } // namespace
 
 class TstCryFile final : public QObject {
@@ -93,37 +108,38 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text"); // when read
         const QString plain = QStringLiteral("ЛКТ Вельмо v.2\r\noa-Склад\r\ngi-00AB12CD34EF\r\n");
         const QString key = QStringLiteral("Ключ1");
-        QTest::newRow("read") << File_With(Config_Text) << key << int(Cry_Ok) << plain;
+        QTest::newRow("read") << File_With(Config_Text) << key << Read_Ok << plain;
         QTest::newRow("key with blanks around")
-            << File_With(Config_Text) << u"  " + key + u"\t" << int(Cry_Ok) << plain;
+            << File_With(Config_Text) << u"  " + key + u"\t" << Read_Ok << plain;
         QTest::newRow("NUL is a line feed") << File_With(QByteArray("oa-A\0ks1-B\0", 11)) << key
-                                            << int(Cry_Ok) << QStringLiteral("oa-A\nks1-B\n");
+                                            << Read_Ok << QStringLiteral("oa-A\nks1-B\n");
         TCryFile lf = File_With(Config_Text);
         lf.Line_End = "\n\n\r";
-        QTest::newRow("any run of line ends") << lf << key << int(Cry_Ok) << plain;
+        QTest::newRow("any run of line ends") << lf << key << Read_Ok << plain;
         TCryFile start0 = File_With("oa-Z");
         start0.Filler = 0;
         start0.Text = QByteArray("oa-Zx"); // 5 + 3 fills one block: the text starts at 0
         QTest::newRow("text at the first byte")
-            << start0 << key << int(Cry_Ok) << QStringLiteral("oa-Zx");
-        QTest::newRow("wrong key")
-            << File_With(Config_Text) << QStringLiteral("Ключ2") << int(Cry_Wrong_Key) << QString();
-        QTest::newRow("blank key")
-            << File_With(Config_Text) << QStringLiteral("   ") << int(Cry_No_Key) << QString();
+            << start0 << key << Read_Ok << QStringLiteral("oa-Zx");
+        QTest::newRow("wrong key") << File_With(Config_Text) << QStringLiteral("Ключ2")
+                                   << int(TReadCode::Wrong_Key) << QString();
+        QTest::newRow("blank key") << File_With(Config_Text) << QStringLiteral("   ")
+                                   << int(TReadCode::No_Key) << QString();
         TCryFile extra = File_With(Config_Text);
         extra.Tail = "x";
-        QTest::newRow("one extra byte") << extra << key << int(Cry_Size_Error) << QString();
+        QTest::newRow("one extra byte") << extra << key << int(TReadCode::Size) << QString();
         TCryFile beyond = File_With(Config_Text);
         beyond.Start = 250;
         beyond.Checksum = 0xFFFF;
         QTest::newRow("text position beyond the end, empty range")
-            << beyond << key << int(Cry_Ok) << QString();
+            << beyond << key << Read_Ok << QString();
         beyond.Checksum = CryCipher::CryChecksum(Config_Text);
         QTest::newRow("text position beyond the end, stored checksum of the text")
-            << beyond << key << int(Cry_Wrong_Key) << QString();
+            << beyond << key << int(TReadCode::Wrong_Key) << QString();
         TCryFile bad = File_With(Config_Text);
         bad.Checksum = CryCipher::CryChecksum(Config_Text) ^ 1;
-        QTest::newRow("checksum off by one bit") << bad << key << int(Cry_Wrong_Key) << QString();
+        QTest::newRow("checksum off by one bit")
+            << bad << key << int(TReadCode::Wrong_Key) << QString();
     }
 
     // A failed read leaves the text as it was.
@@ -133,13 +149,13 @@ private Q_SLOTS:
         QFETCH(int, result);
         QFETCH(QString, text);
         QString out = QStringLiteral("before");
-        QCOMPARE(int(Decipher_Cry(CryEncoder::Make(file), key, out)), result);
-        QCOMPARE(out, result == Cry_Ok ? text : QStringLiteral("before"));
+        QCOMPARE(int(Decipher_Into(CryEncoder::Make(file), key, out)), result);
+        QCOMPARE(out, result == Read_Ok ? text : QStringLiteral("before"));
     }
 
     // Whatever is not whole blocks after the clear part is a size error, never a read
     // from before the payload.
-    void short_files_data() {
+    void shortFiles_data() {
         QTest::addColumn<int>("cut"); // bytes kept after the header line and its CR LF
         QTest::newRow("nothing after the header") << 0;
         QTest::newRow("inside the clear part") << 21;
@@ -147,19 +163,19 @@ private Q_SLOTS:
         QTest::newRow("part of a block") << 29;
     }
 
-    void short_files() {
+    void shortFiles() {
         QFETCH(int, cut);
         const TCryFile f = File_With(Config_Text);
         const QByteArray whole = CryEncoder::Make(f);
         const QByteArray bytes = whole.left(whole.indexOf('\n') + 1 + cut);
         QString out;
-        QCOMPARE(int(Decipher_Cry(bytes, f.Key, out)), int(Cry_Size_Error));
-        QCOMPARE(int(Decipher_Cry(QByteArray("no line end at all"), f.Key, out)),
-                 int(Cry_Size_Error));
+        QCOMPARE(int(Decipher_Into(bytes, f.Key, out)), int(TReadCode::Size));
+        QCOMPARE(int(Decipher_Into(QByteArray("no line end at all"), f.Key, out)),
+                 int(TReadCode::Size));
     }
 
     // The largest file read is 64001 bytes; a longer one of whole blocks is a size error.
-    void size_limit() {
+    void sizeLimit() {
         TCryFile f;
         f.Header = QStringLiteral("ЛКТ Вельмо 4 IP/GPRS 1234"); // 25 bytes + CR LF + 22
         const int blocks = (Max_File_Size - 49) / 8;
@@ -167,16 +183,16 @@ private Q_SLOTS:
         const QByteArray largest = CryEncoder::Make(f);
         QCOMPARE(largest.size(), Max_File_Size);
         QString out;
-        QCOMPARE(int(Decipher_Cry(largest, f.Key, out)), int(Cry_Ok));
+        QCOMPARE(int(Decipher_Into(largest, f.Key, out)), Read_Ok);
         QCOMPARE(out.size(), f.Text.size());
         f.Text += QByteArray(8, 'b');
-        QCOMPARE(int(Decipher_Cry(CryEncoder::Make(f), f.Key, out)), int(Cry_Size_Error));
+        QCOMPARE(int(Decipher_Into(CryEncoder::Make(f), f.Key, out)), int(TReadCode::Size));
         const QString path = Write(QStringLiteral("large.cry"), CryEncoder::Make(f));
-        QCOMPARE(int(LoadCryptoFile(path, f.Key, out)), int(Cry_Size_Error));
+        QCOMPARE(int(Load_Into(path, f.Key, out)), int(TReadCode::Size));
     }
 
     // A device with another table: its files read only once that table is put in.
-    void another_table() {
+    void anotherTable() {
         CryCipher::TCrySubstTable other = CryCipher::Cry_Substitution_Table;
         std::swap(other[0], other[7]);
         TCryFile f = File_With(Config_Text);
@@ -185,41 +201,41 @@ private Q_SLOTS:
         const QByteArray bytes =
             QByteArray("x\r\n") + f.Alias + f.Ident + CryEncoder::Encipher(payload, f.Key, other);
         QString out;
-        QCOMPARE(int(Decipher_Cry(bytes, f.Key, out)), int(Cry_Wrong_Key));
-        QCOMPARE(int(Decipher_Cry(bytes, f.Key, out, other)), int(Cry_Ok));
+        QCOMPARE(int(Decipher_Into(bytes, f.Key, out)), int(TReadCode::Wrong_Key));
+        QCOMPARE(int(Decipher_Into(bytes, f.Key, out, other)), Read_Ok);
     }
 
     void files() {
         const TCryFile f = File_With(Config_Text);
         QString out;
         const QString good = Write(QStringLiteral("good.cry"), CryEncoder::Make(f));
-        QCOMPARE(int(LoadCryptoFile(good, f.Key, out)), int(Cry_Ok));
+        QCOMPARE(int(Load_Into(good, f.Key, out)), Read_Ok);
         QVERIFY(out.startsWith(u"ЛКТ Вельмо v.2\r\n"));
-        QCOMPARE(int(LoadCryptoFile(m_dir.filePath(QStringLiteral("gone.cry")), f.Key, out)),
-                 int(Cry_Open_Error));
+        QCOMPARE(int(Load_Into(m_dir.filePath(QStringLiteral("gone.cry")), f.Key, out)),
+                 int(TReadCode::Open));
         QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("folder.cry")));
-        QCOMPARE(int(LoadCryptoFile(m_dir.filePath(QStringLiteral("folder.cry")), f.Key, out)),
-                 int(Cry_Open_Error));
+        QCOMPARE(int(Load_Into(m_dir.filePath(QStringLiteral("folder.cry")), f.Key, out)),
+                 int(TReadCode::Open));
 #ifdef Q_OS_UNIX
         // A pipe with no writer would block a reader for good.
         const QString fifo = m_dir.filePath(QStringLiteral("pipe.cry"));
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-        QCOMPARE(int(LoadCryptoFile(fifo, f.Key, out)), int(Cry_Open_Error));
+        QCOMPARE(int(Load_Into(fifo, f.Key, out)), int(TReadCode::Open));
 #endif
-        QByteArray bytes;
-        QCOMPARE(int(Read_Cry_File(good, bytes)), int(Cry_Ok));
-        QCOMPARE(bytes, CryEncoder::Make(f));
+        const TRead<QByteArray> bytes = Read_Cry_File(good);
+        QCOMPARE(Read_Code(bytes), Read_Ok);
+        QCOMPARE(*bytes, CryEncoder::Make(f));
     }
 
     // The checksum has 16 bits: about one wrong key in 65,536 passes it. What such a key
     // deciphers is no configuration text, and the key is still wrong. The keys are the two of
     // "wrong0" to "wrong299999" that pass it on this file.
-    void wrong_key_passing_the_checksum_data() {
+    void wrongKeyPassingTheChecksum_data() {
         QTest::addColumn<QString>("wrong");
         QTest::newRow("wrong95305") << QStringLiteral("wrong95305");
         QTest::newRow("wrong264598") << QStringLiteral("wrong264598");
     }
-    void wrong_key_passing_the_checksum() {
+    void wrongKeyPassingTheChecksum() {
         QFETCH(QString, wrong);
         const TDeviceScope scope(29);
         T_ComDevice_Config doc;
@@ -240,14 +256,14 @@ private Q_SLOTS:
         QCOMPARE(CryCipher::CryChecksum(noise),
                  quint16(p[payload.size() - 3] << 8 | p[payload.size() - 2]));
         QString out = QStringLiteral("before");
-        QCOMPARE(int(Decipher_Cry(bytes, wrong, out)), int(Cry_Wrong_Key));
+        QCOMPARE(int(Decipher_Into(bytes, wrong, out)), int(TReadCode::Wrong_Key));
         QCOMPARE(out, QStringLiteral("before"));
-        QCOMPARE(int(Decipher_Cry(bytes, f.Key, out)), int(Cry_Ok));
+        QCOMPARE(int(Decipher_Into(bytes, f.Key, out)), Read_Ok);
         QCOMPARE(out, Codec1251::Decode(text.replace('\0', '\n')));
     }
 
     // The committed seeds are what the encoder makes, and each reads whole with its key.
-    void fuzz_seeds() {
+    void fuzzSeeds() {
         const bool write = qEnvironmentVariableIntValue("VELMORA_WRITE_FUZZ_SEEDS") == 1;
         for (const auto& [name, file] : Fuzz_Seeds()) {
             const QByteArray wanted = Fuzz_Input(file);
@@ -264,13 +280,13 @@ private Q_SLOTS:
                      "the seed is stale: run this test with VELMORA_WRITE_FUZZ_SEEDS=1");
             const qsizetype keyLength = static_cast<unsigned char>(wanted[0]);
             QString text;
-            QCOMPARE(int(Decipher_Cry(QByteArrayView(wanted).sliced(1 + keyLength),
-                                      Codec1251::Decode(wanted.sliced(1, keyLength)), text)),
-                     int(Cry_Ok));
+            QCOMPARE(int(Decipher_Into(QByteArrayView(wanted).sliced(1 + keyLength),
+                                       Codec1251::Decode(wanted.sliced(1, keyLength)), text)),
+                     Read_Ok);
         }
     }
 
-    void clear_part_data() {
+    void clearPart_data() {
         QTest::addColumn<QByteArray>("head");
         QTest::addColumn<bool>("fields");
         QTest::addColumn<QString>("alias");
@@ -287,7 +303,7 @@ private Q_SLOTS:
             << QStringLiteral("Склад     ") << QStringLiteral("000000000001");
     }
 
-    void clear_part() {
+    void clearPart() {
         QFETCH(QByteArray, head);
         QFETCH(bool, fields);
         QFETCH(QString, alias);
@@ -299,7 +315,7 @@ private Q_SLOTS:
         QCOMPARE(clear.Ident, ident);
     }
 
-    void header_names_device_data() {
+    void headerNamesDevice_data() {
         QTest::addColumn<QString>("header");
         QTest::addColumn<int>("device");
         QTest::addColumn<bool>("names");
@@ -313,7 +329,7 @@ private Q_SLOTS:
         QTest::newRow("a group row names nothing") << QString() << 1 << false;
     }
 
-    void header_names_device() {
+    void headerNamesDevice() {
         QFETCH(QString, header);
         QFETCH(int, device);
         QFETCH(bool, names);

@@ -1,10 +1,13 @@
 #include "codec1251.h"
 #include "detect.h"
 #include "devicecatalogue.h"
+#include "devicescope.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 using namespace u_DevCommand_Base;
 using namespace Qt::StringLiterals;
@@ -39,14 +42,14 @@ QString TypeCode(int code) {
 
 } // namespace
 
-class TestDetect final : public QObject {
+class TstDetect final : public QObject {
     Q_OBJECT
 
-    quint8 m_saved = 0;
+    std::optional<TDeviceScope> m_device;
 
 private Q_SLOTS:
-    void init() { m_saved = Get_Current_Device(); }
-    void cleanup() { Set_Current_Device(m_saved); }
+    void init() { m_device.emplace(); }
+    void cleanup() { m_device.reset(); }
 
     void detectText_data() {
         QTest::addColumn<QString>("text");
@@ -160,21 +163,21 @@ private Q_SLOTS:
                    "vc-0\r\n");
         file.close();
         Set_Current_Device(2);
-        QCOMPARE(Detect_File_Device(name), std::optional<quint8>(14));
+        const TRead<quint8> device = Detect_File_Device(name);
+        QVERIFY(device);
+        QCOMPARE(*device, quint8(14));
         QCOMPARE(int(Get_Current_Device()), 2);
     }
 
     void unreadableFileIsNoAnswer() {
         QTemporaryDir dir;
-        QString error;
         Set_Current_Device(2);
-        const std::optional<quint8> device =
-            Detect_File_Device(dir.filePath(u"missing.ini"_s), &error);
-        QVERIFY(!device.has_value());
-        QVERIFY(!error.isEmpty());
+        const TRead<quint8> device = Detect_File_Device(dir.filePath(u"missing.ini"_s));
+        QVERIFY(!device);
+        QVERIFY(!device.Fault().Message.isEmpty());
         QCOMPARE(int(Get_Current_Device()), 2);
     }
 };
 
-QTEST_GUILESS_MAIN(TestDetect)
+QTEST_GUILESS_MAIN(TstDetect)
 #include "tst_detect.moc"

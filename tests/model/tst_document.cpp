@@ -1,9 +1,12 @@
 #include "analyz.h"
 #include "comdeviceconfig.h"
 #include "devicecatalogue.h"
+#include "devicescope.h"
 #include "paramschema.h"
 
 #include <QTest>
+
+#include <optional>
 
 using namespace u_DevCommand_Base;
 
@@ -24,14 +27,14 @@ QList<qint32> Column(const T_ComDevice_Config& doc, int id, int slot) {
 
 } // namespace
 
-class TestDocument final : public QObject {
+class TstDocument final : public QObject {
     Q_OBJECT
 
-    quint8 m_saved = 0;
+    std::optional<TDeviceScope> m_device;
 
 private Q_SLOTS:
-    void init() { m_saved = Get_Current_Device(); }
-    void cleanup() { Set_Current_Device(m_saved); }
+    void init() { m_device.emplace(); }
+    void cleanup() { m_device.reset(); }
 
     // Every array has the entry count of the model's schema row; every entry is fresh,
     // except the second SMS entry, which the defaults mark as loaded.
@@ -64,7 +67,7 @@ private Q_SLOTS:
         QCOMPARE(Column(doc, 45, 2), (QList<qint32>{90, 0, 0, 0}));
         QCOMPARE(Column(doc, 56, 1), (QList<qint32>{4, 2, 0, 0}));
         QCOMPARE(Column(doc, 56, 2), (QList<qint32>{90, 90, 90, 90}));
-        QVERIFY(doc.Entries(52).empty());
+        QVERIFY(doc.Entries(ParamId::Shleif_Mode_Ext).empty());
         QCOMPARE(doc.Get_Version(), QStringLiteral("Config GSM4 soft v.3.0"));
         for (int n = 1; n <= 4; ++n)
             QCOMPARE(doc.Get_PK4_Key(n), QStringLiteral("7C2E91D405BA68F3"));
@@ -72,27 +75,27 @@ private Q_SLOTS:
 
     void transmitterWithOneUnnumberedRelay() {
         const T_ComDevice_Config doc = DocumentFor(12);
-        QCOMPARE(doc.Entries(56).size(), std::size_t(1));
-        QCOMPARE(doc.Entries(56)[0].Index, 0);
-        QCOMPARE(doc.Entries(56)[0].Value1, 4);
-        QCOMPARE(doc.Entries(57).size(), std::size_t(1));
-        QCOMPARE(doc.Entries(57)[0].List1[1], 1);
-        QCOMPARE(doc.Entries(57)[0].List1[2], 0);
+        QCOMPARE(doc.Entries(ParamId::Rele).size(), std::size_t(1));
+        QCOMPARE(doc.Entries(ParamId::Rele)[0].Index, 0);
+        QCOMPARE(doc.Entries(ParamId::Rele)[0].Value1, 4);
+        QCOMPARE(doc.Entries(ParamId::Rele_Parts).size(), std::size_t(1));
+        QCOMPARE(doc.Entries(ParamId::Rele_Parts)[0].List1[1], 1);
+        QCOMPARE(doc.Entries(ParamId::Rele_Parts)[0].List1[2], 0);
         QVERIFY(doc.Get_EXT_UpdateSW_Site().endsWith(QStringLiteral("/firmware/")));
         QCOMPARE(doc.Get_Indic_Zone(), 1);
     }
 
     void panelWithoutLoopRows() {
         const T_ComDevice_Config doc = DocumentFor(29);
-        QVERIFY(doc.Entries(45).empty());
+        QVERIFY(doc.Entries(ParamId::Shleif_Mode).empty());
         QCOMPARE(Column(doc, 56, 1), (QList<qint32>{4, 2, 0, 0}));
     }
 
     void panelRelayPartitions() {
         const T_ComDevice_Config doc = DocumentFor(6);
-        QCOMPARE(doc.Entries(57)[0].List1[1], 1);
-        QCOMPARE(doc.Entries(57)[1].List1[1], 1);
-        QCOMPARE(doc.Entries(57)[0].List1[2], 0);
+        QCOMPARE(doc.Entries(ParamId::Rele_Parts)[0].List1[1], 1);
+        QCOMPARE(doc.Entries(ParamId::Rele_Parts)[1].List1[1], 1);
+        QCOMPARE(doc.Entries(ParamId::Rele_Parts)[0].List1[2], 0);
         QVERIFY(doc.Get_Rele_Parts(3).none());
         QVERIFY(doc.Get_Rele_Parts(4).none());
     }
@@ -101,7 +104,7 @@ private Q_SLOTS:
         const T_ComDevice_Config doc = DocumentFor(25);
         QCOMPARE(Column(doc, 45, 1), (QList<qint32>{6, 6, 6, 6}));
         QCOMPARE(Column(doc, 45, 2), (QList<qint32>{90, 0, 0, 0}));
-        QVERIFY(doc.Entries(56).empty());
+        QVERIFY(doc.Entries(ParamId::Rele).empty());
     }
 
     // The binding walks the loop count of the new model, not a count cached for the old.
@@ -142,9 +145,9 @@ private Q_SLOTS:
 
     void parseClearsTheDefaultSmsMark() {
         T_ComDevice_Config doc = DocumentFor(5);
-        QCOMPARE(int(doc.Entries(73)[1].Loaded), 1);
+        QCOMPARE(int(doc.Entries(ParamId::SMS_Events)[1].Loaded), 1);
         Analyz::Parse_Config_Text(QStringLiteral("oa-Name\r\n"), doc, DeviceCurrent);
-        QCOMPARE(int(doc.Entries(73)[1].Loaded), 0);
+        QCOMPARE(int(doc.Entries(ParamId::SMS_Events)[1].Loaded), 0);
         QVERIFY(!doc.Has_Loaded_SMS_Events());
     }
 
@@ -161,10 +164,10 @@ private Q_SLOTS:
     // A model without a parameter keeps no entries for it, and its defaults are skipped.
     void missingRowsStayEmpty() {
         const T_ComDevice_Config doc = DocumentFor(21);
-        QVERIFY(doc.Entries(56).empty());
-        QVERIFY(doc.Entries(57).empty());
-        QVERIFY(doc.Entries(73).empty());
-        QVERIFY(doc.Entries(46).empty());
+        QVERIFY(doc.Entries(ParamId::Rele).empty());
+        QVERIFY(doc.Entries(ParamId::Rele_Parts).empty());
+        QVERIFY(doc.Entries(ParamId::SMS_Events).empty());
+        QVERIFY(doc.Entries(ParamId::Shleif_Part).empty());
         QVERIFY(!doc.Has_Loaded_SMS_Events_2_Only());
     }
 
@@ -177,5 +180,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDocument)
+QTEST_GUILESS_MAIN(TstDocument)
 #include "tst_document.moc"

@@ -62,7 +62,7 @@ class TstFuzzDictionary final : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void dictionary_follows_the_schema() {
+    void dictionaryFollowsTheSchema() {
         const QByteArray wanted = Dictionary();
         QFile file(Dictionary_File);
         if (qEnvironmentVariableIntValue("VELMORA_WRITE_FUZZ_DICT") == 1) {
@@ -76,7 +76,7 @@ private Q_SLOTS:
                  "the dictionary is stale: run this test with VELMORA_WRITE_FUZZ_DICT=1");
     }
 
-    void keys_with_their_ranges() {
+    void keysWithTheirRanges() {
         const QStringList entries = Key_Entries();
         for (const char* entry : {"\"lm0-\"", "\"lm1-\"", "\"lm4-\"", "\"lm5-\"", "\"ua250-\"",
                                   "\"ua251-\"", "\"ca-\"", "\"!!-\"", "\"Velmora-\""})

@@ -11,14 +11,22 @@ QString LexAll(TLexPipe& pipe, quint8 mode);
 
 QString Describe(const TLexema& l) {
     switch (l.Kind) {
-    case lkEol: return QStringLiteral("EOL");
-    case lkWord: return u"W(" + l.Text + u')';
-    case lkNumber: return u"N(" + QString::number(l.Value) + u')';
-    case lkDot: return QStringLiteral(".");
-    case lkComma: return QStringLiteral(",");
-    case lkMinus: return QStringLiteral("-");
-    case lkEof: return QStringLiteral("EOF");
-    default: return QStringLiteral("?");
+    case lkEol:
+        return QStringLiteral("EOL");
+    case lkWord:
+        return u"W(" + l.Text + u')';
+    case lkNumber:
+        return u"N(" + QString::number(l.Value) + u')';
+    case lkDot:
+        return QStringLiteral(".");
+    case lkComma:
+        return QStringLiteral(",");
+    case lkMinus:
+        return QStringLiteral("-");
+    case lkEof:
+        return QStringLiteral("EOF");
+    default:
+        return QStringLiteral("?");
     }
 }
 
@@ -35,15 +43,14 @@ QString LexAll(TLexPipe& pipe, quint8 mode) {
     for (int guard = 0; guard < 1000; ++guard) {
         pipe.Next_Lexema(mode, l);
         out << Describe(l);
-        if (l.Kind == lkEof)
-            break;
+        if (l.Kind == lkEof) break;
     }
     return out.join(u' ');
 }
 
 } // namespace
 
-class TestLexems final : public QObject {
+class TstLexems final : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -66,18 +73,17 @@ private Q_SLOTS:
         QTest::newRow("value word keeps comma and minus")
             << u"8-912,34"_s << 1 << u"W(8-912,34) EOF"_s;
         QTest::newRow("value word ends at dot") << u"ab.c"_s << 1 << u"W(ab) . W(c) EOF"_s;
-        QTest::newRow("NUL acts as a line end") << QString(u"a\0b"_s) << 0
-                                                << u"W(a) EOL W(b) EOF"_s;
+        QTest::newRow("NUL acts as a line end")
+            << QString(u"a\0b"_s) << 0 << u"W(a) EOL W(b) EOF"_s;
         QTest::newRow("CR LF after a word gives one line end")
             << u"ab\r\ncd"_s << 0 << u"W(ab) EOL W(cd) EOF"_s;
-        QTest::newRow("LF after a word gives a line end") << u"ab\ncd"_s << 0
-                                                          << u"W(ab) EOL W(cd) EOF"_s;
-        QTest::newRow("CR after a number gives a line end") << u"12\rcd"_s << 0
-                                                            << u"N(12) EOL W(cd) EOF"_s;
-        QTest::newRow("key with digits is one word") << u"la12-x"_s << 0
-                                                     << u"W(la12) - W(x) EOF"_s;
-        QTest::newRow("number before punctuation") << u"4.60,1"_s << 0
-                                                   << u"N(4) . N(60) , N(1) EOF"_s;
+        QTest::newRow("LF after a word gives a line end")
+            << u"ab\ncd"_s << 0 << u"W(ab) EOL W(cd) EOF"_s;
+        QTest::newRow("CR after a number gives a line end")
+            << u"12\rcd"_s << 0 << u"N(12) EOL W(cd) EOF"_s;
+        QTest::newRow("key with digits is one word") << u"la12-x"_s << 0 << u"W(la12) - W(x) EOF"_s;
+        QTest::newRow("number before punctuation")
+            << u"4.60,1"_s << 0 << u"N(4) . N(60) , N(1) EOF"_s;
         QTest::newRow("dollar is skipped") << u"$$a$b"_s << 0 << u"W(a) W(b) EOF"_s;
         QTest::newRow("empty text") << QString() << 0 << u"EOF"_s;
         QTest::newRow("control characters start words") << u"\x01x"_s << 0 << u"W(\x01x) EOF"_s;
@@ -184,5 +190,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_APPLESS_MAIN(TestLexems)
+QTEST_APPLESS_MAIN(TstLexems)
 #include "tst_lexems.moc"

@@ -1,11 +1,15 @@
 #include "analyz.h"
 #include "codec1251.h"
+#include "comdeviceconfig.h"
 #include "devicecatalogue.h"
+#include "devicescope.h"
 #include "paramschema.h"
 #include "textfile.h"
 
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 using namespace u_DevCommand_Base;
 using namespace Qt::StringLiterals;
@@ -54,15 +58,15 @@ QString ListText(const T_ComDevice::List& list) {
 
 } // namespace
 
-class TestParser final : public QObject {
+class TstParser final : public QObject {
     Q_OBJECT
 
-    quint8 m_saved = 0;
+    std::optional<TDeviceScope> m_device;
 
 private Q_SLOTS:
-    void init() { m_saved = Get_Current_Device(); }
+    void init() { m_device.emplace(); }
     void cleanup() {
-        Set_Current_Device(m_saved);
+        m_device.reset();
         Reset_Count_Caches();
     }
 
@@ -255,7 +259,7 @@ private Q_SLOTS:
     void onlyLinesOfTheModelAreRead() {
         // "zn" exists on model 3, not on model 2.
         const T_ComDevice_Config doc = Parsed(2, u"zn1-1,2\r\nca-4\r\n"_s);
-        QVERIFY(doc.Entries(47).empty());
+        QVERIFY(doc.Entries(ParamId::Part_Lists).empty());
         QCOMPARE(At(doc, 11).Value1, 4);
     }
 
@@ -271,17 +275,17 @@ private Q_SLOTS:
     void smsEventsSecondEntryIsUnmarked() {
         Set_Current_Device(7);
         T_ComDevice_Config doc(7);
-        QVERIFY(doc.Entries(73).at(1).Loaded);
+        QVERIFY(doc.Entries(ParamId::SMS_Events).at(1).Loaded);
         Analyz::Parse_Config_Text(QString(), doc, DeviceCurrent);
-        QVERIFY(!doc.Entries(73).at(1).Loaded);
+        QVERIFY(!doc.Entries(ParamId::SMS_Events).at(1).Loaded);
     }
 
     void documentFromThePlainConstructorTakesNothing() {
         Set_Current_Device(2);
         T_ComDevice_Config doc;
         Analyz::Parse_Config_Text(u"ca-5\r\nlm1-2.0\r\n"_s, doc, DeviceCurrent);
-        QVERIFY(doc.Entries(11).empty());
-        QVERIFY(doc.Entries(45).empty());
+        QVERIFY(doc.Entries(ParamId::CountConect).empty());
+        QVERIFY(doc.Entries(ParamId::Shleif_Mode).empty());
     }
 
     void arbitraryBytesNeverHang() {
@@ -369,23 +373,23 @@ private Q_SLOTS:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(QByteArray("oa-\xC4\xEE\xEC\0x\r\n", 10));
         f.close();
-        QString text;
-        QVERIFY(Read_Text_File(name, text));
-        QCOMPARE(text, u"oa-Дом x\r\n"_s);
+        const TRead<QString> text = Read_Text_File(name);
+        QVERIFY(text);
+        QCOMPARE(*text, u"oa-Дом x\r\n"_s);
 
-        QString error;
-        QVERIFY(!Read_Text_File(dir.filePath(u"missing.ini"_s), text, &error));
-        QVERIFY(!error.isEmpty());
+        const TRead<QString> missing = Read_Text_File(dir.filePath(u"missing.ini"_s));
+        QVERIFY(!missing);
+        QVERIFY(!missing.Fault().Message.isEmpty());
 
         QFile big(dir.filePath(u"big.ini"_s));
         QVERIFY(big.open(QIODevice::WriteOnly));
         QVERIFY(big.resize(MaxTextFileSize + 1));
         big.close();
-        error.clear();
-        QVERIFY(!Read_Text_File(big.fileName(), text, &error));
-        QVERIFY(!error.isEmpty());
+        const TRead<QString> large = Read_Text_File(big.fileName());
+        QVERIFY(!large);
+        QVERIFY(!large.Fault().Message.isEmpty());
     }
 };
 
-QTEST_APPLESS_MAIN(TestParser)
+QTEST_APPLESS_MAIN(TstParser)
 #include "tst_parser.moc"

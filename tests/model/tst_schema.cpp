@@ -1,19 +1,23 @@
 #include "devicecatalogue.h"
+#include "devicescope.h"
 #include "paramschema.h"
 
 #include <QTest>
 
-using namespace u_DevCommand_Base;
+#include <optional>
 
-class TestSchema final : public QObject {
+using namespace u_DevCommand_Base;
+using namespace Qt::StringLiterals;
+
+class TstSchema final : public QObject {
     Q_OBJECT
 
-    quint8 m_saved = 0;
+    std::optional<TDeviceScope> m_device;
 
 private Q_SLOTS:
-    void init() { m_saved = Get_Current_Device(); }
+    void init() { m_device.emplace(); }
     void cleanup() {
-        Set_Current_Device(m_saved);
+        m_device.reset();
         Reset_Count_Caches();
     }
 
@@ -33,7 +37,8 @@ private Q_SLOTS:
         QCOMPARE(Device_Images[32].Signature, 0xFFFFFFFFu);
         QCOMPARE(Device_Images[17].Signature, 0x431104u);
         QCOMPARE(Device_Images[2].Menu_Name, QStringView(u"Вельмо-5860  (ТАВИР Вельмо 4GSM)"));
-        QCOMPARE(Device_Images[29].Full_Name, QStringView(u"Вельмо-587x  (ТАВИР \"Вельмо 18кГц 4)\""));
+        QCOMPARE(Device_Images[29].Full_Name,
+                 QStringView(u"Вельмо-587x  (ТАВИР \"Вельмо 18кГц 4)\""));
         QCOMPARE(Device_Images[0].Reg_Key, QStringView(u"Software\\Varnek\\"));
     }
 
@@ -62,50 +67,99 @@ private Q_SLOTS:
         QCOMPARE(int(Get_Current_Device()), taken ? device : 7);
     }
 
+    // The first row in table order whose id and models match. What sets the rows of an id
+    // apart (key, index range, limits of value 1) is checked, not the row's place.
     void findParamRow_data() {
         QTest::addColumn<int>("id");
         QTest::addColumn<int>("device");
-        QTest::addColumn<int>("row");
-        QTest::newRow("version excludes 34") << 1 << 34 << -1;
-        QTest::newRow("version for 7") << 1 << 7 << 1;
-        QTest::newRow("vc detection") << 3 << 33 << 3;
-        QTest::newRow("vc 21") << 3 << 21 << 4;
-        QTest::newRow("vc 2") << 3 << 2 << 10;
-        QTest::newRow("no vc on 29") << 3 << 29 << -1;
-        QTest::newRow("lm on 30") << 45 << 30 << 54;
-        QTest::newRow("no lm on 29") << 45 << 29 << -1;
-        QTest::newRow("gs on 12") << 91 << 12 << 117;
-        QTest::newRow("rm on 12") << 56 << 12 << 77;
-        QTest::newRow("id 100 matches nothing") << 100 << 7 << -1;
-        QTest::newRow("device 40") << 1 << 40 << 1; // bit-0 rows take any type but 34
-        QTest::newRow("unknown id") << 200 << 7 << -1;
+        QTest::addColumn<bool>("found");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");
+        QTest::addColumn<QList<qint32>>("limits1"); // min, default, max
+        const auto none = [](const char* name, int id, int device) {
+            QTest::newRow(name) << id << device << false << QString() << 0 << 0 << QList<qint32>{};
+        };
+        const auto row = [](const char* name, int id, int device, const QString& key, int first,
+                            int last, const QList<qint32>& limits1) {
+            QTest::newRow(name) << id << device << true << key << first << last << limits1;
+        };
+        none("version excludes 34", ParamId::Version, 34);
+        row("version for 7", ParamId::Version, 7, u"Velmora"_s, 0, 0, {0, 0, 0});
+        row("vc detection", ParamId::Device_Type, 33, u"vc"_s, 0, 0, {-1, -1, 65535});
+        row("vc 21", ParamId::Device_Type, 21, u"vc"_s, 0, 0, {16, 17, 17});
+        row("vc 2", ParamId::Device_Type, 2, u"vc"_s, 0, 0, {0, 0, 65535});
+        none("no vc on 29", ParamId::Device_Type, 29);
+        row("lm on 30", ParamId::Shleif_Mode, 30, u"lm"_s, 1, 8, {1, 7, 16});
+        none("no lm on 29", ParamId::Shleif_Mode, 29);
+        row("gs on 12", ParamId::Servers, 12, u"gs"_s, 7, 9, {0, 0, 0});
+        row("rm on 12", ParamId::Rele, 12, u"rm"_s, 0, 0, {1, 0, 10});
+        none("id 100 matches nothing", ParamId::Schema_End, 7);
+        // Rows for every model take any type but 34.
+        row("device 40", ParamId::Version, 40, u"Velmora"_s, 0, 0, {0, 0, 0});
+        none("unknown id", 200, 7);
         for (int id : {28, 33, 36, 60, 61, 62, 77})
-            QTest::addRow("no row for id %d", id) << id << 14 << -1;
+            QTest::addRow("no row for id %d", id)
+                << id << 14 << false << QString() << 0 << 0 << QList<qint32>{};
     }
     void findParamRow() {
         QFETCH(int, id);
         QFETCH(int, device);
-        QFETCH(int, row);
-        QCOMPARE(Find_Param_Row(id, device), row);
+        QFETCH(bool, found);
+        const int row = Find_Param_Row(id, device);
+        QCOMPARE(row >= 0, found);
+        const int before = found ? row : int(Param_Images.size());
+        for (int r = 0; r < before; ++r)
+            QVERIFY(Param_Images[r].Id != id || !Param_Images[r].Devices.Matches(device));
+        if (!found) return;
+        const TParamImage& p = Param_Images[row];
+        QCOMPARE(int(p.Id), id);
+        QVERIFY(p.Devices.Matches(device));
+        QTEST(p.Key.toString(), "key");
+        QTEST(int(p.First_Index), "first");
+        QTEST(int(p.Last_Index), "last");
+        QTEST((QList<qint32>{p.Min1, p.Def1, p.Max1}), "limits1");
     }
 
+    // Every id of every device type (32 asks for the current one): the first schema row
+    // naming both.
+    void findParamRowIsTheFirstMatch() {
+        for (int device = 0; device < 40; ++device) {
+            if (device == DeviceCurrent) continue;
+            for (int id = 0; id < ParamIdCount; ++id) {
+                int first = -1;
+                for (int row = 0; row < static_cast<int>(Param_Images.size()) && first < 0; ++row)
+                    if (Param_Images[row].Id == id && Param_Images[row].Devices.Matches(device))
+                        first = row;
+                QCOMPARE(Find_Param_Row(id, device), first);
+            }
+        }
+    }
+
+    // The current model's row is the model's own: one unnumbered relay on 12, four on 2.
     void findParamRowForCurrentDevice() {
         Set_Current_Device(12);
-        QCOMPARE(Find_Param_Row(56, DeviceCurrent), 77);
+        const int row12 = Find_Param_Row(ParamId::Rele, DeviceCurrent);
+        QCOMPARE(row12, Find_Param_Row(ParamId::Rele, 12));
+        QVERIFY(row12 >= 0 && !Param_Images[row12].IsNumbered());
         Set_Current_Device(2);
-        QCOMPARE(Find_Param_Row(56, DeviceCurrent), 78);
+        const int row2 = Find_Param_Row(ParamId::Rele, DeviceCurrent);
+        QCOMPARE(row2, Find_Param_Row(ParamId::Rele, 2));
+        QVERIFY(row2 >= 0);
+        QCOMPARE(int(Param_Images[row2].First_Index), 1);
+        QCOMPARE(int(Param_Images[row2].Last_Index), 4);
     }
 
     void paramLimit() {
         Set_Current_Device(2);
-        QCOMPARE(Get_Param_Limit(11, 1, 1), 3);
-        QCOMPARE(Get_Param_Limit(11, 1, 0), 1);
-        QCOMPARE(Get_Param_Limit(11, 1, 2), 20);
-        QCOMPARE(Get_Param_Limit(45, 2, 1), 90);
-        QCOMPARE(Get_Param_Limit(11, 3, 1), 0);
-        QCOMPARE(Get_Param_Limit(11, 1, 3), 0);
-        QCOMPARE(Get_Param_Limit(11, 1, -1), 0);
-        QCOMPARE(Get_Param_Limit(61, 1, 1), 0);
+        QCOMPARE(Get_Param_Limit(ParamId::CountConect, 1, 1), 3);
+        QCOMPARE(Get_Param_Limit(ParamId::CountConect, 1, 0), 1);
+        QCOMPARE(Get_Param_Limit(ParamId::CountConect, 1, 2), 20);
+        QCOMPARE(Get_Param_Limit(ParamId::Shleif_Mode, 2, 1), 90);
+        QCOMPARE(Get_Param_Limit(ParamId::CountConect, 3, 1), 0);
+        QCOMPARE(Get_Param_Limit(ParamId::CountConect, 1, 3), 0);
+        QCOMPARE(Get_Param_Limit(ParamId::CountConect, 1, -1), 0);
+        QCOMPARE(Get_Param_Limit(ParamId::OK, 1, 1), 0);
     }
 
     void derivedCounts_data() {
@@ -154,21 +208,24 @@ private Q_SLOTS:
         QCOMPARE(Get_Rele_Last(), 17);
     }
 
+    // Every row but the last names its models; the last is the empty end row. The text's
+    // first line and the version key are checked by their ids.
     void schemaRowsAreWellFormed() {
-        QCOMPARE(Param_Images.size(), std::size_t{136});
-        QCOMPARE(Param_Images[0].Comment, QStringView(u"Velmora-GSM ver3.0 rev.3"));
-        QCOMPARE(Param_Images[1].Key, QStringView(u"Velmora"));
-        QVERIFY(Param_Images[135].Devices.IsEmpty());
+        QVERIFY(!Param_Images.empty());
+        QCOMPARE(Param_Images.back().Id, quint8(ParamId::Schema_End));
+        QVERIFY(Param_Images.back().Devices.IsEmpty());
+        for (const TParamImage& row : Param_Images.first(Param_Images.size() - 1))
+            QVERIFY2(!row.Devices.IsEmpty(), qPrintable(row.Key.toString()));
+        QCOMPARE(Find_Param(ParamId::Header, 7)->Comment, QStringView(u"Velmora-GSM ver3.0 rev.3"));
+        QCOMPARE(Find_Param(ParamId::Version, 7)->Key, QStringView(u"Velmora"));
         for (const TParamImage& row : Param_Images) {
             QVERIFY(row.Id <= 100);
             QVERIFY(row.First_Index <= row.LastAbs());
-            if (row.Type1 == ptDig || row.Type1 == ptDigPlus)
-                QVERIFY(row.Min1 <= row.Max1);
-            if (row.Type2 == ptDig || row.Type2 == ptDigPlus)
-                QVERIFY(row.Min2 <= row.Max2);
+            if (row.Type1 == ptDig || row.Type1 == ptDigPlus) QVERIFY(row.Min1 <= row.Max1);
+            if (row.Type2 == ptDig || row.Type2 == ptDigPlus) QVERIFY(row.Min2 <= row.Max2);
         }
     }
 };
 
-QTEST_APPLESS_MAIN(TestSchema)
+QTEST_APPLESS_MAIN(TstSchema)
 #include "tst_schema.moc"

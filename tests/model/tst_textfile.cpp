@@ -1,4 +1,5 @@
 #include "devicecatalogue.h"
+#include "readcode.h"
 #include "textfile.h"
 
 #include <QDir>
@@ -41,7 +42,7 @@ private Q_SLOTS:
 #endif
     }
 
-    void regular_file_data() {
+    void regularFile_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("regular");
         QTest::newRow("a file") << u"file.ini"_s << true;
@@ -59,20 +60,18 @@ private Q_SLOTS:
     }
 
     // Whatever is refused is refused by reading too, before anything waits on it.
-    void regular_file() {
+    void regularFile() {
         QFETCH(QString, name);
         QFETCH(bool, regular);
         const QString path = name.isEmpty() || QDir::isAbsolutePath(name) ? name : Path(name);
         QCOMPARE(Is_Regular_File(path), regular);
-        QByteArray bytes("stale");
-        QCOMPARE(Read_File_Bytes(path, MaxTextFileSize, bytes),
-                 regular ? TReadFault::None : TReadFault::Open);
-        QCOMPARE(bytes, regular ? QByteArray("oa-x\r\n") : QByteArray());
-        QString text;
-        QCOMPARE(Read_Text_File(path, text), regular);
+        const TRead<QByteArray> bytes = Read_File_Bytes(path, MaxTextFileSize);
+        QCOMPARE(Read_Code(bytes), regular ? Read_Ok : int(TReadCode::Open));
+        QCOMPARE(bytes ? *bytes : QByteArray(), regular ? QByteArray("oa-x\r\n") : QByteArray());
+        QCOMPARE(bool(Read_Text_File(path)), regular);
     }
 
-    void text_or_binary_data() {
+    void textOrBinary_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("text");
         QTest::newRow("empty") << QByteArray() << true;
@@ -87,7 +86,7 @@ private Q_SLOTS:
         QTest::newRow("not a mark past the start") << QByteArray("oa-\xFF\xFE") << true;
     }
 
-    void text_or_binary() {
+    void textOrBinary() {
         QFETCH(QByteArray, bytes);
         QFETCH(bool, text);
         QCOMPARE(ConfigFile::Is_Text(bytes), text);
@@ -121,27 +120,27 @@ private Q_SLOTS:
     }
 
     // The cap is the largest file read; one byte more is refused before it is read.
-    void configuration_size_cap() {
+    void configurationSizeCap() {
         Set_Current_Device(14);
         QFile file(Path(u"big.ini"_s));
         QVERIFY(file.open(QIODevice::WriteOnly));
         QVERIFY(file.resize(MaxTextFileSize));
         file.close();
-        ConfigFile::TFault fault = ConfigFile::TFault::Open;
-        const auto content = ConfigFile::Read(file.fileName(), &fault);
-        QVERIFY(content.has_value());
-        QCOMPARE(fault, ConfigFile::TFault::None);
+        const TRead<ConfigFile::TContent> content = ConfigFile::Read(file.fileName());
+        QVERIFY(content);
+        QCOMPARE(Read_Code(content), Read_Ok);
         QCOMPARE(content->Bytes.size(), MaxTextFileSize);
         QCOMPARE(content->Device, quint8(14));
         QVERIFY(file.resize(MaxTextFileSize + 1));
-        QVERIFY(!ConfigFile::Read(file.fileName(), &fault).has_value());
-        QCOMPARE(fault, ConfigFile::TFault::Too_Large);
+        const TRead<ConfigFile::TContent> large = ConfigFile::Read(file.fileName());
+        QVERIFY(!large);
+        QCOMPARE(Read_Code(large), int(TReadCode::Too_Large));
         file.remove();
     }
 
     // A name as the file system spells it becomes a text that spells it again; bytes the
     // locale (UTF-8) cannot decode stand as U+DC80..U+DCFF, everything else as it reads.
-    void native_names_data() {
+    void nativeNames_data() {
         QTest::addColumn<QByteArray>("native");
         QTest::addColumn<QString>("text");
         QTest::newRow("ASCII") << QByteArray("config.ini") << u"config.ini"_s;
@@ -157,7 +156,7 @@ private Q_SLOTS:
         QTest::newRow("four bytes") << QByteArray("\xF0\x9F\x98\x80\xFF")
                                     << QString::fromUtf8("\xF0\x9F\x98\x80") + QChar(0xDCFF);
     }
-    void native_names() {
+    void nativeNames() {
 #ifdef Q_OS_WIN
         QSKIP("Windows names files in UTF-16");
 #else
@@ -170,25 +169,26 @@ private Q_SLOTS:
         QVERIFY(std::ofstream(path, std::ios::binary) << "oa-x\r\n");
         const QString name = Path_Text(path);
         QVERIFY(Is_Regular_File(name));
-        QByteArray bytes;
-        QCOMPARE(Read_File_Bytes(name, MaxTextFileSize, bytes), TReadFault::None);
-        QCOMPARE(bytes, QByteArray("oa-x\r\n"));
+        const TRead<QByteArray> bytes = Read_File_Bytes(name, MaxTextFileSize);
+        QCOMPARE(Read_Code(bytes), Read_Ok);
+        QCOMPARE(*bytes, QByteArray("oa-x\r\n"));
         QVERIFY(std::filesystem::remove(path));
-        QCOMPARE(Read_File_Bytes(name, MaxTextFileSize, bytes), TReadFault::Open);
+        QCOMPARE(Read_Code(Read_File_Bytes(name, MaxTextFileSize)), int(TReadCode::Open));
 #endif
     }
 
     // Any size may be asked for: a byte more is refused before it is read.
-    void size_cap() {
+    void sizeCap() {
         QVERIFY(Write(u"six.ini"_s, "123456"));
-        QByteArray bytes;
-        QCOMPARE(Read_File_Bytes(Path(u"six.ini"_s), 6, bytes), TReadFault::None);
-        QCOMPARE(bytes, QByteArray("123456"));
-        QCOMPARE(Read_File_Bytes(Path(u"six.ini"_s), 5, bytes), TReadFault::Too_Large);
-        QCOMPARE(bytes, QByteArray());
-        QCOMPARE(Read_File_Bytes(Path(u"six.ini"_s), 0, bytes), TReadFault::Too_Large);
+        const TRead<QByteArray> six = Read_File_Bytes(Path(u"six.ini"_s), 6);
+        QCOMPARE(Read_Code(six), Read_Ok);
+        QCOMPARE(*six, QByteArray("123456"));
+        const TRead<QByteArray> over = Read_File_Bytes(Path(u"six.ini"_s), 5);
+        QCOMPARE(Read_Code(over), int(TReadCode::Too_Large));
+        QVERIFY(!over);
+        QCOMPARE(Read_Code(Read_File_Bytes(Path(u"six.ini"_s), 0)), int(TReadCode::Too_Large));
         QVERIFY(Write(u"empty.ini"_s, {}));
-        QCOMPARE(Read_File_Bytes(Path(u"empty.ini"_s), 0, bytes), TReadFault::None);
+        QCOMPARE(Read_Code(Read_File_Bytes(Path(u"empty.ini"_s), 0)), Read_Ok);
     }
 };
 

@@ -6,7 +6,7 @@
 
 using namespace Analyz;
 
-class TestTextHelpers final : public QObject {
+class TstTextHelpers final : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -129,5 +129,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_APPLESS_MAIN(TestTextHelpers)
+QTEST_APPLESS_MAIN(TstTextHelpers)
 #include "tst_texthelpers.moc"

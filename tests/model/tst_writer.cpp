@@ -1,8 +1,12 @@
 #include "analyz.h"
 #include "analyz_write.h"
 #include "codec1251.h"
+#include "comdeviceconfig.h"
+#include "devicescope.h"
 
 #include <QTest>
+
+#include <optional>
 
 using namespace Analyz;
 using namespace u_DevCommand_Base;
@@ -38,7 +42,7 @@ QStringList LinesWithKeys(const QStringList& lines, const QStringList& keys) {
 
 } // namespace
 
-class TestWriter final : public QObject {
+class TstWriter final : public QObject {
     Q_OBJECT
 
 private:
@@ -53,11 +57,11 @@ private:
         return lines;
     }
 
-    quint8 m_savedDevice = 0;
+    std::optional<TDeviceScope> m_device;
 
 private Q_SLOTS:
-    void init() { m_savedDevice = Get_Current_Device(); }
-    void cleanup() { Set_Current_Device(m_savedDevice); }
+    void init() { m_device.emplace(); }
+    void cleanup() { m_device.reset(); }
 
     void model2DefaultsBeginAsDocumented() {
         const QStringList lines = Write(Doc(2));
@@ -143,7 +147,7 @@ private Q_SLOTS:
         QCOMPARE(Format_Item_Line(doc, 53, 0), QString()); // never written
         QCOMPARE(Format_Item_Line(doc, 45, 4), QString()); // four loops only
         QCOMPARE(Format_Item_Line(doc, 45, -1), QString());
-        doc.Entries(45)[0].Index = -1;
+        doc.Entries(ParamId::Shleif_Mode)[0].Index = -1;
         QCOMPARE(Format_Item_Line(doc, 45, 0), QString());
         const T_ComDevice_Config empty;
         QCOMPARE(Format_Item_Line(empty, 45, 0), QString());
@@ -156,7 +160,7 @@ private Q_SLOTS:
     void entryWithoutLineAddsNothing() {
         T_ComDevice_Config doc = Doc(2);
         const qsizetype before = Write(doc).size();
-        doc.Entries(7)[0].Index = -1;
+        doc.Entries(ParamId::Name)[0].Index = -1;
         const QStringList lines = Write(doc);
         QCOMPARE(lines.size(), before - 1);
         for (const QString& line : lines)
@@ -176,7 +180,7 @@ private Q_SLOTS:
         QFETCH(int, code);
         QFETCH(QString, expected);
         T_ComDevice_Config doc = Doc(static_cast<quint8>(model));
-        if (code != -100) doc.Entries(3)[0].Value1 = code;
+        if (code != -100) doc.Entries(ParamId::Device_Type)[0].Value1 = code;
         const QStringList lines = Write(doc);
         QCOMPARE(LinesWithKeys(lines, {QStringLiteral("vc")}),
                  expected.isEmpty() ? QStringList() : QStringList{expected});
@@ -195,8 +199,8 @@ private Q_SLOTS:
         QFETCH(QString, request);
         QFETCH(QString, expected);
         T_ComDevice_Config doc = Doc(2);
-        doc.Entries(12)[0].Value1 = period;
-        doc.Entries(12)[0].Text2 = request;
+        doc.Entries(ParamId::Balance)[0].Value1 = period;
+        doc.Entries(ParamId::Balance)[0].Text2 = request;
         const QStringList lines = Write(doc);
         QVERIFY(lines.contains(Padded(expected)));
         QVERIFY(lines.contains(Padded(QStringLiteral("cb2-0."))));
@@ -204,8 +208,8 @@ private Q_SLOTS:
 
     void keyLine() {
         T_ComDevice_Config doc = Doc(2);
-        doc.Entries(68)[6].Text1 = QStringLiteral("Иванов");
-        doc.Entries(68)[6].Text2 = QStringLiteral("01000012AB3C");
+        doc.Entries(ParamId::Keys)[6].Text1 = QStringLiteral("Иванов");
+        doc.Entries(ParamId::Keys)[6].Text2 = QStringLiteral("01000012AB3C");
         const QStringList lines = Write(doc);
         const QString expected = QStringLiteral("ua07-Иванов    .C3BA21000010") + QString(17, u' ');
         QVERIFY(lines.contains(expected));
@@ -219,7 +223,7 @@ private Q_SLOTS:
     // Only the detail lines that a slot's expander type calls for, id by id.
     void expanderLines() {
         T_ComDevice_Config doc = Doc(10);
-        std::vector<T_ComDevice>& slots = doc.Entries(37);
+        std::vector<T_ComDevice>& slots = doc.Entries(ParamId::EXT_Type);
         const int types[] = {2, 0, 5, 4, 8, 11};
         for (int s = 0; s < 6; ++s)
             slots[s].Value1 = types[s];
@@ -236,14 +240,14 @@ private Q_SLOTS:
 
     void wifiLinesAreNotPadded() {
         T_ComDevice_Config doc = Doc(16);
-        doc.Entries(96)[0].Text1 = QStringLiteral("Дача; 5.0 ГГц");
+        doc.Entries(ParamId::WiFi_Name)[0].Text1 = QStringLiteral("Дача; 5.0 ГГц");
         const QStringList lines = Write(doc);
         QVERIFY(lines.contains(QStringLiteral("ws-Дача; 5.0 ГГц")));
     }
 
     void renderEndsEveryLineWithCrLf() {
         T_ComDevice_Config doc = Doc(2);
-        doc.Entries(7)[0].Text1 = QStringLiteral("Склад");
+        doc.Entries(ParamId::Name)[0].Text1 = QStringLiteral("Склад");
         const QStringList lines = Write(doc);
         QByteArray bytes;
         QString error;
@@ -259,7 +263,7 @@ private Q_SLOTS:
 
     void renderRefusesACharacterOutsideTheCodePage() {
         T_ComDevice_Config doc = Doc(2);
-        doc.Entries(7)[0].Text1 = QStringLiteral("Caf\u00E9");
+        doc.Entries(ParamId::Name)[0].Text1 = QStringLiteral("Caf\u00E9");
         QByteArray bytes = "old";
         QString error;
         QVERIFY(!Render_Config_File(doc, bytes, &error));
@@ -271,30 +275,30 @@ private Q_SLOTS:
 
     void writtenTextReadsBack() {
         T_ComDevice_Config doc = Doc(7);
-        doc.Entries(44)[4].Text1 = QStringLiteral("Окно, кухня");
-        doc.Entries(45)[4].Value1 = 3;
-        doc.Entries(45)[4].Value2 = 45;
-        doc.Entries(72)[1].Value1 = 0;
-        doc.Entries(72)[1].Text2 = QStringLiteral("+79001112233");
-        doc.Entries(68)[9].Text1 = QStringLiteral("Петров");
-        doc.Entries(68)[9].Text2 = QStringLiteral("0000AB12CD34");
-        SetList(doc.Entries(69)[9].List1, {2, 16});
+        doc.Entries(ParamId::Shleif_Name)[4].Text1 = QStringLiteral("Окно, кухня");
+        doc.Entries(ParamId::Shleif_Mode)[4].Value1 = 3;
+        doc.Entries(ParamId::Shleif_Mode)[4].Value2 = 45;
+        doc.Entries(ParamId::SMS)[1].Value1 = 0;
+        doc.Entries(ParamId::SMS)[1].Text2 = QStringLiteral("+79001112233");
+        doc.Entries(ParamId::Keys)[9].Text1 = QStringLiteral("Петров");
+        doc.Entries(ParamId::Keys)[9].Text2 = QStringLiteral("0000AB12CD34");
+        SetList(doc.Entries(ParamId::Key_Parts)[9].List1, {2, 16});
         QStringList lines = Write(doc);
         T_ComDevice_Config back(7);
         Parse_Config_Text(lines.join(u"\r\n"), back, 7);
-        QCOMPARE(back.Entries(44)[4].Text1, QStringLiteral("Окно, кухня"));
-        QCOMPARE(back.Entries(45)[4].Value1, 3);
-        QCOMPARE(back.Entries(45)[4].Value2, 45);
-        QCOMPARE(back.Entries(72)[1].Text2, QStringLiteral("+79001112233"));
-        QCOMPARE(back.Entries(68)[9].Text1, QStringLiteral("Петров"));
-        QCOMPARE(back.Entries(68)[9].Text2, QStringLiteral("0000AB12CD34"));
-        QCOMPARE(back.Entries(69)[9].List1[1], 2);
-        QCOMPARE(back.Entries(69)[9].List1[2], 16);
+        QCOMPARE(back.Entries(ParamId::Shleif_Name)[4].Text1, QStringLiteral("Окно, кухня"));
+        QCOMPARE(back.Entries(ParamId::Shleif_Mode)[4].Value1, 3);
+        QCOMPARE(back.Entries(ParamId::Shleif_Mode)[4].Value2, 45);
+        QCOMPARE(back.Entries(ParamId::SMS)[1].Text2, QStringLiteral("+79001112233"));
+        QCOMPARE(back.Entries(ParamId::Keys)[9].Text1, QStringLiteral("Петров"));
+        QCOMPARE(back.Entries(ParamId::Keys)[9].Text2, QStringLiteral("0000AB12CD34"));
+        QCOMPARE(back.Entries(ParamId::Key_Parts)[9].List1[1], 2);
+        QCOMPARE(back.Entries(ParamId::Key_Parts)[9].List1[2], 16);
         QStringList again;
         Write_Config_Text(back, again);
         QCOMPARE(again, lines);
     }
 };
 
-QTEST_APPLESS_MAIN(TestWriter)
+QTEST_APPLESS_MAIN(TstWriter)
 #include "tst_writer.moc"

@@ -128,7 +128,7 @@ class TstBinding final : public QObject {
 
 private Q_SLOTS:
     // Each one-line form draws its value with the model's limits and writes it back.
-    void one_line_forms() {
+    void oneLineForms() {
         Set_Current_Device(14);
         T_ComDevice_Config doc(14);
         doc.Set_BalanceVal(2, 77);
@@ -171,7 +171,7 @@ private Q_SLOTS:
         QCOMPARE(doc.Get_Mode_Accel(), 0);
     }
 
-    void parse_digits_data() {
+    void parseDigits_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("value"); // -1: no number
         QTest::newRow("empty") << QString() << -1;
@@ -188,14 +188,14 @@ private Q_SLOTS:
         QTest::newRow("fullwidth digit") << QStringLiteral("\uFF11") << -1;
     }
 
-    void parse_digits() {
+    void parseDigits() {
         QFETCH(QString, text);
         QFETCH(int, value);
         const std::optional<qint32> parsed = Parse_Digits(text);
         QCOMPARE(parsed.value_or(-1), value);
     }
 
-    void digit_count() {
+    void digitCount() {
         QCOMPARE(Digit_Count(0), 1);
         QCOMPARE(Digit_Count(9), 1);
         QCOMPARE(Digit_Count(10), 2);
@@ -206,7 +206,7 @@ private Q_SLOTS:
     }
 
     // Filling every control, and refilling a combo box's items, never writes the document.
-    void redraw_never_writes() {
+    void redrawNeverWrites() {
         auto f = Make();
         f->Doc.Set_BalanceVal(1, 77);
         f->Doc.Set_Mode_LogEnable(true);
@@ -228,7 +228,7 @@ private Q_SLOTS:
     }
 
     // Bound to write at once, each control writes on the user's change.
-    void user_changes_write_at_once() {
+    void userChangesWriteAtOnce() {
         auto f = Make();
         f->Write_At_Once();
         f->Doc.Set_SIM_Mode(1);
@@ -259,7 +259,7 @@ private Q_SLOTS:
     }
 
     // Fields that end (a page rebuilt) leave no write behind on their controls.
-    void cleared_fields_write_nothing() {
+    void clearedFieldsWriteNothing() {
         auto f = Make();
         f->Write_At_Once();
         f->Fields.Redraw();
@@ -270,7 +270,7 @@ private Q_SLOTS:
     }
 
     // Without Write_At_Once only UnLoad writes.
-    void plain_fields_write_on_unload() {
+    void plainFieldsWriteOnUnload() {
         auto f = Make();
         f->Fields.Redraw();
         QTest::keyClicks(f->Edit, QStringLiteral("9"));
@@ -282,7 +282,7 @@ private Q_SLOTS:
         QCOMPARE(f->Doc.Get_SIM_Mode(), 2);
     }
 
-    void int_edit_without_a_number_data() {
+    void intEditWithoutANumber_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("toDefault");
         QTest::addColumn<int>("stored");
@@ -294,7 +294,7 @@ private Q_SLOTS:
         QTest::newRow("huge saturates") << QStringLiteral("123456789012") << false << Largest;
     }
 
-    void int_edit_without_a_number() {
+    void intEditWithoutANumber() {
         QFETCH(QString, text);
         QFETCH(bool, toDefault);
         QFETCH(int, stored);
@@ -308,7 +308,7 @@ private Q_SLOTS:
     }
 
     // The up-down takes its range from the model drawn; the edit its length.
-    void updown_limits_follow_the_model() {
+    void updownLimitsFollowTheModel() {
         auto f = Make();
         f->Fields.Redraw();
         QCOMPARE(f->UpDown->Min(), 1);
@@ -324,7 +324,7 @@ private Q_SLOTS:
     }
 
     // Stepping starts from what the edit holds, kept inside the range.
-    void updown_steps_from_the_edit_data() {
+    void updownStepsFromTheEdit_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("delta");
         QTest::addColumn<QString>("result");
@@ -335,7 +335,7 @@ private Q_SLOTS:
         QTest::newRow("empty: from the position") << QString() << 1 << QStringLiteral("78");
     }
 
-    void updown_steps_from_the_edit() {
+    void updownStepsFromTheEdit() {
         QFETCH(QString, text);
         QFETCH(int, delta);
         QFETCH(QString, result);
@@ -349,7 +349,7 @@ private Q_SLOTS:
     }
 
     // A stored value longer than the field allows is shown whole and written back as it was.
-    void long_values_are_shown_whole() {
+    void longValuesAreShownWhole() {
         auto f = Make();
         f->Doc.Set_BalanceVal(1, 100000);
         f->Doc.Set_Password(QStringLiteral("1234567"));
@@ -370,7 +370,7 @@ private Q_SLOTS:
     }
 
     // A value without an item selects nothing, and nothing selected writes nothing.
-    void combo_without_an_item() {
+    void comboWithoutAnItem() {
         auto f = Make();
         QVERIFY(f->Doc.Set_SIM_Master(2));
         Set_Items(f->Combo, {QStringLiteral("1")});
@@ -380,7 +380,7 @@ private Q_SLOTS:
         QCOMPARE(f->Doc.Get_SIM_Master(), 2);
     }
 
-    void radio_pair_ticks_exactly_one_data() {
+    void radioPairTicksExactlyOne_data() {
         QTest::addColumn<int>("value");
         QTest::addColumn<bool>("second");
         QTest::addColumn<int>("stored");
@@ -389,13 +389,13 @@ private Q_SLOTS:
         QTest::newRow("any other value") << 0 << false << 1;
     }
 
-    void radio_pair_ticks_exactly_one() {
+    void radioPairTicksExactlyOne() {
         QFETCH(int, value);
         QFETCH(bool, second);
         QFETCH(int, stored);
         auto f = Make();
         f->Rezerv->setChecked(!second);
-        f->Doc.Entries(9)[0].Set_Value(1, value);
+        f->Doc.Entries(ParamId::SIM_Mode)[0].Set_Value(1, value);
         f->Fields.Redraw();
         QCOMPARE(f->Rezerv->isChecked(), second);
         QCOMPARE(f->Symmetr->isChecked(), !second);

@@ -143,7 +143,7 @@ const std::vector<TCase>& Cases() {
         {"lan: named server with port 70000", 12,
          [](Doc& d, TCheckFacts& f) {
              d.Set_LAN_Server(1, u"srv,example,ru"_s);
-             d.Entries(91).front().Value2 = 70000;
+             d.Entries(ParamId::Servers).front().Value2 = 70000;
              f.LAN_Server_IsIP[0] = false;
          },
          "Check_LAN", 8, BadPort, S("Порт не может принимать нулевое значение и быть больше 65535"),

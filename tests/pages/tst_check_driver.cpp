@@ -36,7 +36,7 @@ private Q_SLOTS:
                               u"Check_LAN"_s, u"Check_Common"_s}));
     }
 
-    void Pages_By_Model_data() {
+    void pagesByModel_data() {
         QTest::addColumn<int>("model");
         QTest::addColumn<QStringList>("checks");
         // One common exit delay: no partitions page.
@@ -57,7 +57,7 @@ private Q_SLOTS:
                                            u"Check_Keys"_s, u"Check_Common"_s};
     }
 
-    void Pages_By_Model() {
+    void pagesByModel() {
         QFETCH(int, model);
         QFETCH(QStringList, checks);
         QCOMPARE(Running_Checks(static_cast<quint8>(model)), checks);
@@ -65,7 +65,7 @@ private Q_SLOTS:
 
     // Set-default on the first failure stores it, redraws and goes on; Fix on the second
     // stops the save, and the first default stays.
-    void Default_Then_Fix() {
+    void defaultThenFix() {
         Doc doc;
         Make_Clean(doc, 7);
         doc.Set_CountConect(21);
@@ -81,7 +81,7 @@ private Q_SLOTS:
     }
 
     // Accepting every default walks the pages in the run's order and then saves.
-    void Defaults_Across_Pages() {
+    void defaultsAcrossPages() {
         Doc doc;
         Make_Clean(doc, 10);
         doc.Set_CountConect(0);
@@ -107,7 +107,7 @@ private Q_SLOTS:
     }
 
     // Within a page the sub-checks go on after a default.
-    void Two_Defaults_In_One_Page() {
+    void twoDefaultsInOnePage() {
         Doc doc;
         Make_Clean(doc, 7);
         doc.Set_BalanceDelay(1, 49);
@@ -122,7 +122,7 @@ private Q_SLOTS:
     }
 
     // The close box stops the save without a default and without moving the focus.
-    void Closed_Window_Stops() {
+    void closedWindowStops() {
         Doc doc;
         Make_Clean(doc, 7);
         doc.Set_CountConect(21);
@@ -134,7 +134,7 @@ private Q_SLOTS:
     }
 
     // A rule failure has no default to store: no answer lets the save go on.
-    void Rule_Failure_Cannot_Be_Defaulted() {
+    void ruleFailureCannotBeDefaulted() {
         Doc doc;
         Make_Clean(doc, 7);
         doc.Set_SMS_Type(1, 1);

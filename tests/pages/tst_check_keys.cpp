@@ -12,7 +12,7 @@ class TstCheckKeys final : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void Same_Code_data() {
+    void sameCode_data() {
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("b");
         QTest::addColumn<bool>("same");
@@ -24,7 +24,7 @@ private Q_SLOTS:
         QTest::newRow("cyrillic") << u"ж"_s << u"Ж"_s << false;
     }
 
-    void Same_Code() {
+    void sameCode() {
         QFETCH(QString, a);
         QFETCH(QString, b);
         QFETCH(bool, same);
@@ -32,7 +32,7 @@ private Q_SLOTS:
     }
 
     // The key page asks with index 0 and the code just typed: the key holding it is found.
-    void Code_Double_From_Key_Page() {
+    void codeDoubleFromKeyPage() {
         Doc doc;
         Make_Clean(doc, 7);
         doc.Set_Key_Code(4, QStringLiteral("0A0B0C0D0E0F"));
@@ -45,7 +45,7 @@ private Q_SLOTS:
     }
 
     // Codes that name no key, and the open code in either case, never collide.
-    void Exempt_Codes_data() {
+    void exemptCodes_data() {
         QTest::addColumn<QString>("code");
         QTest::newRow("zeros") << u"000000000000"_s;
         QTest::newRow("masked") << u"************"_s;
@@ -54,7 +54,7 @@ private Q_SLOTS:
         QTest::newRow("open mixed") << u"FfFfFfFfFfFf"_s;
     }
 
-    void Exempt_Codes() {
+    void exemptCodes() {
         QFETCH(QString, code);
         Doc doc;
         Make_Clean(doc, 7);
@@ -65,7 +65,7 @@ private Q_SLOTS:
     }
 
     // A mixed-case open code without partitions is an open key, not an unbound code.
-    void Open_Code_Needs_No_Partitions() {
+    void openCodeNeedsNoPartitions() {
         Doc doc;
         Make_Clean(doc, 7);
         doc.Set_Key_Code(1, QStringLiteral("ffffffffffff"));
@@ -74,7 +74,7 @@ private Q_SLOTS:
     }
 
     // Hexadecimal digits compare without case; separators and width are normalised first.
-    void Factory_Secret_data() {
+    void factorySecret_data() {
         QTest::addColumn<QString>("secret");
         QTest::addColumn<bool>("factory");
         QTest::newRow("first, dashes") << u"5E19-C0A7-3B62-D84F"_s << true;
@@ -86,7 +86,7 @@ private Q_SLOTS:
         QTest::newRow("empty") << QString() << false;
     }
 
-    void Factory_Secret() {
+    void factorySecret() {
         QFETCH(QString, secret);
         QFETCH(bool, factory);
         QCOMPARE(Is_Factory_CryCode(secret), factory);

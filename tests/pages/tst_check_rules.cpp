@@ -287,12 +287,12 @@ class TstCheckRules final : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void First_Failure_data() {
+    void firstFailure_data() {
         Add_Case_Rows(Cases(), [](const TCase& c) { return c.Name; });
     }
 
     // The rule family's document stops the run at its failure, with the exact texts.
-    void First_Failure() {
+    void firstFailure() {
         QFETCH(int, row);
         const TCase& c = Cases()[static_cast<std::size_t>(row)];
         Doc doc;
@@ -306,7 +306,7 @@ private Q_SLOTS:
     }
 
     // Every model's defaults with a proper password save without a window.
-    void Clean_Models_Pass() {
+    void cleanModelsPass() {
         for (int model = 1; model <= u_DevCommand_Base::DeviceLastRow; ++model) {
             if (!u_DevCommand_Base::Is_Selectable_Device(model)) continue;
             Doc doc;
@@ -317,11 +317,11 @@ private Q_SLOTS:
         }
     }
 
-    void Edge_Passes_data() {
+    void edgePasses_data() {
         Add_Case_Rows(Passing(), [](const auto& p) { return p.first; });
     }
 
-    void Edge_Passes() {
+    void edgePasses() {
         QFETCH(int, row);
         const auto& [model, setup] = Passing()[static_cast<std::size_t>(row)].second;
         Doc doc;
@@ -331,7 +331,7 @@ private Q_SLOTS:
     }
 
     // A duty period is tested from min + 1; 0 (off) passes, 49 is one too many.
-    void Duty_Period_Bounds() {
+    void dutyPeriodBounds() {
         Doc doc;
         Make_Clean(doc, 7);
         for (const qint32 v : {-5, 0, 1, 48}) {
@@ -343,7 +343,7 @@ private Q_SLOTS:
     }
 
     // The last of two control loops of a partition is not reported again.
-    void Control_Rule_Reports_First_Only() {
+    void controlRuleReportsFirstOnly() {
         Doc doc;
         Make_Clean(doc, 7);
         Control_Loop(doc, 3, 2);
@@ -353,7 +353,7 @@ private Q_SLOTS:
     }
 
     // The stored default is the schema's, through the parameter's own setter.
-    void Default_Written_Through_Setter() {
+    void defaultWrittenThroughSetter() {
         Doc doc;
         Make_Clean(doc, 10);
         doc.Set_Rele_Type_All(9, 1);

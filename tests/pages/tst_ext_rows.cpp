@@ -28,13 +28,13 @@ struct TSlot {
 
 void Put(T_ComDevice_Config& doc, int slot, const TSlot& s) {
     const auto at = static_cast<std::size_t>(slot - 1);
-    doc.Entries(37).at(at).Value1 = s.Type;
+    doc.Entries(ParamId::EXT_Type).at(at).Value1 = s.Type;
     T_ComDevice& block = doc.Entries(s.Type == 4 ? 41 : 38).at(at);
     block.Value1 = s.Count;
     block.Value2 = s.Start;
-    doc.Entries(40).at(at).Value1 = s.Mode;
-    doc.Entries(40).at(at).Value2 = s.Shown;
-    doc.Entries(39).at(at).Value1 = s.Part;
+    doc.Entries(ParamId::EXT_KbdMode).at(at).Value1 = s.Mode;
+    doc.Entries(ParamId::EXT_KbdMode).at(at).Value2 = s.Shown;
+    doc.Entries(ParamId::EXT_Part).at(at).Value1 = s.Part;
 }
 
 } // namespace

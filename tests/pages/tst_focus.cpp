@@ -110,7 +110,7 @@ class TstFocus final : public QObject {
 
 private Q_SLOTS:
     // Tabbing from one labelled edit to the next moves the yellow with the focus.
-    void focus_look_follows_the_focus() {
+    void focusLookFollowsTheFocus() {
         TWindow w;
         QVERIFY(w.Show());
         TPage& p = w.A;
@@ -138,7 +138,7 @@ private Q_SLOTS:
     }
 
     // A label click focuses its control; a label that names nothing does nothing.
-    void label_clicks_focus_their_control() {
+    void labelClicksFocusTheirControl() {
         TWindow w;
         QVERIFY(w.Show());
         TPage& p = w.A;
@@ -162,7 +162,7 @@ private Q_SLOTS:
     }
 
     // A label with its own action runs it first, then focuses its control.
-    void label_action_then_focus() {
+    void labelActionThenFocus() {
         TWindow w;
         QVERIFY(w.Show());
         TPage& p = w.A;
@@ -172,7 +172,7 @@ private Q_SLOTS:
         QVERIFY(p.Check->hasFocus());
     }
 
-    void updown_press_focuses_its_edit() {
+    void updownPressFocusesItsEdit() {
         TWindow w;
         QVERIFY(w.Show());
         TPage& p = w.A;
@@ -184,7 +184,7 @@ private Q_SLOTS:
         QCOMPARE(Back(p.Edit1), Yellow);
     }
 
-    void secret_readable_only_while_edited() {
+    void secretReadableOnlyWhileEdited() {
         TWindow w;
         QVERIFY(w.Show());
         TPage& p = w.A;
@@ -196,7 +196,7 @@ private Q_SLOTS:
     }
 
     // Showing a page again focuses the control last used on it.
-    void page_shown_again_refocuses() {
+    void pageShownAgainRefocuses() {
         TWindow w;
         QVERIFY(w.Show());
         w.A.Edit2->setFocus();
@@ -210,14 +210,14 @@ private Q_SLOTS:
         QVERIFY(w.B.Edit1->hasFocus());
     }
 
-    void forgotten_when_it_cannot_take_the_focus_data() {
+    void forgottenWhenItCannotTakeTheFocus_data() {
         QTest::addColumn<int>("how");
         QTest::newRow("hidden") << 0;
         QTest::newRow("disabled") << 1;
         QTest::newRow("radio button no longer ticked") << 2;
     }
 
-    void forgotten_when_it_cannot_take_the_focus() {
+    void forgottenWhenItCannotTakeTheFocus() {
         QFETCH(int, how);
         TWindow w;
         QVERIFY(w.Show());
@@ -244,7 +244,7 @@ private Q_SLOTS:
     }
 
     // A captioned button paints its face yellow while focused; tag 0 is left as designed.
-    void captioned_buttons() {
+    void captionedButtons() {
         TWindow w;
         QVERIFY(w.Show());
         TPage& p = w.A;
@@ -260,7 +260,7 @@ private Q_SLOTS:
     }
 
     // A digits field of a page: typed and pasted text keep only digits; Tab still moves on.
-    void page_edit_input_class() {
+    void pageEditInputClass() {
         TWindow w;
         QVERIFY(w.Show());
         TPage& p = w.A;

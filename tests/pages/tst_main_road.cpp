@@ -65,7 +65,7 @@ private Q_SLOTS:
         QCOMPARE(shown.size(), 2);
         QCOMPARE(shown.first(), QStringLiteral("TFormErrorMessage"));
         QCOMPARE(shown.last(), QStringLiteral("TFormLogicalDisks"));
-        QCOMPARE(doc.Get_Shleif_Delay(1), Get_Param_Limit(45, 2, 1));
+        QCOMPARE(doc.Get_Shleif_Delay(1), Get_Param_Limit(ParamId::Shleif_Mode, 2, 1));
     }
 
     // A new user: no file at the start, "Сохранить" stops at the password, the fix lands in

@@ -73,7 +73,7 @@ private Q_SLOTS:
     void occupiedSlotsOnly() {
         QVERIFY(m_driver.Open(9, [](T_ComDevice_Config& doc) {
             Loop_Slot(doc, 2, 8, 9);
-            doc.Entries(37).at(4).Value1 = 6;
+            doc.Entries(ParamId::EXT_Type).at(4).Value1 = 6;
         }));
         QVERIFY(Grid()->isVisible());
         QVERIFY(!m_driver.P->L_Extender_None->isVisible());

@@ -55,7 +55,7 @@ QColor Caption_Colour(const QGroupBox* group) {
 }
 
 qint32 Stored_Mode(const T_ComDevice_Config& doc) {
-    return doc.Entries(86).front().Value1;
+    return doc.Entries(ParamId::GPRS).front().Value1;
 }
 
 } // namespace
@@ -345,14 +345,27 @@ private Q_SLOTS:
         QCOMPARE(Document_Snapshot(*m_page.Doc), before);
     }
 
+    // The checks learn the kind of each server and whether SIM 2 follows SIM 1, with the box
+    // ticked and unticked.
+    void factsFromTheRows_data() {
+        QTest::addColumn<bool>("equal");
+        QTest::addColumn<std::array<bool, 6>>("isIP");
+        QTest::newRow("unticked") << false
+                                  << std::array<bool, 6>{true, true, true, true, true, false};
+        QTest::newRow("ticked") << true
+                                << std::array<bool, 6>{true, true, false, true, true, false};
+    }
     void factsFromTheRows() {
-        QVERIFY(m_page.Open(
-            7, [](T_ComDevice_Config& doc) { doc.Set_GPRS_Server(2, 3, u"srv,ru"_s); }));
+        QFETCH(bool, equal);
+        QVERIFY(m_page.Open(7, [equal](T_ComDevice_Config& doc) {
+            if (equal) doc.Set_GPRS_Server(1, 3, u"srv,ru"_s);
+            doc.Set_GPRS_Server(2, 3, u"srv,ru"_s);
+        }));
+        QCOMPARE(m_page.P->CB_GPRS_Equal->isChecked(), equal);
         Checks::TCheckFacts facts;
         m_page.P->Add_Facts(facts);
-        QCOMPARE(facts.GPRS_Server_IsIP,
-                 (std::array<bool, 6>{true, true, true, true, true, false}));
-        QCOMPARE(facts.GPRS_Equal, m_page.P->CB_GPRS_Equal->isChecked());
+        QTEST(facts.GPRS_Server_IsIP, "isIP");
+        QCOMPARE(facts.GPRS_Equal, equal);
     }
 
     // A port's default stored in one server only: the box is unticked even when the servers

@@ -77,7 +77,7 @@ private Q_SLOTS:
         m_driver.P->CB_GSM_Protocol->setCurrentIndex(2);
         m_driver.P->UnLoad_();
         QCOMPARE(Doc().Get_GSM_Protocol(), 4);
-        Doc().Entries(80).front().Value1 = 7;
+        Doc().Entries(ParamId::GSM_Protocol).front().Value1 = 7;
         m_driver.P->Redraw_();
         QCOMPARE(Doc().Get_GSM_Protocol(), 0);
     }

@@ -284,7 +284,7 @@ private Q_SLOTS:
     // neither redraw, unload nor the saved text lose it.
     void sirenaListWithoutPartitionsSurvives() {
         QVERIFY(m_page.Open(29, [](T_ComDevice_Config& doc) {
-            T_ComDevice& siren = doc.Entries(27).at(0);
+            T_ComDevice& siren = doc.Entries(ParamId::Sirena_Parts).at(0);
             siren.List1[1] = 1;
             siren.List1[2] = 3;
         }));

@@ -24,9 +24,8 @@ namespace {
 const QString Zero = u"000,000,000,000"_s;
 
 TPageMode* Mode_Page = nullptr;
-QString Tab_Caption;
 
-// The LAN page beside the mode page whose arming box it reaches; its tab caption is kept.
+// The LAN page beside the mode page whose arming box it reaches.
 TPageLAN* Make_Page(T_ComDevice_Config& doc, QWidget* parent) {
     auto* common = new TPageCommon(doc, new QLabel(parent), parent);
     Mode_Page = new TPageMode(doc, *common, parent);
@@ -34,15 +33,13 @@ TPageLAN* Make_Page(T_ComDevice_Config& doc, QWidget* parent) {
     common->hide();
     Mode_Page->Create_();
     Mode_Page->Redraw_();
-    auto* page = new TPageLAN(doc, *Mode_Page, parent);
-    page->Set_Tab_Caption = [](const QString& caption) { Tab_Caption = caption; };
-    return page;
+    return new TPageLAN(doc, *Mode_Page, parent);
 }
 
 // The MAC addresses have no setter: the device reports them.
 void Set_MACs(T_ComDevice_Config& doc) {
-    doc.Entries(94).front().Text1 = u"001A2B3C4D5E"_s;
-    if (!doc.Entries(95).empty()) doc.Entries(95).front().Text1 = u"a1b2c3"_s;
+    doc.Entries(ParamId::LAN_Eth_MAC).front().Text1 = u"001A2B3C4D5E"_s;
+    if (!doc.Entries(ParamId::WiFi).empty()) doc.Entries(ParamId::WiFi).front().Text1 = u"a1b2c3"_s;
 }
 
 void Static_Addressing(T_ComDevice_Config& doc) {
@@ -86,7 +83,7 @@ private Q_SLOTS:
             doc.Set_LAN_Server(2, u"srv,example,ru"_s);
         }));
         const TPageLAN& p = *m_page.P;
-        QCOMPARE(Tab_Caption, wifi ? u"LAN"_s : u"Ethernet"_s);
+        QCOMPARE(Page_Caption(TPageId::LAN), wifi ? u"LAN"_s : u"Ethernet"_s);
         QCOMPARE(p.RB_LAN_WIFI->isVisible(), wifi);
         QCOMPARE(Help::Help_Context(p.RB_LAN_OFF), wifi ? 1301 : 1302);
         QCOMPARE(p.Mode(), mode);
@@ -244,8 +241,8 @@ private Q_SLOTS:
 
     // A mode of 3 or more from a file shows "Выкл.".
     void unknownModeShownOff() {
-        QVERIFY(
-            m_page.Open(16, [](T_ComDevice_Config& doc) { doc.Entries(92).front().Value1 = 3; }));
+        QVERIFY(m_page.Open(
+            16, [](T_ComDevice_Config& doc) { doc.Entries(ParamId::LAN).front().Value1 = 3; }));
         QVERIFY(m_page.P->RB_LAN_OFF->isChecked());
         QCOMPARE(m_page.P->Mode(), 0);
     }

@@ -74,7 +74,7 @@ struct TUser {
 
 } // namespace
 
-class TestPageLogs final : public QObject {
+class TstPageLogs final : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> m_logs;
@@ -121,7 +121,7 @@ private Q_SLOTS:
         m_logs.reset();
     }
 
-    void starts_with_the_start_folder() {
+    void startsWithTheStartFolder() {
         Build(m_logs->path());
         QCOMPARE(Model().rowCount(), 6);
         QCOMPARE(Cell(0, Col_Number), u"     1"_s);
@@ -140,7 +140,7 @@ private Q_SLOTS:
     }
 
     // Whatever fails at start-up leaves an empty table and says nothing.
-    void start_up_failure_is_quiet() {
+    void startUpFailureIsQuiet() {
         QVERIFY(QDir(m_logs->path()).mkdir(u"LOG3.TXT"_s));
         TUser user;
         const Modal::THookScope hook(user.Hook());
@@ -150,7 +150,7 @@ private Q_SLOTS:
         QCOMPARE(Cell(0, Col_Text), QString());
     }
 
-    void loads_the_chosen_folder() {
+    void loadsTheChosenFolder() {
         QTemporaryDir empty;
         Build(empty.path());
         QCOMPARE(Model().rowCount(), 1);
@@ -163,7 +163,7 @@ private Q_SLOTS:
     }
 
     // The filter changes the colours only; every record stays.
-    void filter_recolours() {
+    void filterRecolours() {
         Build(m_logs->path());
         QCOMPARE(Model().Back_Color(1), TColor(0xAAAAFF)); // "ОШИБКИ"
         Toggle(Errors_Item);
@@ -177,7 +177,7 @@ private Q_SLOTS:
         QCOMPARE(Model().index(3, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(255, 0, 0));
     }
 
-    void everything_unticked() {
+    void everythingUnticked() {
         Build(m_logs->path());
         for (int item = 0; item < 16; ++item)
             Toggle(item);
@@ -194,7 +194,7 @@ private Q_SLOTS:
 
     // Scrolled by the bar, the long text loses its first characters behind a "<"; Ctrl+Right
     // goes on only while some cell still hides characters to the right.
-    void scrolls_the_text_column() {
+    void scrollsTheTextColumn() {
         Build(m_logs->path());
         m_page->scrlbr_Log_Main->setValue(5);
         QCOMPARE(Table().Offset(Col_Text), 5);
@@ -228,7 +228,7 @@ private Q_SLOTS:
         QCOMPARE(Table().Offset(Col_Text), 0);
     }
 
-    void columns_follow_the_width() {
+    void columnsFollowTheWidth() {
         Build(m_logs->path());
         const int zh = Table().fontMetrics().horizontalAdvance(u'Ж');
         QCOMPARE(Table().columnWidth(Col_Number), 7 * zh + 1);
@@ -252,7 +252,7 @@ private Q_SLOTS:
     }
 
     // "3": the ring starts with file 3 and ends with file 2.
-    void chooses_the_first_file() {
+    void choosesTheFirstFile() {
         Write(m_logs->path(), u"LOG3.TXT"_s, "03/03/24,10:00:00 reboot\r\n");
         Build(m_logs->path());
         QCOMPARE(Cell(0, Col_File), u"1 "_s);
@@ -264,7 +264,7 @@ private Q_SLOTS:
     }
 
     // A file that cannot be read is named in the error window; the old records stay.
-    void unreadable_file_keeps_the_records() {
+    void unreadableFileKeepsTheRecords() {
         Build(m_logs->path());
         QTemporaryDir other;
         Write(other.path(), u"LOG1.TXT"_s, "new\r\n");
@@ -279,7 +279,7 @@ private Q_SLOTS:
 
     // The cap holds over the whole folder; refused from the sizes alone, before the old
     // records are let go, so they stay. The window names the cap and the largest file.
-    void folder_over_the_cap_keeps_the_records() {
+    void folderOverTheCapKeepsTheRecords() {
         Build(m_logs->path());
         QFile big(QDir(m_logs->path()).filePath(u"LOG5.TXT"_s));
         QVERIFY(big.open(QIODevice::WriteOnly));
@@ -298,7 +298,7 @@ private Q_SLOTS:
 
     // Too many lines are found only while reading, after the old records were let go: the
     // table is left empty, and the window says so.
-    void too_many_lines_clear_the_table() {
+    void tooManyLinesClearTheTable() {
         Build(m_logs->path());
         QTemporaryDir other;
         Write(other.path(), u"LOG1.TXT"_s, QByteArray(Log_Max_Records + 1, '\n'));
@@ -314,7 +314,7 @@ private Q_SLOTS:
 
     // The working folder read at start-up is held to the same cap, quietly: a folder over it
     // costs no reading and leaves the table empty.
-    void start_up_over_the_cap_reads_nothing() {
+    void startUpOverTheCapReadsNothing() {
         for (int n = 1; n <= 8; ++n) {
             QFile big(QDir(m_logs->path()).filePath(u"LOG%1.TXT"_s.arg(n)));
             QVERIFY(big.open(QIODevice::WriteOnly));
@@ -331,7 +331,7 @@ private Q_SLOTS:
     }
 
     // A folder without logs leaves one blank row, not the previous load's first record.
-    void folder_without_logs_blanks_the_row() {
+    void folderWithoutLogsBlanksTheRow() {
         Build(m_logs->path());
         QTemporaryDir empty;
         TUser user;
@@ -343,7 +343,7 @@ private Q_SLOTS:
     }
 
     // The device writes upper-case names; the dialog's "log*.txt" offers them too.
-    void dialog_offers_upper_case_names() {
+    void dialogOffersUpperCaseNames() {
         Write(m_logs->path(), u"notes.txt"_s, "x");
         Build(m_logs->path());
         QFileDialog& dialog = m_page->OpenDialog_Log();
@@ -360,7 +360,7 @@ private Q_SLOTS:
     }
 
     // The filter list and the radio buttons turn yellow while they have the focus.
-    void focus_look() {
+    void focusLook() {
         Build(m_logs->path());
         const QColor yellow = Unit_SetColor::To_QColor(Unit_SetColor::Focus_Color);
         m_page->chklst_LogsType->setFocus();
@@ -374,7 +374,7 @@ private Q_SLOTS:
 
     // The program reads the working folder's logs at start; the records outlive a rebuild
     // of the pages, the filter does not.
-    void in_the_program() {
+    void inTheProgram() {
         TProgramFixture fixture;
         QVERIFY(fixture.IsValid());
         Write_Logs(QDir::currentPath());
@@ -402,7 +402,7 @@ private Q_SLOTS:
         QCOMPARE(page->chklst_LogsType->item(Errors_Item)->checkState(), Qt::Checked);
     }
 
-    void cancelled_dialog_changes_nothing() {
+    void cancelledDialogChangesNothing() {
         Build(m_logs->path());
         TUser user;
         const Modal::THookScope hook(user.Hook());
@@ -411,5 +411,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestPageLogs)
+QTEST_MAIN(TstPageLogs)
 #include "tst_page_logs.moc"

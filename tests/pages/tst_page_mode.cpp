@@ -106,7 +106,7 @@ private Q_SLOTS:
     }
 
     // The 18 kHz models caption the arming box with the transmitter's name.
-    void arming_caption_of_18kHz_models() {
+    void armingCaptionOf18kHzModels() {
         QVERIFY(m_page.Open(30));
         QCOMPARE(m_page.P->Mode_LockNoIP.Edit->text(),
                  u"Запрещена постановка на охрану при отсутствии связи с УТ"_s);

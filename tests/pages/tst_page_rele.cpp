@@ -106,8 +106,8 @@ private Q_SLOTS:
     // no mode change or save touches them.
     void withoutPartitionsTheListsSurvive() {
         QVERIFY(m_driver.Open(29, [](T_ComDevice_Config& doc) {
-            doc.Entries(57).at(0).List1[1] = 1;
-            doc.Entries(57).at(0).List1[2] = 3;
+            doc.Entries(ParamId::Rele_Parts).at(0).List1[1] = 1;
+            doc.Entries(ParamId::Rele_Parts).at(0).List1[2] = 3;
         }));
         QVERIFY(Grid()->Cell_Editor(ColParts, 1) == nullptr);
         QVERIFY(m_grid.Choose(ColType, 1, Mode_Name(RowLock)));

@@ -41,7 +41,7 @@ qint32 Type(int imageRow) {
 
 } // namespace
 
-class TestPageShleifs final : public QObject {
+class TstPageShleifs final : public QObject {
     Q_OBJECT
 
     TDeviceScope m_device;
@@ -312,5 +312,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestPageShleifs)
+QTEST_MAIN(TstPageShleifs)
 #include "tst_page_shleifs.moc"

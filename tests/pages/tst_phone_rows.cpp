@@ -166,8 +166,8 @@ private Q_SLOTS:
         QFETCH(int, protocolItem);
         QFETCH(int, storedProtocol);
         auto doc = Document(14);
-        doc->Entries(81).front().Value1 = way;
-        doc->Entries(80).front().Value1 = protocol;
+        doc->Entries(ParamId::GSM_DataMode).front().Value1 = way;
+        doc->Entries(ParamId::GSM_Protocol).front().Value1 = protocol;
         QCOMPARE(GSM_Fix_DataMode(*doc), wayItem);
         QCOMPARE(doc->Get_GSM_DataMode(), storedWay);
         QCOMPARE(GSM_Protocol_Item(*doc), protocolItem);

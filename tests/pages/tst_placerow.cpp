@@ -38,7 +38,7 @@ class TstPlaceRow final : public QObject {
 
 private Q_SLOTS:
     // A right-aligned row: exactly -Width wide, the caption takes the slack.
-    void negative_width_fills_the_row_exactly() {
+    void negativeWidthFillsTheRowExactly() {
         TRow row;
         const int height =
             Place_Row(10, 20, -400, row.Frame, row.Before, row.After, row.Edit, row.UpDown);
@@ -52,7 +52,7 @@ private Q_SLOTS:
         QCOMPARE(row.Frame->geometry(), QRect(10, 20, 400, 22));
     }
 
-    void negative_top_gives_the_bottom_edge() {
+    void negativeTopGivesTheBottomEdge() {
         TRow row;
         QCOMPARE(Place_Row(10, -100, -400, row.Frame, row.Before, row.After, row.Edit, row.UpDown),
                  22);
@@ -62,7 +62,7 @@ private Q_SLOTS:
     }
 
     // Width 0: captions as wide as their text, the frame as wide as the row.
-    void zero_width_gives_the_natural_width() {
+    void zeroWidthGivesTheNaturalWidth() {
         TRow row;
         Place_Row(5, 0, 0, row.Frame, row.Before, row.After, row.Edit, row.UpDown);
         const int natural = Caption_Width(row.Before) + 60 + 17 + Caption_Width(row.After);
@@ -73,7 +73,7 @@ private Q_SLOTS:
     }
 
     // A positive width leaves the captions at their text width; only the frame takes it.
-    void positive_width_sizes_only_the_frame() {
+    void positiveWidthSizesOnlyTheFrame() {
         TRow row;
         Place_Row(10, 5, 500, row.Frame, row.Before, nullptr, row.Edit, nullptr);
         QCOMPARE(row.Before->width(), Caption_Width(row.Before));
@@ -81,7 +81,7 @@ private Q_SLOTS:
         QCOMPARE(row.Frame->geometry(), QRect(10, 5, 500, 22));
     }
 
-    void captions_centred_on_the_row() {
+    void captionsCentredOnTheRow() {
         TRow row;
         row.Edit->resize(60, 40);
         Place_Row(10, 20, -400, nullptr, row.Before, row.After, row.Edit, nullptr);
@@ -90,13 +90,13 @@ private Q_SLOTS:
         QCOMPARE(row.After->y(), row.Before->y());
     }
 
-    void edit_alone_takes_the_width() {
+    void editAloneTakesTheWidth() {
         TRow row;
         QCOMPARE(Place_Row(10, 5, 300, nullptr, nullptr, nullptr, row.Edit, nullptr), 22);
         QCOMPARE(row.Edit->geometry(), QRect(10, 5, 300, 22));
     }
 
-    void height_from_frame_or_nothing() {
+    void heightFromFrameOrNothing() {
         TRow row;
         QCOMPARE(Place_Row(10, 5, 200, row.Frame, row.Before, nullptr, nullptr, nullptr), 30);
         QCOMPARE(row.Frame->geometry(), QRect(10, 5, 200, 30));
@@ -104,7 +104,7 @@ private Q_SLOTS:
     }
 
     // Every label names the edit, shows the button face, and the frame lies behind the row.
-    void labels_name_the_edit() {
+    void labelsNameTheEdit() {
         TRow row;
         auto* frame = new QLabel(&row.Parent); // made last, so on top until placed
         frame->resize(10, 30);
@@ -118,7 +118,7 @@ private Q_SLOTS:
     }
 
     // The status line is laid out like an edit but is no control to focus.
-    void a_label_as_edit_is_not_named() {
+    void aLabelAsEditIsNotNamed() {
         TRow row;
         auto* status = new QLabel(QStringLiteral("Конфигурация"), &row.Parent);
         status->resize(100, 20);
@@ -127,7 +127,7 @@ private Q_SLOTS:
         QCOMPARE(row.Frame->buddy(), nullptr);
     }
 
-    void group_contract_data() {
+    void groupContract_data() {
         QTest::addColumn<int>("parentWidth");
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("left");
@@ -137,7 +137,7 @@ private Q_SLOTS:
         QTest::newRow("wider than the parent") << 300 << 401 << -50;
     }
 
-    void group_contract() {
+    void groupContract() {
         QFETCH(int, parentWidth);
         QFETCH(int, width);
         QFETCH(int, left);
@@ -162,7 +162,7 @@ private Q_SLOTS:
 
     // One call makes the widgets of a row with the design's names, input class, length and
     // help; the kit's Place_Row lays them out as the plain one does.
-    void edit_row_names_its_widgets() {
+    void editRowNamesItsWidgets() {
         QWidget parent;
         const TEditRow row = Edit_Row(&parent, "Common_BalanceDelay1",
                                       {.Caption = u"Период опроса (0..48) "_s,
@@ -191,7 +191,7 @@ private Q_SLOTS:
         QCOMPARE(Natural_Width(row), Caption_Width(row.Caption) + Tail_Width(row));
     }
 
-    void rows_without_caption_unit_or_updown() {
+    void rowsWithoutCaptionUnitOrUpdown() {
         QWidget parent;
         const TEditRow row =
             Edit_Row(&parent, "Common_KEY",
@@ -206,7 +206,7 @@ private Q_SLOTS:
         QCOMPARE(row.Edit->text(), u"a b"_s);
     }
 
-    void combo_track_and_check_rows() {
+    void comboTrackAndCheckRows() {
         QWidget parent;
         const TComboRow combo = Combo_Row(
             &parent, "Mode_SIM_Master",
@@ -234,7 +234,7 @@ private Q_SLOTS:
     }
 
     // A hidden row takes no room; the group is the rows shown plus its margins.
-    void stack_skips_hidden_rows() {
+    void stackSkipsHiddenRows() {
         QWidget parent;
         parent.show();
         const TEditRow a = Edit_Row(&parent, "A", {.Caption = u"Первый "_s});

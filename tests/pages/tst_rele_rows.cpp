@@ -77,7 +77,7 @@ private Q_SLOTS:
         doc->Set_Rele_Type(1, Mode(from));
         doc->Set_Rele_Delay(1, 0);
         // Written raw: the accessor would leave out what the model's partitions do not hold.
-        T_ComDevice& lists = doc->Entries(57).front();
+        T_ComDevice& lists = doc->Entries(ParamId::Rele_Parts).front();
         lists.List1.fill(0);
         int slot = 1;
         for (int p = 1; p < 256; ++p)
@@ -106,9 +106,9 @@ private Q_SLOTS:
         QCOMPARE(doc->Get_Rele_Delay(2), 0);
         // Without partitions nothing is written.
         auto none = Document(29);
-        none->Entries(57).front().List1[1] = 1;
+        none->Entries(ParamId::Rele_Parts).front().List1[1] = 1;
         QVERIFY(!Save_Parts(*none, 1, Set_Of({2})));
-        QCOMPARE(none->Entries(57).front().List1[1], 1);
+        QCOMPARE(none->Entries(ParamId::Rele_Parts).front().List1[1], 1);
         auto model2 = Document(2);
         QVERIFY(!Has_Parts());
         QVERIFY(!Save_Parts(*model2, 1, Set_Of({1})));

@@ -21,7 +21,7 @@ qint32 Type(int imageRow) {
 
 } // namespace
 
-class TestShleifsRows final : public QObject {
+class TstShleifsRows final : public QObject {
     Q_OBJECT
 
     TDeviceScope m_device;
@@ -170,5 +170,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestShleifsRows)
+QTEST_GUILESS_MAIN(TstShleifsRows)
 #include "tst_shleifs_rows.moc"

@@ -90,7 +90,7 @@ std::vector<TFault> Put_Faults(T_ComDevice_Config& doc) {
             doc.Set_Key_Parts(key, Set_Of({1}));
         }
         faults.push_back(Type_Fault(Double_Codes, u"Tab_Keys"_s, u"SG_Keys"_s, 3, 5, u"77aa55"_s));
-        if (Model_Has(71)) {
+        if (Model_Has(ParamId::Key_CryCode)) {
             doc.Set_Key_CryMode(1);
             doc.Set_Key_CryCode(1, u"5E19C0A73B62D84F"_s);
             faults.push_back({u" Секретный ключ для криптозащищенных брелков"_s, u"Tab_Keys"_s,

@@ -197,7 +197,7 @@ class TstUnsavedEdits final : public QObject {
         case rdList:
             QTest::mouseClick(main.B_Open, Qt::LeftButton);
             if (auto* list = main.findChild<T_FileList*>(); list && list->isVisible()) {
-                list->ListFileConfig->selectRow(0);
+                list->ListFileConfig()->selectRow(0);
                 QTest::mouseClick(main.B_OpenLIst, Qt::LeftButton);
             }
             break;
@@ -272,7 +272,7 @@ private Q_SLOTS:
         QCOMPARE(user.Seen, QStringList());
     }
 
-    void save_first_data() {
+    void saveFirst_data() {
         QTest::addColumn<TRoad>("road");
         QTest::addColumn<bool>("saved"); // the save dialog is answered, not cancelled
         QTest::newRow("close, saved") << rdClose << true;
@@ -283,7 +283,7 @@ private Q_SLOTS:
 
     // "Сохранить" is the save command itself: the road goes on once the file is written,
     // and stops with everything kept when the save does not happen.
-    void save_first() {
+    void saveFirst() {
         QFETCH(TRoad, road);
         QFETCH(bool, saved);
         const auto program = Start(Model);
@@ -312,7 +312,7 @@ private Q_SLOTS:
 
     // A value the check refuses stops the save, and with it the close: the user is shown
     // the faulty value, and nothing is lost.
-    void failed_save_keeps_the_window() {
+    void failedSaveKeepsTheWindow() {
         const auto program = Start(Model, {}, Validation::Check_All);
         QVERIFY(program);
         TFormMain& main = program->Main();
@@ -332,13 +332,13 @@ private Q_SLOTS:
         QCOMPARE(program->Document().Get_Password(), u"123"_s);
     }
 
-    void a_written_configuration_closes_without_a_question_data() {
+    void aWrittenConfigurationClosesWithoutAQuestion_data() {
         QTest::addColumn<bool>("toDevice");
         QTest::newRow("Сохранить") << false;
         QTest::newRow("В устройство...") << true;
     }
 
-    void a_written_configuration_closes_without_a_question() {
+    void aWrittenConfigurationClosesWithoutAQuestion() {
         QFETCH(bool, toDevice);
         QTemporaryDir folder;
         Volumes::Set_Test_Sources(
@@ -363,7 +363,7 @@ private Q_SLOTS:
     }
 
     // Typing a value and typing the old one back is no change.
-    void an_edit_undone_by_hand_is_no_change() {
+    void anEditUndoneByHandIsNoChange() {
         const auto program = Start(Model);
         QVERIFY(program);
         TFormMain& main = program->Main();
@@ -379,7 +379,7 @@ private Q_SLOTS:
         QVERIFY(closed);
     }
 
-    void untouched_closes_without_a_question_data() {
+    void untouchedClosesWithoutAQuestion_data() {
         QTest::addColumn<int>("model");
         QTest::addColumn<QString>("file"); // empty: the defaults of a fresh start
         for (int model = 0; model < DeviceCurrent; ++model) {
@@ -396,7 +396,7 @@ private Q_SLOTS:
 
     // Whatever the pages store back on their own is no change: a fresh start, or a file of
     // any model opened, looked through page by page and closed asks nothing.
-    void untouched_closes_without_a_question() {
+    void untouchedClosesWithoutAQuestion() {
         QFETCH(int, model);
         QFETCH(QString, file);
         const auto program = Start(model);
@@ -425,6 +425,81 @@ private Q_SLOTS:
         Menu(*program).mnu2_Print->trigger();
         QCOMPARE(user.Seen, QStringList{u"QPrintDialog"_s});
         user.Seen.clear();
+        QVERIFY(main.close());
+        QCOMPARE(user.Seen, QStringList());
+    }
+
+    // Closed before any input, the window asks nothing and makes no page to find that out.
+    void closed_before_any_input() {
+        const auto program = m_fixture->Start(14);
+        QVERIFY(program);
+        TFormMain& main = program->Main();
+        main.show();
+        TUser user;
+        const Modal::THookScope hook(user.Hook());
+        QVERIFY(main.close());
+        QCOMPARE(user.Seen, QStringList());
+        QVERIFY(!main.Is_Made(TPageId::EXT));
+    }
+
+    void pointerPassingOverIsNoInput_data() {
+        QTest::addColumn<int>("type");
+        QTest::addRow("enter") << int(QEvent::Enter);
+        QTest::addRow("hover") << int(QEvent::HoverMove);
+        QTest::addRow("move, no button") << int(QEvent::MouseMove);
+        QTest::addRow("leave") << int(QEvent::Leave);
+    }
+
+    // The pointer stands over the window as it first appears: that is no input, and nothing
+    // is unloaded for it (which would make every page before the first frame).
+    void pointerPassingOverIsNoInput() {
+        QFETCH(int, type);
+        const auto program = m_fixture->Start(14);
+        QVERIFY(program);
+        TFormMain& main = program->Main();
+        main.show();
+        QWidget* target = main.B_Open;
+        const QPointF at(5, 5);
+        const QPointF global = target->mapToGlobal(at);
+        const auto eventType = static_cast<QEvent::Type>(type);
+        if (eventType == QEvent::Enter) {
+            QEnterEvent event(at, at, global);
+            QCoreApplication::sendEvent(target, &event);
+        } else if (eventType == QEvent::HoverMove) {
+            QHoverEvent event(eventType, at, global, at);
+            QCoreApplication::sendEvent(target, &event);
+        } else if (eventType == QEvent::MouseMove) {
+            QMouseEvent event(eventType, at, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(target, &event);
+        } else {
+            QEvent event(eventType);
+            QCoreApplication::sendEvent(target, &event);
+        }
+        QVERIFY(!main.Is_Made(TPageId::EXT));
+        // A click still counts: the pages are made and unloaded for it.
+        QTest::mouseClick(main.pgc_PagesParam_MS->tabBar(), Qt::LeftButton, {}, QPoint(2, 2));
+        QVERIFY(main.Is_Made(TPageId::EXT));
+    }
+
+    void first_input_before_every_page_is_made_data() {
+        QTest::addColumn<int>("model");
+        for (const int model : {14, 16, 18, 29})
+            QTest::addRow("%d", model) << model;
+    }
+
+    // The first key may come before the pages after the first one are made: made after it,
+    // they store back what they show, and that is no change either.
+    void first_input_before_every_page_is_made() {
+        QFETCH(int, model);
+        const auto program = m_fixture->Start(model);
+        QVERIFY(program);
+        TFormMain& main = program->Main();
+        main.show();
+        QVERIFY(!main.Is_Made(TPageId::EXT));
+        QTest::keyClick(main.pgc_PagesParam_MS->tabBar(), Qt::Key_Right);
+        QTRY_VERIFY(main.Is_Made(TPageId::EXT));
+        TUser user;
+        const Modal::THookScope hook(user.Hook());
         QVERIFY(main.close());
         QCOMPARE(user.Seen, QStringList());
     }

@@ -168,13 +168,13 @@ private Q_SLOTS:
         m_settings.reset();
     }
 
-    void Clean_Document_Saves() {
+    void cleanDocumentSaves() {
         Open(7);
         QVERIFY(Validate({}));
     }
 
     // Fix: the save stops, the page is selected and the field has the focus.
-    void Fix_Focuses_Field() {
+    void fixFocusesField() {
         Open(7);
         m_doc.Set_CountConect(21);
         QVERIFY(!Validate({Modal::mrFix}));
@@ -183,7 +183,7 @@ private Q_SLOTS:
     }
 
     // The close box stops the save and moves nothing.
-    void Close_Box_Moves_Nothing() {
+    void closeBoxMovesNothing() {
         Open(7);
         m_doc.Set_CountConect(21);
         Show_Tab(TPageId::Common);
@@ -193,7 +193,7 @@ private Q_SLOTS:
     }
 
     // The window offers set-default for a range failure only, and never Continue.
-    void Window_Buttons() {
+    void windowButtons() {
         Open(7);
         m_doc.Set_CountConect(21);
         m_doc.Set_SMS_Type(1, 1);
@@ -212,7 +212,7 @@ private Q_SLOTS:
     }
 
     // Set-default stores the default, redraws its page and goes on to the next failure.
-    void Default_Then_Next_Failure() {
+    void defaultThenNextFailure() {
         Open(7);
         m_doc.Set_CountConect(21);
         m_doc.Set_Indic_Sirena(1000);
@@ -227,7 +227,7 @@ private Q_SLOTS:
 
     // A digit text beyond the 32-bit range is kept as the largest value, so the range rule
     // offers the default instead of passing a wrapped small number.
-    void Saturated_Text_Offers_Default() {
+    void saturatedTextOffersDefault() {
         Open(7);
         const std::optional<qint32> typed = Parse_Digits(u"4294967299");
         QVERIFY(typed);
@@ -239,7 +239,7 @@ private Q_SLOTS:
     }
 
     // The partitions page is redrawn after its default even while another page is shown.
-    void Parts_Redrawn_Off_Screen() {
+    void partsRedrawnOffScreen() {
         Open(10);
         m_doc.Set_Part_Delay(3, 0);
         m_parts->Redraw_();
@@ -252,7 +252,7 @@ private Q_SLOTS:
     }
 
     // A fix on a loop the hide switch hides turns the switch off, then selects its row.
-    void Hidden_Loop_Row() {
+    void hiddenLoopRow() {
         Open(10);
         Bind_To_Slot(m_doc, 53, 17, 2);
         m_doc.Set_Shleif_Type(18, 1);
@@ -266,7 +266,7 @@ private Q_SLOTS:
     }
 
     // The same with the loops page itself: its switch goes off, its table shows the loop.
-    void Hidden_Loop_Row_Real_Page() {
+    void hiddenLoopRowRealPage() {
         Open(10, true);
         m_doc.Set_Shleif_Type(18, 1);
         m_doc.Set_Shleif_Delay(18, 0);
@@ -281,7 +281,7 @@ private Q_SLOTS:
         QCOMPARE(m_realLoops->SG_Shleifs()->Col(), 2);
     }
 
-    void Hidden_Rele_Row() {
+    void hiddenReleRow() {
         Open(10);
         m_doc.Set_Rele_Type_All(5, 1);
         m_doc.Set_Rele_Delay_All(5, 0);
@@ -292,7 +292,7 @@ private Q_SLOTS:
     }
 
     // A bound output keeps the switch on and is found at its shown row.
-    void Shown_Rele_Row() {
+    void shownReleRow() {
         Open(10);
         Bind_To_Slot(m_doc, 67, 6, 1);
         m_reles->Redraw_();
@@ -305,7 +305,7 @@ private Q_SLOTS:
     }
 
     // A page that has not been built yet: the jump stops at its tab.
-    void Page_Not_Built() {
+    void pageNotBuilt() {
         Open(7);
         m_doc.Set_SMS_Type(2, 1);
         QVERIFY(!Validate({Modal::mrFix}));
@@ -313,7 +313,7 @@ private Q_SLOTS:
     }
 
     // A hidden tab is not searched for, and a field that cannot take the focus keeps none.
-    void GotoItem_Guards() {
+    void gotoItemGuards() {
         Open(7); // one common exit delay: the partitions tab is hidden
         Show_Tab(TPageId::Common);
         QLineEdit* sirena = m_indic->Indic_Sirena.Edit;
@@ -338,7 +338,7 @@ private Q_SLOTS:
 
     // "Исправить" on each failure of the mode, indication, partitions and common checks
     // lands on its page and control; on the partitions table, at the partition's row.
-    void Fix_Lands_On_The_Control_data() {
+    void fixLandsOnTheControl_data() {
         QTest::addColumn<int>("model");
         QTest::addColumn<TSetup>("setup");
         QTest::addColumn<QString>("check");
@@ -400,7 +400,7 @@ private Q_SLOTS:
             "no password", 12, [](Doc& d) { d.Set_Password({}); }, "Check_Common", 9,
             TPageId::Common, "E_Common_Password");
     }
-    void Fix_Lands_On_The_Control() {
+    void fixLandsOnTheControl() {
         QFETCH(int, model);
         QFETCH(TSetup, setup);
         QFETCH(QString, check);
@@ -426,7 +426,7 @@ private Q_SLOTS:
     }
 
     // Absent channel controls read as IP addresses and unequal servers.
-    void Facts_Without_Channel_Pages() {
+    void factsWithoutChannelPages() {
         Open(7);
         const TCheckFacts facts = Validation::Read_Facts(*m_main);
         QVERIFY(facts.GPRS_Server_IsIP[5]);

@@ -1,3 +1,4 @@
+#include "comdeviceconfig.h"
 #include "devicecatalogue.h"
 #include "page_common.h"
 #include "page_lan.h"
@@ -72,7 +73,7 @@ private Q_SLOTS:
     void cleanupTestCase() { m_fixture.reset(); }
 
     // On the loops page Tab goes from the tab row down the page and along the buttons.
-    void tab_order_of_the_loops_page() {
+    void tabOrderOfTheLoopsPage() {
         const auto program = m_fixture->Start(14);
         TFormMain& main = program->Main();
         QVERIFY(Show(main));
@@ -95,7 +96,7 @@ private Q_SLOTS:
     // The network was switched off while the LAN page was away (a file read, the defaults
     // set): shown again, the page gives the focus to the ticked "Выкл.", not to the unticked
     // "Ethernet" it remembered.
-    void lan_page_focus_after_the_mode_changed() {
+    void lanPageFocusAfterTheModeChanged() {
         const auto program = m_fixture->Start(14);
         TFormMain& main = program->Main();
         QVERIFY(Show(main));
@@ -120,11 +121,11 @@ private Q_SLOTS:
         QVERIFY(lan->RB_LAN_ETH->isChecked());
     }
 
-    void nothing_cut_at_the_least_size_data() { every_page_data(); }
+    void nothingCutAtTheLeastSize_data() { everyPage_data(); }
 
     // Once every page has been laid out, the window at its least size still shows every
     // control of every page whole.
-    void nothing_cut_at_the_least_size() {
+    void nothingCutAtTheLeastSize() {
         QFETCH(int, model);
         const auto program = m_fixture->Start(model);
         TFormMain& main = program->Main();
@@ -148,11 +149,11 @@ private Q_SLOTS:
         }
     }
 
-    void every_filtered_field_data() { every_page_data(); }
+    void everyFilteredField_data() { everyPage_data(); }
 
     // Every field of every model that filters what it is given and has a length takes a
     // paste of kept and dropped characters by turns up to its length: no field cuts first.
-    void every_filtered_field() {
+    void everyFilteredField() {
         QFETCH(int, model);
         const auto program = m_fixture->Start(model);
         QVERIFY(Show(program->Main()));
@@ -176,7 +177,7 @@ private Q_SLOTS:
         QVERIFY(fields > 0);
     }
 
-    void every_page_data() {
+    void everyPage_data() {
         QTest::addColumn<int>("model");
         for (int device = 0; device < int(Device_Images.size()); ++device)
             if (Is_Selectable_Device(device))
@@ -185,7 +186,7 @@ private Q_SLOTS:
 
     // On every page of every model Tab reaches each control once, the page's before the
     // buttons; and the window's least width leaves room on a 1024 x 768 screen.
-    void every_page() {
+    void everyPage() {
         QFETCH(int, model);
         const auto program = m_fixture->Start(model);
         TFormMain& main = program->Main();

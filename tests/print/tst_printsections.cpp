@@ -192,9 +192,9 @@ private Q_SLOTS:
         QCOMPARE(Dump_Row(Chunk_Shleifs(*doc, 8, 1, 1000, true).Table.back()),
                  u"8(1-4){11} | ПАТРУЛЬ{47,b} | {8,b} | Шл008{12,b}"_s);
         // Rows list the bound loops first; rows beyond them show loops bound to nothing.
-        doc->Entries(53).at(0) = T_ComDevice();
+        doc->Entries(ParamId::Shleif_Extender).at(0) = T_ComDevice();
         QCOMPARE(Chunk_Shleifs(*doc, 5, 1, 1000, true).Table.back().front().Text, u"6(1-2)"_s);
-        for (T_ComDevice& e : doc->Entries(53))
+        for (T_ComDevice& e : doc->Entries(ParamId::Shleif_Extender))
             e = T_ComDevice();
         QCOMPARE(Chunk_Shleifs(*doc, 5, 1, 1000, true).Table.back().front().Text, u"5(---)"_s);
     }
@@ -231,7 +231,7 @@ private Q_SLOTS:
     // Model 2 has an exit delay but no partitions: nothing is printed, nothing divided.
     void noPartitionsNoDelayTable() {
         auto doc = Document(2);
-        QVERIFY(Model_Has(48));
+        QVERIFY(Model_Has(ParamId::Exit_Delay));
         QCOMPARE(Get_Part_Count(), 0);
         QVERIFY(Section_PartDelays(*doc).Table.empty());
         T_RecordCanvas canvas;

@@ -44,7 +44,7 @@ class TstApplication final : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void error_in_handler_is_reported_and_the_program_goes_on() {
+    void errorInHandlerIsReportedAndTheProgramGoesOn() {
         TThrowingWidget widget;
         QStringList shown;
         Modal::THookScope hook([&shown](QDialog&) {
@@ -63,7 +63,7 @@ private Q_SLOTS:
     }
 
     // A click whose slot fails, delivered through the event loop.
-    void error_in_clicked_slot() {
+    void errorInClickedSlot() {
         QPushButton button(QStringLiteral("x"));
         connect(&button, &QPushButton::clicked, &button, [] { throw std::logic_error("boom"); });
         button.show();
@@ -79,7 +79,7 @@ private Q_SLOTS:
         QCOMPARE(reports, 2);
     }
 
-    void style_and_hint_timing() {
+    void styleAndHintTiming() {
         const auto* proxy = qobject_cast<const QProxyStyle*>(QApplication::style());
         QVERIFY(proxy);
         QCOMPARE(proxy->baseStyle()->name().toLower(), QStringLiteral("fusion"));
@@ -89,7 +89,7 @@ private Q_SLOTS:
     }
 
     // Qt's own dialogs read in Russian: the program's open dialog and a standard question.
-    void standard_dialogs_speak_russian() {
+    void standardDialogsSpeakRussian() {
         QTemporaryDir dir;
         T_Program::TOptions options;
         options.Settings_File = dir.filePath(QStringLiteral("settings.ini"));
@@ -112,13 +112,13 @@ private Q_SLOTS:
     }
 
     // Enter and keypad Enter press the focused button of the main window, as Space does.
-    void enter_presses_the_focused_button_data() {
+    void enterPressesTheFocusedButton_data() {
         QTest::addColumn<QString>("button");
         for (const char* name : {"B_Open", "B_Save", "B_SaveToDevice", "B_Default",
                                  "B_OpenDirectly", "B_CancelOpenList"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
-    void enter_presses_the_focused_button() {
+    void enterPressesTheFocusedButton() {
         QFETCH(QString, button);
         QTemporaryDir dir;
         T_Program::TOptions options;
@@ -150,7 +150,7 @@ private Q_SLOTS:
     }
 
     // In a window with a default button, Enter on another focused button presses that one.
-    void enter_presses_the_focused_button_not_the_default() {
+    void enterPressesTheFocusedButtonNotTheDefault() {
         QDialog dialog;
         auto* fix = new QPushButton(QStringLiteral("Исправить"), &dialog);
         auto* other = new QPushButton(QStringLiteral("Продолжить"), &dialog);
@@ -179,7 +179,7 @@ private Q_SLOTS:
 
     // The program's dates and numbers are Russian whatever the system's locale (this test runs
     // under the C locale): the status line, the printout's date, a number.
-    void russian_dates_under_the_c_locale() {
+    void russianDatesUnderTheCLocale() {
         QCOMPARE(QLocale::system().language(), QLocale::C);
         const QDate day(2026, 12, 12);
         QCOMPARE(QLocale().toString(day, QLocale::ShortFormat), QStringLiteral("12.12.2026"));
@@ -205,7 +205,7 @@ private Q_SLOTS:
             qPrintable(program.Main().StaticTextStatus->text()));
     }
 
-    void hints_switch_and_stay() {
+    void hintsSwitchAndStay() {
         QLabel label(QStringLiteral("поле"));
         label.setToolTip(QStringLiteral("подсказка"));
         label.show();

@@ -3,6 +3,7 @@
 #include "../support/cryencoder.h"
 #include "analyz_write.h"
 #include "codec1251.h"
+#include "comdeviceconfig.h"
 #include "cryptoload.h"
 #include "devicecatalogue.h"
 #include "fileopen.h"
@@ -147,7 +148,7 @@ private Q_SLOTS:
     // A wrong key brings the dialog back with its line; the right key opens the file,
     // makes its model current and stored, and becomes the document's file key. The text
     // replaces whatever the raw-text window held.
-    void wrong_key_then_right_key() {
+    void wrongKeyThenRightKey() {
         const QString path = Cry_File("m25.cry", "model25.gsm");
         const auto program = Start();
         QVERIFY(Show_Exposed(program->Main()));
@@ -179,7 +180,7 @@ private Q_SLOTS:
     }
 
     // The key typed last is tried first, without asking.
-    void last_key_tried_first() {
+    void lastKeyTriedFirst() {
         const QString path = Cry_File("m12.cry", "model12.ini");
         const auto program = Start();
         QVERIFY(Show_Exposed(program->Main()));
@@ -192,7 +193,7 @@ private Q_SLOTS:
     }
 
     // Cancelling, a size error or a blank key: false, and nothing has changed.
-    void failures_change_nothing_data() {
+    void failuresChangeNothing_data() {
         QTest::addColumn<QByteArray>("bytes"); // empty: the enciphered model 25
         QTest::addColumn<QStringList>("keys");
         QTest::addColumn<int>("dialogs");
@@ -211,7 +212,7 @@ private Q_SLOTS:
             << QByteArray("cut") << QStringList{Right_Key} << 1 << sizeError;
     }
 
-    void failures_change_nothing() {
+    void failuresChangeNothing() {
         QFETCH(QByteArray, bytes);
         QFETCH(QStringList, keys);
         QFETCH(int, dialogs);
@@ -247,13 +248,13 @@ private Q_SLOTS:
 
     // A .cry path that is no readable file gets the plain path's open error before any key
     // is asked for, and nothing changes.
-    void read_faults_data() {
+    void readFaults_data() {
         QTest::addColumn<QString>("fault");
         for (const char* fault : {"missing", "unreadable", "FIFO", "folder", "dangling link"})
             QTest::newRow(fault) << QString::fromLatin1(fault);
     }
 
-    void read_faults() {
+    void readFaults() {
         QFETCH(QString, fault);
         const QString path = m_dir.filePath(u"fault "_s + fault + u".cry"_s);
         if (fault == u"unreadable") {
@@ -287,7 +288,7 @@ private Q_SLOTS:
     }
 
     // Blanks typed around the key open the file, and the key is kept without them.
-    void key_kept_without_blanks() {
+    void keyKeptWithoutBlanks() {
         CryEncoder::TCryFile f;
         f.Text = Codec1251::Encode(u"oa-Дом\r\n"_s).value();
         f.Key = Right_Key;
@@ -307,7 +308,7 @@ private Q_SLOTS:
     }
 
     // At start-up the dialog offers "Выход"; taking it closes the main window.
-    void cancel_at_start_up_closes() {
+    void cancelAtStartUpCloses() {
         const QString path = Cry_File("start.cry", "model25.gsm");
         const auto program = Start({path});
         TUser user{path, {}};
@@ -321,7 +322,7 @@ private Q_SLOTS:
     }
 
     // A "config.cry" of the working folder opens at start-up with the key asked for.
-    void start_up_with_key() {
+    void startUpWithKey() {
         QVERIFY(QFile::copy(Cry_File("x.cry", "model31.ini"), QStringLiteral("config.cry")));
         const auto removeLocal = qScopeGuard([] { QFile::remove(QStringLiteral("config.cry")); });
         const auto program = Start();
@@ -339,7 +340,7 @@ private Q_SLOTS:
     }
 
     // A text that names no model keeps the current one.
-    void text_of_no_model_keeps_the_current() {
+    void textOfNoModelKeepsTheCurrent() {
         CryEncoder::TCryFile f;
         f.Text = Codec1251::Encode(QStringLiteral("oa-Дом\r\n")).value();
         f.Key = Right_Key;

@@ -96,7 +96,7 @@ private Q_SLOTS:
     }
 
     // The current model's row is shown, and its folder and mask controls follow the switches.
-    void shows_current_model() {
+    void showsCurrentModel() {
         const auto settings = Settings("PortTM=7\nHideHint=1\n[VEL-6889]\nListModeOpenSave=1\n"
                                        "ListPathSave=/data/cfg/\nMaskMode=0\nMaskPref=PRE\n"
                                        "MaskDelim1=+\nMaskSuff=SUF\nMaskIdent1=4\nMaskIdent4=1\n");
@@ -123,7 +123,7 @@ private Q_SLOTS:
     }
 
     // Every click and every change of a mask field rebuilds the example.
-    void example_line() {
+    void exampleLine() {
         const auto settings = Settings();
         TDialogConfig dialog(*settings);
         dialog.show();
@@ -140,7 +140,7 @@ private Q_SLOTS:
     }
 
     // A model without the IP identifier offers no such choice; a stored one shows as empty.
-    void identifier_hidden() {
+    void identifierHidden() {
         const auto settings = Settings("[TAVIR418]\nMaskIdent2=3\n");
         Set_Current_Device(29);
         TDialogConfig dialog(*settings);
@@ -158,7 +158,7 @@ private Q_SLOTS:
     }
 
     // "Применить" stores every tab visited, the port and the hint switch.
-    void apply_stores() {
+    void applyStores() {
         const auto settings = Settings("PortTM=5\n");
         TDialogConfig dialog(*settings);
         int binds = 0;
@@ -190,7 +190,7 @@ private Q_SLOTS:
     }
 
     // An emptied folder is the program's folder, never a drive root.
-    void folder_setting_data() {
+    void folderSetting_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("stored");
         QTest::newRow("emptied") << QString() << Program_Folder;
@@ -198,7 +198,7 @@ private Q_SLOTS:
         QTest::newRow("separator kept") << u"/x/y/"_s << u"/x/y/"_s;
     }
 
-    void folder_setting() {
+    void folderSetting() {
         QFETCH(QString, typed);
         QFETCH(QString, stored);
         const auto settings = Settings("[VEL-6889]\nListPathSave=/old/\n");
@@ -211,14 +211,14 @@ private Q_SLOTS:
 
     // Whatever way the dialog is left but "Применить", nothing of it stays: not the tabs
     // visited, not the hint switch clicked.
-    void cancel_discards_data() {
+    void cancelDiscards_data() {
         QTest::addColumn<int>("way");
         QTest::newRow("Отказаться") << 0;
         QTest::newRow("Escape") << 1;
         QTest::newRow("close box") << 2;
     }
 
-    void cancel_discards() {
+    void cancelDiscards() {
         QFETCH(int, way);
         const auto settings = Settings("[VEL-6889]\nMaskPref=P14\n[VEL-6879]\nMaskPref=P12\n");
         TDialogConfig dialog(*settings);
@@ -250,7 +250,7 @@ private Q_SLOTS:
 
     // The mask fields refuse the characters no file name holds, typed or pasted, and
     // typing stops at their length; a longer stored value is shown whole.
-    void mask_fields() {
+    void maskFields() {
         const auto settings = Settings("[VEL-6889]\nMaskPref=longer than ten\nMaskDelim2=__\n");
         TDialogConfig dialog(*settings);
         dialog.show();
@@ -276,7 +276,7 @@ private Q_SLOTS:
     }
 
     // The folder picker's choice replaces the field; its cancel keeps it.
-    void folder_picker() {
+    void folderPicker() {
         const auto settings = Settings("[VEL-6889]\nListModeOpenSave=1\nListPathSave=/old/\n");
         TDialogConfig dialog(*settings);
         dialog.show();
@@ -297,7 +297,7 @@ private Q_SLOTS:
         dialog.close();
     }
 
-    void label_clicks() {
+    void labelClicks() {
         const auto settings = Settings("[VEL-6889]\nListModeOpenSave=1\n");
         TDialogConfig dialog(*settings);
         dialog.show();

@@ -3,6 +3,7 @@
 #include "../support/cryencoder.h"
 #include "analyz_write.h"
 #include "codec1251.h"
+#include "comdeviceconfig.h"
 #include "devicecatalogue.h"
 #include "filelist.h"
 #include "fileopen.h"
@@ -10,6 +11,7 @@
 #include "formerror.h"
 #include "forms.h"
 #include "formsetkeyconfig.h"
+#include "help.h"
 #include "mainmenu.h"
 #include "parampage.h"
 #include "program.h"
@@ -21,6 +23,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -30,6 +33,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -126,9 +130,9 @@ class TstFileList final : public QObject {
     static T_FileList& List(T_Program& program) { return *program.Main().findChild<T_FileList*>(); }
 
     // alias and identifier of each row by file name, "?" for a row not yet examined.
-    static QMap<QString, QString> Shown(const T_FileList& list) {
+    static QMap<QString, QString> Shown(T_FileList& list) {
         QMap<QString, QString> shown;
-        const QTableWidget* t = list.ListFileConfig;
+        const QTableWidget* t = list.ListFileConfig();
         for (int r = 0; r < t->rowCount(); ++r) {
             const bool examined = t->item(r, 0)->data(Qt::UserRole + 1).toInt() == 0;
             shown[t->item(r, 3)->text()] =
@@ -149,7 +153,7 @@ private Q_SLOTS:
         Forms::FormDebug().Set_Text({});
     }
 
-    void format_ident_data() {
+    void formatIdent_data() {
         QTest::addColumn<QString>("ident");
         QTest::addColumn<QString>("shown");
         QTest::newRow("empty") << QString() << QStringLiteral("0000-0000-0000");
@@ -159,7 +163,7 @@ private Q_SLOTS:
             << QStringLiteral("12") << QStringLiteral("1200-0000-0000");
     }
 
-    void format_ident() {
+    void formatIdent() {
         QFETCH(QString, ident);
         QFETCH(QString, shown);
         QCOMPARE(Format_Ident(ident), shown);
@@ -168,7 +172,39 @@ private Q_SLOTS:
     // Twelve plain files: nine examined at once, the rest by the timer; the tick that
     // reaches the last row stops it. Listing touches neither the raw text, the model,
     // the settings nor the pages.
-    void twelve_plain_files() {
+    // Nothing shows the list before "Открыть" in list mode: it is made then, as it was made
+    // at start before (columns, hint, headers), and only once.
+    void listMadeAtItsFirstShowing() {
+        QTemporaryDir folder;
+        QVERIFY(Write(folder.filePath(QStringLiteral("f1.ini")), Plain(1)));
+        const auto program = Start(14, folder.path());
+        QVERIFY(Show_Exposed(program->Main()));
+        QVERIFY(!program->Main().findChild<QTableWidget*>(QStringLiteral("ListFileConfig")));
+        TUser user;
+        Modal::THookScope scope(user.Hook());
+        QTest::mouseClick(program->Main().B_Open, Qt::LeftButton);
+        const auto made =
+            program->Main().findChildren<QTableWidget*>(QStringLiteral("ListFileConfig"));
+        QCOMPARE(made.size(), 1);
+        T_FileList& list = List(*program);
+        QTableWidget* t = list.ListFileConfig();
+        QCOMPARE(t, made.first());
+        QVERIFY(t->isVisible());
+        QCOMPARE(t->rowCount(), 1);
+        QCOMPARE(t->item(0, 3)->text(), QStringLiteral("f1.ini"));
+        // The first column no narrower than the header lets a section be.
+        const int first = std::max(25, t->horizontalHeader()->minimumSectionSize());
+        const QList<int> widths{t->columnWidth(0), t->columnWidth(1), t->columnWidth(2),
+                                t->columnWidth(3)};
+        QCOMPARE(widths, (QList<int>{first, 140, 185, 780}));
+        QCOMPARE(t->horizontalHeaderItem(1)->text(), QStringLiteral("Псевдоним"));
+        QCOMPARE(t->horizontalHeaderItem(3)->text(), QStringLiteral("Файл"));
+        QCOMPARE(Help::Help_Context(t), 16);
+        QVERIFY(t->hasFocus());
+        QCOMPARE(list.LabelPozList->text(), QStringLiteral("1 из 1"));
+    }
+
+    void twelvePlainFiles() {
         QTemporaryDir folder;
         for (int n = 1; n <= 12; ++n)
             QVERIFY(Write(folder.filePath(QStringLiteral("f%1.ini").arg(n)), Plain(n)));
@@ -203,7 +239,7 @@ private Q_SLOTS:
                                    menu.mnu1_Config, menu.mnu1_Help};
         for (const QAction* top : tops)
             QVERIFY(!top->isVisible());
-        QCOMPARE(list.ListFileConfig->rowCount(), 14);
+        QCOMPARE(list.ListFileConfig()->rowCount(), 14);
         QCOMPARE(Waiting(list), 3);
         QCOMPARE(list.LabelPozList->text(), QStringLiteral("1 из 14"));
         QVERIFY(program->Main().B_OpenLIst->isEnabled());
@@ -215,8 +251,8 @@ private Q_SLOTS:
         QCOMPARE(first.values().count(QStringLiteral("?")), 3);
         for (int r = 0; r < 14; ++r)
             if (list.Items()[r].State != 0) {
-                QCOMPARE(list.ListFileConfig->item(r, 1)->text(), QStringLiteral("??????????"));
-                QCOMPARE(list.ListFileConfig->item(r, 2)->text(), Ident_Placeholder);
+                QCOMPARE(list.ListFileConfig()->item(r, 1)->text(), QStringLiteral("??????????"));
+                QCOMPARE(list.ListFileConfig()->item(r, 2)->text(), Ident_Placeholder);
             }
 
         // Three files take far less than a tick's time: one tick examines them all and,
@@ -250,7 +286,7 @@ private Q_SLOTS:
     // A tick whose time is spent after one file leaves the rest to the next ticks: each
     // examines the first row still waiting, in the order the list shows, and the tick that
     // examines the last one stops the timer.
-    void ticks_walk_the_rows_in_order() {
+    void ticksWalkTheRowsInOrder() {
         QTemporaryDir folder;
         for (int n = 1; n <= 14; ++n)
             QVERIFY(Write(folder.filePath(QStringLiteral("f%1.ini").arg(n)), Plain(n)));
@@ -270,14 +306,14 @@ private Q_SLOTS:
             list.TimerTestListConfigTimer();
             QCOMPARE(Waiting(list), left - 1);
             QCOMPARE(list.Items()[row].State, 0);
-            QCOMPARE(list.ListFileConfig->item(row, 1)->text(),
+            QCOMPARE(list.ListFileConfig()->item(row, 1)->text(),
                      list.Items()[row].File.chopped(4).replace(u'f', QStringLiteral("Объект")));
             QCOMPARE(list.TimerTestListConfig->isActive(), left > 1);
         }
     }
 
     // The header "ЛКТ Вельмо ZAZ-ER", in any letter case, names the 6867.
-    void zaz_er_header() {
+    void zazErHeader() {
         QTemporaryDir folder;
         QVERIFY(Write(folder.filePath(QStringLiteral("zaz.cry")),
                       Cry(QStringLiteral("лкт вельмо ZAZ-er"), QStringLiteral("Гараж     "),
@@ -291,7 +327,7 @@ private Q_SLOTS:
 
     // A file that cannot be read is examined with empty fields, and no window is raised,
     // neither when the list opens nor at any tick.
-    void unreadable_files() {
+    void unreadableFiles() {
         QTemporaryDir folder;
         QVERIFY(
             Write(folder.filePath(QStringLiteral("binary.ini")), QByteArray("\x01\x02\x1B", 3)));
@@ -309,7 +345,7 @@ private Q_SLOTS:
         T_FileList& list = List(*program);
         list.Show_List();
         QTRY_VERIFY(!list.TimerTestListConfig->isActive());
-        QCOMPARE(list.ListFileConfig->rowCount(), 12);
+        QCOMPARE(list.ListFileConfig()->rowCount(), 12);
         const QMap<QString, QString> shown = Shown(list);
         QCOMPARE(shown[QStringLiteral("binary.ini")], QStringLiteral("|"));
         QCOMPARE(shown[QStringLiteral("short.cry")], QStringLiteral("|0000-0000-0000"));
@@ -319,7 +355,7 @@ private Q_SLOTS:
 
     // Names that are not valid in the locale's encoding (UTF-8), here "Склад" as Windows-1251
     // bytes, are listed by those bytes, examined and opened like any other.
-    void names_the_locale_cannot_decode() {
+    void namesTheLocaleCannotDecode() {
 #ifdef Q_OS_WIN
         QSKIP("Windows names files in UTF-16");
 #else
@@ -342,31 +378,32 @@ private Q_SLOTS:
         Modal::THookScope scope(user.Hook());
         T_FileList& list = List(*program);
         list.Show_List();
-        QCOMPARE(list.ListFileConfig->rowCount(), 2);
+        QCOMPARE(list.ListFileConfig()->rowCount(), 2);
         const QMap<QString, QString> shown = Shown(list);
         QCOMPARE(shown[plain], u"Объект5|0000-0000-0005"_s);
         QCOMPARE(shown[crypto], u"Склад-1   |00AB-12CD-34EF"_s);
-        list.ListFileConfig->selectRow(list.ListFileConfig->item(0, 3)->text() == plain ? 0 : 1);
-        QTest::keyClick(list.ListFileConfig, Qt::Key_Return);
+        list.ListFileConfig()->selectRow(list.ListFileConfig()->item(0, 3)->text() == plain ? 0
+                                                                                            : 1);
+        QTest::keyClick(list.ListFileConfig(), Qt::Key_Return);
         QVERIFY(!list.isVisible());
         QCOMPARE(program->Document().Get_Name(), u"Объект5"_s);
         QCOMPARE(user.Errors, 0);
 #endif
     }
 
-    void empty_folder() {
+    void emptyFolder() {
         QTemporaryDir folder;
         const auto program = Start(14, folder.path());
         QVERIFY(Show_Exposed(program->Main()));
         T_FileList& list = List(*program);
         list.Show_List();
-        QCOMPARE(list.ListFileConfig->rowCount(), 0);
+        QCOMPARE(list.ListFileConfig()->rowCount(), 0);
         QCOMPARE(list.LabelPozList->text(), QStringLiteral("0 из 0"));
         QVERIFY(!program->Main().B_OpenLIst->isEnabled());
     }
 
     // Every click turns the process-wide direction round; the clicked header shows it.
-    void sorting_twice_by_one_column() {
+    void sortingTwiceByOneColumn() {
         QTemporaryDir folder;
         for (const char* name : {"b.ini", "a.ini", "C.ini"})
             QVERIFY(Write(folder.filePath(QString::fromLatin1(name)), "oa-x\r\n"));
@@ -376,19 +413,19 @@ private Q_SLOTS:
         list.Show_List();
         auto names = [&list] {
             QStringList n;
-            for (int r = 0; r < list.ListFileConfig->rowCount(); ++r)
-                n << list.ListFileConfig->item(r, 3)->text();
+            for (int r = 0; r < list.ListFileConfig()->rowCount(); ++r)
+                n << list.ListFileConfig()->item(r, 3)->text();
             return n;
         };
         auto images = [&list] {
             QList<int> i;
             for (int c = 0; c < 4; ++c)
-                i << list.ListFileConfig->horizontalHeaderItem(c)->data(Qt::UserRole).toInt();
+                i << list.ListFileConfig()->horizontalHeaderItem(c)->data(Qt::UserRole).toInt();
             return i;
         };
         QCOMPARE(images(), QList<int>({2, 2, 2, 2}));
         const int before = T_FileList::Sort_Direction();
-        QTest::mouseClick(list.ListFileConfig->horizontalHeader()->viewport(), Qt::LeftButton, {},
+        QTest::mouseClick(list.ListFileConfig()->horizontalHeader()->viewport(), Qt::LeftButton, {},
                           QPoint(25 + 140 + 185 + 100, 5));
         QCOMPARE(T_FileList::Sort_Direction(), -before);
         const QStringList ascending{QStringLiteral("a.ini"), QStringLiteral("b.ini"),
@@ -404,7 +441,7 @@ private Q_SLOTS:
 
     // A double click or Enter opens; a single click only selects. An enciphered file is
     // tried with the key confirmed last and shows as read from the device.
-    void opening_from_the_list() {
+    void openingFromTheList() {
         QTemporaryDir folder;
         QVERIFY(Write(folder.filePath(QStringLiteral("a.ini")), Plain(5)));
         CryEncoder::TCryFile f;
@@ -417,7 +454,7 @@ private Q_SLOTS:
         Modal::THookScope scope(user.Hook());
         T_FileList& list = List(*program);
         list.Show_List();
-        QTableWidget* t = list.ListFileConfig;
+        QTableWidget* t = list.ListFileConfig();
         const int plainRow = t->item(0, 3)->text() == u"a.ini" ? 0 : 1;
         const QRect plainCell = t->visualItemRect(t->item(plainRow, 3));
         QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, plainCell.center());
@@ -445,7 +482,7 @@ private Q_SLOTS:
         QVERIFY(!list.isVisible());
     }
 
-    void open_directly_leaves_the_list() {
+    void openDirectlyLeavesTheList() {
         QTemporaryDir folder;
         const auto program = Start(14, folder.path());
         QVERIFY(Show_Exposed(program->Main()));

@@ -1,6 +1,7 @@
 #include "analyz.h"
 #include "analyz_write.h"
 #include "codec1251.h"
+#include "comdeviceconfig.h"
 #include "devicecatalogue.h"
 #include "fileopen.h"
 #include "formdebug.h"
@@ -176,7 +177,7 @@ private Q_SLOTS:
         Forms::FormDebug().Set_Text({});
     }
 
-    void open_three_models_data() {
+    void openThreeModels_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<int>("model");
         QTest::addColumn<QStringList>("tabs");
@@ -204,7 +205,7 @@ private Q_SLOTS:
             << Names({"", ""});
     }
 
-    void open_three_models() {
+    void openThreeModels() {
         QFETCH(QString, path);
         QFETCH(int, model);
         QFETCH(QStringList, tabs);
@@ -249,7 +250,7 @@ private Q_SLOTS:
         QCOMPARE(main.StaticTextStatus->text(), Saved_Status(path, version));
     }
 
-    void open_dialog() {
+    void openDialog() {
         const auto program = Start(14);
         QVERIFY(Show_Exposed(program->Main()));
         QTemporaryDir folder;
@@ -280,7 +281,7 @@ private Q_SLOTS:
     }
 
     // An unreadable, missing, over-large or binary file: the error window, nothing else.
-    void bad_files_data() {
+    void badFiles_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QStringList>("errors");
         const QStringList open{QStringLiteral("Ошибка открытия файла"),
@@ -307,7 +308,7 @@ private Q_SLOTS:
 #endif
     }
 
-    void bad_files() {
+    void badFiles() {
         QFETCH(QString, path);
         QFETCH(QStringList, errors);
         QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("folder.ini")));
@@ -337,7 +338,7 @@ private Q_SLOTS:
     // Texts under the size cap that are no configuration: they open, with the model's
     // defaults; the raw text is kept whole for parsing, but the raw-text window shows only
     // its beginning and the status line one short line of the version.
-    void large_texts_data() {
+    void largeTexts_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<int>("memoLines");   // blocks of the memo once shown
         QTest::addColumn<QString>("version"); // as the status line shows it
@@ -351,7 +352,7 @@ private Q_SLOTS:
             << 3 << QString(StatusLine::Shown_Version_Chars - 1, u'A') + QChar(0x2026);
     }
 
-    void large_texts() {
+    void largeTexts() {
         QFETCH(QByteArray, bytes);
         QFETCH(int, memoLines);
         QFETCH(QString, version);
@@ -382,7 +383,7 @@ private Q_SLOTS:
     }
 
     // What the raw-text window shows of a text: its first lines, each line cut.
-    void raw_text_shown_part_data() {
+    void rawTextShownPart_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("shown");
         QTest::newRow("empty") << QString() << QString();
@@ -396,13 +397,13 @@ private Q_SLOTS:
                                        << QStringLiteral("\n").repeated(TFormDebug::Shown_Lines);
     }
 
-    void raw_text_shown_part() {
+    void rawTextShownPart() {
         QFETCH(QString, text);
         QFETCH(QString, shown);
         QCOMPARE(TFormDebug::Shown_Part(text), shown);
     }
 
-    void cancel_changes_nothing() {
+    void cancelChangesNothing() {
         const auto program = Start(14);
         QVERIFY(Show_Exposed(program->Main()));
         TUser first;
@@ -421,7 +422,7 @@ private Q_SLOTS:
     // The file is read once: its bytes are parsed as they are and kept for the raw-text
     // window, which decodes them only when it is shown. The document, the raw text and what
     // the window shows are those of the decoded text, NULs read as line ends.
-    void read_once_data() {
+    void readOnce_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<int>("model");
         QTest::newRow("6879") << Open_Fixture("model12.ini") << 12;
@@ -429,7 +430,7 @@ private Q_SLOTS:
         QTest::newRow("18 kHz 16") << Open_Fixture("model31.ini") << 31;
         QTest::newRow("NUL lines") << Open_Fixture("nul_lines.ini") << 14;
     }
-    void read_once() {
+    void readOnce() {
         QFETCH(QString, path);
         QFETCH(int, model);
         const auto program = Start(14);
@@ -458,7 +459,7 @@ private Q_SLOTS:
     }
 
     // NULs end lines; a text that names no capability keeps the current model.
-    void nul_lines_without_capabilities() {
+    void nulLinesWithoutCapabilities() {
         const auto program = Start(14);
         int menuTicks = 0;
         T_FileOpen::THooks hooks;
@@ -477,7 +478,7 @@ private Q_SLOTS:
         QCOMPARE(program->Document().Get_Version(), QStringLiteral("NUL v.1"));
     }
 
-    void file_key_rules_data() {
+    void fileKeyRules_data() {
         QTest::addColumn<QString>("lines"); // "ks" lines of the file
         QTest::addColumn<QString>("key");   // the key the file was opened with
         QTest::addColumn<QString>("fileKey");
@@ -496,7 +497,7 @@ private Q_SLOTS:
             << QStringLiteral("ks1-A\r\n") << QString() << QStringLiteral("A") << QString();
     }
 
-    void file_key_rules() {
+    void fileKeyRules() {
         QFETCH(QString, lines);
         QFETCH(QString, key);
         QFETCH(QString, fileKey);
@@ -514,7 +515,7 @@ private Q_SLOTS:
         QCOMPARE(m_log, QStringList()); // no redraw asked
     }
 
-    void start_file_data() {
+    void startFile_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("local"); // fixture copied into the working folder, by name
         QTest::addColumn<QString>("localName");
@@ -547,7 +548,7 @@ private Q_SLOTS:
             << QStringLiteral("Объект31");
     }
 
-    void start_file() {
+    void startFile() {
         QFETCH(QStringList, arguments);
         QFETCH(QString, local);
         QFETCH(QString, localName);
@@ -600,7 +601,7 @@ private Q_SLOTS:
 
     // A path typed into the dialog pops its completer up; once the dialog is closed the
     // pop-up is gone and stays gone, even when the file model completes again late.
-    void completer_closes_with_the_dialog() {
+    void completerClosesWithTheDialog() {
         QTemporaryDir folder;
         for (const char* name : {"config1.ini", "config2.ini"}) {
             QFile file(folder.filePath(QString::fromLatin1(name)));
@@ -632,7 +633,7 @@ private Q_SLOTS:
     }
 
     // "Открыть" opens the dialog; in list mode the file list.
-    void open_button() {
+    void openButton() {
         const auto program = Start(14);
         TFormMain& main = program->Main();
         QVERIFY(Show_Exposed(main));

@@ -191,7 +191,7 @@ private Q_SLOTS:
 
     // The exact files on the disk: the rendered text in Windows-1251 with CR LF, and the
     // 21-byte marker; nothing else is left there.
-    void write_to_device() {
+    void writeToDevice() {
         QTemporaryDir disk;
         Offer_Disk(disk.path());
         const auto program = Start(14);
@@ -219,7 +219,7 @@ private Q_SLOTS:
     }
 
     // An old configuration is replaced whole; an old marker too.
-    void write_over_old_files() {
+    void writeOverOldFiles() {
         QTemporaryDir disk;
         QVERIFY(Write_File(disk.filePath(u"config.ini"_s), QByteArray(100000, 'x')));
         QVERIFY(Write_File(disk.filePath(u"clock.txt"_s), "old marker, longer than the new one"));
@@ -234,7 +234,7 @@ private Q_SLOTS:
 
     // The check, the chooser's cancel and a chooser without disks each stop the command
     // before anything is written.
-    void nothing_written_data() {
+    void nothingWritten_data() {
         QTest::addColumn<bool>("checkPasses");
         QTest::addColumn<bool>("haveDisk");
         QTest::addColumn<bool>("pick");
@@ -244,7 +244,7 @@ private Q_SLOTS:
         QTest::newRow("no removable disk") << true << false << true << QStringList({u"disks"_s});
     }
 
-    void nothing_written() {
+    void nothingWritten() {
         QFETCH(bool, checkPasses);
         QFETCH(bool, haveDisk);
         QFETCH(bool, pick);
@@ -265,7 +265,7 @@ private Q_SLOTS:
 
     // A protected config.ini stays, and no marker says it was written: as root too, where
     // the system would let the rename replace it.
-    void write_protected_config() {
+    void writeProtectedConfig() {
         QTemporaryDir disk;
         const QString config = disk.filePath(u"config.ini"_s);
         QVERIFY(Write_File(config, "old\r\n"));
@@ -286,7 +286,7 @@ private Q_SLOTS:
     }
 
     // The disk is gone between choosing it and writing to it.
-    void vanished_folder() {
+    void vanishedFolder() {
         QTemporaryDir place;
         const QString folder = place.filePath(u"disk"_s);
         QVERIFY(QDir().mkpath(folder));
@@ -306,7 +306,7 @@ private Q_SLOTS:
     }
 
     // config.ini is written, but a marker that cannot be written is an error, not success.
-    void marker_cannot_be_written() {
+    void markerCannotBeWritten() {
         QTemporaryDir disk;
         const QString clock = disk.filePath(u"clock.txt"_s);
         QVERIFY(Write_File(clock, "old marker"));
@@ -330,7 +330,7 @@ private Q_SLOTS:
     // the write buffer failed only inside the commit, where the failure went unseen. The old
     // configuration survives byte for byte, no temporary file is left behind, and a marker
     // that finds no room is an error, not a 0-byte file and a success notice.
-    void full_disk_data() {
+    void fullDisk_data() {
         QTest::addColumn<int>("model");
         QTest::addColumn<bool>("toDevice"); // else "Сохранить" into the disk's folder
         QTest::addColumn<bool>("oldConfig");
@@ -347,7 +347,7 @@ private Q_SLOTS:
             << 29 << true << false << 0 << QStringList({u"config.ini"_s, u"filler"_s}) << true;
     }
 
-    void full_disk() {
+    void fullDisk() {
 #ifdef Q_OS_WIN
         QSKIP("a small tmpfs disk is made only on Linux");
 #else
@@ -402,7 +402,7 @@ private Q_SLOTS:
     // the old files stay byte for byte, no temporary file is left, and the error window
     // says why, with no success notice. A marker that fails is an error too, after the
     // configuration was written. "sync" is a disk that does not take what it was given.
-    void store_faults_data() {
+    void storeFaults_data() {
         QTest::addColumn<int>("step");
         QTest::addColumn<QString>("failing");
         QTest::addColumn<bool>("toDevice"); // else "Сохранить" onto config.ini
@@ -421,7 +421,7 @@ private Q_SLOTS:
         rows("saved file", u"config.ini"_s, false, false);
     }
 
-    void store_faults() {
+    void storeFaults() {
         QFETCH(int, step);
         QFETCH(QString, failing);
         QFETCH(bool, toDevice);
@@ -460,7 +460,7 @@ private Q_SLOTS:
     }
 
     // A character the code page lacks: reported, and nothing is written.
-    void character_outside_code_page() {
+    void characterOutsideCodePage() {
         QTemporaryDir disk;
         Offer_Disk(disk.path());
         const auto program = Start(14);
@@ -478,7 +478,7 @@ private Q_SLOTS:
     }
 
     // Saved to a folder under the masked name, then opened again: the same document.
-    void save_and_open_again() {
+    void saveAndOpenAgain() {
         const auto program = Start(12);
         T_FileOpen& opener = *program->Main().findChild<T_FileOpen*>();
         QVERIFY(opener.OpenLoadFromFile(Open_Fixture("model12.ini")));
@@ -509,7 +509,7 @@ private Q_SLOTS:
     }
 
     // A protected file of the chosen name stays as it was; a cancelled dialog writes nothing.
-    void save_failures() {
+    void saveFailures() {
         QTemporaryDir folder;
         const QString file = folder.filePath(u"kept.ini"_s);
         QVERIFY(Write_File(file, "kept\r\n"));
@@ -536,7 +536,7 @@ private Q_SLOTS:
         QCOMPARE(Entries(folder.path()), QStringList({u"kept.ini"_s}));
     }
 
-    void save_dialog_data() {
+    void saveDialog_data() {
         QTest::addColumn<QByteArray>("settings");
         QTest::addColumn<int>("model");
         QTest::addColumn<QString>("proposed");
@@ -553,7 +553,7 @@ private Q_SLOTS:
             << u"V6889_Объект №1_0123-4567-89AB.ini"_s << true;
     }
 
-    void save_dialog() {
+    void saveDialog() {
         QFETCH(QByteArray, settings);
         QFETCH(int, model);
         QFETCH(QString, proposed);
@@ -579,7 +579,7 @@ private Q_SLOTS:
 
     // The save dialog starts where the user's files are: the folder of the file opened, then
     // of the file saved; when that folder is gone, the model's folder of the settings.
-    void save_dialog_starts_where_the_files_are() {
+    void saveDialogStartsWhereTheFilesAre() {
         QTemporaryDir root;
         const QDir dirs(root.path());
         for (const char* name : {"settings", "opened", "saved"})
@@ -610,13 +610,13 @@ private Q_SLOTS:
 
     // "По-умолчанию": asked first; on "Продолжить" the model's defaults, no file key, the
     // default status and caption.
-    void reset_to_defaults_data() {
+    void resetToDefaults_data() {
         QTest::addColumn<int>("answer");
         QTest::newRow("continue") << int(Modal::mrOk);
         QTest::newRow("cancel") << int(Modal::mrCancel);
     }
 
-    void reset_to_defaults() {
+    void resetToDefaults() {
         QFETCH(int, answer);
         const auto program = Start(12);
         TFormMain& main = program->Main();
@@ -648,7 +648,7 @@ private Q_SLOTS:
 
     // Two saves of one file at once: the other puts its file in place right after ours.
     // Both wrote whole files, so neither is a failure; the name holds the later one.
-    void two_saves_of_one_file() {
+    void twoSavesOfOneFile() {
         QTemporaryDir folder;
         const QString file = folder.filePath(u"a.ini"_s);
         const QByteArray theirs = "the other save, longer than ours";

@@ -35,7 +35,7 @@ private Q_SLOTS:
 
     // The first disk is preselected; the list is read again at every showing, so a disk
     // plugged in meanwhile appears.
-    void lists_disks_afresh() {
+    void listsDisksAfresh() {
         TFormLogicalDisks form;
         QCOMPARE(form.windowTitle(), u"Выбор диска устройства:"_s);
         form.show();
@@ -58,7 +58,7 @@ private Q_SLOTS:
 
     // With no removable disk a line says why there is nothing to choose; it goes once a disk
     // is there.
-    void says_when_no_disk_was_found() {
+    void saysWhenNoDiskWasFound() {
         TFormLogicalDisks form;
         form.show();
         QVERIFY(form.L_NoDisks->isVisible());
@@ -73,7 +73,7 @@ private Q_SLOTS:
         form.hide();
     }
 
-    void choose_or_cancel() {
+    void chooseOrCancel() {
         m_disks = {{u"E"_s, u"E:\\"_s, u"SD"_s}};
         TFormLogicalDisks form;
         QCOMPARE(DialogDriver::Drive(form, DialogDriver::Click([&] { return form.B_Select; })), 1);

@@ -1,3 +1,4 @@
+#include "comdeviceconfig.h"
 #include "devicecatalogue.h"
 #include "dialogdriver.h"
 #include "formerror.h"
@@ -137,7 +138,7 @@ private Q_SLOTS:
         Set_Current_Device(14);
     }
 
-    void window_per_model_data() {
+    void windowPerModel_data() {
         QTest::addColumn<int>("model");
         QTest::addColumn<QStringList>("tabs");
         QTest::newRow("6889, GPRS and Ethernet")
@@ -153,7 +154,7 @@ private Q_SLOTS:
             << 31 << Names({"Общие", "Индикация", "Шлейфы", "Разделы", "Реле", "Ключи", "Логи"});
     }
 
-    void window_per_model() {
+    void windowPerModel() {
         QFETCH(int, model);
         QFETCH(QStringList, tabs);
         const auto program = Start(model);
@@ -172,7 +173,7 @@ private Q_SLOTS:
         QVERIFY(main.grab().save(png));
     }
 
-    void frame_controls() {
+    void frameControls() {
         const auto program = Start(14);
         TFormMain& main = program->Main();
         QVERIFY(Show_Exposed(main));
@@ -194,7 +195,7 @@ private Q_SLOTS:
         QVERIFY(main.pnl_PagesParam_MS->isVisible());
     }
 
-    void page_walks_data() {
+    void pageWalks_data() {
         QTest::addColumn<int>("model");
         QTest::addColumn<QStringList>("redraw");
         QTest::addColumn<QStringList>("unload");
@@ -217,7 +218,7 @@ private Q_SLOTS:
             << Names({"Mode", "Indic", "Shleifs", "Rele", "Keys", "Common", "EXT"});
     }
 
-    void page_walks() {
+    void pageWalks() {
         QFETCH(int, model);
         QFETCH(QStringList, redraw);
         QFETCH(QStringList, unload);
@@ -235,7 +236,7 @@ private Q_SLOTS:
 
     // A model switch without a file: the pages are built over the new model's loop and relay
     // counts, not the ones cached for the previous model.
-    void create_all_counts_afresh() {
+    void createAllCountsAfresh() {
         const auto program = Start(14);
         TFormMain& main = program->Main();
         QVERIFY(Show_Exposed(main));
@@ -253,7 +254,7 @@ private Q_SLOTS:
 
     // A jump shows the named page and focuses the control; a hidden page is never made
     // current.
-    void goto_item() {
+    void gotoItem() {
         const auto program = Start(29); // no loop page
         TFormMain& main = program->Main();
         QVERIFY(Show_Exposed(main));
@@ -268,7 +269,7 @@ private Q_SLOTS:
     }
 
     // Showing the window again (after hiding or minimising) reloads nothing.
-    void first_show_work_runs_once() {
+    void firstShowWorkRunsOnce() {
         const auto program = Start(14);
         TFormMain& main = program->Main();
         QVERIFY(Show_Exposed(main));
@@ -282,7 +283,7 @@ private Q_SLOTS:
         QCOMPARE(m_log.size(), calls);
     }
 
-    void start_file_hook_data() {
+    void startFileHook_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<bool>("opens");
         QTest::addColumn<QString>("asked"); // what the hook was given; empty: not asked
@@ -297,7 +298,7 @@ private Q_SLOTS:
             << QStringList{QStringLiteral("gone.ini")} << true << QString() << QString() << false;
     }
 
-    void start_file_hook() {
+    void startFileHook() {
         QFETCH(QStringList, arguments);
         QFETCH(bool, opens);
         QFETCH(QString, asked);
@@ -321,7 +322,7 @@ private Q_SLOTS:
         QFile::remove(QStringLiteral("start.ini"));
     }
 
-    void status_line_for_armed_device() {
+    void statusLineForArmedDevice() {
         const auto program = Start(14);
         TFormMain& main = program->Main();
         QVERIFY(Show_Exposed(main));
@@ -357,7 +358,7 @@ private Q_SLOTS:
         QVERIFY(main.B_SaveToDevice->isEnabled());
     }
 
-    void start_size_data() {
+    void startSize_data() {
         QTest::addColumn<QSize>("need");
         QTest::addColumn<QSize>("want"); // with the whole tab row
         QTest::addColumn<QSize>("room");
@@ -387,7 +388,7 @@ private Q_SLOTS:
 
     // The design size, grown for pages or a tab row that do not fit it as far as the screen
     // has room; the window may shrink to what the pages need.
-    void start_size() {
+    void startSize() {
         QFETCH(QSize, need);
         QFETCH(QSize, want);
         QFETCH(QSize, room);
@@ -397,7 +398,7 @@ private Q_SLOTS:
 
     // The tab row scrolls rather than widen the window: the least size is what the widest
     // page needs, and the window fits the screen's work area.
-    void least_size_is_the_pages() {
+    void leastSizeIsThePages() {
         const QSize gprs(700, 300);
         const auto program = Start(14, {}, {}, gprs);
         TFormMain& main = program->Main();
@@ -425,7 +426,7 @@ private Q_SLOTS:
 
     // Tab follows what the eye reads: the tab row, the page's groups and their controls top
     // to bottom and left to right, then the buttons left to right, round again.
-    void tab_chain_follows_the_layout() {
+    void tabChainFollowsTheLayout() {
         TLaidOutPage* page = nullptr;
         m_common = [&page] { return page = new TLaidOutPage; };
         const auto program = Start(14);
@@ -465,7 +466,7 @@ private Q_SLOTS:
                                   main.B_Open, main.B_Save, main.B_SaveToDevice, main.B_Default}));
     }
 
-    void hint_switch_from_settings() {
+    void hintSwitchFromSettings() {
         m_hideHint = 1;
         auto program = Start(14);
         QVERIFY(!Hints::Show_Hint());

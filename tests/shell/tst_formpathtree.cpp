@@ -73,7 +73,7 @@ private Q_SLOTS:
     }
 
     // "OK" only while a folder is selected; without a choice the incoming path stays.
-    void ok_needs_a_folder() {
+    void okNeedsAFolder() {
         TFormSelectPathTree form;
         form.Set_Path(u"incoming"_s);
         QCOMPARE(DialogDriver::Drive(form,

@@ -27,7 +27,7 @@ class TstFormSetKeyConfig final : public QObject {
 private Q_SLOTS:
     void init() { Forms::FormDialogSetKeyConfig().Clear_Key(); }
 
-    void typed_characters_data() {
+    void typedCharacters_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
         QTest::newRow("Cyrillic") << QStringLiteral("Жжая") << QStringLiteral("Жжая");
@@ -41,7 +41,7 @@ private Q_SLOTS:
         QTest::newRow("tab") << QStringLiteral("\t") << QString();
     }
 
-    void typed_characters() {
+    void typedCharacters() {
         QFETCH(QString, typed);
         QFETCH(QString, kept);
         TFormDialogSetKeyConfig& form = Forms::FormDialogSetKeyConfig();
@@ -56,7 +56,7 @@ private Q_SLOTS:
     }
 
     // Pasted text loses what a key cannot hold; at most 32 characters stay.
-    void pasted_text_is_filtered() {
+    void pastedTextIsFiltered() {
         TFormDialogSetKeyConfig& form = Forms::FormDialogSetKeyConfig();
         form.EditKEYConfig->insert(QStringLiteral("Ключ-№1, ёлка!"));
         QCOMPARE(form.Key_Text(), QStringLiteral("Ключ1 ёлка"));
@@ -98,7 +98,7 @@ private Q_SLOTS:
                  confirmed ? QStringLiteral("Ёжик 42") : QStringLiteral("before"));
     }
 
-    void layout_and_captions() {
+    void layoutAndCaptions() {
         TFormDialogSetKeyConfig& form = Forms::FormDialogSetKeyConfig();
         QCOMPARE(form.windowTitle(), QStringLiteral("Задайте ключ шифрования файла конфигурации"));
         QCOMPARE(form.height(), 179);

@@ -100,13 +100,13 @@ private Q_SLOTS:
 
     // --- the poll, without widgets ---
 
-    void rom_texts() {
+    void romTexts() {
         QCOMPARE(Rom_Text(Key_A), QStringLiteral("5DBC9A7856341201"));
         QCOMPARE(Rom_Key_Code(Key_A), QStringLiteral("BC9A78563412"));
         QCOMPARE(Rom_Key_Code(Key_B), QStringLiteral("070000000BA0"));
     }
 
-    void new_keys_and_families_data() {
+    void newKeysAndFamilies_data() {
         QTest::addColumn<QList<std::optional<TRom>>>("keys");
         QTest::addColumn<QStringList>("codes");
         QTest::addColumn<int>("remembered");
@@ -123,7 +123,7 @@ private Q_SLOTS:
         QTest::newRow("nothing on the reader")
             << QList<std::optional<TRom>>{std::nullopt, std::nullopt} << QStringList{{}, {}} << 0;
     }
-    void new_keys_and_families() {
+    void newKeysAndFamilies() {
         QFETCH(QList<std::optional<TRom>>, keys);
         QFETCH(QStringList, codes);
         QFETCH(int, remembered);
@@ -137,13 +137,13 @@ private Q_SLOTS:
     }
 
     // A key counts as gone after 31 polls without any key; while it stays it keeps its place.
-    void typed_again_after_the_countdown_data() {
+    void typedAgainAfterTheCountdown_data() {
         QTest::addColumn<int>("emptyPolls");
         QTest::addColumn<bool>("typedAgain");
         QTest::newRow("30 empty polls: still held") << 30 << false;
         QTest::newRow("31 empty polls: gone") << 31 << true;
     }
-    void typed_again_after_the_countdown() {
+    void typedAgainAfterTheCountdown() {
         QFETCH(int, emptyPolls);
         QFETCH(bool, typedAgain);
         // Held through a long search first: each find starts its countdown again.
@@ -160,12 +160,12 @@ private Q_SLOTS:
         QCOMPARE(codes.last().isEmpty(), !typedAgain);
     }
 
-    void no_session_asks_nothing_data() {
+    void noSessionAsksNothing_data() {
         QTest::addColumn<qint32>("session");
         QTest::newRow("0") << 0;
         QTest::newRow("negative") << -3;
     }
-    void no_session_asks_nothing() {
+    void noSessionAsksNothing() {
         QFETCH(qint32, session);
         m_script.Session = session;
         m_script.Keys << Key_A;
@@ -177,7 +177,7 @@ private Q_SLOTS:
     }
 
     // Until the reader answers its setup nobody asks it for keys; then it is not set up again.
-    void setup_until_ready_data() {
+    void setupUntilReady_data() {
         QTest::addColumn<qint16>("answer");
         QTest::addColumn<bool>("ready");
         QTest::newRow("0: not ready") << qint16(0) << false;
@@ -185,7 +185,7 @@ private Q_SLOTS:
         QTest::newRow("2") << qint16(2) << true;
         QTest::newRow("3: not ready") << qint16(3) << false;
     }
-    void setup_until_ready() {
+    void setupUntilReady() {
         QFETCH(qint16, answer);
         QFETCH(bool, ready);
         m_script.Setup = answer;
@@ -199,7 +199,7 @@ private Q_SLOTS:
         QCOMPARE(m_script.Next_Calls, ready ? 2 : 0);
     }
 
-    void unloaded_library_is_not_asked() {
+    void unloadedLibraryIsNotAsked() {
         iBTMEXPW library(Fake_Opener(m_script));
         T_1WireList seen;
         QCOMPARE(KeyReaderIdle(library, seen), QString());
@@ -208,7 +208,7 @@ private Q_SLOTS:
 
     // --- binding the library ---
 
-    void load_library_is_idempotent() {
+    void loadLibraryIsIdempotent() {
         iBTMEXPW library(Fake_Opener(m_script));
         QVERIFY(library.Load_Library(3));
         library.Setup_Done = true;
@@ -230,7 +230,7 @@ private Q_SLOTS:
         QCOMPARE(m_script.Alive, 1);
     }
 
-    void absent_library_is_not_available() {
+    void absentLibraryIsNotAvailable() {
         m_script.Absent = true;
         iBTMEXPW library(Fake_Opener(m_script));
         QVERIFY(!library.Load_Library(3));
@@ -242,7 +242,7 @@ private Q_SLOTS:
     }
 
     // The real loading path, over a library that keeps one key on the reader.
-    void library_entry_points_bound_by_name() {
+    void libraryEntryPointsBoundByName() {
         const QString path = Library_Path(ONEWIRE_TEST_LIBRARY);
         iBTMEXPW library([path] { return Open_OneWire_Library(path); });
         QVERIFY(library.Load_Library(4));
@@ -262,26 +262,26 @@ private Q_SLOTS:
         library.Free_Library();
     }
 
-    void library_that_cannot_serve_data() {
+    void libraryThatCannotServe_data() {
         QTest::addColumn<QString>("path");
         QTest::newRow("missing") << QStringLiteral("no-such-onewire-library");
         QTest::newRow("an entry point missing") << Library_Path(ONEWIRE_PARTIAL_LIBRARY);
         QTest::newRow("not a library") << QString::fromUtf8(VELMORA_TEST_DATA "/open/model12.ini");
     }
-    void library_that_cannot_serve() {
+    void libraryThatCannotServe() {
         QFETCH(QString, path);
         QVERIFY(Open_OneWire_Library(path) == nullptr);
     }
 
     // A library path that is no regular file is refused before the loader opens it: a FIFO
     // would keep it waiting for a writer. The reader is then simply absent.
-    void library_path_not_a_file_data() {
+    void libraryPathNotAFile_data() {
         QTest::addColumn<QString>("kind");
         QTest::newRow("a FIFO") << QStringLiteral("fifo");
         QTest::newRow("a link to a FIFO") << QStringLiteral("link");
         QTest::newRow("a folder named as the library") << QStringLiteral("folder");
     }
-    void library_path_not_a_file() {
+    void libraryPathNotAFile() {
         QFETCH(QString, kind);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("libIBFS32.so"));
@@ -315,7 +315,7 @@ private Q_SLOTS:
 
     // The characters arrive last to first, through the editor's own filter, and Enter
     // closes the editor with the value accepted; then the poll stops.
-    void touched_key_typed_into_the_code_editor() {
+    void touchedKeyTypedIntoTheCodeEditor() {
         m_script.Keys << std::nullopt << Key_A;
         TKeyTable table;
         QLineEdit* edit = table.Open_Code_Editor();
@@ -331,7 +331,7 @@ private Q_SLOTS:
         QCOMPARE(m_script.Ports.first(), qint16(2));
     }
 
-    void other_family_types_nothing() {
+    void otherFamilyTypesNothing() {
         m_script.Keys << Thermometer << Thermometer;
         TKeyTable table;
         T_KeyReader reader(Fake_Opener(m_script));
@@ -343,7 +343,7 @@ private Q_SLOTS:
         QCOMPARE(reader.LB_1Wire().Lines().size(), std::size_t(1));
     }
 
-    void no_reader_no_poll() {
+    void noReaderNoPoll() {
         m_script.Absent = true;
         TKeyTable table;
         QLineEdit* edit = table.Open_Code_Editor();
@@ -358,7 +358,7 @@ private Q_SLOTS:
     }
 
     // Esc closes the editor: the poll stops at once and nothing more is asked.
-    void closed_editor_stops_the_poll() {
+    void closedEditorStopsThePoll() {
         TKeyTable table;
         T_KeyReader reader(Fake_Opener(m_script));
         QLineEdit* edit = Start_Poll(table, reader, 2);
@@ -373,7 +373,7 @@ private Q_SLOTS:
         QVERIFY(table.Stored.isEmpty());
     }
 
-    void gone_editor_gets_nothing() {
+    void goneEditorGetsNothing() {
         m_script.Keys << Key_A;
         auto edit = std::make_unique<QLineEdit>();
         edit->show();
@@ -388,7 +388,7 @@ private Q_SLOTS:
         QCOMPARE(m_script.Keys.size(), 1);
     }
 
-    void new_port_reaches_the_next_poll() {
+    void newPortReachesTheNextPoll() {
         TKeyTable table;
         T_KeyReader reader(Fake_Opener(m_script));
         QLineEdit* edit = Start_Poll(table, reader, 3);
@@ -404,7 +404,7 @@ private Q_SLOTS:
     }
 
     // Opening the editor again forgets the keys seen: the held key is typed again.
-    void editor_entered_again_forgets_seen_keys() {
+    void editorEnteredAgainForgetsSeenKeys() {
         TKeyTable table;
         QLineEdit* edit = table.Open_Code_Editor();
         QVERIFY(edit != nullptr);
@@ -417,7 +417,7 @@ private Q_SLOTS:
         QVERIFY(reader.LB_1Wire().Lines().empty());
     }
 
-    void freed_with_its_owner() {
+    void freedWithItsOwner() {
         auto owner = std::make_unique<QObject>();
         auto* reader = new T_KeyReader(Fake_Opener(m_script), owner.get());
         QCOMPARE(T_KeyReader::Of(*owner), reader);

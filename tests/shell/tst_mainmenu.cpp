@@ -141,7 +141,7 @@ private Q_SLOTS:
         Set_Current_Device(14);
     }
 
-    void fixed_part() {
+    void fixedPart() {
         const auto program = Start(14);
         QVERIFY(program);
         T_MainMenu& menu = Menu(*program);
@@ -166,7 +166,7 @@ private Q_SLOTS:
 
     // Each top menu has a letter of its own, debug menu included; Alt and the letter opens
     // the menu, or runs the item that has none.
-    void access_keys_open_their_menus_data() {
+    void accessKeysOpenTheirMenus_data() {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("window"); // what an item without a menu opens
         QTest::newRow("Файл") << QStringLiteral("mnu1_File") << QString();
@@ -176,7 +176,7 @@ private Q_SLOTS:
         QTest::newRow("Отладка") << QStringLiteral("mni_Debug") << QString();
         QTest::newRow("О программе") << QStringLiteral("mnu1_Help") << QStringLiteral("TFormAbout");
     }
-    void access_keys_open_their_menus() {
+    void accessKeysOpenTheirMenus() {
         QFETCH(QString, item);
         QFETCH(QString, window);
         const auto program = Start(14, {QStringLiteral("-debug")});
@@ -217,7 +217,7 @@ private Q_SLOTS:
     }
 
     // F10 opens the first menu; the arrows walk the bar from there.
-    void f10_reaches_the_menu_bar() {
+    void f10ReachesTheMenuBar() {
         const auto program = Start(14);
         QVERIFY(program);
         TFormMain& main = program->Main();
@@ -235,7 +235,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!menu.mnu1_Device->isVisible());
     }
 
-    void model_menu() {
+    void modelMenu() {
         const auto program = Start(14);
         QVERIFY(program);
         T_MainMenu& menu = Menu(*program);
@@ -269,7 +269,7 @@ private Q_SLOTS:
         QCOMPARE(Checked(menu), QList<QAction*>{Model_Item(menu, 14)});
     }
 
-    void debug_menu_data() {
+    void debugMenu_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<bool>("shown");
         QTest::newRow("no arguments") << QStringList() << false;
@@ -279,7 +279,7 @@ private Q_SLOTS:
         QTest::newRow("a file, then -debug")
             << QStringList{QStringLiteral("absent.ini"), QStringLiteral("-debug")} << false;
     }
-    void debug_menu() {
+    void debugMenu() {
         QFETCH(QStringList, arguments);
         QFETCH(bool, shown);
         const auto program = Start(14, arguments);
@@ -288,7 +288,7 @@ private Q_SLOTS:
     }
 
     // Recognising another model's file ticks that model, and nothing is switched yet.
-    void file_of_another_model_moves_the_tick() {
+    void fileOfAnotherModelMovesTheTick() {
         const auto program = Start(14);
         QVERIFY(program);
         T_MainMenu& menu = Menu(*program);
@@ -301,7 +301,7 @@ private Q_SLOTS:
         QCOMPARE(Get_Current_Device(), 12); // ticking from code switches nothing
     }
 
-    void model_switch() {
+    void modelSwitch() {
         const auto program = Start(14);
         QVERIFY(program);
         TFormMain& main = program->Main();
@@ -333,7 +333,7 @@ private Q_SLOTS:
     }
 
     // The switch completes; then the user learns that the choice was not stored.
-    void unstored_model_is_reported_after_the_switch() {
+    void unstoredModelIsReportedAfterTheSwitch() {
         m_settingsName = QStringLiteral("unstored.ini");
         const auto program = Start(14);
         QVERIFY(program);
@@ -355,7 +355,7 @@ private Q_SLOTS:
         QCOMPARE(Get_Current_Device(), 29);
     }
 
-    void current_model_changes_nothing() {
+    void currentModelChangesNothing() {
         const auto program = Start(14);
         QVERIFY(program);
         T_MainMenu& menu = Menu(*program);
@@ -370,7 +370,7 @@ private Q_SLOTS:
     }
 
     // An armed device disables the menu item as it disables the button.
-    void armed_device_disables_writing_from_the_menu() {
+    void armedDeviceDisablesWritingFromTheMenu() {
         const auto program = Start(14);
         QVERIFY(program);
         TFormMain& main = program->Main();
@@ -394,7 +394,7 @@ private Q_SLOTS:
         QVERIFY(menu.mnu2_ToDevice->isEnabled());
     }
 
-    void items_reach_their_commands_data() {
+    void itemsReachTheirCommands_data() {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("window");
         QTest::newRow("Открыть") << QStringLiteral("mnu2_Open") << QStringLiteral("OpenDialog1");
@@ -408,7 +408,7 @@ private Q_SLOTS:
         QTest::newRow("О программе") << QStringLiteral("mnu1_Help") << QStringLiteral("TFormAbout");
         QTest::newRow("Текст") << QStringLiteral("mniN1") << QStringLiteral("TFormDebug");
     }
-    void items_reach_their_commands() {
+    void itemsReachTheirCommands() {
         QFETCH(QString, item);
         QFETCH(QString, window);
         const auto program = Start(14, {QStringLiteral("-debug")});
@@ -420,7 +420,7 @@ private Q_SLOTS:
         QCOMPARE(Trigger(action, user), QStringList{window});
     }
 
-    void exit_closes_the_window() {
+    void exitClosesTheWindow() {
         const auto program = Start(14);
         QVERIFY(program);
         TUser user;
@@ -429,7 +429,7 @@ private Q_SLOTS:
     }
 
     // "Применить" binds the reader again, to the port it stored; the library stays loaded.
-    void settings_rebind_the_reader() {
+    void settingsRebindTheReader() {
         const auto program = Start(14, {}, "PortTM=3\n");
         QVERIFY(program);
         T_KeyReader* reader = T_KeyReader::Of(program->Main());
@@ -455,7 +455,7 @@ private Q_SLOTS:
         QCOMPARE(m_script.Opened, 1);
     }
 
-    void reader_freed_with_the_window() {
+    void readerFreedWithTheWindow() {
         auto program = Start(14);
         QVERIFY(program);
         QCOMPARE(m_script.Alive, 0);
@@ -465,14 +465,14 @@ private Q_SLOTS:
         QCOMPARE(m_script.Alive, 0);
     }
 
-    void listing_written_data() {
+    void listingWritten_data() {
         QTest::addColumn<int>("model");
         QTest::addColumn<QString>("file");
         QTest::newRow("6865: slashes dropped")
             << 22 << QStringLiteral("Вельмо-6865686668686862.txt");
         QTest::newRow("5860") << 2 << QStringLiteral("Вельмо-5860  (ТАВИР Вельмо 4GSM).txt");
     }
-    void listing_written() {
+    void listingWritten() {
         QFETCH(int, model);
         QFETCH(QString, file);
         const auto program = Start(model, {QStringLiteral("-debug")});
@@ -489,7 +489,7 @@ private Q_SLOTS:
     }
 
     // Nothing is reported as written that was not: the error window instead of the box.
-    void listing_not_written_data() {
+    void listingNotWritten_data() {
         QTest::addColumn<bool>("folderInTheWay");
         QTest::addColumn<QString>("error");
         QTest::newRow("a folder of that name")
@@ -501,7 +501,7 @@ private Q_SLOTS:
             << QStringLiteral("error: Ошибка записи в файл - файл не может быть записан / "
                               "Проверьте отсутствие запрета записи");
     }
-    void listing_not_written() {
+    void listingNotWritten() {
         QFETCH(bool, folderInTheWay);
         QFETCH(QString, error);
         const auto program = Start(21, {QStringLiteral("-debug")});

@@ -92,7 +92,7 @@ private Q_SLOTS:
                  name);
     }
 
-    void proposed_name_data() {
+    void proposedName_data() {
         QTest::addColumn<int>("model");
         QTest::addColumn<bool>("mask");
         QTest::addColumn<QString>("name");
@@ -102,7 +102,7 @@ private Q_SLOTS:
         QTest::newRow("model without identifier") << 29 << true << u"TAVIR18_4.ini"_s;
     }
 
-    void proposed_name() {
+    void proposedName() {
         QFETCH(int, model);
         QFETCH(bool, mask);
         QFETCH(QString, name);

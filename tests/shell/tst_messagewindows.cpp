@@ -45,7 +45,7 @@ class TstMessageWindows final : public QObject {
     TFormAskSave m_ask; // the main window's own, made by its keeper of unsaved edits
 
 private Q_SLOTS:
-    void error_buttons_by_setup_data() {
+    void errorButtonsBySetup_data() {
         QTest::addColumn<int>("setup");
         QTest::addColumn<QString>("shown"); // C continue, F fix, D default
         QTest::addColumn<QString>("focused");
@@ -59,7 +59,7 @@ private Q_SLOTS:
             << int(esContinueOnly) << QStringLiteral("C") << QStringLiteral("Продолжить");
     }
 
-    void error_buttons_by_setup() {
+    void errorButtonsBySetup() {
         QFETCH(int, setup);
         QFETCH(QString, shown);
         QFETCH(QString, focused);
@@ -80,7 +80,7 @@ private Q_SLOTS:
         QCOMPARE(form.ST_Recomendation->text(), QStringLiteral("Проверьте наличие файла"));
     }
 
-    void error_answers_data() {
+    void errorAnswers_data() {
         QTest::addColumn<int>("setup");
         QTest::addColumn<TAction>("action");
         QTest::addColumn<int>("expected");
@@ -104,7 +104,7 @@ private Q_SLOTS:
         QTest::newRow("continue, close box") << int(esContinueOnly) << Close_Box() << 2;
     }
 
-    void error_answers() {
+    void errorAnswers() {
         QFETCH(int, setup);
         QFETCH(TAction, action);
         QFETCH(int, expected);
@@ -113,7 +113,7 @@ private Q_SLOTS:
         QCOMPARE(Forms::FormErrorMessage().ShowModal(), expected);
     }
 
-    void error_captions() {
+    void errorCaptions() {
         TFormErrorMessage& form = Forms::FormErrorMessage();
         QCOMPARE(form.B_Default->text(), QStringLiteral("Установить \"по-умолчанию\""));
         QCOMPARE(form.B_Continue->text(), QStringLiteral("Продолжить"));
@@ -121,7 +121,7 @@ private Q_SLOTS:
         QCOMPARE(form.palette().color(QPalette::Window), QColor(255, 255, 150));
     }
 
-    void settings_failure_report() {
+    void settingsFailureReport() {
         QStringList seen;
         Modal::THookScope hook([&seen](QDialog&) {
             const TFormErrorMessage& e = Forms::FormErrorMessage();
@@ -139,7 +139,7 @@ private Q_SLOTS:
                               QStringLiteral("0"), QStringLiteral("1")}));
     }
 
-    void notice_answers_data() {
+    void noticeAnswers_data() {
         QTest::addColumn<bool>("showCancel");
         QTest::addColumn<TAction>("action");
         QTest::addColumn<int>("expected");
@@ -155,7 +155,7 @@ private Q_SLOTS:
         QTest::newRow("one, close box") << false << Close_Box() << 2;
     }
 
-    void notice_answers() {
+    void noticeAnswers() {
         QFETCH(bool, showCancel);
         QFETCH(TAction, action);
         QFETCH(int, expected);
@@ -165,7 +165,7 @@ private Q_SLOTS:
                  expected);
     }
 
-    void notice_layout() {
+    void noticeLayout() {
         TFormOkMessage& form = Forms::FormOkMessage();
         const int w = form.width();
         form.SetMessages(QStringLiteral("A"), QStringLiteral("B"), 1, 3, true);
@@ -182,7 +182,7 @@ private Q_SLOTS:
         QVERIFY(form.StaticTextRecomendation->alignment() & Qt::AlignLeft);
     }
 
-    void notice_tag_picks_caption_data() {
+    void noticeTagPicksCaption_data() {
         QTest::addColumn<int>("tag");
         QTest::addColumn<QString>("caption");
         QTest::newRow("1") << 1 << QStringLiteral("Отказаться");
@@ -192,7 +192,7 @@ private Q_SLOTS:
         QTest::newRow("4 keeps") << 4 << QStringLiteral("Завершить");
     }
 
-    void notice_tag_picks_caption() {
+    void noticeTagPicksCaption() {
         QFETCH(int, tag);
         QFETCH(QString, caption);
         TFormOkMessage& form = Forms::FormOkMessage();
@@ -203,7 +203,7 @@ private Q_SLOTS:
     }
 
     // Enter saves, Escape and the close box keep everything as it is.
-    void ask_save_answers_data() {
+    void askSaveAnswers_data() {
         QTest::addColumn<TAction>("action");
         QTest::addColumn<int>("expected");
         QTest::newRow("Enter") << Key(Qt::Key_Return) << Modal::mrYes;
@@ -214,14 +214,14 @@ private Q_SLOTS:
         QTest::newRow("Отмена") << Click([this] { return m_ask.B_Cancel; }) << Modal::mrCancel;
     }
 
-    void ask_save_answers() {
+    void askSaveAnswers() {
         QFETCH(TAction, action);
         QFETCH(int, expected);
         Modal::THookScope hook([&action](QDialog& d) { return Drive(d, action); });
         QCOMPARE(m_ask.ShowModal(), expected);
     }
 
-    void ask_save_texts() {
+    void askSaveTexts() {
         const TFormAskSave& form = m_ask;
         QCOMPARE(form.StaticTextMessage->text(),
                  QStringLiteral("Конфигурация изменена и не сохранена"));
@@ -231,7 +231,7 @@ private Q_SLOTS:
         QCOMPARE(form.B_Cancel->text(), QStringLiteral("Отмена"));
     }
 
-    void message_line_ends() {
+    void messageLineEnds() {
         TFormOkMessage& form = Forms::FormOkMessage();
         form.SetMessages(QStringLiteral("Операция выполнена успешно\rФайлы записаны в устройство"),
                          QStringLiteral("a\r\nb\nc"), 0, 2, false);
@@ -240,7 +240,7 @@ private Q_SLOTS:
         QCOMPARE(form.StaticTextRecomendation->text(), QStringLiteral("a\nb\nc"));
     }
 
-    void about_and_raw_text_close_on_escape_data() {
+    void aboutAndRawTextCloseOnEscape_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("focus");
         QTest::newRow("about") << QStringLiteral("about") << QString();
@@ -248,7 +248,7 @@ private Q_SLOTS:
         QTest::newRow("raw text, button") << QStringLiteral("debug") << QStringLiteral("button");
     }
 
-    void about_and_raw_text_close_on_escape() {
+    void aboutAndRawTextCloseOnEscape() {
         QFETCH(QString, window);
         QFETCH(QString, focus);
         TFormDebug& debug = Forms::FormDebug();
@@ -266,7 +266,7 @@ private Q_SLOTS:
         QCOMPARE(form.ShowModal(), 2);
     }
 
-    void about_texts() {
+    void aboutTexts() {
         TFormAbout& about = Forms::FormAbout();
         QCOMPARE(about.windowTitle(), QStringLiteral("O программе"));
         QStringList texts;
@@ -277,7 +277,7 @@ private Q_SLOTS:
     }
 
     // Parsing reads the raw text back: it must come back exactly as it went in.
-    void raw_text_kept_exactly() {
+    void rawTextKeptExactly() {
         TFormDebug& debug = Forms::FormDebug();
         const QString text = QStringLiteral("ks-1\r\nlm1-7.0\r") + QChar(0) + QStringLiteral("x\n");
         debug.Set_Text(text);
@@ -288,7 +288,7 @@ private Q_SLOTS:
 
     // A file's bytes are kept as read until their text is asked for, which reads them as
     // Windows-1251, NULs as line feeds; a text set afterwards replaces them.
-    void raw_bytes_read_as_text() {
+    void rawBytesReadAsText() {
         TFormDebug& debug = Forms::FormDebug();
         const QByteArray bytes("oa-\xC4\xEE\xEC\r\nlm1-7.0\r\0x\n", 19);
         debug.Set_Bytes(bytes);

@@ -36,7 +36,7 @@ private Q_SLOTS:
         QFile::remove(Ini());
     }
 
-    void first_run_gives_defaults() {
+    void firstRunGivesDefaults() {
         const auto reg = Loaded();
         QCOMPARE(reg->Device, quint8(14));
         QCOMPARE(reg->HideHint, quint8(0));
@@ -55,7 +55,7 @@ private Q_SLOTS:
         }
     }
 
-    void round_trip_through_file() {
+    void roundTripThroughFile() {
         {
             T_RegDevice reg(Ini());
             reg.Load();
@@ -97,7 +97,7 @@ private Q_SLOTS:
 
     // Flags and numbers are stored as numbers, each model under its own key, and nothing
     // for the group headers.
-    void stored_layout() {
+    void storedLayout() {
         {
             T_RegDevice reg(Ini());
             reg.Load();
@@ -126,7 +126,7 @@ private Q_SLOTS:
             QCOMPARE(raw.value(group + QStringLiteral("/MaskPref")).isValid(), true);
     }
 
-    void wrong_kind_or_range_takes_default_data() {
+    void wrongKindOrRangeTakesDefault_data() {
         QTest::addColumn<QByteArray>("ini");
         QTest::addColumn<QString>("field");
         QTest::addColumn<int>("expected");
@@ -161,7 +161,7 @@ private Q_SLOTS:
             << QByteArray("\x01\x02[[[=\n=\n") << QStringLiteral("Device") << 14;
     }
 
-    void wrong_kind_or_range_takes_default() {
+    void wrongKindOrRangeTakesDefault() {
         QFETCH(QByteArray, ini);
         QFETCH(QString, field);
         QFETCH(int, expected);
@@ -182,7 +182,7 @@ private Q_SLOTS:
     }
 
     // A number outside the catalogue is kept as read, but does not become the model.
-    void device_outside_catalogue() {
+    void deviceOutsideCatalogue() {
         Write_Raw("Device=40\n");
         QCOMPARE(Loaded()->Device, quint8(40));
         QCOMPARE(Get_Current_Device(), quint8(14));
@@ -194,7 +194,7 @@ private Q_SLOTS:
         QCOMPARE(Get_Current_Device(), quint8(29));
     }
 
-    void save_device_writes_only_the_model() {
+    void saveDeviceWritesOnlyTheModel() {
         Write_Raw("[TAVIR4GSM2]\nMaskPref=X\n");
         T_RegDevice reg(Ini());
         QVERIFY(reg.Save_Device(21));
@@ -205,7 +205,7 @@ private Q_SLOTS:
     }
 
     // The store cannot be written (its folder is a file): Save says so.
-    void failed_save_is_reported() {
+    void failedSaveIsReported() {
         QFile blocker(m_dir.filePath(QStringLiteral("blocker")));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();

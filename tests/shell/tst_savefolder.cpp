@@ -23,7 +23,7 @@ private Q_SLOTS:
 
     // The folder of the file opened or saved last, while it is there; then the model's
     // folder of the settings; then the documents folder.
-    void start_folder_data() {
+    void startFolder_data() {
         QTest::addColumn<QString>("remembered");
         QTest::addColumn<QString>("settings");
         QTest::addColumn<QString>("start");
@@ -34,7 +34,7 @@ private Q_SLOTS:
             << u"gone"_s << u"gone too"_s << u"documents"_s;
         QTest::newRow("no folder named") << QString() << QString() << u"documents"_s;
     }
-    void start_folder() {
+    void startFolder() {
         QFETCH(QString, remembered);
         QFETCH(QString, settings);
         QFETCH(QString, start);
@@ -46,13 +46,13 @@ private Q_SLOTS:
     }
 
     // A settings' folder named with a trailing separator, as the settings store it.
-    void trailing_separator() {
+    void trailingSeparator() {
         const QString settings = Folder(u"settings"_s) + QDir::separator();
         QCOMPARE(SaveFolder::Start_Folder({}, settings, Folder(u"documents"_s)), settings);
     }
 
     // A file is not a folder.
-    void file_in_place_of_a_folder() {
+    void fileInPlaceOfAFolder() {
         QFile file(Folder(u"file"_s));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
@@ -61,7 +61,7 @@ private Q_SLOTS:
     }
 
     // The program's folder where a file can be made in it, else the documents folder.
-    void default_folder() {
+    void defaultFolder() {
         QCOMPARE(SaveFolder::Default_Folder(Folder(u"settings"_s), Folder(u"documents"_s)),
                  Folder(u"settings"_s));
         QCOMPARE(QDir(Folder(u"settings"_s)).entryList(QDir::Files), QStringList());

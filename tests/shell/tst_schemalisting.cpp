@@ -39,7 +39,7 @@ class TstSchemaListing final : public QObject {
     TDeviceScope m_device;
 
 private Q_SLOTS:
-    void param_type_names_data() {
+    void paramTypeNames_data() {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("name");
         QTest::newRow("none") << 0 << QStringLiteral(" --- ");
@@ -50,13 +50,13 @@ private Q_SLOTS:
         QTest::newRow("unknown") << 5 << QStringLiteral(" ??? ");
         QTest::newRow("negative") << -1 << QStringLiteral(" ??? ");
     }
-    void param_type_names() {
+    void paramTypeNames() {
         QFETCH(int, kind);
         QFETCH(QString, name);
         QCOMPARE(SchemaListing::ParamTypeName(kind), name);
     }
 
-    void file_names_data() {
+    void fileNames_data() {
         QTest::addColumn<int>("model");
         QTest::addColumn<QString>("name");
         QTest::newRow("slash in the middle")
@@ -64,7 +64,7 @@ private Q_SLOTS:
         QTest::newRow("three slashes") << 22 << QStringLiteral("Вельмо-6865686668686862.txt");
         QTest::newRow("none") << 21 << QStringLiteral("Вельмо-6867.txt");
     }
-    void file_names() {
+    void fileNames() {
         QFETCH(int, model);
         QFETCH(QString, name);
         QCOMPARE(SchemaListing::File_Name(static_cast<quint8>(model)), name);
@@ -88,7 +88,7 @@ private Q_SLOTS:
         QVERIFY2(actual == expected, qPrintable(First_Difference(actual, expected)));
     }
 
-    void sections_by_model_data() {
+    void sectionsByModel_data() {
         QTest::addColumn<int>("model");
         QTest::addColumn<bool>("loops");
         QTest::addColumn<bool>("relays");
@@ -98,7 +98,7 @@ private Q_SLOTS:
         QTest::newRow("6879: no phones") << 12 << true << true << false << false;
         QTest::newRow("6882: SMS, no data calls") << 19 << true << true << false << true;
     }
-    void sections_by_model() {
+    void sectionsByModel() {
         QFETCH(int, model);
         QFETCH(bool, loops);
         QFETCH(bool, relays);
@@ -116,7 +116,7 @@ private Q_SLOTS:
                      Device_Images[model].Cry_Name.toString() + QStringLiteral("\")"));
     }
 
-    void param_line_prints_what_the_row_holds() {
+    void paramLinePrintsWhatTheRowHolds() {
         const TParamImage row{DS("2"), 44, u"la",     1,  -1,    ptStr, 0,
                               0,       0,  ptDigPlus, -5, 12345, 99999, u"; short"};
         QCOMPARE(SchemaListing::Param_Line(row),
@@ -125,7 +125,7 @@ private Q_SLOTS:
     }
 
     // One line per parameter the model has under a key; the comment is never cut.
-    void one_line_per_keyed_parameter() {
+    void oneLinePerKeyedParameter() {
         Set_Current_Device(18);
         const QStringList lines = SchemaListing::Lines();
         const qsizetype head = lines.indexOf(

@@ -15,7 +15,7 @@ private Q_SLOTS:
     void cleanup() { Volumes::Set_Test_Sources({}); }
 
     // No blank between the letter's colon, the quoted label and "[сменный диск]".
-    void disk_line_data() {
+    void diskLine_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("line");
@@ -25,7 +25,7 @@ private Q_SLOTS:
                                      << u"Disk /media/user/SD CARD:\"SD CARD\"[сменный диск]"_s;
     }
 
-    void disk_line() {
+    void diskLine() {
         QFETCH(QString, name);
         QFETCH(QString, label);
         QFETCH(QString, line);
@@ -33,7 +33,7 @@ private Q_SLOTS:
     }
 
     // Only U+0020 is a blank.
-    void trim_blanks_data() {
+    void trimBlanks_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("trimmed");
         QTest::newRow("both ends") << u"  SD  "_s << u"SD"_s;
@@ -42,7 +42,7 @@ private Q_SLOTS:
         QTest::newRow("tab and no-break space kept") << u"\tSD\u00A0"_s << u"\tSD\u00A0"_s;
     }
 
-    void trim_blanks() {
+    void trimBlanks() {
         QFETCH(QString, text);
         QFETCH(QString, trimmed);
         QCOMPARE(Volumes::Trim_Blanks(text), trimmed);
@@ -50,7 +50,7 @@ private Q_SLOTS:
 
     // The system's answer, whatever disks this machine has: folders that exist, labels
     // without outer blanks.
-    void system_answer() {
+    void systemAnswer() {
         for (const Volumes::TVolume& v : Volumes::Removable_Volumes()) {
             QVERIFY2(QFileInfo(v.Root).isDir(), qPrintable(v.Root));
             QCOMPARE(v.Label, Volumes::Trim_Blanks(v.Label));
@@ -62,7 +62,7 @@ private Q_SLOTS:
     // What a desktop shows as removable media, from a mount table and a block tree of our
     // own: disks on a USB or MMC bus or flagged removable, anything in the automount
     // folders (FUSE included); no system folder, optical drive or other kind of mount.
-    void linux_removable_media() {
+    void linuxRemovableMedia() {
         QTemporaryDir tree;
         QVERIFY(tree.isValid());
         const QDir root(tree.path());
@@ -129,7 +129,7 @@ private Q_SLOTS:
     }
 #endif
 
-    void test_sources() {
+    void testSources() {
         Volumes::Set_Test_Sources({[] {
                                        return QList<Volumes::TVolume>{{u"E"_s, u"/e"_s, {}}};
                                    },

@@ -72,11 +72,11 @@ std::optional<TServer> Port_Server(const Doc& doc, int Number) {
 
 // --- IP/UDP channel ---
 
-const std::array<TRangeRule, 4>& PK4_Rules() {
+std::span<const TRangeRule> PK4_Rules() {
     static const QString period =
         QStringLiteral("Период отправки сообщений может быть задан в диапазоне ");
     static const QString seconds = QStringLiteral(" секунд");
-    static const std::array<TRangeRule, 4> rules = {{
+    static const auto rules = std::to_array<TRangeRule>({
         {.Get = Value<&Doc::Get_PK4_Duty1>,
          .Set = Store<&Doc::Set_PK4_Duty1>,
          .Limit = &Doc::Get_PK4_Duty1_Limit,
@@ -109,7 +109,7 @@ const std::array<TRangeRule, 4>& PK4_Rules() {
                                    "сообщение, после которого происходит снижение темпа "
                                    "повторов сообщения."),
          .Prefix = QStringLiteral("Допустимое число неответов может быть задано в диапазоне ")},
-    }};
+    });
     return rules;
 }
 

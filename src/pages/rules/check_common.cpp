@@ -18,8 +18,8 @@ constexpr qsizetype PasswordLength = 5;
 
 enum TRange : std::size_t { BalanceDelay, BalanceVal, ChanalControl };
 
-const std::array<TRangeRule, 3>& Ranges() {
-    static const std::array<TRangeRule, 3> rules = {{
+std::span<const TRangeRule> Ranges() {
+    static const auto rules = std::to_array<TRangeRule>({
         // Tested from min, shown from min + 1: 0 means the balance is not checked.
         {.Get = Value<&Doc::Get_BalanceDelay>,
          .Set = Store<&Doc::Set_BalanceDelay>,
@@ -45,7 +45,7 @@ const std::array<TRangeRule, 3>& Ranges() {
          .Prefix = QStringLiteral("Период проверки каналов связи должен находится в диапазоне "),
          .Unit = QStringLiteral(" часов, 0 - каналы контролируются с периодом 32 дня "
                                 "(по-умолчанию)")},
-    }};
+    });
     return rules;
 }
 

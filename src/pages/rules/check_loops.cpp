@@ -36,8 +36,8 @@ bool Is_Delayed(const Doc& doc, qint32 loop) {
 
 enum TRange : std::size_t { PartDelay, LoopDelay, ExitDelay };
 
-const std::array<TRangeRule, 3>& Ranges() {
-    static const std::array<TRangeRule, 3> rules = {{
+std::span<const TRangeRule> Ranges() {
+    static const auto rules = std::to_array<TRangeRule>({
         {.Get = Value<&Doc::Get_Part_Delay>,
          .Set = Store<&Doc::Set_Part_Delay>,
          .Limit = &Doc::Get_Part_Delay_Limit,
@@ -65,7 +65,7 @@ const std::array<TRangeRule, 3>& Ranges() {
          .Message = QStringLiteral("Недопустимая величина времени на выход."),
          .Prefix = QStringLiteral("Время на выход может быть задано в диапазоне "),
          .Unit = QStringLiteral(" секунд")},
-    }};
+    });
     return rules;
 }
 

@@ -26,8 +26,8 @@ bool Duty_On(const Doc& doc, qint32) {
     return doc.Get_Indic_DutyDelay() >= 1;
 }
 
-const std::array<TRangeRule, 2>& Mode_Rules() {
-    static const std::array<TRangeRule, 2> rules = {{
+std::span<const TRangeRule> Mode_Rules() {
+    static const auto rules = std::to_array<TRangeRule>({
         {.Get = Value<&Doc::Get_CountConect>,
          .Set = Store<&Doc::Set_CountConect>,
          .Limit = &Doc::Get_CountConect_Limit,
@@ -44,12 +44,12 @@ const std::array<TRangeRule, 2>& Mode_Rules() {
          .Prefix = QStringLiteral("Величина задержки должна находится в диапазоне "),
          .Unit = QStringLiteral(" минут"),
          .Applies = Switches_Back},
-    }};
+    });
     return rules;
 }
 
-const std::array<TRangeRule, 3>& Indic_Rules() {
-    static const std::array<TRangeRule, 3> rules = {{
+std::span<const TRangeRule> Indic_Rules() {
+    static const auto rules = std::to_array<TRangeRule>({
         // A period starts at min + 1.
         {.Get = Value<&Doc::Get_Indic_DutyDelay>,
          .Set = Store<&Doc::Set_Indic_DutyDelay>,
@@ -76,7 +76,7 @@ const std::array<TRangeRule, 3>& Indic_Rules() {
          .Message = QStringLiteral("Недопустимая величина времени работы сирены"),
          .Prefix = QStringLiteral("Время работы сирены должно находится в диапазоне "),
          .Unit = QStringLiteral("сек.")},
-    }};
+    });
     return rules;
 }
 
