@@ -326,46 +326,32 @@ void Fill_List(T_ComDevice::List& list, const char* bytes, qint32 from, qint32 t
     if (value >= 0) list[k] = value;
 }
 
-// Text 1 or 2 of entry pos of the parameter: the text of a span, in the room the document
-// has for it.
-void Span_Text(const TLexPipe& lexer, qint32 from, qint32 to, T_ComDevice_Config& doc,
-               const TParamImage& p, std::size_t pos, int column, QString& text) {
-    if (lexer.Skips_Value_Texts() || to <= from) {
-        text = QString();
-        return;
-    }
-    QString room = doc.Take_Text_Room(p.Id, pos, column);
-    lexer.Text_Into(from, to - from, room);
-    text = std::move(room);
+QString Span_Text(const TLexPipe& lexer, qint32 from, qint32 to) {
+    return lexer.Skips_Value_Texts() ? QString() : lexer.Text_Of(from, to - from);
 }
 
-// The values of an ordinary line into entry pos of its parameter, made ready for it.
-void Fill_Entry(T_ComDevice& e, std::size_t pos, const TParamImage& p, const TLineCut& cut,
-                const TLexPipe& lexer, T_ComDevice_Config& doc) {
+// Value 1 or 2 of an ordinary line, a..b, as its kind reads it.
+void Fill_Value(TParamType type, qint32 a, qint32 b, const TLexPipe& lexer, qint32& value,
+                T_ComDevice::List& list, QString& text) {
+    switch (type) {
+    case ptDig:
+        value = a;
+        break;
+    case ptDigPlus:
+        Fill_List(list, lexer.Bytes(), a, b);
+        break;
+    default:
+        text = Span_Text(lexer, a, b);
+        break;
+    }
+}
+
+// The values of an ordinary line into an entry of its parameter, made ready for it.
+void Fill_Entry(T_ComDevice& e, const TParamImage& p, const TLineCut& cut, const TLexPipe& lexer) {
     if ((cut.Flags & TLineCut::Has_Value1) == 0) return;
-    switch (p.Type1) {
-    case ptDig:
-        e.Value1 = cut.A1;
-        break;
-    case ptDigPlus:
-        Fill_List(e.List1, lexer.Bytes(), cut.A1, cut.B1);
-        break;
-    default:
-        Span_Text(lexer, cut.A1, cut.B1, doc, p, pos, 1, e.Text1);
-        break;
-    }
+    Fill_Value(p.Type1, cut.A1, cut.B1, lexer, e.Value1, e.List1, e.Text1);
     if ((cut.Flags & TLineCut::Has_Value2) == 0) return;
-    switch (p.Type2) {
-    case ptDig:
-        e.Value2 = cut.A2;
-        break;
-    case ptDigPlus:
-        Fill_List(e.List2, lexer.Bytes(), cut.A2, cut.B2);
-        break;
-    default:
-        Span_Text(lexer, cut.A2, cut.B2, doc, p, pos, 2, e.Text2);
-        break;
-    }
+    Fill_Value(p.Type2, cut.A2, cut.B2, lexer, e.Value2, e.List2, e.Text2);
 }
 
 // The row the line's key has for the device, when it is a parameter's; -1 otherwise.
@@ -432,8 +418,7 @@ void Read_Ordinary_Lines(TLexPipe& lexer, T_ComDevice& scratch, T_ComDevice_Conf
         // reset when the parse ends, so it need not take the values.
         if (&e != &scratch) {
             Start_Entry(e, p, device, index);
-            Fill_Entry(e, static_cast<std::size_t>(&e - doc.Entries(p.Id).data()), p, line, lexer,
-                       doc);
+            Fill_Entry(e, p, line, lexer);
             Finish_Entry(e, p, true);
         }
         last = {true, device, p.Id, index};

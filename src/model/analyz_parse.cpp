@@ -364,7 +364,6 @@ void Parse(T_ComDevice& scratch, TLexPipe& lexer, T_ComDevice_Config& doc, quint
     while (parse.Step()) {
     }
     parse.Finish();
-    doc.Release_Text_Room();
     Reset_Count_Caches();
 }
 

@@ -50,11 +50,13 @@ constexpr std::array<char16_t, 256> ByteTable = [] {
     return table;
 }();
 
-namespace {
-
 // Sixteen bytes at a time while they are plain ASCII, which most of a text is; the copy
 // into a local block lets the compiler widen it in vector registers.
-void DecodeTo(const char* in, qsizetype size, QChar* out) {
+QString Decode(QByteArrayView bytes) {
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar* out = text.data();
+    const char* in = bytes.data();
+    const qsizetype size = bytes.size();
     qsizetype i = 0;
     while (size - i >= 16) {
         std::array<unsigned char, 16> block;
@@ -73,23 +75,7 @@ void DecodeTo(const char* in, qsizetype size, QChar* out) {
     }
     for (; i < size; ++i)
         out[i] = QChar(ByteTable[static_cast<unsigned char>(in[i])]);
-}
-
-} // namespace
-
-QString Decode(QByteArrayView bytes) {
-    QString text(bytes.size(), Qt::Uninitialized);
-    DecodeTo(bytes.data(), bytes.size(), text.data());
     return text;
-}
-
-void Decode_Into(QByteArrayView bytes, QString& text) {
-    if (!text.isDetached() || text.capacity() < bytes.size()) {
-        text = Decode(bytes);
-        return;
-    }
-    text.resize(bytes.size());
-    DecodeTo(bytes.data(), bytes.size(), text.data());
 }
 
 std::optional<QByteArray> Encode(QStringView text) {

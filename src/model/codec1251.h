@@ -17,9 +17,6 @@ QChar ToUnicode(char byte);
 std::optional<char> FromUnicode(QChar c);
 
 QString Decode(QByteArrayView bytes);
-// The same into text, in the room it has when it is its own: texts read anew into the
-// entries that held the last file's texts need no memory of their own.
-void Decode_Into(QByteArrayView bytes, QString& text);
 // Nothing when some character has no byte in the code page.
 std::optional<QByteArray> Encode(QStringView text);
 bool CanEncode(QStringView text);

@@ -30,10 +30,8 @@ struct LoopDefault {
 } // namespace
 
 void T_ComDevice_Config::Set_Device(quint8 device) {
-    for (int id = 0; id < ParamIdCount; ++id) {
-        Keep_Text_Room(id);
-        Params[id].clear();
-    }
+    for (auto& entries : Params)
+        entries.clear();
     Device = device;
     // The defaults below walk loops and relays of the current model: count afresh.
     Calc_Shleif_Count();
@@ -46,32 +44,6 @@ void T_ComDevice_Config::Set_Device(quint8 device) {
         MakeEntries(id, row->EntryCount());
         ApplyModelDefaults(id);
     }
-}
-
-void T_ComDevice_Config::Keep_Text_Room(int id) {
-    // Names, phones and key codes are short; a long text is let go with its memory.
-    constexpr qsizetype Longest_Kept = 256;
-    const auto keep = [](QString& text) {
-        if (!text.isDetached() || text.capacity() > Longest_Kept) return QString();
-        text.resize(0);
-        return std::move(text);
-    };
-    std::vector<QString>& room = m_textRoom[id];
-    room.clear();
-    const TParamImage* row = Find_Param(id, Device);
-    const bool texts = row && (row->Type1 == ptStr || row->Type1 == ptStrPlus ||
-                               row->Type2 == ptStr || row->Type2 == ptStrPlus);
-    if (!texts) return; // only the columns of texts ever hold one
-    room.reserve(2 * Params[id].size());
-    for (T_ComDevice& e : Params[id]) {
-        room.push_back(keep(e.Text1));
-        room.push_back(keep(e.Text2));
-    }
-}
-
-void T_ComDevice_Config::Release_Text_Room() {
-    for (std::vector<QString>& room : m_textRoom)
-        room.clear();
 }
 
 void T_ComDevice_Config::Set_Device_Only(quint8 device, std::initializer_list<TShape> shapes) {

@@ -34,17 +34,6 @@ public:
     quint8 Get_Device() const { return Device; }
     void Clear_Loaded_SMS_Events_2();
 
-    // Room for texts: the memory of the texts Set_Device let go, entry by entry, which the
-    // next parse reads its texts into (an open mostly fills the same entries again, with
-    // texts of the same sizes). Empty, or null where there is none. What the parse leaves
-    // is released after it.
-    QString Take_Text_Room(int id, std::size_t pos, int column) {
-        std::vector<QString>& room = m_textRoom[static_cast<std::size_t>(id)];
-        const std::size_t at = 2 * pos + (column == 2 ? 1 : 0);
-        return at < room.size() ? std::move(room[at]) : QString();
-    }
-    void Release_Text_Room();
-
     // Raw access for the parser, the writer and tests.
     // Inline: the parser and the writer ask for them on every line.
     std::vector<T_ComDevice>& Entries(int id) {
@@ -416,11 +405,6 @@ private:
     // Whether output n is a board relay (1..board relay count).
     static bool IsBoardRele(qint32 n);
 
-    // Keeps the memory of the texts of an id's entries that are let go.
-    void Keep_Text_Room(int id);
-
     quint8 Device = 0;
     std::array<std::vector<T_ComDevice>, u_DevCommand_Base::ParamIdCount> Params;
-    // Per id, text 1 and text 2 of each entry: empty with memory of their own, or null.
-    std::array<std::vector<QString>, u_DevCommand_Base::ParamIdCount> m_textRoom;
 };

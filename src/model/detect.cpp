@@ -65,16 +65,16 @@ quint8 DetectFrom(TLexPipe& lexer, bool whole, const Analyz::TTextCut* cut = nul
         doc.Set_Device(DeviceDetection);
     else // the type line and what the signature looks at: loop, relay and bus counts, and
          // the first entry of the rest
-        doc.Set_Device_Only(DeviceDetection, {{3, 1},    // "vc"
-                                              {36, All}, // RS-485 buses
-                                              {37, 1},   // "rl"
-                                              {45, All}, // "lm"
-                                              {46, 1},   // "yz"
-                                              {56, All}, // "rm"
-                                              {69, 1},   // "uz"
-                                              {88, 1},   // "ga"
-                                              {92, 1},   // "ie"
-                                              {96, 1}}); // "ws"
+        doc.Set_Device_Only(DeviceDetection, {{ParamId::Device_Type, 1},
+                                              {ParamId::EXT_485, All}, // RS-485 buses
+                                              {ParamId::EXT_Type, 1},
+                                              {ParamId::Shleif_Mode, All},
+                                              {ParamId::Shleif_Part, 1},
+                                              {ParamId::Rele, All},
+                                              {ParamId::Key_Parts, 1},
+                                              {ParamId::GPRS_APN, 1},
+                                              {ParamId::LAN, 1},
+                                              {ParamId::WiFi_Name, 1}});
     lexer.Skip_Value_Texts(!whole);
     // -1 marks "no type line": the entry otherwise holds the current model's default.
     std::vector<T_ComDevice>& type = doc.Entries(ParamId::Device_Type);

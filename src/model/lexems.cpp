@@ -109,18 +109,6 @@ QString TLexPipe::Text_Of(qsizetype from, qsizetype size) const {
     return Codec1251::Decode(QByteArrayView(bytes).sliced(from, size));
 }
 
-void TLexPipe::Text_Into(qsizetype from, qsizetype size, QString& text) const {
-    const QString& source = m_holding ? m_held.Text : Lit.Text;
-    const QByteArray& bytes = m_holding ? m_held.Bytes : m_bytes;
-    if (size <= 0) {
-        text.resize(0);
-    } else if (!source.isNull()) {
-        text = source.mid(from, size);
-    } else {
-        Codec1251::Decode_Into(QByteArrayView(bytes).sliced(from, size), text);
-    }
-}
-
 void TLexPipe::Set_Lex(quint8 kind, qsizetype from, qsizetype size) {
     Lex.Kind = kind;
     Lex.Value = 0;

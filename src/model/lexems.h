@@ -101,8 +101,6 @@ public:
     // The text of a lexeme, or of characters From..From+Size of the text read.
     QString Text_Of(const TLexView& l) const;
     QString Text_Of(qsizetype from, qsizetype size) const;
-    // The same into text, in the room it has (Codec1251::Decode_Into).
-    void Text_Into(qsizetype from, qsizetype size, QString& text) const;
     // The bytes read (an image of the string for a string; see above), their number and
     // the position of the next one.
     const char* Bytes() const { return m_bytes.constData(); }
