@@ -27,7 +27,8 @@ qint32 LoopType(int pos) {
 
 void FillEntry(T_ComDevice& e, const TParamImage& row, int pos) {
     if (row.Type1 == ptDig) e.Value1 = row.Min1 + pos % (row.Max1 - row.Min1 + 1);
-    if (row.Id == 45 || row.Id == 52) e.Value1 = LoopType(pos);
+    if (row.Id == ParamId::Shleif_Mode || row.Id == ParamId::Shleif_Mode_Ext)
+        e.Value1 = LoopType(pos);
     if (row.Type2 == ptDig) e.Value2 = row.Min2 + (pos * 7) % (row.Max2 - row.Min2 + 1);
     if (row.Type1 == ptDigPlus) FillList(e.List1, row.Min1, row.Max1, pos, 3);
     if (row.Type2 == ptDigPlus) FillList(e.List2, row.Min2, row.Max2, pos, 16);
@@ -35,7 +36,7 @@ void FillEntry(T_ComDevice& e, const TParamImage& row, int pos) {
         e.Text1 = QStringLiteral("Зона %1, корпус Б").arg(pos + 1);
     if (row.Type2 == ptStr || row.Type2 == ptStrPlus)
         e.Text2 = QStringLiteral("+7 912 345-67-%1").arg(pos % 100, 2, 10, QChar(u'0'));
-    if (row.Id == 68) {
+    if (row.Id == ParamId::Keys) {
         e.Text1 = QStringLiteral("Сотрудник %1").arg(pos + 1);
         e.Text2 = QStringLiteral("%1").arg(pos * 104729 + 17, 12, 16, QChar(u'0')).toUpper();
     }

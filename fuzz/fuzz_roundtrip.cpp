@@ -2,7 +2,8 @@
 // never fail, and what is then written must read back to the same text. Ordinary lines
 // are read straight from the bytes, every other line lexeme by lexeme: both readings, and
 // reading the bytes or the decoded text, must give the same document; the quick recognition
-// must name the model a parse into a whole detection document names.
+// must name the model a parse into a whole detection document names. The lines cut once,
+// as the open command reads them, must give the same model and document.
 #include "analyz.h"
 #include "analyz_write.h"
 #include "codec1251.h"
@@ -38,6 +39,10 @@ quint8 ModelFor(const QString& text, const QByteArray& bytes) {
     const quint8 model = Detect_Text_Device(text);
     if (Detect_Bytes_Device(bytes) != model) {
         std::fprintf(stderr, "the bytes and the decoded text were recognised as other models\n");
+        std::abort();
+    }
+    if (Detect_Bytes_Device(Analyz::TTextCut(bytes)) != model) {
+        std::fprintf(stderr, "the bytes and their cut lines were recognised as other models\n");
         std::abort();
     }
     if (Detect_Bytes_Device_By_Whole_Parse(bytes) != model) {
@@ -80,6 +85,10 @@ void ParseAllWays(const QString& text, const QByteArray& bytes, quint8 model,
     T_ComDevice_Config fromBytes(model);
     Analyz::Parse_Config_Bytes(bytes, fromBytes, model);
     CompareDocuments(doc, fromBytes, "the decoded text and the bytes");
+    // The open command cuts the lines once, for recognition and the parse.
+    T_ComDevice_Config fromCut(model);
+    Analyz::Parse_Config_Bytes(Analyz::TTextCut(bytes), fromCut, model);
+    CompareDocuments(doc, fromCut, "the bytes and their cut lines");
 }
 
 QStringList Write(const T_ComDevice_Config& doc) {

@@ -2,6 +2,7 @@
 
 #include "comdevice.h"
 #include "lexems.h"
+#include "textcut.h"
 
 #include <QString>
 
@@ -27,6 +28,12 @@ void Parse_Config_Text(const QString& text, T_ComDevice_Config& doc, quint8 devi
 // The same over the Windows-1251 bytes of a file, without decoding them first.
 void Parse_Config_Bytes(const QByteArray& bytes, T_ComDevice_Config& doc, quint8 device,
                         TLineReading reading = TLineReading::Direct);
+
+// The same over a cut of a file's bytes (TTextCut), whose lines it reads as they were cut.
+void Parse_Config_Bytes(const TTextCut& cut, T_ComDevice_Config& doc, quint8 device);
+// The same with the caller's lexer (given the cut's bytes) and scratch entry.
+void Parse_Config_Cut(T_ComDevice& scratch, TLexPipe& lexer, const TTextCut& cut,
+                      T_ComDevice_Config& doc, quint8 device);
 
 // Schema row whose key starts the lexeme's text (followed by nothing or digits), or -1.
 int Find_Key_Row(const TLexema& lexeme, int device);

@@ -11,105 +11,8 @@ namespace Analyz::Detail {
 
 namespace {
 
-template <class C> bool IsDigit(C c) {
-    return c >= '0' && c <= '9';
-}
-
-template <class C> char16_t AsciiLower(C c) {
-    const auto u = static_cast<char16_t>(c);
-    return u >= u'A' && u <= u'Z' ? static_cast<char16_t>(u + (u'a' - u'A')) : u;
-}
-
-QChar AsciiUpper(QChar c) {
-    return c >= u'a' && c <= u'z' ? QChar(c.unicode() - (u'a' - u'A')) : c;
-}
-
 bool RowAppliesTo(const TParamImage& row, int device) {
     return row.Devices.Contains(0) || (device > 0 && row.Devices.Contains(device));
-}
-
-// Every line starts with a word to look up. No key holds a digit, so the key of a word can
-// only be the word up to its first digit, in any case: the rows are kept by that text, the
-// first row in table order for each device type 0..39.
-class TKeyTable {
-public:
-    static constexpr int Devices = 40;
-
-    TKeyTable() {
-        for (auto& rows : m_rows)
-            rows.fill(-1);
-        for (int row = 0; row < static_cast<int>(Param_Images.size()); ++row) {
-            const TParamImage& p = Param_Images[row];
-            if (p.Key.isEmpty()) continue;
-            const int slot = SlotFor(p.Key);
-            if (slot < 0) return; // a key the table cannot hold: every lookup scans instead
-            for (int d = 0; d < Devices; ++d) {
-                if (m_rows[d][slot] < 0 && RowAppliesTo(p, d)) m_rows[d][slot] = qint16(row);
-            }
-        }
-        m_usable = true;
-    }
-
-    bool Usable(int device) const { return m_usable && device >= 0 && device < Devices; }
-
-    // The row of the word whose text before its first digit is prefix; -1 when none.
-    template <class C> int Row(TChars<C> prefix, int device) const {
-        const int slot = prefix.Size == 2 ? TwoLetterSlot(prefix) : LongSlot(prefix);
-        return slot < 0 ? -1 : m_rows[device][slot];
-    }
-
-private:
-    static constexpr int MaxSlots = 255;
-
-    static int Code(char16_t c) { return c < 0x80 ? AsciiLower(c) : -1; }
-
-    template <class C> int TwoLetterSlot(TChars<C> prefix) const {
-        const int a = Code(static_cast<char16_t>(prefix.Data[0]));
-        const int b = Code(static_cast<char16_t>(prefix.Data[1]));
-        return a < 0 || b < 0 ? -1 : m_twoLetters[a * 128 + b] - 1;
-    }
-
-    template <class C> int LongSlot(TChars<C> prefix) const {
-        for (std::size_t slot = 0; slot < m_long.size(); ++slot) {
-            const QString& key = m_long[slot];
-            if (key.isEmpty() || key.size() != prefix.Size) continue;
-            qsizetype i = 0;
-            while (i < prefix.Size && AsciiLower(prefix.Data[i]) == key.at(i).unicode())
-                ++i;
-            if (i == prefix.Size) return static_cast<int>(slot);
-        }
-        return -1;
-    }
-
-    // The slot of a key, made on first sight; -1 when the key has a digit or the table is
-    // full.
-    int SlotFor(QStringView key) {
-        QString lower;
-        for (QChar c : key) {
-            if (IsDigit(c.unicode()) || c.unicode() >= 0x80) return -1;
-            lower += QChar(AsciiLower(c.unicode()));
-        }
-        const TChars<char16_t> chars{reinterpret_cast<const char16_t*>(lower.constData()),
-                                     lower.size()};
-        int slot = lower.size() == 2 ? TwoLetterSlot(chars) : LongSlot(chars);
-        if (slot >= 0) return slot;
-        if (m_long.size() >= MaxSlots) return -1;
-        slot = static_cast<int>(m_long.size());
-        m_long.push_back(lower.size() == 2 ? QString() : lower);
-        if (lower.size() == 2)
-            m_twoLetters[lower.at(0).unicode() * 128 + lower.at(1).unicode()] = quint8(slot + 1);
-        return slot;
-    }
-
-    std::array<quint8, 128 * 128> m_twoLetters{}; // slot + 1 of a two-letter key
-    std::vector<QString> m_long;                  // by slot: the longer keys (empty: two letters)
-    std::array<std::array<qint16, MaxSlots>, Devices> m_rows;
-    bool m_usable = false;
-};
-
-const TKeyTable& KeyTable() {
-    static const TKeyTable table;
-    return table;
 }
 
 // The key starts the text and is followed by nothing or a digit; letters in any case.
@@ -123,7 +26,7 @@ template <class C> bool KeyStarts(const TParamImage& p, TChars<C> text) {
 
 template <class C> int KeyRow(TChars<C> text, int device) {
     if (text.Size == 0) return -1;
-    const TKeyTable& table = KeyTable();
+    const TKeyTable& table = Key_Table();
     if (table.Usable(device)) {
         qsizetype n = 0;
         while (n < text.Size && !IsDigit(text.Data[n]))
@@ -137,18 +40,22 @@ template <class C> int KeyRow(TChars<C> text, int device) {
     return -1;
 }
 
+template <class C> TKeyDigits DigitsOf(const C* from, const C* to) {
+    if (from == to) return {TKeyDigits::None, 0};
+    qint64 value = 0;
+    for (; from < to; ++from) {
+        if (!IsDigit(*from)) return {TKeyDigits::Malformed, 0};
+        // Saturate: a long run of digits must never wrap onto a real index.
+        value = std::min<qint64>(value * 10 + (*from - '0'), std::numeric_limits<qint32>::max());
+    }
+    return {TKeyDigits::Number, static_cast<qint32>(value)};
+}
+
 template <class C> qint32 KeyIndexOf(TChars<C> text, int row) {
     const TParamImage& p = Param_Images[row];
     if (!p.IsNumbered()) return 0;
-    if (text.Size <= p.Key.size()) return p.First_Index;
-    qint64 value = 0;
-    for (qsizetype i = p.Key.size(); i < text.Size; ++i) {
-        if (!IsDigit(text.Data[i])) return -1;
-        // Saturate: a long run of digits must never wrap onto a real index.
-        value =
-            std::min<qint64>(value * 10 + (text.Data[i] - '0'), std::numeric_limits<qint32>::max());
-    }
-    return p.HoldsIndex(static_cast<qint32>(value)) ? static_cast<qint32>(value) : -1;
+    const qsizetype key = std::min(p.Key.size(), text.Size);
+    return Key_Index(DigitsOf(text.Data + key, text.Data + text.Size), row);
 }
 
 // Unwritten flash bytes (FF) at the end of the site address read as blanks, and trailing
@@ -161,32 +68,43 @@ void DropUnwrittenTail(QString& text) {
     text.truncate(i);
 }
 
-void Clamp(TParamType type, qint32 min, qint32 def, qint32 max, qint32& value,
-           T_ComDevice::List& list) {
+// Without a branch per member (one unsigned compare for the range) the loop runs several
+// members at once.
+void ClampList(qint32 min, qint32 max, T_ComDevice::List& list) {
+    const quint32 span = static_cast<quint32>(max) - static_cast<quint32>(min);
+    for (int k = 1; k <= T_ComDevice::ListSize; ++k) {
+        const bool inside =
+            max >= min && static_cast<quint32>(list[k]) - static_cast<quint32>(min) <= span;
+        list[k] = inside ? list[k] : 0;
+    }
+}
+
+inline void Clamp(TParamType type, qint32 min, qint32 def, qint32 max, qint32& value,
+                  T_ComDevice::List& list) {
     if (min < 0) return; // a negative minimum means "take as read"
     if (type == ptDig && (value < min || value > max)) value = def;
-    if (type != ptDigPlus) return;
-    // Without a branch per member the loop runs several members at once.
-    for (int k = 1; k <= T_ComDevice::ListSize; ++k)
-        list[k] = list[k] < min || list[k] > max ? 0 : list[k];
+    if (type == ptDigPlus) ClampList(min, max, list);
 }
 
 // Key codes are written reversed; inside they are held in display order.
 void NormaliseKeyCode(QString& code) {
-    if (std::find(code.cbegin(), code.cend(), u'*') != code.cend()) {
+    if (code.contains(u'*')) {
         code = QString(12, u'*');
         return;
     }
     if (code.size() < 12) code += QString(12 - code.size(), u'0');
     // Reversed and upper-cased in one pass over the string's own characters.
-    QChar* first = code.data();
-    QChar* last = first + code.size() - 1;
+    char16_t* first = reinterpret_cast<char16_t*>(code.data());
+    char16_t* last = first + code.size() - 1;
+    const auto upper = [](char16_t c) {
+        return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - (u'a' - u'A')) : c;
+    };
     for (; first < last; ++first, --last) {
-        const QChar c = AsciiUpper(*first);
-        *first = AsciiUpper(*last);
+        const char16_t c = upper(*first);
+        *first = upper(*last);
         *last = c;
     }
-    if (first == last) *first = AsciiUpper(*first);
+    if (first == last) *first = upper(*first);
 }
 
 } // namespace
@@ -197,6 +115,52 @@ int Key_Row(TChars<char16_t> word, int device) {
 
 int Key_Row(TChars<unsigned char> word, int device) {
     return KeyRow(word, device);
+}
+
+TKeyTable::TKeyTable() {
+    for (auto& rows : m_rows)
+        rows.fill(-1);
+    for (int row = 0; row < static_cast<int>(Param_Images.size()); ++row) {
+        const TParamImage& p = Param_Images[row];
+        if (p.Key.isEmpty()) continue;
+        const int slot = SlotFor(p.Key);
+        if (slot < 0) return; // a key the table cannot hold: every lookup scans instead
+        TSlotTypes& types = m_types[slot];
+        if (!types.Known) types = {p.Type1, p.Type2, true, true};
+        types.Same = types.Same && types.Type1 == p.Type1 && types.Type2 == p.Type2;
+        for (int d = 0; d < Devices; ++d) {
+            if (m_rows[d][slot] < 0 && RowAppliesTo(p, d)) m_rows[d][slot] = qint16(row);
+        }
+    }
+    m_usable = true;
+}
+
+int TKeyTable::SlotFor(QStringView key) {
+    QString lower;
+    for (QChar c : key) {
+        if (IsDigit(c.unicode()) || c.unicode() >= 0x80) return -1;
+        lower += QChar(AsciiLower(c.unicode()));
+    }
+    const TChars<char16_t> chars{reinterpret_cast<const char16_t*>(lower.constData()),
+                                 lower.size()};
+    int slot = Slot(chars);
+    if (slot >= 0) return slot;
+    if (m_slots >= MaxSlots) return -1;
+    slot = m_slots++;
+    if (lower.size() == 2)
+        m_twoLetters[lower.at(0).unicode() * 128 + lower.at(1).unicode()] = quint8(slot + 1);
+    else
+        m_long.push_back({lower, slot});
+    return slot;
+}
+
+const TKeyTable& Key_Table() {
+    static const TKeyTable table;
+    return table;
+}
+
+TKeyDigits Key_Digits_Long(TChars<unsigned char> rest) {
+    return DigitsOf(rest.Data, rest.Data + rest.Size);
 }
 
 qint32 Key_Index(TChars<char16_t> word, int row) {

@@ -6,6 +6,9 @@
 
 #include <QString>
 
+#include <array>
+#include <vector>
+
 // What both ways of reading a parameter line share: the row and index of its key, and the
 // entry the line fills, made ready before its values and brought to the document's form
 // after them.
@@ -32,6 +35,129 @@ int Key_Row(TChars<unsigned char> word, int device);
 // The entry number written after the key; -1 when it is malformed or out of range.
 qint32 Key_Index(TChars<char16_t> word, int row);
 qint32 Key_Index(TChars<unsigned char> word, int row);
+// The same in two steps: what the word holds after its key (nothing, a number, saturated at
+// the largest qint32, or something else), and the index that gives for a row.
+struct TKeyDigits {
+    enum TKind : quint8 { None, Number, Malformed };
+    TKind Kind = None;
+    qint32 Value = 0;
+};
+TKeyDigits Key_Digits_Long(TChars<unsigned char> rest);
+// Inline: a reader of a text asks it for every line, and indexes have few digits.
+inline TKeyDigits Key_Digits(TChars<unsigned char> rest) {
+    if (rest.Size == 0) return {};
+    if (rest.Size > 9) return Key_Digits_Long(rest);
+    qint32 value = 0;
+    for (qsizetype i = 0; i < rest.Size; ++i) {
+        const unsigned digit = rest.Data[i] - unsigned('0');
+        if (digit > 9) return {TKeyDigits::Malformed, 0};
+        value = value * 10 + qint32(digit);
+    }
+    return {TKeyDigits::Number, value};
+}
+inline qint32 Key_Index(TKeyDigits digits, int row) {
+    const u_DevCommand_Base::TParamImage& p = u_DevCommand_Base::Param_Images[row];
+    if (!p.IsNumbered()) return 0;
+    switch (digits.Kind) {
+    case TKeyDigits::None:
+        return p.First_Index;
+    case TKeyDigits::Number:
+        return p.HoldsIndex(digits.Value) ? digits.Value : -1;
+    default:
+        return -1;
+    }
+}
+
+template <class C> bool IsDigit(C c) {
+    return c >= '0' && c <= '9';
+}
+
+template <class C> char16_t AsciiLower(C c) {
+    const auto u = static_cast<char16_t>(c);
+    return u >= u'A' && u <= u'Z' ? static_cast<char16_t>(u + (u'a' - u'A')) : u;
+}
+
+// Every line starts with a word to look up. No key holds a digit, so the key of a word can
+// only be the word up to its first digit, in any case: the rows are kept by that text (its
+// slot, the same for every model), the first row in table order for each device type 0..39.
+// Inline: a reader of a text asks it for every line.
+class TKeyTable {
+public:
+    static constexpr int Devices = 40;
+
+    TKeyTable();
+
+    // Whether the table holds every key and serves the device.
+    bool Usable() const { return m_usable; }
+    bool Usable(int device) const { return m_usable && device >= 0 && device < Devices; }
+
+    // The slot of the word whose text before its first digit is prefix; -1 when no model
+    // has such a key.
+    template <class C> int Slot(TChars<C> prefix) const {
+        return prefix.Size == 2 ? TwoLetterSlot(prefix) : LongSlot(prefix);
+    }
+    // The row a slot has for a device the table serves, or -1.
+    int Row(int slot, int device) const { return slot < 0 ? -1 : m_rows[device][slot]; }
+    template <class C> int Row(TChars<C> prefix, int device) const {
+        return Row(Slot(prefix), device);
+    }
+    // The kinds of value 1 and 2 of every row of a slot; false when its rows read them
+    // apart.
+    bool Types(int slot, u_DevCommand_Base::TParamType& type1,
+               u_DevCommand_Base::TParamType& type2) const {
+        if (slot < 0) return false;
+        const TSlotTypes& types = m_types[slot];
+        type1 = types.Type1;
+        type2 = types.Type2;
+        return types.Same;
+    }
+
+private:
+    static constexpr int MaxSlots = 255;
+
+    struct TSlotTypes {
+        u_DevCommand_Base::TParamType Type1 = u_DevCommand_Base::ptNone;
+        u_DevCommand_Base::TParamType Type2 = u_DevCommand_Base::ptNone;
+        bool Known = false;
+        bool Same = false;
+    };
+    struct TLongKey {
+        QString Text; // lower case
+        int Slot;
+    };
+
+    static int Code(char16_t c) { return c < 0x80 ? AsciiLower(c) : -1; }
+
+    template <class C> int TwoLetterSlot(TChars<C> prefix) const {
+        const int a = Code(static_cast<char16_t>(prefix.Data[0]));
+        const int b = Code(static_cast<char16_t>(prefix.Data[1]));
+        return a < 0 || b < 0 ? -1 : m_twoLetters[a * 128 + b] - 1;
+    }
+
+    template <class C> int LongSlot(TChars<C> prefix) const {
+        for (const TLongKey& key : m_long) {
+            if (key.Text.size() != prefix.Size) continue;
+            qsizetype i = 0;
+            while (i < prefix.Size && AsciiLower(prefix.Data[i]) == key.Text.at(i).unicode())
+                ++i;
+            if (i == prefix.Size) return key.Slot;
+        }
+        return -1;
+    }
+
+    // The slot of a key, made on first sight; -1 when the key has a digit or the table is
+    // full.
+    int SlotFor(QStringView key);
+
+    std::array<quint8, 128 * 128> m_twoLetters{}; // slot + 1 of a two-letter key
+    std::vector<TLongKey> m_long;                 // the other keys
+    int m_slots = 0;
+    std::array<std::array<qint16, MaxSlots>, Devices> m_rows;
+    std::array<TSlotTypes, MaxSlots> m_types{};
+    bool m_usable = false;
+};
+
+const TKeyTable& Key_Table();
 
 // The entry a line fills: its place in the document, or the scratch entry when the
 // document holds no entry of that index (the line is then read and dropped).

@@ -287,12 +287,14 @@ T_ComDevice* ParseEntryLine(TLexPipe& lexer, T_ComDevice& scratch, T_ComDevice_C
 class TTextParse {
 public:
     TTextParse(T_ComDevice& scratch, TLexPipe& lexer, T_ComDevice_Config& doc, quint8 device,
-               bool direct)
-        : m_scratch(scratch), m_lexer(lexer), m_doc(doc), m_device(device), m_direct(direct) {}
+               bool direct, const TTextCut* cut)
+        : m_scratch(scratch), m_lexer(lexer), m_doc(doc), m_device(device), m_direct(direct),
+          m_lines(lexer, cut) {}
 
-    // Reads a line, or a lexeme; false at the end of the text.
+    // Reads lines, or a lexeme; false at the end of the text.
     bool Step() {
-        if (m_direct && m_lineStart && !m_header.IsOpen() && Ordinary_Line()) return true;
+        if (m_direct && m_lineStart && !m_header.IsOpen())
+            Read_Ordinary_Lines(m_lexer, m_scratch, m_doc, m_device, m_lines, m_last);
         if (m_direct && m_header.IsOpen() && m_header.Empty()) Pass_Empty_Lines(m_lexer);
         const TLexView& l = m_lexer.Next(lmNormal);
         m_lineStart = l.Kind == lkEol;
@@ -309,22 +311,14 @@ public:
         const QString header =
             m_header.Text().isEmpty() ? QStringLiteral("??????") : m_header.Text();
         if (m_doc.Get_Version().isEmpty()) m_doc.Set_Version(header);
-        if (!m_last) return;
-        m_scratch.Device = m_last->Device;
-        m_scratch.Id = m_last->Id;
-        m_scratch.Index = m_last->Index;
+        if (!m_last.Any) return;
+        m_scratch.Device = m_last.Device;
+        m_scratch.Id = m_last.Id;
+        m_scratch.Index = m_last.Index;
         m_scratch.Reset();
     }
 
 private:
-    bool Ordinary_Line() {
-        T_ComDevice* e = nullptr;
-        if (Read_Ordinary_Line(m_lexer, m_scratch, m_doc, m_device, m_memo, e) != TLineRead::Entry)
-            return false;
-        m_last = e;
-        return true;
-    }
-
     // A line that starts with the lexeme l.
     void Lexeme_Line(const TLexView& l) {
         const int row = ParamKeyRow(m_lexer, l, m_device);
@@ -334,7 +328,7 @@ private:
         }
         m_header.Close();
         if (const T_ComDevice* e = ParseEntryLine(m_lexer, m_scratch, m_doc, l, row, m_device))
-            m_last = e;
+            m_last = {true, e->Device, e->Id, e->Index};
     }
 
     T_ComDevice& m_scratch;
@@ -343,9 +337,9 @@ private:
     const quint8 m_device;
     const bool m_direct;
     Header m_header;
-    const T_ComDevice* m_last = nullptr; // the entry of the last line stored
+    TLastLine m_last; // the line stored last
     bool m_lineStart = true;
-    TKeyMemo m_memo;
+    TLineCursor m_lines;
 };
 
 // The lexeme a public column reader ends on, for its caller.
@@ -359,16 +353,30 @@ bool Reported(const TLexPipe& lexer, TLexema& out, bool result) {
 
 } // namespace
 
-void Parse_Config_Text(T_ComDevice& scratch, TLexPipe& lexer, T_ComDevice_Config& doc,
-                       quint8 device, TLineReading reading) {
+namespace {
+
+void Parse(T_ComDevice& scratch, TLexPipe& lexer, T_ComDevice_Config& doc, quint8 device,
+           TLineReading reading, const TTextCut* cut) {
     if (device == DeviceCurrent) device = Get_Current_Device();
     doc.Clear_Loaded_SMS_Events_2();
     doc.Set_Version(QString());
-    TTextParse parse(scratch, lexer, doc, device, reading == TLineReading::Direct);
+    TTextParse parse(scratch, lexer, doc, device, reading == TLineReading::Direct, cut);
     while (parse.Step()) {
     }
     parse.Finish();
     Reset_Count_Caches();
+}
+
+} // namespace
+
+void Parse_Config_Text(T_ComDevice& scratch, TLexPipe& lexer, T_ComDevice_Config& doc,
+                       quint8 device, TLineReading reading) {
+    Parse(scratch, lexer, doc, device, reading, nullptr);
+}
+
+void Parse_Config_Cut(T_ComDevice& scratch, TLexPipe& lexer, const TTextCut& cut,
+                      T_ComDevice_Config& doc, quint8 device) {
+    Parse(scratch, lexer, doc, device, TLineReading::Direct, &cut);
 }
 
 void Parse_Config_Text(const QString& text, T_ComDevice_Config& doc, quint8 device,
@@ -385,6 +393,13 @@ void Parse_Config_Bytes(const QByteArray& bytes, T_ComDevice_Config& doc, quint8
     lexer.Set_Bytes(bytes);
     T_ComDevice scratch;
     Parse_Config_Text(scratch, lexer, doc, device, reading);
+}
+
+void Parse_Config_Bytes(const TTextCut& cut, T_ComDevice_Config& doc, quint8 device) {
+    TLexPipe lexer;
+    lexer.Set_Bytes(cut.Bytes());
+    T_ComDevice scratch;
+    Parse_Config_Cut(scratch, lexer, cut, doc, device);
 }
 
 int Find_Key_Row(const TLexema& lexeme, int device) {

@@ -58,29 +58,32 @@ quint8 DeviceOfSignature(quint32 signature) {
 // Quick: only the parameters the answer looks at get entries and no value becomes a text;
 // the text is still read line by line as any parse reads it, and which lines it assigns
 // is all the answer needs. Whole: a document with every entry, as it was first done.
-quint8 DetectFrom(TLexPipe& lexer, bool whole) {
+quint8 DetectFrom(TLexPipe& lexer, bool whole, const Analyz::TTextCut* cut = nullptr) {
     constexpr int All = std::numeric_limits<int>::max();
     T_ComDevice_Config doc;
     if (whole)
         doc.Set_Device(DeviceDetection);
     else // the type line and what the signature looks at: loop, relay and bus counts, and
          // the first entry of the rest
-        doc.Set_Device_Only(DeviceDetection, {{3, 1},    // "vc"
-                                              {36, All}, // RS-485 buses
-                                              {37, 1},   // "rl"
-                                              {45, All}, // "lm"
-                                              {46, 1},   // "yz"
-                                              {56, All}, // "rm"
-                                              {69, 1},   // "uz"
-                                              {88, 1},   // "ga"
-                                              {92, 1},   // "ie"
-                                              {96, 1}}); // "ws"
+        doc.Set_Device_Only(DeviceDetection, {{ParamId::Device_Type, 1},
+                                              {ParamId::EXT_485, All}, // RS-485 buses
+                                              {ParamId::EXT_Type, 1},
+                                              {ParamId::Shleif_Mode, All},
+                                              {ParamId::Shleif_Part, 1},
+                                              {ParamId::Rele, All},
+                                              {ParamId::Key_Parts, 1},
+                                              {ParamId::GPRS_APN, 1},
+                                              {ParamId::LAN, 1},
+                                              {ParamId::WiFi_Name, 1}});
     lexer.Skip_Value_Texts(!whole);
     // -1 marks "no type line": the entry otherwise holds the current model's default.
     std::vector<T_ComDevice>& type = doc.Entries(ParamId::Device_Type);
     if (!type.empty()) type.front().Value1 = -1;
     T_ComDevice scratch;
-    Analyz::Parse_Config_Text(scratch, lexer, doc, DeviceDetection);
+    if (cut)
+        Analyz::Parse_Config_Cut(scratch, lexer, *cut, doc, DeviceDetection);
+    else
+        Analyz::Parse_Config_Text(scratch, lexer, doc, DeviceDetection);
     quint8 device = DeviceOfSignature(SignatureOf(doc));
     if (const quint8 named = DeviceOfTypeCode(doc.Get_Device_Type())) device = named;
     return device != 0 ? device : Get_Current_Device();
@@ -98,6 +101,12 @@ quint8 Detect_Bytes_Device(const QByteArray& bytes) {
     TLexPipe lexer;
     lexer.Set_Bytes(bytes);
     return DetectFrom(lexer, false);
+}
+
+quint8 Detect_Bytes_Device(const Analyz::TTextCut& cut) {
+    TLexPipe lexer;
+    lexer.Set_Bytes(cut.Bytes());
+    return DetectFrom(lexer, false, &cut);
 }
 
 quint8 Detect_Bytes_Device_By_Whole_Parse(const QByteArray& bytes) {

@@ -3,6 +3,7 @@
 #include <QtGlobal>
 
 #include <array>
+#include <bit>
 #include <cstring>
 
 // The bytes of a configuration text as both its readers see them (the lexer and the reader of
@@ -46,10 +47,17 @@ inline quint64 Load8(const char* p) {
 }
 
 // The first position from from to to whose byte is no blank, or to. Lines are padded with
-// blanks: they are passed eight at a time.
+// blanks: they are passed eight at a time, and the first other byte of eight is found
+// without a loop (where the bytes of a word lie in order of address).
 inline qsizetype Skip_Blanks(const char* bytes, qsizetype from, qsizetype to) {
-    while (to - from >= 8 && Load8(bytes + from) == Eight_Blanks)
-        from += 8;
+    for (; to - from >= 8; from += 8) {
+        const quint64 other = Load8(bytes + from) ^ Eight_Blanks;
+        if constexpr (std::endian::native == std::endian::little) {
+            if (other != 0) return from + std::countr_zero(other) / 8;
+        } else if (other != 0) {
+            break;
+        }
+    }
     while (from < to && bytes[from] == ' ')
         ++from;
     return from;
@@ -57,8 +65,14 @@ inline qsizetype Skip_Blanks(const char* bytes, qsizetype from, qsizetype to) {
 
 // The end of from..to without the blanks it ends in.
 inline qsizetype Skip_Blanks_Back(const char* bytes, qsizetype from, qsizetype to) {
-    while (to - from >= 8 && Load8(bytes + to - 8) == Eight_Blanks)
-        to -= 8;
+    for (; to - from >= 8; to -= 8) {
+        const quint64 other = Load8(bytes + to - 8) ^ Eight_Blanks;
+        if constexpr (std::endian::native == std::endian::little) {
+            if (other != 0) return to - std::countl_zero(other) / 8;
+        } else if (other != 0) {
+            break;
+        }
+    }
     while (to > from && bytes[to - 1] == ' ')
         --to;
     return to;

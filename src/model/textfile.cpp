@@ -6,6 +6,12 @@
 #include <QFile>
 #include <QUtf8StringView>
 
+// Every x86-64 processor has SSE2, and every compiler for it the intrinsics.
+#if defined(__SSE2__) || defined(_M_X64) || defined(_M_AMD64)
+#include <emmintrin.h>
+#define VELMORA_SSE2 1
+#endif
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -160,26 +166,96 @@ constexpr bool Is_Text_Control(unsigned char b) {
     return b == 0x00 || (b >= 0x09 && b <= 0x0D) || b == 0x1A; // 0x1A: old editors' end mark
 }
 
-} // namespace
+constexpr quint64 Ones = 0x0101'0101'0101'0101ULL;
+constexpr quint64 High_Bits = Ones * 0x80;
 
-bool Is_Text(QByteArrayView bytes) {
-    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) return false;
-    const auto binary = [](char c) {
+// The high bit of every byte of v that is below n (n at most 0x80), and of no other: each
+// byte is raised to 0x80 or more before n is taken from it, so no borrow crosses bytes.
+constexpr quint64 Bytes_Below(quint64 v, unsigned n) {
+    return ~((v | High_Bits) - Ones * n) & ~v & High_Bits;
+}
+
+// Not 0 when some byte of v is below 0x20; which bytes it marks is not exact.
+constexpr quint64 Any_Below_0x20(quint64 v) {
+    return (v - Ones * 0x20) & ~v & High_Bits;
+}
+
+// Whether every byte of v below 0x20 is one a text holds.
+constexpr bool Text_Controls_Only(quint64 v) {
+    const quint64 control = Bytes_Below(v, 0x20);
+    const quint64 allowed = Bytes_Below(v, 0x01) | Bytes_Below(v ^ (Ones * 0x1A), 0x01) |
+                            (Bytes_Below(v, 0x0E) & ~Bytes_Below(v, 0x09));
+    return (control & ~allowed) == 0;
+}
+
+bool Has_Mark(QByteArrayView bytes) {
+    return bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
+}
+
+bool Text_Tail(const char* p, const char* end) {
+    return std::none_of(p, end, [](char c) {
         const auto b = static_cast<unsigned char>(c);
         return b < 0x20 && !Is_Text_Control(b);
-    };
-    // Eight bytes at a time: only a block with a byte under 0x20 (a line end, mostly) is
-    // looked at byte by byte.
-    constexpr quint64 Ones = 0x0101'0101'0101'0101ULL;
+    });
+}
+
+#ifdef VELMORA_SSE2
+// Sixteen bytes at a time and without a branch per block: the line ends of a text sit in
+// every third block, which a branch would mispredict.
+bool Is_Text_By_Vectors(QByteArrayView bytes) {
     const char* p = bytes.data();
     const char* const end = p + bytes.size();
-    for (; end - p >= 8; p += 8) {
-        quint64 v;
-        std::memcpy(&v, p, sizeof v);
-        if (((v - Ones * 0x20) & ~v & (Ones * 0x80)) != 0 && std::any_of(p, p + 8, binary))
-            return false;
+    const __m128i last = _mm_set1_epi8(0x1F);
+    const __m128i end_mark = _mm_set1_epi8(0x1A);
+    const __m128i tab = _mm_set1_epi8(0x09);
+    const __m128i tabs = _mm_set1_epi8(0x0D - 0x09);
+    while (end - p >= 16) {
+        __m128i wrong = _mm_setzero_si128();
+        // Some blocks at a time, so a binary file stops the check soon.
+        for (int n = 0; n < 64 && end - p >= 16; ++n, p += 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(v, last), v);
+            const __m128i from_tab = _mm_sub_epi8(v, tab);
+            const __m128i allowed = _mm_or_si128(
+                _mm_or_si128(_mm_cmpeq_epi8(v, _mm_setzero_si128()), _mm_cmpeq_epi8(v, end_mark)),
+                _mm_cmpeq_epi8(_mm_min_epu8(from_tab, tabs), from_tab));
+            wrong = _mm_or_si128(wrong, _mm_andnot_si128(allowed, control));
+        }
+        if (_mm_movemask_epi8(wrong) != 0) return false;
     }
-    return std::none_of(p, end, binary);
+    return Text_Tail(p, end);
+}
+#endif
+
+} // namespace
+
+namespace Detail {
+
+bool Is_Text_By_Words(QByteArrayView bytes) {
+    if (Has_Mark(bytes)) return false;
+    // Sixteen bytes at a time, and only a block with a byte under 0x20 (a line end, mostly)
+    // judged byte by byte, exactly.
+    const char* p = bytes.data();
+    const char* const end = p + bytes.size();
+    for (; end - p >= 16; p += 16) {
+        quint64 v[2];
+        std::memcpy(v, p, sizeof v);
+        if ((Any_Below_0x20(v[0]) | Any_Below_0x20(v[1])) == 0) continue;
+        if (!Text_Controls_Only(v[0]) || !Text_Controls_Only(v[1])) return false;
+    }
+    return Text_Tail(p, end);
+}
+
+} // namespace Detail
+
+// A file is read as a whole before anything else happens to it, so this runs over every
+// byte of every file opened.
+bool Is_Text(QByteArrayView bytes) {
+#ifdef VELMORA_SSE2
+    return !Has_Mark(bytes) && Is_Text_By_Vectors(bytes);
+#else
+    return Detail::Is_Text_By_Words(bytes);
+#endif
 }
 
 TRead<QByteArray> Read_Bytes(const QString& fileName) {
@@ -192,11 +268,15 @@ TRead<TContent> Read(const QString& fileName) {
     TRead<QByteArray> bytes = Read_Bytes(fileName);
     if (!bytes) return bytes.Fault();
     TContent content;
+    content.Bytes = std::move(*bytes);
     // Recognition reads NULs as blanks, as it does for any file; the parser, like the raw
     // text, reads them as line ends.
-    const bool nuls = bytes->contains('\0');
-    content.Device = Detect_Bytes_Device(nuls ? QByteArray(*bytes).replace('\0', ' ') : *bytes);
-    content.Bytes = std::move(*bytes);
+    if (content.Bytes.contains('\0')) {
+        content.Device = Detect_Bytes_Device(QByteArray(content.Bytes).replace('\0', ' '));
+    } else {
+        content.Cut = Analyz::TTextCut(content.Bytes);
+        content.Device = Detect_Bytes_Device(content.Cut);
+    }
     return content;
 }
 

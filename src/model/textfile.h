@@ -1,6 +1,7 @@
 #pragma once
 
 #include "readresult.h"
+#include "textcut.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -51,6 +52,9 @@ namespace ConfigFile {
 struct TContent {
     QByteArray Bytes;  // the Windows-1251 bytes as read, NULs and all
     quint8 Device = 0; // the model the text belongs to (the current one when it names none)
+    // The lines of Bytes as recognition cut them, for the parse that follows; none made for
+    // a text with NULs, which recognition reads apart from the parse.
+    Analyz::TTextCut Cut;
 };
 
 // Faults Open, Too_Large (over MaxTextFileSize: no configuration is that big) or Not_Text.
@@ -61,5 +65,11 @@ TRead<QByteArray> Read_Bytes(const QString& fileName);
 // pads its files with them); any other control byte means a binary file, and a UTF-16
 // byte-order mark a text the device cannot read.
 bool Is_Text(QByteArrayView bytes);
+
+namespace Detail {
+// The same check eight bytes at a time in plain integers, as processors without the vector
+// instructions Is_Text takes make it: tests compare the two.
+bool Is_Text_By_Words(QByteArrayView bytes);
+} // namespace Detail
 
 } // namespace ConfigFile

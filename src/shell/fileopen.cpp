@@ -22,6 +22,8 @@
 #include <QLocale>
 #include <QPushButton>
 
+#include <utility>
+
 using namespace u_DevCommand_Base;
 
 namespace {
@@ -149,13 +151,14 @@ bool T_FileOpen::OpenLoadFromFile(const QString& fileName) {
         Forms::FormDebug().Set_Text({});
         return true;
     }
-    const TRead<ConfigFile::TContent> content = ConfigFile::Read(fileName);
+    TRead<ConfigFile::TContent> content = ConfigFile::Read(fileName);
     if (!content) {
         Forms::Show_Fault(content.Fault());
         return false;
     }
     Make_Current(content->Device);
     Forms::FormDebug().Set_Bytes(content->Bytes);
+    m_cut = std::move(content->Cut);
     return true;
 }
 
@@ -169,9 +172,13 @@ void T_FileOpen::Make_Current(quint8 device) {
 
 void T_FileOpen::LoadFormFromFile(T_ComDevice_Config& doc, const QString& key, bool redraw) {
     doc.Set_Device(Get_Current_Device());
-    // A file's bytes are read as they are; the window decodes them only to show them.
+    // A file's bytes are read as they are; the window decodes them only to show them. The
+    // lines recognition cut are read again, when they are the lines of these bytes.
     const TFormDebug& raw = Forms::FormDebug();
-    if (raw.Has_Bytes())
+    const Analyz::TTextCut cut = std::exchange(m_cut, {});
+    if (raw.Has_Bytes() && cut.Of(raw.Bytes()))
+        Analyz::Parse_Config_Bytes(cut, doc, Get_Current_Device());
+    else if (raw.Has_Bytes())
         Analyz::Parse_Config_Bytes(raw.Bytes(), doc, Get_Current_Device());
     else
         Analyz::Parse_Config_Text(raw.Text(), doc, Get_Current_Device());

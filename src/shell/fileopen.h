@@ -1,6 +1,7 @@
 #pragma once
 
 #include "formmain.h"
+#include "textcut.h"
 
 #include <QObject>
 #include <QString>
@@ -68,6 +69,8 @@ private:
     TFormMain& m_main;
     THooks m_hooks;
     QFileDialog* m_openDialog = nullptr;
+    // The lines of the file read last, as recognition cut them, until the parse takes them.
+    Analyz::TTextCut m_cut;
 };
 
 // Lists the dialog's files by filter's patterns, which may be separated by commas.

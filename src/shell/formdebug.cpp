@@ -4,6 +4,7 @@
 
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -53,7 +54,7 @@ void TFormDebug::Hold(const QString& text, const QByteArray& bytes, bool asBytes
     m_memoStale = true;
     if (isVisible())
         Fill_Memo();
-    else
+    else if (!memo_Debug->document()->isEmpty()) // clearing an empty memo still relays it out
         memo_Debug->clear();
 }
 

@@ -72,9 +72,9 @@ void FillEntry(T_ComDevice& e, const TParamImage& row, int pos) {
     if (row.Type2 == ptStr)
         e.Text2 = QStringLiteral("+7 900 000-00-%1").arg(pos % 100, 2, 10, QChar(u'0'));
     if (row.Type2 == ptStrPlus) e.Text2 = QStringLiteral("ver %1.0; бета").arg(pos);
-    if (row.Id == 68)
+    if (row.Id == ParamId::Keys)
         e.Text2 = QStringLiteral("%1").arg(pos * 7919 + 1, 12, 16, QChar(u'0')).toUpper();
-    if (row.Id == 79 && e.Value1 == 0)
+    if (row.Id == ParamId::GSM && e.Value1 == 0)
         e.Text2.clear(); // the reader drops the phone of an unused entry
 }
 

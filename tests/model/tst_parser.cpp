@@ -335,6 +335,11 @@ private Q_SLOTS:
         row("keys", u"ua07-#Склад.abcdef123\r\nua08-Шеф.12*4\r\nua09-.\r\nua10-x\r\n"_s);
         row("phones", u"dn3-0.89123456789\r\ndn4-2.555\r\ncb1-.123\r\ncb2-5.\r\n"_s);
         row("rest of line", u"ws-my.net;1  \r\nks1-a b.c;d  \r\nks2-\r\nhs-a я я \r\n"_s);
+        row("rest of line as value 2",
+            u"rl1-0.+7 912 345 ; x.y\r\nrl2-3.  a$b\r\nrl3-4.\r\nrl4-5\r\nrl5-6.   \r\nrl6- 7.x\r\n"
+            u"rl7-.z\r\nrl8-1 .z\r\n"_s);
+        row("keys alone",
+            u"fe\r\nca  \r\nks1\r\nws\r\nrl1\r\nlm2\r\nfe;x\r\nca\n.5\r\nks2\n.x\r\n"_s);
         row("header after a key", u"ca-5\r\nLater words\r\nlm1-2.3\r\n"_s);
         row("blank lines", u"\r\n\r\nca-5\r\n\r\n  \r\n\nlm1-2.3\r\n"_s);
         row("comments and dollars first", u";c\r\n\r\n  ;d\r\n$\r\n $ca-5\r\nlm1-2.3\r\n"_s);

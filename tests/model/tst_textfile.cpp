@@ -90,6 +90,33 @@ private Q_SLOTS:
         QFETCH(QByteArray, bytes);
         QFETCH(bool, text);
         QCOMPARE(ConfigFile::Is_Text(bytes), text);
+        QCOMPARE(ConfigFile::Detail::Is_Text_By_Words(bytes), text);
+    }
+
+    // Long texts are judged by blocks of bytes: every byte value in every place of a block
+    // and of the tail after the blocks, beside bytes above ASCII and the control bytes a text
+    // may hold, is judged as it is alone.
+    void text_or_binary_in_blocks() {
+        const auto alone = [](int b) {
+            return b >= 0x20 || b == 0x00 || (b >= 0x09 && b <= 0x0D) || b == 0x1A;
+        };
+        const QByteArray neighbours[] = {QByteArray(40, 'a'), QByteArray(40, '\xFF'),
+                                         QByteArray(40, '\x80'), QByteArray(40, '\x1A'),
+                                         QByteArray("\r\n\0\t\xE0\x9F\x20\x0D", 8).repeated(5)};
+        for (const QByteArray& around : neighbours) {
+            for (int b = 0; b < 256; ++b) {
+                for (int pos = 0; pos < 40; ++pos) {
+                    QByteArray bytes = around;
+                    bytes[pos] = char(b);
+                    const bool mark = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
+                    const bool text = alone(b) && !mark;
+                    if (ConfigFile::Is_Text(bytes) != text ||
+                        ConfigFile::Detail::Is_Text_By_Words(bytes) != text)
+                        QFAIL(qPrintable(u"byte %1 at %2 among %3"_s.arg(b).arg(pos).arg(
+                            QString::fromLatin1(around.toHex()))));
+                }
+            }
+        }
     }
 
     // The cap is the largest file read; one byte more is refused before it is read.
