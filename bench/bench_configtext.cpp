@@ -31,9 +31,11 @@ namespace {
 
 QTemporaryDir* Work_Dir = nullptr;
 T_Program* Program = nullptr;
+// Looked up once: finding it among the window's children is no part of an open.
+T_FileOpen* File_Opener = nullptr;
 
 T_FileOpen& Opener() {
-    return *Program->Main().findChild<T_FileOpen*>();
+    return *File_Opener;
 }
 
 struct TCase {
@@ -182,6 +184,7 @@ int main(int argc, char** argv) {
     options.Arguments = {dir.filePath(QStringLiteral("absent.ini"))};
     T_Program program(std::move(options));
     Program = &program;
+    File_Opener = program.Main().findChild<T_FileOpen*>();
 
     const TCase large = Make_Case(Largest_Config_Model());
     const TCase small = Make_Case(Smallest_Config_Model());
@@ -231,6 +234,7 @@ int main(int argc, char** argv) {
                    0);
     }
     Program = nullptr;
+    File_Opener = nullptr;
     Set_Current_Device(saved);
     benchmark::Shutdown();
     return 0;

@@ -233,40 +233,19 @@ void Print_Held() {
 
 constexpr const char* First_Load_Argument = "--first-load";
 
-// What the process holds now and at most so far, as the system counts it: VmRSS and VmHWM
-// where /proc tells (Linux); -1 elsewhere.
-struct TProcess_Memory {
-    qint64 Now = -1;
-    qint64 Peak = -1;
-};
-
-TProcess_Memory Process_Memory() {
-    TProcess_Memory memory;
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return memory;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        const auto kilobytes = [&line] {
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
-        };
-        if (line.startsWith("VmRSS:")) memory.Now = kilobytes();
-        if (line.startsWith("VmHWM:")) memory.Peak = kilobytes();
-    }
-    return memory;
-}
-
 // The child: the page shown empty, as after start-up, then the user's load of the folder
 // to its first paint; one line of figures on stdout. Without the system's figures the
 // memory is what the list counts it holds, marked so.
 int First_Load(const QString& folder) {
     QTemporaryDir empty;
     TShownPage shown(empty.path());
-    const TProcess_Memory before = Process_Memory();
+    const BenchFigures::TProcess_Memory before = BenchFigures::Process_Memory();
     QElapsedTimer timer;
     timer.start();
     const bool loaded = shown.Page->Load_Folder(folder);
     shown.Paint();
     const double ms = double(timer.nsecsElapsed()) / 1e6;
-    const TProcess_Memory after = Process_Memory();
+    const BenchFigures::TProcess_Memory after = BenchFigures::Process_Memory();
     const TLogFile_List& files = shown.Page->Log_Files();
     qint64 onDisk = 0;
     for (int n = 1; n <= 8; ++n)

@@ -50,15 +50,10 @@ QProcessEnvironment Environment(const QString& home, const QString& platform,
     return env;
 }
 
-// The process's high-water mark of resident memory, where the system tells it.
+// The process's high-water mark of resident memory, where the system tells it; 0 elsewhere.
 double Peak_MiB(qint64 pid) {
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (!line.startsWith("VmHWM:")) continue;
-        return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return 0;
+    const qint64 peak = BenchFigures::Process_Memory(QString::number(pid)).Peak;
+    return peak < 0 ? 0 : double(peak) / (1024.0 * 1024.0);
 }
 
 std::optional<TRun> Run_Once(const QString& exe, const QProcessEnvironment& env,
@@ -239,7 +234,7 @@ void Print_Series(const char* where, const TSeries& program, const TSeries& bare
 
 void Print_Instructions(const QString& home) {
     const QProcessEnvironment env = Environment(home, QStringLiteral("offscreen"), QString());
-    std::vector<double> program, bare, ratios;
+    std::vector<double> program, bare;
     for (int i = 0; i < 5; ++i) {
         const std::optional<double> p = Instructions(QString::fromUtf8(VELMORA_PROGRAM), env, home);
         const std::optional<double> b =

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
+#include <QString>
 #include <QtGlobal>
 
 #include <benchmark/benchmark.h>
@@ -21,6 +23,27 @@ namespace BenchFigures {
 // Without a display the benchmarks run offscreen, unless the caller chose a platform.
 inline void Default_To_Offscreen() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+// What a process holds now and at most so far, as the system counts it: VmRSS and VmHWM in
+// bytes where /proc tells (Linux); -1 elsewhere. process: "self" or a process id.
+struct TProcess_Memory {
+    qint64 Now = -1;
+    qint64 Peak = -1;
+};
+
+inline TProcess_Memory Process_Memory(const QString& process = QStringLiteral("self")) {
+    TProcess_Memory memory;
+    QFile status(QStringLiteral("/proc/%1/status").arg(process));
+    if (!status.open(QIODevice::ReadOnly)) return memory;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        const auto kilobytes = [&line] {
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+        };
+        if (line.startsWith("VmRSS:")) memory.Now = kilobytes();
+        if (line.startsWith("VmHWM:")) memory.Peak = kilobytes();
+    }
+    return memory;
 }
 
 // Google Benchmark takes its own arguments from argv; false when others are left, which it

@@ -156,9 +156,9 @@ QString Log_Date_Text(QByteArrayView Line) {
 
 // --- records of one file ----------------------------------------------------------------
 
-bool TLogRec_List::Split(QByteArray Bytes, qsizetype Max_Records) {
+bool TLogRec_List::Split(QByteArray Bytes) {
     const qsizetype lines = Log_Line_Count(Bytes);
-    if (lines > std::min(Max_Records, Log_Max_Records)) return Refuse();
+    if (lines > Log_Max_Records) return Refuse();
     return Split_Counted(std::move(Bytes), lines);
 }
 

@@ -63,9 +63,9 @@ class TLogRec_List final {
 public:
     TLogRec_List() = default;
     // Splits at CR LF, a lone CR and a lone LF; a final line break adds no empty line. False
-    // (and no records) when the file holds more than Max_Records lines (they are counted
-    // before room is taken for them) or more bytes than a folder may.
-    bool Split(QByteArray Bytes, qsizetype Max_Records = Log_Max_Records);
+    // (and no records) when the file holds more than Log_Max_Records lines (they are
+    // counted before room is taken for them) or more bytes than a folder may.
+    bool Split(QByteArray Bytes);
     // The same for bytes whose lines were counted already (Log_Line_Count).
     bool Split_Counted(QByteArray Bytes, qsizetype Lines);
 

@@ -364,9 +364,7 @@ int ParamRow(const TKeyTable& keys, const TLineCut& cut, int device) {
 
 TLineCursor::TLineCursor(const TLexPipe& lexer, const TTextCut* cut)
     : m_keys(Key_Table()), m_bytes(lexer.Bytes()), m_size(lexer.Size()) {
-    if (!cut || !cut->Made() || cut->Bytes().size() != m_size ||
-        cut->Bytes().constData() != m_bytes)
-        return;
+    if (!cut || !cut->Of(m_bytes, m_size)) return;
     m_lines = cut->Lines().data();
     m_count = cut->Lines().size();
     m_covered = cut->Covered();

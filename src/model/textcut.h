@@ -48,9 +48,10 @@ public:
 
     const QByteArray& Bytes() const { return m_bytes; }
     // Whether the cut was made of these very bytes (not merely equal ones).
-    bool Of(const QByteArray& bytes) const {
-        return m_made && bytes.size() == m_bytes.size() && bytes.constData() == m_bytes.constData();
+    bool Of(const char* data, qsizetype size) const {
+        return m_made && size == m_bytes.size() && data == m_bytes.constData();
     }
+    bool Of(const QByteArray& bytes) const { return Of(bytes.constData(), bytes.size()); }
     bool Made() const { return m_made; }
     // The lines by their start, and the position before which every line start is among them.
     const std::vector<Detail::TLineCut>& Lines() const { return m_lines; }

@@ -1,6 +1,7 @@
 #include "textfile.h"
 
 #include "codec1251.h"
+#include "nativepath.h"
 #include "detect.h"
 
 #include <QFile>

@@ -7,8 +7,6 @@
 #include <QByteArrayView>
 #include <QString>
 
-#include <filesystem>
-
 class QFile;
 
 // Reading the user's files: configurations, the start file, the device's log files and
@@ -18,13 +16,7 @@ namespace u_DevCommand_Base {
 // Larger files are no configuration and are refused rather than read.
 inline constexpr qint64 MaxTextFileSize = 16 * 1024 * 1024;
 
-// File names as the program holds them. Where the system names files by bytes (everything
-// but Windows), a name need not be valid in the locale's encoding (UTF-8); each byte that
-// does not decode is kept as a lone surrogate U+DC80..U+DCFF, so the name still shows, sorts
-// and opens. Qt's own file classes do not know such names: go through these.
-QString Path_Text(const std::filesystem::path& path);
-std::filesystem::path Native_Path(const QString& fileName);
-// Opens fileName for reading.
+// Opens fileName for reading, by its native name (see nativepath.h).
 bool Open_For_Reading(QFile& file, const QString& fileName);
 
 // Whether fileName names a regular file once its links are resolved. A FIFO, a device, a

@@ -179,7 +179,8 @@ public:
     // switch Box is on; Refill binds the items again and redraws the table. The table
     // numbers its rows by the same map.
     void Number_By(TTableRows Rows, QCheckBox* Box, std::function<void()> Refill);
-    // Row Row shows item Item_Of(Row); a fix then finds an item by its row.
+    // Row Row shows item Item_Of(Row). Only the drawing goes by it: a fix on such a table
+    // (Select, Go_To) takes the item number as its row, so no rule points into one.
     void Number_By(std::function<qint32(int Row)> Item_Of);
     const TTableRows* Rows() const { return m_rows ? &*m_rows : nullptr; }
     qint32 Item_Of_Row(int Row) const;

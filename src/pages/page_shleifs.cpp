@@ -83,7 +83,7 @@ TPageShleifs::TPageShleifs(T_ComDevice_Config& Config, QWidget* parent)
       L_Shleif_ExitDelay2(
           Named(new QLabel(QStringLiteral("  сек."), pnl_Shleif_Param), "L_Shleif_ExitDelay2")),
       m_loops(*this, gb_Shleifs, Checks::TControlId::SG_Shleifs, ColCount - 1,
-              [this](int row) { Draw_Row(row); }) {
+              [this](int row) { Draw_Row(row, m_loops.Item_Of_Row(row)); }) {
     setObjectName(QStringLiteral("Page_Shleifs"));
     // Shleif_Empty_Click: the switch rebinds the expander loops and refills the table.
     m_loops.Number_By(TTableRows::Loops(Config), cb_Shleifs_Empty, [this] {
@@ -256,14 +256,14 @@ void TPageShleifs::Redraw_Shleifs_Table() {
         const qint32 N = m_loops.Item_Of_Row(row);
         if (Reset_Invalid_Type(Config(), N))
             Forms::Show_Error(Invalid_Type_Message(N), Invalid_Type_Recommendation(N), false, true);
-        Draw_Row(row);
+        Draw_Row(row, N);
     }
     grid->viewport()->update();
 }
 
-void TPageShleifs::Draw_Row(int Row) {
+void TPageShleifs::Draw_Row(int Row, qint32 N) {
     TShleifSG& grid = *SG_Shleifs();
-    const TRow cells = Row_Cells(Config(), m_loops.Item_Of_Row(Row));
+    const TRow cells = Row_Cells(Config(), N);
     grid.Set_Cells(ColLabel, Row, cells.Label);
     TableKit::Put(grid, ColType, Row, cells.Type, &TShleifLB::staticMetaObject);
     TableKit::Put(grid, ColDelay, Row, cells.Delay, &TEditDigit::staticMetaObject);

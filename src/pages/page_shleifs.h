@@ -63,7 +63,7 @@ private:
     void Set_Up_Widths(TShleifSG& Grid);
     void Add_Editors(TShleifSG& Grid);
     void Bind_Fields();
-    void Draw_Row(int Row);
+    void Draw_Row(int Row, qint32 N); // N: the loop the row shows
 
     TTable<TShleifSG> m_loops; // its rows follow the hide-unbound switch
     int m_typeMinWidth = 0;

@@ -21,8 +21,6 @@ using namespace u_DevCommand_Base;
 using namespace Phones;
 using namespace Qt::StringLiterals;
 
-namespace {} // namespace
-
 TPageSMS::TPageSMS(T_ComDevice_Config& Config, QWidget* parent)
     : T_TablePage(Config, TFocusTracker::TSlot::Restore_On_Show, parent),
       pnl_SMS_Name(Make_Panel(this, "pnl_SMS_Name", 0)),

@@ -7,6 +7,7 @@
 #include "cryfile.h"
 #include "devicecatalogue.h"
 #include "modelfacts.h"
+#include "nativepath.h"
 #include "textfile.h"
 
 #include <QDir>
@@ -48,20 +49,18 @@ std::vector<int> Sort_Key(const QString& text) {
     return key;
 }
 
-int Three_Way(const auto& a, const auto& b) {
-    return a < b ? -1 : (b < a ? 1 : 0);
-}
-
-int Compare_Column(const TListItem& a, const TListItem& b, int column) {
+// What items are sorted by in the column: 0 the image, 1 alias, 2 identifier, 3 file name,
+// texts upper-cased, character by character.
+std::vector<int> Column_Key(const TListItem& item, int column) {
     switch (column) {
     case 0:
-        return Three_Way(a.Image, b.Image);
+        return {item.Image};
     case 1:
-        return Three_Way(Sort_Key(a.Alias), Sort_Key(b.Alias));
+        return Sort_Key(item.Alias);
     case 2:
-        return Three_Way(Sort_Key(a.Ident), Sort_Key(b.Ident));
+        return Sort_Key(item.Ident);
     default:
-        return Three_Way(Sort_Key(a.File), Sort_Key(b.File));
+        return Sort_Key(item.File);
     }
 }
 
@@ -122,10 +121,6 @@ QString Format_Ident(const QString& ident) {
     return s;
 }
 
-int Compare_Items(const TListItem& a, const TListItem& b, int column, int direction) {
-    return Compare_Column(a, b, column) * direction;
-}
-
 // The keys are made once per item rather than at every comparison: a folder may hold
 // thousands of files.
 void Sort_Items(std::vector<TListItem>& items, int column, int direction) {
@@ -133,11 +128,7 @@ void Sort_Items(std::vector<TListItem>& items, int column, int direction) {
     std::vector<std::size_t> order(items.size());
     for (std::size_t i = 0; i < items.size(); ++i) {
         order[i] = i;
-        const TListItem& item = items[i];
-        keys[i] = column == 0   ? std::vector<int>{item.Image}
-                  : column == 1 ? Sort_Key(item.Alias)
-                  : column == 2 ? Sort_Key(item.Ident)
-                                : Sort_Key(item.File);
+        keys[i] = Column_Key(items[i], column);
     }
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
         return direction < 0 ? keys[b] < keys[a] : keys[a] < keys[b];

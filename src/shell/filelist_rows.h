@@ -60,9 +60,8 @@ void Examine(TListItem& item, T_ComDevice_Config& probe);
 // Three groups of four characters joined by "-"; only for models that have an identifier.
 QString Format_Ident(const QString& ident);
 
-// -1, 0 or 1 times direction, by the column: 0 the image, 1 alias, 2 identifier, 3 file
-// name, texts compared upper-cased, character by character.
-int Compare_Items(const TListItem& a, const TListItem& b, int column, int direction);
+// By the column: 0 the image, 1 alias, 2 identifier, 3 file name, texts compared
+// upper-cased, character by character; direction 1 ascending, -1 descending, stable.
 void Sort_Items(std::vector<TListItem>& items, int column, int direction);
 
 // "<position> из <count>"; position 0 when nothing is selected.

@@ -5,30 +5,16 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-constexpr int Window_Width = 480;
-
-QLabel* Make_Text(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setWordWrap(true);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignCenter);
-    return label;
-}
-
-} // namespace
-
 TFormAskSave::TFormAskSave(QWidget* parent)
     : TModalForm(parent),
-      StaticTextMessage(Make_Text(QStringLiteral("Конфигурация изменена и не сохранена"), this)),
-      StaticTextRecomendation(Make_Text(QStringLiteral("Сохранить изменения?"), this)),
+      StaticTextMessage(Make_Notice_Text(QStringLiteral("Конфигурация изменена и не сохранена"))),
+      StaticTextRecomendation(Make_Notice_Text(QStringLiteral("Сохранить изменения?"))),
       B_Save(Make_Button(QStringLiteral("Сохранить"), Modal::mrYes)),
       B_Discard(Make_Button(QStringLiteral("Не сохранять"), Modal::mrNo)),
       B_Cancel(Make_Button(QStringLiteral("Отмена"), Modal::mrCancel)) {
     setObjectName(QStringLiteral("FormAskSave"));
     setWindowTitle(QStringLiteral("Сообщение"));
-    Fill_Face(QColor(190, 240, 190)); // the notice window's green: a question, not an error
+    Fill_Notice_Face();
     B_Save->setObjectName(QStringLiteral("B_Save"));
     B_Discard->setObjectName(QStringLiteral("B_Discard"));
     B_Cancel->setObjectName(QStringLiteral("B_Cancel"));
@@ -48,7 +34,7 @@ void TFormAskSave::Build_Layout() {
     outer->addWidget(StaticTextRecomendation);
     outer->addSpacing(8);
     outer->addLayout(buttons);
-    setFixedWidth(Window_Width);
+    setFixedWidth(Notice_Width);
 }
 
 void TFormAskSave::showEvent(QShowEvent* event) {

@@ -222,8 +222,9 @@ QSize TFormMain::Least_Size(bool scrollTabs) {
     return minimumSizeHint();
 }
 
-// The design size, widened or heightened when the pages or the whole tab row do not fit
-// it, as far as the screen allows; the window may shrink to what the pages need.
+// The design size, widened when the whole tab row does not fit it, as far as the screen
+// allows. No page is made yet: one made later raises the window's least size, so the window
+// never cuts it.
 void TFormMain::Fit_Start_Size() {
     ensurePolished();
     resize(Design_Width, Design_Height);

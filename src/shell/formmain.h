@@ -32,7 +32,8 @@ public:
         std::function<void(TFormMain&)> Create_Menu;
     };
 
-    // Builds the frame; pages are installed by installPages before the window sizes itself.
+    // Builds the frame; installPages registers the pages' makers (the first page is made when
+    // the window is first shown, the others after its first frame).
     TFormMain(T_RegDevice& settings, T_ComDevice_Config& document,
               const std::function<void(TFormMain&)>& installPages = {}, QWidget* parent = nullptr);
     ~TFormMain() override;

@@ -6,17 +6,8 @@
 
 namespace {
 
-constexpr int Window_Width = 480;
 constexpr int Button_Width = 130;
 constexpr int Button_Height = 30;
-
-QLabel* Make_Text(QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setWordWrap(true);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignCenter);
-    return label;
-}
 
 Qt::Alignment Alignment_Of(int align) {
     switch (align) {
@@ -45,13 +36,13 @@ QString TFormOkMessage::Caption(int tag) {
 }
 
 TFormOkMessage::TFormOkMessage(QWidget* parent)
-    : TModalForm(parent), StaticTextMessage(Make_Text(this)),
-      StaticTextRecomendation(Make_Text(this)),
+    : TModalForm(parent), StaticTextMessage(Make_Notice_Text()),
+      StaticTextRecomendation(Make_Notice_Text()),
       BitBtnContinue(Make_Button(Caption(3), Modal::mrOk)),
       BitBtnCancel(Make_Button(Caption(1), Modal::mrCancel)), m_buttonBar(new QWidget(this)) {
     setObjectName(QStringLiteral("FormOkMessage"));
     setWindowTitle(QStringLiteral("Сообщение"));
-    Fill_Face(QColor(190, 240, 190));
+    Fill_Notice_Face();
     BitBtnCancel->setDefault(true);
     Build_Layout();
     Place_Buttons(true);
@@ -62,7 +53,7 @@ void TFormOkMessage::Build_Layout() {
     BitBtnCancel->setParent(m_buttonBar);
     BitBtnContinue->show(); // a new parent leaves a widget hidden
     BitBtnCancel->resize(Button_Width, Button_Height);
-    m_buttonBar->setFixedSize(Window_Width, Button_Height + 10);
+    m_buttonBar->setFixedSize(Notice_Width, Button_Height + 10);
     auto* texts = new QVBoxLayout;
     texts->setContentsMargins(12, 0, 12, 0);
     texts->addWidget(StaticTextMessage);
@@ -72,7 +63,7 @@ void TFormOkMessage::Build_Layout() {
     outer->addLayout(texts);
     outer->addSpacing(8);
     outer->addWidget(m_buttonBar);
-    setFixedWidth(Window_Width);
+    setFixedWidth(Notice_Width);
 }
 
 void TFormOkMessage::SetMessages(const QString& message, const QString& recommendation, int align,
@@ -90,7 +81,7 @@ void TFormOkMessage::SetMessages(const QString& message, const QString& recommen
 
 // Two buttons split the free width in quarters; one button sits in the middle.
 void TFormOkMessage::Place_Buttons(bool showCancel) {
-    const int w = Window_Width;
+    const int w = Notice_Width;
     BitBtnContinue->resize(BitBtnCancel->width(), Button_Height);
     BitBtnCancel->setVisible(showCancel);
     if (showCancel) {

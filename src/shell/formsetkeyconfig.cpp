@@ -1,5 +1,7 @@
 #include "formsetkeyconfig.h"
 
+#include "crycipher.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,13 +20,7 @@ constexpr int Button_Top = 96;
 // The same letters the common page lets a user put in a key, so every key that can be
 // set can also be typed here; "[" to "`" were always accepted and stay so.
 TestLit::TCharSet File_Key_Chars() {
-    return TestLit::TCharSet()
-        .With(' ')
-        .With_Range('0', '9')
-        .With_Range('A', 'z')
-        .With(0xA8)
-        .With(0xB8)
-        .With_Range(0xC0, 0xFF);
+    return TestLit::Input_Class_Chars(TestLit::TInputClass::TextSpace).With_Range('[', '`');
 }
 
 TFormDialogSetKeyConfig::TFormDialogSetKeyConfig(QWidget* parent)
@@ -36,7 +32,7 @@ TFormDialogSetKeyConfig::TFormDialogSetKeyConfig(QWidget* parent)
     setWindowTitle(QStringLiteral("Задайте ключ шифрования файла конфигурации"));
     EditKEYConfig->setEchoMode(QLineEdit::Password);
     TestLit::Set_Char_Filter(EditKEYConfig, File_Key_Chars(), true);
-    TestLit::Set_Max_Length(EditKEYConfig, 32);
+    TestLit::Set_Max_Length(EditKEYConfig, CryCipher::Cry_Key_Length);
     QPalette palette = StaticTextErrorKey->palette();
     palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
     StaticTextErrorKey->setPalette(palette);

@@ -1,6 +1,8 @@
 #include "modalform.h"
 
 #include <QCloseEvent>
+#include <QColor>
+#include <QLabel>
 #include <QPushButton>
 
 TModalForm::TModalForm(QWidget* parent) : QDialog(parent) {}
@@ -27,6 +29,18 @@ void TModalForm::Fill_Face(const QColor& colour) {
     QPalette face = palette();
     face.setColor(QPalette::Window, colour);
     setPalette(face);
+}
+
+void TModalForm::Fill_Notice_Face() {
+    Fill_Face(QColor(190, 240, 190));
+}
+
+QLabel* TModalForm::Make_Notice_Text(const QString& text) {
+    auto* label = new QLabel(text, this);
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
 }
 
 QString Display_Lines(const QString& text) {

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class QColor;
+class QLabel;
 class QPushButton;
 
 // Base of the program's small modal windows: Escape and the title-bar close box are kept
@@ -29,6 +30,12 @@ protected:
     QPushButton* Make_Button(const QString& caption, int result);
     // The window's face filled with its own colour (yellow errors, green notices).
     void Fill_Face(const QColor& colour);
+
+    // The notice windows (a notice or a question, not an error): their width, green face and
+    // centred, wrapped lines of plain text.
+    static constexpr int Notice_Width = 480;
+    void Fill_Notice_Face();
+    QLabel* Make_Notice_Text(const QString& text = {});
 };
 
 // Text for a label: CR, LF and CR LF all end a line.
