@@ -1,4 +1,5 @@
 #include "codec1251.h"
+#include "fifo.h"
 #include "log_files.h"
 #include "log_image.h"
 #include "processio.h"
@@ -6,8 +7,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -374,9 +373,10 @@ private Q_SLOTS:
         if (kind == u"folder") {
             QVERIFY(QDir(folder.Path()).mkdir(QStringLiteral("LOG2.TXT")));
         } else if (kind == u"fifo") {
-            if (QStandardPaths::findExecutable(QStringLiteral("mkfifo")).isEmpty())
-                QSKIP("no mkfifo here");
-            QCOMPARE(QProcess::execute(QStringLiteral("mkfifo"), {bad}), 0);
+#ifndef Q_OS_UNIX
+            QSKIP("no FIFO here");
+#endif
+            QVERIFY(Make_Fifo(bad));
         } else {
             folder.Write(2, QStringLiteral("secret\n"));
             QVERIFY(QFile::setPermissions(bad, QFileDevice::WriteOwner));

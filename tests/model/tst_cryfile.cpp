@@ -6,6 +6,7 @@
 #include "cryfile.h"
 #include "devicecatalogue.h"
 #include "devicescope.h"
+#include "fifo.h"
 #include "readcode.h"
 
 #include <QDir>
@@ -15,9 +16,6 @@
 
 #include <utility>
 
-#ifdef Q_OS_UNIX
-#include <sys/stat.h>
-#endif
 
 using namespace CryFile;
 using namespace Qt::StringLiterals;
@@ -219,7 +217,7 @@ private Q_SLOTS:
 #ifdef Q_OS_UNIX
         // A pipe with no writer would block a reader for good.
         const QString fifo = m_dir.filePath(QStringLiteral("pipe.cry"));
-        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QVERIFY(Make_Fifo(fifo));
         QCOMPARE(int(Load_Into(fifo, f.Key, out)), int(TReadCode::Open));
 #endif
         const TRead<QByteArray> bytes = Read_Cry_File(good);

@@ -26,7 +26,7 @@ QString Read_Text(const QString& path) {
 
 // The list of names as written: name and id of every line of the enumeration, in order. A
 // line the pattern does not read comes back as a name with id -1, so that no entry is missed.
-QList<std::pair<QString, int>> Named_Ids() {
+QList<std::pair<QString, int>> Read_Named_Ids() {
     const QString text = Read_Text(Source_Dir + u"/model/paramid.h"_s);
     const qsizetype open = text.indexOf(u"enum TParamId : quint8 {"_s);
     const qsizetype close = text.indexOf(u"};"_s, open);
@@ -39,6 +39,12 @@ QList<std::pair<QString, int>> Named_Ids() {
         names.append(m.hasMatch() ? std::pair{m.captured(1), m.captured(2).toInt()}
                                   : std::pair{line, -1});
     }
+    return names;
+}
+
+// Read once for the run.
+const QList<std::pair<QString, int>>& Named_Ids() {
+    static const QList<std::pair<QString, int>> names = Read_Named_Ids();
     return names;
 }
 

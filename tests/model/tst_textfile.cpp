@@ -1,10 +1,11 @@
 #include "devicecatalogue.h"
+#include "fifo.h"
+#include "nativepath.h"
 #include "readcode.h"
 #include "textfile.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -33,7 +34,7 @@ private Q_SLOTS:
         QVERIFY(Write(u"file.ini"_s, "oa-x\r\n"));
         QVERIFY(QDir(m_dir.path()).mkdir(u"folder.ini"_s));
 #ifndef Q_OS_WIN
-        QCOMPARE(QProcess::execute(u"mkfifo"_s, {Path(u"fifo.ini"_s)}), 0);
+        QVERIFY(Make_Fifo(Path(u"fifo.ini"_s)));
         QVERIFY(QFile::link(Path(u"file.ini"_s), Path(u"to_file.ini"_s)));
         QVERIFY(QFile::link(Path(u"fifo.ini"_s), Path(u"to_fifo.ini"_s)));
         QVERIFY(QFile::link(Path(u"nowhere.ini"_s), Path(u"dangling.ini"_s)));

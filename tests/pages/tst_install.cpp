@@ -140,9 +140,6 @@ private Q_SLOTS:
         QVERIFY(main.grab().save(out.filePath(QStringLiteral("main_loops_page.png"))));
     }
 
-    // The reader's library is loaded when the common page is first built for a model with
-    // keys (the first showing here), with the port of the settings, and not again in the run;
-    // it goes with the window.
     // Every help code the window, its pages (built for every model) and the settings dialog
     // ask for has a text.
     void everyHelpCodeAskedHasAText() {
@@ -176,6 +173,9 @@ private Q_SLOTS:
         QVERIFY2(codes.isEmpty(), qPrintable(u"no text for " + names.join(u',')));
     }
 
+    // The reader's library is loaded when the common page is first built for a model with
+    // keys (the first showing here), with the port of the settings, and not again in the run;
+    // it goes with the window.
     void readerLoadedOnceByThePages() {
         TOneWireScript script;
         auto program = m_fixture->Start(14, {}, Fake_Opener(script));
@@ -352,8 +352,6 @@ private Q_SLOTS:
             main.resize(Window_Size);
             main.show();
             Before_Switch(main);
-            qDebug() << "before switch sheet" << main.Tab_Sheet(id)->geometry() << "page"
-                     << (main.Is_Made(id) ? main.Page(id)->geometry() : QRect());
             main.pgc_PagesParam_MS->setCurrentIndex(page);
             [&] { QVERIFY(main.Is_Made(id)); }();
             Settle();

@@ -77,12 +77,6 @@ T_MainMenu& Menu(T_Program& program) {
     return *program.Main().findChild<T_MainMenu*>();
 }
 
-QAction* Model_Item(T_Program& program, int device) {
-    for (QAction* a : Menu(program).Model_Items->actions())
-        if (a->data().toInt() == device) return a;
-    return nullptr;
-}
-
 int Ticked_Model(T_Program& program) {
     for (QAction* a : Menu(program).Model_Items->actions())
         if (a->isChecked()) return a->data().toInt();
@@ -191,7 +185,7 @@ class TstUnsavedEdits final : public QObject {
             main.close();
             break;
         case rdModel:
-            Model_Item(program, Other_Model)->trigger();
+            Model_Item(Menu(program), Other_Model)->trigger();
             break;
         case rdOpen:
         case rdList:

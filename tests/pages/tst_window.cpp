@@ -3,6 +3,7 @@
 #include "page_common.h"
 #include "page_lan.h"
 #include "page_shleifs.h"
+#include "pagetable.h"
 #include "programfixture.h"
 #include "shleifsg.h"
 #include "testlit.h"
@@ -157,6 +158,9 @@ private Q_SLOTS:
         QFETCH(int, model);
         const auto program = m_fixture->Start(model);
         QVERIFY(Show(program->Main()));
+        // Pages after the first are made a loop turn at a time: make them all now.
+        for (const TPageInfo& info : Page_Table)
+            program->Main().Page(info.Id);
         int fields = 0;
         for (QLineEdit* edit : program->Main().findChildren<QLineEdit*>()) {
             const int limit = TestLit::Max_Length(edit);

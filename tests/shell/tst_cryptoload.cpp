@@ -6,6 +6,7 @@
 #include "comdeviceconfig.h"
 #include "cryptoload.h"
 #include "devicecatalogue.h"
+#include "fifo.h"
 #include "fileopen.h"
 #include "formdebug.h"
 #include "formerror.h"
@@ -21,7 +22,6 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -266,7 +266,7 @@ private Q_SLOTS:
 #ifdef Q_OS_WIN
             QSKIP("no FIFO on Windows");
 #else
-            QCOMPARE(QProcess::execute(u"mkfifo"_s, {path}), 0);
+            QVERIFY(Make_Fifo(path));
 #endif
         } else if (fault == u"folder") {
             QVERIFY(QDir(m_dir.path()).mkdir(QFileInfo(path).fileName()));

@@ -5,6 +5,7 @@
 #include "codec1251.h"
 #include "comdeviceconfig.h"
 #include "devicecatalogue.h"
+#include "fifo.h"
 #include "filelist.h"
 #include "fileopen.h"
 #include "formdebug.h"
@@ -13,6 +14,7 @@
 #include "formsetkeyconfig.h"
 #include "help.h"
 #include "mainmenu.h"
+#include "nativepath.h"
 #include "parampage.h"
 #include "program.h"
 #include "regdevice.h"
@@ -37,9 +39,6 @@
 #include <filesystem>
 #include <fstream>
 
-#ifdef Q_OS_UNIX
-#include <sys/stat.h>
-#endif
 
 using namespace u_DevCommand_Base;
 using namespace FileList;
@@ -169,9 +168,6 @@ private Q_SLOTS:
         QCOMPARE(Format_Ident(ident), shown);
     }
 
-    // Twelve plain files: nine examined at once, the rest by the timer; the tick that
-    // reaches the last row stops it. Listing touches neither the raw text, the model,
-    // the settings nor the pages.
     // Nothing shows the list before "Открыть" in list mode: it is made then, as it was made
     // at start before (columns, hint, headers), and only once.
     void listMadeAtItsFirstShowing() {
@@ -204,6 +200,9 @@ private Q_SLOTS:
         QCOMPARE(list.LabelPozList->text(), QStringLiteral("1 из 1"));
     }
 
+    // Twelve plain files: nine examined at once, the rest by the timer; the tick that
+    // reaches the last row stops it. Listing touches neither the raw text, the model,
+    // the settings nor the pages.
     void twelvePlainFiles() {
         QTemporaryDir folder;
         for (int n = 1; n <= 12; ++n)
@@ -336,7 +335,7 @@ private Q_SLOTS:
             QVERIFY(Write(folder.filePath(QStringLiteral("b%1.ini").arg(n)), "\x01"));
 #ifdef Q_OS_UNIX
         // A pipe is never opened: it would block the list for good.
-        QCOMPARE(::mkfifo(QFile::encodeName(folder.filePath(QStringLiteral("pipe.ini"))), 0600), 0);
+        QVERIFY(Make_Fifo(folder.filePath(QStringLiteral("pipe.ini"))));
 #endif
         const auto program = Start(14, folder.path());
         QVERIFY(Show_Exposed(program->Main()));

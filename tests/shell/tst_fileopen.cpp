@@ -3,6 +3,7 @@
 #include "codec1251.h"
 #include "comdeviceconfig.h"
 #include "devicecatalogue.h"
+#include "fifo.h"
 #include "fileopen.h"
 #include "formdebug.h"
 #include "formerror.h"
@@ -27,7 +28,6 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTabWidget>
@@ -148,7 +148,7 @@ private:
 #ifndef Q_OS_WIN
         const QString fifo = m_dir.filePath(QStringLiteral("fifo.ini"));
         if (!QFileInfo::exists(fifo))
-            QCOMPARE(QProcess::execute(QStringLiteral("mkfifo"), {fifo}), 0);
+            QVERIFY(Make_Fifo(fifo));
         QFile::link(fifo, m_dir.filePath(QStringLiteral("to_fifo.ini")));
         QFile::link(m_dir.filePath(QStringLiteral("nowhere.ini")),
                     m_dir.filePath(QStringLiteral("dangling.ini")));

@@ -2,6 +2,7 @@
 #include "devicecatalogue.h"
 #include "devicescope.h"
 #include "fakeonewire.h"
+#include "fifo.h"
 #include "keyreader.h"
 #include "keysg.h"
 #include "maskededits.h"
@@ -10,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLibrary>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -292,7 +292,7 @@ private Q_SLOTS:
 #ifdef Q_OS_WIN
             QSKIP("FIFOs are made only on Linux");
 #endif
-            QCOMPARE(QProcess::execute(QStringLiteral("mkfifo"), {fifo}), 0);
+            QVERIFY(Make_Fifo(fifo));
             QVERIFY(kind == QStringLiteral("link") ? QFile::link(fifo, path)
                                                    : QFile::rename(fifo, path));
         }

@@ -55,12 +55,6 @@ QList<QAction*> Checked(const T_MainMenu& menu) {
     return checked;
 }
 
-QAction* Model_Item(const T_MainMenu& menu, int device) {
-    for (QAction* a : menu.Model_Items->actions())
-        if (a->data().toInt() == device) return a;
-    return nullptr;
-}
-
 // Stands in for the user at every modal window: notes each window and closes it.
 struct TUser {
     QStringList Seen;

@@ -30,7 +30,7 @@ inline TSet256 Set_Of(std::initializer_list<int> members) {
 inline void Slot(T_ComDevice_Config& doc, int slot, qint32 type, qint32 count, qint32 start) {
     const auto at = static_cast<std::size_t>(slot - 1);
     doc.Entries(ParamId::EXT_Type).at(at).Value1 = type;
-    T_ComDevice& block = doc.Entries(type == 4 ? 41 : 38).at(at);
+    T_ComDevice& block = doc.Entries(type == 4 ? ParamId::EXT_Reles : ParamId::EXT_Shleifs).at(at);
     block.Value1 = count;
     block.Value2 = start;
 }

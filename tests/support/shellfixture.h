@@ -2,10 +2,13 @@
 
 #include "formerror.h"
 #include "formmain.h"
+#include "mainmenu.h"
 #include "modal.h"
 #include "pagetable.h"
 #include "parampage.h"
 
+#include <QAction>
+#include <QActionGroup>
 #include <QByteArray>
 #include <QDialog>
 #include <QFile>
@@ -51,6 +54,13 @@ inline void Install_Log_Pages(TFormMain& main, QStringList& log, const QString& 
 }
 
 // A configuration file of the open tests' fixtures.
+// The item of the model menu that picks device; null when the menu has none.
+inline QAction* Model_Item(const T_MainMenu& menu, int device) {
+    for (QAction* a : menu.Model_Items->actions())
+        if (a->data().toInt() == device) return a;
+    return nullptr;
+}
+
 inline QString Open_Fixture(const char* name) {
     return QStringLiteral(VELMORA_TEST_DATA "/open/") + QString::fromLatin1(name);
 }

@@ -32,7 +32,7 @@ Fail() {
     failures=$((failures + 1))
 }
 
-# Case NAME UID OWNER MISSING SUDO(yes/no) SUDO_USER [env...]: runs "setup.sh run" with the
+# Given NAME UID OWNER MISSING SUDO(yes/no) SUDO_USER [env...]: runs "setup.sh run" with the
 # stubs; the calls made are in $calls, the output in $output.
 Given() {
     current=$1
