@@ -5,6 +5,7 @@
 #include "forms.h"
 #include "help.h"
 #include "hints.h"
+#include "pagekeys.h"
 #include "parampage.h"
 #include "paramschema.h"
 #include "regdevice.h"
@@ -134,6 +135,7 @@ void TFormMain::Build_Pages() {
     layout->addWidget(pgc_PagesParam_MS);
     // A narrow screen scrolls the tab row rather than widen the window past its edge.
     pgc_PagesParam_MS->setUsesScrollButtons(true);
+    Page_Keys::Install(*pgc_PagesParam_MS, *pnl_PagesParam_MS);
     for (const TPageInfo& info : Page_Table) {
         auto* sheet = new QWidget(pgc_PagesParam_MS);
         sheet->setObjectName(info.Sheet_Name.toString());
