@@ -174,26 +174,26 @@ void WriteUnpadded(const T_ComDevice_Config& doc, Sink& out, const TParamImage& 
 template <class Sink>
 void WriteParam(const T_ComDevice_Config& doc, Sink& out, const TParamImage& row) {
     switch (row.Id) {
-    case 3:
+    case ParamId::Device_Type:
         WriteDeviceType(doc, out, row);
         break;
-    case 5:
+    case ParamId::File_Key:
         WriteFileKeys(doc, out, row);
         break;
-    case 12:
+    case ParamId::Balance:
         WriteBalance(doc, out, row);
         break;
-    case 38:
-    case 39:
-    case 40:
-    case 41:
+    case ParamId::EXT_Shleifs:
+    case ParamId::EXT_Part:
+    case ParamId::EXT_KbdMode:
+    case ParamId::EXT_Reles:
         WriteExpanderDetail(doc, out, row);
         break;
-    case 68:
+    case ParamId::Keys:
         WriteKeys(doc, out, row);
         break;
-    case 96:
-    case 97:
+    case ParamId::WiFi_Name:
+    case ParamId::WiFi_Pass:
         WriteUnpadded(doc, out, row);
         break;
     default:

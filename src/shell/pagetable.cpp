@@ -54,6 +54,12 @@ constexpr auto UnLoad_Rows = std::to_array<TPageId>({
 });
 // clang-format on
 
+// The pages the unload passes by, each with its reason.
+constexpr auto Not_UnLoaded_Rows = std::to_array<TPageId>({
+    Parts, // its cells are stored as they are edited
+    Logs,  // nothing of it is in the document
+});
+
 constexpr bool Rows_In_Id_Order() {
     for (std::size_t i = 0; i < Page_Rows.size(); ++i)
         if (static_cast<std::size_t>(Page_Rows[i].Id) != i) return false;
@@ -67,17 +73,27 @@ template <std::size_t N> constexpr bool Each_Page_Once(const std::array<TPageId,
     return true;
 }
 
-template <std::size_t N> constexpr bool Holds(const std::array<TPageId, N>& order, TPageId page) {
-    for (const TPageId id : order)
-        if (id == page) return true;
-    return false;
+template <std::size_t N, std::size_t M>
+constexpr bool Each_Page_Once(const std::array<TPageId, N>& one,
+                              const std::array<TPageId, M>& other) {
+    std::array<TPageId, N + M> both{};
+    for (std::size_t i = 0; i < N; ++i)
+        both[i] = one[i];
+    for (std::size_t i = 0; i < M; ++i)
+        both[N + i] = other[i];
+    return Each_Page_Once(both);
 }
 
-static_assert(Page_Rows.size() == PageCount && Rows_In_Id_Order());
-static_assert(Create_Rows.size() == PageCount && Each_Page_Once(Create_Rows));
-static_assert(Redraw_Rows.size() == PageCount && Each_Page_Once(Redraw_Rows));
-static_assert(UnLoad_Rows.size() == PageCount - 2 && Each_Page_Once(UnLoad_Rows) &&
-              !Holds(UnLoad_Rows, Parts) && !Holds(UnLoad_Rows, Logs));
+static_assert(Page_Rows.size() == PageCount && Rows_In_Id_Order(),
+              "Page_Rows holds one row per page, in the order of TPageId");
+static_assert(Create_Rows.size() == PageCount && Each_Page_Once(Create_Rows),
+              "Create_Rows names every page once");
+static_assert(Redraw_Rows.size() == PageCount && Each_Page_Once(Redraw_Rows),
+              "Redraw_Rows names every page once");
+static_assert(UnLoad_Rows.size() + Not_UnLoaded_Rows.size() == PageCount &&
+                  Each_Page_Once(UnLoad_Rows, Not_UnLoaded_Rows),
+              "A page is unloaded (UnLoad_Rows) or named in Not_UnLoaded_Rows with the reason "
+              "the unload passes it by: a page missing from both, or in both, stops here");
 
 } // namespace
 

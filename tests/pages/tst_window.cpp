@@ -21,6 +21,7 @@
 #include <QTest>
 
 using namespace u_DevCommand_Base;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -73,22 +74,39 @@ private Q_SLOTS:
     }
     void cleanupTestCase() { m_fixture.reset(); }
 
+    void tabOrderOfTheLoopsPage_data() {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QStringList>("page");
+        // One exit delay for all partitions: its field closes the page.
+        QTest::newRow("14") << 14
+                            << QStringList{u"SG_Shleifs"_s, u"CB_Shleif_AlarmRepeat"_s,
+                                           u"CB_Shleif_EnterEnable"_s, u"E_Shleif_ExitDelay"_s};
+        // Expanders, loops bound to partitions and the partitions' own exit delays: the
+        // switch over the table comes first, and no exit delay is on the page.
+        QTest::newRow("17") << 17
+                            << QStringList{u"cb_Shleifs_Empty"_s, u"SG_Shleifs"_s,
+                                           u"CB_Shleif_AlarmRepeat"_s, u"CB_Shleif_EnterEnable"_s};
+    }
+
     // On the loops page Tab goes from the tab row down the page and along the buttons.
     void tabOrderOfTheLoopsPage() {
-        const auto program = m_fixture->Start(14);
+        QFETCH(int, model);
+        QFETCH(QStringList, page);
+        const auto program = m_fixture->Start(model);
         TFormMain& main = program->Main();
         QVERIFY(Show(main));
-        main.pgc_PagesParam_MS->setCurrentIndex(static_cast<int>(TPageId::Shleifs));
-        auto* page = static_cast<TPageShleifs*>(main.Page(TPageId::Shleifs));
-        QList<QWidget*> expected = {main.pgc_PagesParam_MS->tabBar(), page->SG_Shleifs()};
-        for (QWidget* w : {static_cast<QWidget*>(page->CB_Shleif_AlarmRepeat),
-                           static_cast<QWidget*>(page->CB_Shleif_EnterEnable),
-                           static_cast<QWidget*>(page->E_Shleif_ExitDelay)})
-            if (w->isVisible()) expected << w;
+        QTabWidget* tabs = main.pgc_PagesParam_MS;
+        tabs->setCurrentIndex(static_cast<int>(TPageId::Shleifs));
+        QList<QWidget*> expected = {tabs->tabBar()};
+        for (const QString& name : page) {
+            auto* w = tabs->currentWidget()->findChild<QWidget*>(name);
+            QVERIFY2(w != nullptr && w->isVisible(), qPrintable(name));
+            expected << w;
+        }
         expected << Buttons(main);
         QCOMPARE(main.Tab_Chain(), expected);
-        page->SG_Shleifs()->setFocus();
-        for (qsizetype i = 2; i < expected.size(); ++i) {
+        tabs->tabBar()->setFocus();
+        for (qsizetype i = 1; i < expected.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), expected[i]);
         }
