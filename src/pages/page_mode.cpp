@@ -179,7 +179,8 @@ void TPageMode::Bind_Fields() {
     Bind_Check(Mode_LockNoIP.Edit, &Doc::Get_Mode_LockNoIP, &Doc::Set_Mode_LockNoIP);
     if (Model_Has(ParamId::RadioKTS))
         Bind_Check(Mode_RadioKTS.Edit, &Doc::Get_Mode_RadioKTS, &Doc::Set_Mode_RadioKTS);
-    Bind_Check(Mode_LogEnable.Edit, &Doc::Get_Mode_LogEnable, &Doc::Set_Mode_LogEnable);
+    if (Model_Has(ParamId::LogEnable))
+        Bind_Check(Mode_LogEnable.Edit, &Doc::Get_Mode_LogEnable, &Doc::Set_Mode_LogEnable);
     // Drawn on models with Ethernet, written on models with the main channel; the setter
     // ignores a model without it.
     if (Model_Has(ParamId::LAN) || Model_Has(ParamId::MasterIP))
@@ -267,7 +268,7 @@ int TPageMode::Create_Mode_Common(bool Show, int Top, int Width) {
     return Build_Group(GB_Mode_Common, Show, Top, Width, [this](int) {
         TRowStack stack = TRowStack::Column(Caption_Column(
             Mode_Accel, Mode_MasterIP, Mode_PowerOffMode, Mode_RuleSMS, Mode_TimeGSMOff));
-        stack.Add(Mode_LogEnable);
+        stack.Add(Mode_LogEnable, Model_Has(ParamId::LogEnable));
         stack.Add(Mode_Accel, Model_Has(ParamId::Accel));
         stack.Add(Mode_MasterIP, Model_Has(ParamId::PK4) && Model_Has(ParamId::MasterIP));
         stack.Add(Mode_PowerOffMode, Model_Has(ParamId::PowerOffMode));

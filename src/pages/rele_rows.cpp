@@ -8,6 +8,8 @@
 #include "paramschema.h"
 #include "rele.h"
 
+#include <algorithm>
+
 using namespace u_DevCommand_Base;
 
 namespace {
@@ -102,7 +104,9 @@ QString Header_Time() {
 }
 
 bool Save_Type(T_ComDevice_Config& doc, qint32 N, int imageRow, std::vector<qint32>* Changed_Keys) {
-    if (imageRow <= 0) return false;
+    // Row 0 is no mode on most models, but the nameless first mode of the 18 kHz panels.
+    const std::vector<int> offered = Type_Rows();
+    if (std::ranges::find(offered, imageRow) == offered.end()) return false;
     const int old = Mode_Row(doc, N);
     bool changed = doc.Set_Rele_Type_All(N, Rele::Get_Value(imageRow));
     if (old == RowPulse && imageRow != RowPulse) Drop_From_Pulse_Keys(doc, N, Changed_Keys);

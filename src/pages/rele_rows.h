@@ -63,8 +63,9 @@ QString Header_Label();
 QString Header_Time();
 
 // The savers: each writes output N and what depends on it; true when the document changed.
-// A new mode: the time and partitions it allows. Leaving "ИМПУЛЬС" takes N out of the relay
-// lists of the pulse keys; Changed_Keys receives the keys whose list changed.
+// A new mode, one of the rows the mode list offers: the time and partitions it allows.
+// Leaving "ИМПУЛЬС" takes N out of the relay lists of the pulse keys; Changed_Keys receives
+// the keys whose list changed.
 bool Save_Type(T_ComDevice_Config& doc, qint32 N, int imageRow,
                std::vector<qint32>* Changed_Keys = nullptr);
 bool Save_Delay(T_ComDevice_Config& doc, qint32 N, qint32 seconds);

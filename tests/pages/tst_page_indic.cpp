@@ -280,6 +280,27 @@ private Q_SLOTS:
         QTRY_VERIFY(Grid()->hasFocus());
     }
 
+    void sirenaCellGreyedWithoutPartitions_data() {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("3, four partitions") << 3 << true;
+        QTest::newRow("30, eight partitions") << 30 << true;
+        QTest::newRow("29, no partitions") << 29 << false;
+    }
+    // A model whose siren has no partition to choose shows its cell greyed, not as a field
+    // that takes nothing; it greys with its caption and comes back with the partitions.
+    void sirenaCellGreyedWithoutPartitions() {
+        QFETCH(int, model);
+        QFETCH(bool, enabled);
+        QVERIFY(m_page.Open(static_cast<quint8>(model)));
+        QVERIFY(Grid()->isVisible());
+        QCOMPARE(Grid()->isEnabled(), enabled);
+        QCOMPARE(P().Indic_Sirena_Parts.Caption->isEnabled(), enabled);
+        m_page.Rebuild(7);
+        QVERIFY(Grid()->isEnabled());
+        QVERIFY(P().Indic_Sirena_Parts.Caption->isEnabled());
+    }
+
     // A model without partitions keeps the siren's list of its file: no editor opens, and
     // neither redraw, unload nor the saved text lose it.
     void sirenaListWithoutPartitionsSurvives() {

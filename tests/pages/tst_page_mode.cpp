@@ -105,6 +105,31 @@ private Q_SLOTS:
         m_page.Grab(u"mode_%1.png"_s.arg(model));
     }
 
+    void logFileRowOnlyWithItsParameter_data() {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("2") << 2 << true;
+        QTest::newRow("14") << 14 << true;
+        QTest::newRow("26") << 26 << true;
+        // No "lf" in their schema: a tick there would never reach the file.
+        QTest::newRow("12 without the LOG file") << 12 << false;
+        QTest::newRow("29 without the LOG file") << 29 << false;
+        QTest::newRow("30 without the LOG file") << 30 << false;
+        QTest::newRow("31 without the LOG file") << 31 << false;
+    }
+    // The LOG-file box is offered only where the model keeps the LOG file; its group still
+    // shows the rows it has, whichever page it stands on.
+    void logFileRowOnlyWithItsParameter() {
+        QFETCH(int, model);
+        QFETCH(bool, shown);
+        QVERIFY(m_page.Open(static_cast<quint8>(model)));
+        const TPageMode& p = *m_page.P;
+        QCOMPARE(p.Mode_LogEnable.Edit->isVisibleTo(p.GB_Mode_Common), shown);
+        QVERIFY(p.GB_Mode_Common->isVisibleTo(p.GB_Mode_Common->parentWidget()));
+        QVERIFY(p.Mode_PowerOffMode.Edit->isVisibleTo(p.GB_Mode_Common) ||
+                p.Mode_RuleSMS.Edit->isVisibleTo(p.GB_Mode_Common));
+    }
+
     // The 18 kHz models caption the arming box with the transmitter's name.
     void armingCaptionOf18kHzModels() {
         QVERIFY(m_page.Open(30));

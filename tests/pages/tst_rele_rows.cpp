@@ -59,6 +59,8 @@ private Q_SLOTS:
             << 5 << 2 << TSet256() << 4 << Set_Of({1}) << 90 << u"90"_s << check;
         QTest::newRow("partitions past the model's count are not kept")
             << 5 << 3 << Set_Of({3, 7}) << 5 << Set_Of({3}) << 90 << u"90"_s << check;
+        QTest::newRow("18 kHz panel: the nameless first mode")
+            << 30 << 4 << Set_Of({2}) << 0 << Set_Of({2}) << 90 << u"90"_s << check;
         QTest::newRow("no partitions: the lists stay as read")
             << 29 << 3 << Set_Of({1, 3}) << 4 << Set_Of({1, 3}) << 90 << u"90"_s << none;
         QTest::newRow("no partitions: a lock leaves them too")
@@ -91,6 +93,31 @@ private Q_SLOTS:
         QCOMPARE(row.Time.Editable, !timeCell.isEmpty());
         QCOMPARE(static_cast<int>(row.Parts_Editor), editor);
         QCOMPARE(row.Type.Text, Rele::Get_Text(to));
+    }
+
+    void onlyOfferedModesAreStored_data() {
+        QTest::addColumn<int>("device");
+        QTest::addColumn<int>("imageRow");
+        QTest::addColumn<bool>("stored");
+        // The 18 kHz panels list the nameless mode first; choosing it stores its value.
+        QTest::newRow("29, the nameless mode") << 29 << 0 << true;
+        QTest::newRow("31, the nameless mode") << 31 << 0 << true;
+        QTest::newRow("5, lock") << 5 << RowLock << true;
+        // Row 0 is no mode of the others, nor a row past the table or one not on the list.
+        QTest::newRow("5, row 0") << 5 << 0 << false;
+        QTest::newRow("5, past the table") << 5 << 99 << false;
+        QTest::newRow("2, pulse is not offered") << 2 << RowPulse << false;
+        QTest::newRow("12, the 18 kHz panels' nameless mode") << 12 << 0 << false;
+    }
+    void onlyOfferedModesAreStored() {
+        QFETCH(int, device);
+        QFETCH(int, imageRow);
+        QFETCH(bool, stored);
+        auto doc = Document(static_cast<quint8>(device));
+        doc->Set_Rele_Type(1, Mode(5));
+        const qint32 before = doc->Get_Rele_Type(1);
+        QCOMPARE(Save_Type(*doc, 1, imageRow), stored);
+        QCOMPARE(doc->Get_Rele_Type(1), stored ? Mode(imageRow) : before);
     }
 
     void timeAndPartitionSavers() {
