@@ -362,6 +362,7 @@ void TFormMain::Redraw_All() {
 }
 
 void TFormMain::UnLoad_All() {
+    Close_Popups();
     for (const TPageId id : m_makeOrder)
         Make(id);
     const TWalk walk(*this);

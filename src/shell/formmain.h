@@ -63,7 +63,8 @@ public:
     // Create_, hidden tab or not (a page may build onto another page's tab).
     void Create_All();
     void Redraw_All();
-    // Makes the pages not made yet first: what they would store is part of the document.
+    // Closes an open pop-up editor and makes the pages not made yet first: what they hold is
+    // part of the document.
     void UnLoad_All();
     // Shows the page when its tab is shown and focuses Control when the user could reach it.
     void GotoItem(TPageId page, QWidget* Control);
