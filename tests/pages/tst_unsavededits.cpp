@@ -749,6 +749,54 @@ private Q_SLOTS:
         QVERIFY(main.isVisible());
         QCOMPARE(Password(main)->text(), Typed);
     }
+
+    void aFixAskedBehindTheListLandsOnThePages_data() {
+        QTest::addColumn<TRoad>("road");
+        QTest::newRow("close") << rdClose;
+        QTest::newRow("session end") << rdSession;
+    }
+
+    // The file list is on screen over edits the check refuses; "Сохранить" of the question
+    // runs the check, and its "Исправить" leaves the list as "Отменить" does and lands on the
+    // faulty field, in sight and focused.
+    void aFixAskedBehindTheListLandsOnThePages() {
+        QFETCH(TRoad, road);
+        const auto program = Start(Model, m_files.path(), Validation::Check_All);
+        QVERIFY(program);
+        TFormMain& main = program->Main();
+        QApplication::setActiveWindow(&main);
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        main.pgc_PagesParam_MS->setCurrentIndex(static_cast<int>(TPageId::Common));
+        QLineEdit* field = Password(main);
+        QTest::mouseClick(field, Qt::LeftButton);
+        field->selectAll();
+        Type_Text(field, u"123"_s); // too short: the check refuses it
+        TUser user;
+        user.Answer = Modal::mrNo;
+        const Modal::THookScope hook(user.Hook());
+        QTest::mouseClick(main.B_Open, Qt::LeftButton);
+        auto* list = main.findChild<T_FileList*>();
+        QVERIFY(list != nullptr && list->isVisible());
+        QVERIFY(!main.pnl_PagesParam_MS->isVisible());
+        // The fix brings its own page up, whichever was current.
+        main.pgc_PagesParam_MS->setCurrentIndex(static_cast<int>(TPageId::Keys));
+
+        user.Seen.clear();
+        user.Answer = Modal::mrYes;
+        user.Error_Answer = Modal::mrFix;
+        QVERIFY(!Take_Command(*program, road));
+        QCOMPARE(user.Seen, QStringList({u"TFormAskSave"_s, u"TFormErrorMessage"_s}));
+        QVERIFY(main.isVisible());
+        QVERIFY(!list->isVisible());
+        QVERIFY(!list->TimerTestListConfig->isActive());
+        QVERIFY(main.pnl_PagesParam_MS->isVisible());
+        QVERIFY(main.pnl_ButtonMain->isVisible());
+        QVERIFY(!main.pnl_ButtonOpen->isVisible());
+        QVERIFY(Menu(*program).mnu1_File->menuAction()->isVisible());
+        QCOMPARE(main.pgc_PagesParam_MS->currentIndex(), static_cast<int>(TPageId::Common));
+        QTRY_VERIFY(field->hasFocus());
+        QCOMPARE(field->text(), u"123"_s);
+    }
 };
 
 QTEST_MAIN(TstUnsavedEdits)
