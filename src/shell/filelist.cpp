@@ -340,6 +340,10 @@ T_FileList& Install_File_List(TFormMain& main, T_ComDevice_Config& probe, T_File
                               T_MainMenu* menu) {
     auto* list = new T_FileList(main, probe, opener, menu);
     main.Add_Work_Panel(list);
+    // A fix of the check (a save asked while the list is up) must land in sight.
+    QObject::connect(&main, &TFormMain::Pages_Wanted, list, [list] {
+        if (!list->isHidden()) list->B_CancelOpenListClick();
+    });
     opener.Hooks().OpenFileList = [list] { list->Show_List(); };
     return *list;
 }

@@ -241,7 +241,9 @@ bool T_FileSave::Write_To_Device(const QString& root) {
     return true;
 }
 
+// An editor left open is closed before the question, as the click on the button closes it.
 void T_FileSave::B_DefaultClick() {
+    Close_Popups();
     const int answer = Forms::Show_Notice(
         QStringLiteral("Вы хотите \"сбросить\" настройки в значение \"по-умолчанию\"?"),
         QStringLiteral("(все введённые значения параметров будут потеряны)"), 2, 3, true);

@@ -351,6 +351,7 @@ void TFormMain::GotoItem(TPageId page, QWidget* Control) {
     // A hidden page is never made current, and only a control the user could reach
     // takes the focus.
     if (!pgc_PagesParam_MS->isTabVisible(Index(page))) return;
+    if (pnl_PagesParam_MS->isHidden()) Q_EMIT Pages_Wanted();
     pgc_PagesParam_MS->setCurrentIndex(Index(page));
     if (Control != nullptr && Control->isEnabled() && Control->isVisibleTo(this))
         Control->setFocus(Qt::OtherFocusReason);
@@ -364,6 +365,7 @@ void TFormMain::Redraw_All() {
 }
 
 void TFormMain::UnLoad_All() {
+    Close_Popups();
     for (const TPageId id : m_makeOrder)
         Make(id);
     const TWalk walk(*this);

@@ -63,9 +63,11 @@ public:
     // Create_, hidden tab or not (a page may build onto another page's tab).
     void Create_All();
     void Redraw_All();
-    // Makes the pages not made yet first: what they would store is part of the document.
+    // Closes an open pop-up editor and makes the pages not made yet first: what they hold is
+    // part of the document.
     void UnLoad_All();
-    // Shows the page when its tab is shown and focuses Control when the user could reach it.
+    // Shows the page when its tab is shown and focuses Control when the user could reach it;
+    // a panel in the pages' place (the file list) is asked to make way first.
     void GotoItem(TPageId page, QWidget* Control);
     void Param_Visible(bool show);
     int ModeIs() const { return 1; }
@@ -92,6 +94,11 @@ public:
     // allows; never less than the pages need (the least size the window keeps).
     static QSize Start_Size(QSize need, QSize want, QSize room);
 
+Q_SIGNALS:
+    // A page is to be shown where a work panel holds the pages' place: the panel makes way.
+    void Pages_Wanted();
+
+public:
     QWidget* const pnl_PagesParam_MS;
     QTabWidget* const pgc_PagesParam_MS;
     QLabel* const StaticTextStatus;

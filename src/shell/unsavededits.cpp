@@ -7,9 +7,12 @@
 #include "formmain.h"
 #include "modal.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
 #include <QMouseEvent>
+#if QT_CONFIG(sessionmanager)
+#include <QSessionManager>
+#endif
 
 using namespace u_DevCommand_Base;
 
@@ -107,6 +110,7 @@ bool T_UnsavedEdits::May_Discard() {
 }
 
 bool May_Discard_Edits(TFormMain& main) {
+    Close_Popups();
     T_UnsavedEdits* edits = T_UnsavedEdits::Of(main);
     return edits == nullptr || edits->May_Discard();
 }
@@ -115,6 +119,45 @@ void Mark_Unchanged(TFormMain& main) {
     if (T_UnsavedEdits* edits = T_UnsavedEdits::Of(main)) edits->Mark_Unchanged();
 }
 
+// Qt closes a pop-up on a click outside it; a command that comes without one (the window
+// system's close, the session's end, a key) closes it here the same way. A pop-up that stays
+// open after its close ends the walk rather than loop on it.
+void Close_Popups() {
+    for (QWidget* popup = QApplication::activePopupWidget(); popup != nullptr;) {
+        if (!popup->close()) return;
+        QWidget* next = QApplication::activePopupWidget();
+        if (next == popup) return;
+        popup = next;
+    }
+}
+
+bool May_End_Session(TFormMain& main, bool mayAsk) {
+    return !mayAsk || May_Discard_Edits(main);
+}
+
+namespace {
+
+// Qt 6 tells the end of the session only through this request: no close reaches the window.
+void Follow_Session(TFormMain& main, QObject& context) {
+#if QT_CONFIG(sessionmanager)
+    if (qGuiApp == nullptr) return;
+    QObject::connect(qGuiApp, &QGuiApplication::commitDataRequest, &context,
+                     [&main](QSessionManager& manager) {
+                         const bool mayAsk = manager.allowsInteraction();
+                         const bool mayEnd = May_End_Session(main, mayAsk);
+                         if (mayAsk) manager.release();
+                         if (!mayEnd) manager.cancel();
+                     });
+#else
+    Q_UNUSED(main);
+    Q_UNUSED(context);
+#endif
+}
+
+} // namespace
+
 T_UnsavedEdits& Install_Unsaved_Edits(TFormMain& main, T_FileSave& save) {
-    return *new T_UnsavedEdits(main, [&save] { return save.B_SaveClick(); });
+    auto* edits = new T_UnsavedEdits(main, [&save] { return save.B_SaveClick(); });
+    Follow_Session(main, *edits);
+    return *edits;
 }

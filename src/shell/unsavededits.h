@@ -55,9 +55,21 @@ private:
     quint8 m_device = 0;
 };
 
-// What the commands call: without a keeper nothing is asked and nothing kept.
+// What the commands call: without a keeper nothing is asked and nothing kept. The open
+// pop-up editor is closed before anything is asked.
 bool May_Discard_Edits(TFormMain& main);
 void Mark_Unchanged(TFormMain& main);
+
+// Closes the open pop-up windows (a table's cell editor, the check list laid over a field, a
+// combo box's list), the top one first, as a click outside each would: a masked edit and a
+// check list keep what they hold, a list drops a choice not confirmed. Every command that
+// unloads the pages or throws the document away does this first, so the edit still open is
+// part of what it saves, prints or asks about.
+void Close_Popups();
+
+// The session is ending: asked as a close is, when the session lets the program ask at all.
+// False asks the session not to end.
+bool May_End_Session(TFormMain& main, bool mayAsk);
 
 // Makes the window's keeper; its "Сохранить" is the save command's.
 T_UnsavedEdits& Install_Unsaved_Edits(TFormMain& main, T_FileSave& save);

@@ -4,13 +4,22 @@
 #include "devicescope.h"
 #include "filelist.h"
 #include "formasksave.h"
+#include "formerror.h"
 #include "formlogicaldisks.h"
 #include "formok.h"
+#include "griddriver.h"
+#include "key_rows.h"
+#include "keysg.h"
 #include "mainmenu.h"
 #include "modal.h"
+#include "page_indic.h"
+#include "page_keys.h"
+#include "page_shleifs.h"
 #include "programfixture.h"
 #include "regdevice.h"
 #include "shellfixture.h"
+#include "shleifs_rows.h"
+#include "shleifsg.h"
 #include "unsavededits.h"
 #include "validation_ui.h"
 #include "volumes.h"
@@ -22,6 +31,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -35,7 +45,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-enum TRoad { rdClose, rdModel, rdOpen, rdList, rdCreate };
+enum TRoad { rdClose, rdModel, rdOpen, rdList, rdCreate, rdSession, rdSave, rdDevice, rdPrint };
 
 constexpr quint8 Model = 14;       // 6889
 constexpr quint8 Other_Model = 29; // 18 kHz 4
@@ -44,17 +54,23 @@ const QString Typed = u"73915"_s;
 // Stands in for the user at every modal window: notes each one by its class, answers the
 // question as told, the open dialog with File and the save dialog with Save_To (none:
 // cancelled), picks the offered disk, goes on at the program's other windows (the reset
-// question: "Продолжить") and cancels the print dialog.
+// question: "Продолжить"; the error window: Error_Answer) and cancels the print dialog. Note,
+// when given, tells what the user sees as each window comes up.
 struct TUser {
     QStringList Seen;
+    QStringList Noted;
     int Answer = Modal::mrCancel;
+    int Error_Answer = Modal::mrOk;
     QString File;
     QString Save_To;
+    std::function<QString()> Note;
 
     Modal::THook Hook() {
         return [this](QDialog& dialog) {
             Seen << QString::fromLatin1(dialog.metaObject()->className());
+            if (Note) Noted << Seen.last() + u": "_s + Note();
             if (qobject_cast<TFormAskSave*>(&dialog)) return Answer;
+            if (qobject_cast<TFormErrorMessage*>(&dialog)) return Error_Answer;
             if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
                 const QString chosen =
                     files->acceptMode() == QFileDialog::AcceptOpen ? File : Save_To;
@@ -141,9 +157,93 @@ bool Write_Defaults(int model, const QString& path) {
     return Analyz::Render_Config_File(doc, bytes) && Write_File(path, bytes);
 }
 
+// The editors a road may find open, each with a change in it: a masked edit (a loop's delay),
+// a list (a loop's type), a check list (a key's partitions) and the indication page's list of
+// the siren's partitions laid over its field.
+enum TEditor { edDelay, edType, edKeyParts, edSirena };
+
+const QString Typed_Delay = u"77"_s;
+
+TPageId Page_Of(TEditor editor) {
+    switch (editor) {
+    case edKeyParts:
+        return TPageId::Keys;
+    case edSirena:
+        return TPageId::Indic;
+    default:
+        return TPageId::Shleifs;
+    }
+}
+
+TEditSG* Grid_Of(TFormMain& main, TEditor editor) {
+    if (editor == edKeyParts) return qobject_cast<TPageKeys*>(main.Page(TPageId::Keys))->SG_Keys();
+    return qobject_cast<TPageShleifs*>(main.Page(TPageId::Shleifs))->SG_Shleifs();
+}
+
+// What the document holds of the edited value.
+QString Stored(const T_ComDevice_Config& doc, TEditor editor) {
+    switch (editor) {
+    case edDelay:
+        return QString::number(doc.Get_Shleif_Delay(1));
+    case edType:
+        return QString::number(doc.Get_Shleif_Type(1));
+    case edKeyParts:
+        return T_ComDevice_Config::Parts_To_Str(doc.Get_Key_Parts(1));
+    case edSirena:
+        return T_ComDevice_Config::Parts_To_Str(doc.Get_Indic_Sirena_Parts());
+    }
+    return {};
+}
+
+bool Open_Sirena_List(TFormMain& main) {
+    auto* page = qobject_cast<TPageIndic*>(main.Page(TPageId::Indic));
+    page->SG_Indic_Sirena_Parts->setFocus();
+    QTest::keyClick(page->SG_Indic_Sirena_Parts, Qt::Key_Return);
+    page->PARTS_CLB->setCurrentRow(1);
+    QTest::keyClick(page->PARTS_CLB, Qt::Key_Space);
+    return page->PARTS_CLB->isVisible();
+}
+
+// Opens the editor of the first row as the user does and changes it, leaving it open: the
+// delay typed, the next type made current but not confirmed, the second partition ticked.
+bool Open_And_Change(TFormMain& main, TEditor editor) {
+    main.pgc_PagesParam_MS->setCurrentIndex(static_cast<int>(Page_Of(editor)));
+    if (editor == edSirena) return Open_Sirena_List(main);
+    const TGridDriver grid([&main, editor] { return Grid_Of(main, editor); });
+    const int col = editor == edDelay  ? Shleifs::ColDelay
+                    : editor == edType ? Shleifs::ColType
+                                       : KeyRows::ColParts;
+    if (!grid.Open(col, 1)) return false;
+    QWidget* control = grid.Grid()->Open_Editor()->Editor();
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        Type_Text(edit, Typed_Delay);
+    } else if (editor == edType) {
+        QTest::keyClick(control, Qt::Key_Down);
+    } else {
+        qobject_cast<QListWidget*>(control)->setCurrentRow(1);
+        QTest::keyClick(control, Qt::Key_Space);
+    }
+    return grid.Grid()->Open_Editor() != nullptr;
+}
+
+// Whether a pop-up is open as a window comes up, and what the document holds then.
+QString Popup_And_Value(const T_ComDevice_Config& doc, TEditor editor) {
+    const QString popup = QApplication::activePopupWidget() ? u"open"_s : u"closed"_s;
+    return popup + u' ' + Stored(doc, editor);
+}
+
+// The document as a save would write it.
+QByteArray Rendered(const T_ComDevice_Config& doc) {
+    QByteArray bytes;
+    return Analyz::Render_Config_File(doc, bytes) ? bytes : QByteArray("<not rendered>");
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(TRoad)
+Q_DECLARE_METATYPE(TEditor)
 
 // The whole program as main() wires it: a command that would throw away what the user typed
 // asks first, and asks nothing when nothing was typed.
@@ -198,7 +298,43 @@ class TstUnsavedEdits final : public QObject {
         case rdCreate:
             QTest::mouseClick(main.B_Default, Qt::LeftButton);
             break;
+        default:
+            Take_Command(program, road);
+            break;
         }
+    }
+
+    // The road taken by the menu's command (as its keys would take it), or asked by the window
+    // system or the session: no click lands outside an open editor to close it first.
+    static bool Take_Command(T_Program& program, TRoad road) {
+        TFormMain& main = program.Main();
+        T_MainMenu& menu = Menu(program);
+        switch (road) {
+        case rdClose:
+            return main.close();
+        case rdSession:
+            return May_End_Session(main, true);
+        case rdModel:
+            Model_Item(menu, Other_Model)->trigger();
+            break;
+        case rdOpen:
+        case rdList:
+            menu.mnu2_Open->trigger();
+            break;
+        case rdCreate:
+            menu.mnu2_New->trigger();
+            break;
+        case rdSave:
+            menu.mnu2_SaveAs->trigger();
+            break;
+        case rdDevice:
+            menu.mnu2_ToDevice->trigger();
+            break;
+        case rdPrint:
+            menu.mnu2_Print->trigger();
+            break;
+        }
+        return true;
     }
 
 private Q_SLOTS:
@@ -496,6 +632,170 @@ private Q_SLOTS:
         const Modal::THookScope hook(user.Hook());
         QVERIFY(main.close());
         QCOMPARE(user.Seen, QStringList());
+    }
+
+    void anOpenEditorIsClosedFirst_data() {
+        QTest::addColumn<TRoad>("road");
+        QTest::addColumn<QStringList>("windows");
+        const QString ask = u"TFormAskSave"_s;
+        const QString notice = u"TFormOkMessage"_s;
+        QTest::newRow("close") << rdClose << QStringList{ask};
+        QTest::newRow("session end") << rdSession << QStringList{ask};
+        QTest::newRow("model switch") << rdModel << QStringList{ask};
+        QTest::newRow("open") << rdOpen << QStringList{ask};
+        QTest::newRow("file list") << rdList << QStringList{ask};
+        QTest::newRow("create") << rdCreate << QStringList{notice, ask};
+        QTest::newRow("save") << rdSave << QStringList{u"QFileDialog"_s, notice};
+        QTest::newRow("to the device") << rdDevice << QStringList{u"TFormLogicalDisks"_s, notice};
+        QTest::newRow("print") << rdPrint << QStringList{u"QPrintDialog"_s};
+    }
+
+    // A delay typed into the loop table and still in its open editor is part of what every
+    // command works on: the editor is closed and its value stored before the command asks,
+    // saves, writes or prints. The question is cancelled.
+    void anOpenEditorIsClosedFirst() {
+        QFETCH(TRoad, road);
+        QFETCH(QStringList, windows);
+        QTemporaryDir folder;
+        Volumes::Set_Test_Sources(
+            {[&folder] {
+                 return QList<Volumes::TVolume>{{u"E"_s, folder.path(), u"SD"_s}};
+             },
+             {}});
+        const auto clear = qScopeGuard([] { Volumes::Set_Test_Sources({}); });
+        const auto program = Start(Model, road == rdList ? m_files.path() : QString());
+        QVERIFY(program);
+        TFormMain& main = program->Main();
+        const T_ComDevice_Config& doc = program->Document();
+        QVERIFY(Stored(doc, edDelay) != Typed_Delay);
+        QVERIFY(Open_And_Change(main, edDelay));
+        TUser user;
+        user.Save_To = folder.filePath(u"saved.ini"_s);
+        user.Note = [&doc] { return Popup_And_Value(doc, edDelay); };
+        const Modal::THookScope hook(user.Hook());
+        Take_Command(*program, road);
+
+        QStringList noted;
+        for (const QString& window : windows)
+            noted << window + u": closed "_s + Typed_Delay;
+        QCOMPARE(user.Noted, noted);
+        QVERIFY(QApplication::activePopupWidget() == nullptr);
+        QCOMPARE(Stored(doc, edDelay), Typed_Delay);
+        QCOMPARE(Grid_Of(main, edDelay)->Cells(Shleifs::ColDelay, 1), Typed_Delay);
+        if (road == rdSave) QCOMPARE(File_Bytes(user.Save_To), Rendered(doc));
+        if (road == rdDevice) QCOMPARE(File_Bytes(folder.filePath(u"config.ini"_s)), Rendered(doc));
+    }
+
+    void closingLeavesEachEditorAsAClickOutside_data() {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<TEditor>("editor");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("masked edit, loop delay") << 14 << edDelay << true;
+        QTest::newRow("check list, key partitions") << 14 << edKeyParts << true;
+        QTest::newRow("list, loop type") << 14 << edType << false;
+        QTest::newRow("siren partitions over their field") << 7 << edSirena << true;
+    }
+
+    // A close leaves the open editor as a click outside it would: a masked edit and a check
+    // list keep their value, and the question sees it; a list drops the item not confirmed,
+    // and with nothing else changed the window closes without a question.
+    void closingLeavesEachEditorAsAClickOutside() {
+        QFETCH(int, model);
+        QFETCH(TEditor, editor);
+        QFETCH(bool, kept);
+        const auto program = Start(static_cast<quint8>(model));
+        QVERIFY(program);
+        TFormMain& main = program->Main();
+        const T_ComDevice_Config& doc = program->Document();
+        const QString before = Stored(doc, editor);
+        QVERIFY(Open_And_Change(main, editor));
+        TUser user;
+        user.Note = [&doc, editor] { return Popup_And_Value(doc, editor); };
+        const Modal::THookScope hook(user.Hook());
+        const bool closed = main.close();
+
+        QCOMPARE(closed, !kept);
+        QCOMPARE(user.Seen, kept ? QStringList{u"TFormAskSave"_s} : QStringList{});
+        if (kept)
+            QCOMPARE(user.Noted, QStringList{u"TFormAskSave: closed "_s + Stored(doc, editor)});
+        QVERIFY(QApplication::activePopupWidget() == nullptr);
+        QCOMPARE(Stored(doc, editor) != before, kept);
+    }
+
+    void sessionEnd_data() {
+        QTest::addColumn<bool>("mayAsk");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("ends");
+        QTest::newRow("asked, cancel") << true << Modal::mrCancel << false;
+        QTest::newRow("asked, don't save") << true << Modal::mrNo << true;
+        QTest::newRow("no leave to ask") << false << Modal::mrCancel << true;
+    }
+
+    // The end of the session asks as a close does; a cancel keeps the session going. Where the
+    // session lets no window come up, nothing is asked.
+    void sessionEnd() {
+        QFETCH(bool, mayAsk);
+        QFETCH(int, answer);
+        QFETCH(bool, ends);
+        const auto program = Start(Model);
+        QVERIFY(program);
+        TFormMain& main = program->Main();
+        Type_Password(main);
+        TUser user;
+        user.Answer = answer;
+        const Modal::THookScope hook(user.Hook());
+        QCOMPARE(May_End_Session(main, mayAsk), ends);
+        QCOMPARE(user.Seen, mayAsk ? QStringList{u"TFormAskSave"_s} : QStringList{});
+        QVERIFY(main.isVisible());
+        QCOMPARE(Password(main)->text(), Typed);
+    }
+
+    void aFixAskedBehindTheListLandsOnThePages_data() {
+        QTest::addColumn<TRoad>("road");
+        QTest::newRow("close") << rdClose;
+        QTest::newRow("session end") << rdSession;
+    }
+
+    // The file list is on screen over edits the check refuses; "Сохранить" of the question
+    // runs the check, and its "Исправить" leaves the list as "Отменить" does and lands on the
+    // faulty field, in sight and focused.
+    void aFixAskedBehindTheListLandsOnThePages() {
+        QFETCH(TRoad, road);
+        const auto program = Start(Model, m_files.path(), Validation::Check_All);
+        QVERIFY(program);
+        TFormMain& main = program->Main();
+        QApplication::setActiveWindow(&main);
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        main.pgc_PagesParam_MS->setCurrentIndex(static_cast<int>(TPageId::Common));
+        QLineEdit* field = Password(main);
+        QTest::mouseClick(field, Qt::LeftButton);
+        field->selectAll();
+        Type_Text(field, u"123"_s); // too short: the check refuses it
+        TUser user;
+        user.Answer = Modal::mrNo;
+        const Modal::THookScope hook(user.Hook());
+        QTest::mouseClick(main.B_Open, Qt::LeftButton);
+        auto* list = main.findChild<T_FileList*>();
+        QVERIFY(list != nullptr && list->isVisible());
+        QVERIFY(!main.pnl_PagesParam_MS->isVisible());
+        // The fix brings its own page up, whichever was current.
+        main.pgc_PagesParam_MS->setCurrentIndex(static_cast<int>(TPageId::Keys));
+
+        user.Seen.clear();
+        user.Answer = Modal::mrYes;
+        user.Error_Answer = Modal::mrFix;
+        QVERIFY(!Take_Command(*program, road));
+        QCOMPARE(user.Seen, QStringList({u"TFormAskSave"_s, u"TFormErrorMessage"_s}));
+        QVERIFY(main.isVisible());
+        QVERIFY(!list->isVisible());
+        QVERIFY(!list->TimerTestListConfig->isActive());
+        QVERIFY(main.pnl_PagesParam_MS->isVisible());
+        QVERIFY(main.pnl_ButtonMain->isVisible());
+        QVERIFY(!main.pnl_ButtonOpen->isVisible());
+        QVERIFY(Menu(*program).mnu1_File->menuAction()->isVisible());
+        QCOMPARE(main.pgc_PagesParam_MS->currentIndex(), static_cast<int>(TPageId::Common));
+        QTRY_VERIFY(field->hasFocus());
+        QCOMPARE(field->text(), u"123"_s);
     }
 };
 
