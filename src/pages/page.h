@@ -56,6 +56,8 @@ public:
 
     void Redraw_() override;
     void UnLoad_() override;
+    QList<TBoundRow> Bound_Rows() const override { return m_fields.Rows(); }
+    QList<QWidget*> Own_Controls() const override { return m_own; }
 
     // The fix of a validation failure on this page, which is already the current page:
     // brings the failure's control into view (on a table page, selects the failure's item and
@@ -83,28 +85,48 @@ protected:
     TFields& Fields() { return m_fields; }
 
     // --- One-line binding, from the document's getter, setter and limit ---
+    // Each names the parameter it moves: the walk over the pages checks that every control is
+    // bound, for a parameter the model has, and laid out with its row.
+    using P = ParamId::TParamId;
     // What an integer edit without a number stores on this page (0 unless set).
     void Set_No_Number(Bind::TNoNumber NoNumber) { m_noNumber = NoNumber; }
-    TIntField& Bind_Int(const TEditRow& Row, qint32 (Doc::*Get)() const, bool (Doc::*Set)(qint32),
-                        qint32 (Doc::*Limit)(int) const);
+    TIntField& Bind_Int(P Param, const TEditRow& Row, qint32 (Doc::*Get)() const,
+                        bool (Doc::*Set)(qint32), qint32 (Doc::*Limit)(int) const);
     // Value N of a numbered parameter.
-    TIntField& Bind_Int(const TEditRow& Row, qint32 N, qint32 (Doc::*Get)(qint32) const,
+    TIntField& Bind_Int(P Param, const TEditRow& Row, qint32 N, qint32 (Doc::*Get)(qint32) const,
                         bool (Doc::*Set)(qint32, qint32), qint32 (Doc::*Limit)(int) const);
-    TTextField& Bind_Text(QLineEdit* Edit, QString (Doc::*Get)() const,
+    TTextField& Bind_Text(P Param, const TEditRow& Row, QString (Doc::*Get)() const,
                           bool (Doc::*Set)(const QString&));
-    TTextField& Bind_Text(QLineEdit* Edit, qint32 N, QString (Doc::*Get)(qint32) const,
+    TTextField& Bind_Text(P Param, const TEditRow& Row, qint32 N, QString (Doc::*Get)(qint32) const,
                           bool (Doc::*Set)(qint32, const QString&));
-    TCheckField& Bind_Check(QAbstractButton* Box, bool (Doc::*Get)() const, bool (Doc::*Set)(bool));
+    TCheckField& Bind_Check(P Param, const TCheckRow& Row, bool (Doc::*Get)() const,
+                            bool (Doc::*Set)(bool));
     // Bit Bit of a bit mask.
-    TCheckField& Bind_Bit(QAbstractButton* Box, int Bit, bool (Doc::*Get)(int) const,
+    TCheckField& Bind_Bit(P Param, const TCheckRow& Row, int Bit, bool (Doc::*Get)(int) const,
                           bool (Doc::*Set)(int, bool));
     // Item index = value - First.
-    TComboField& Bind_Combo(QComboBox* Combo, qint32 (Doc::*Get)() const, bool (Doc::*Set)(qint32),
-                            qint32 First = 0);
-    TRadioField& Bind_Radio(QAbstractButton* First, qint32 FirstValue, QAbstractButton* Second,
-                            qint32 SecondValue, qint32 (Doc::*Get)() const,
+    TComboField& Bind_Combo(P Param, const TComboRow& Row, qint32 (Doc::*Get)() const,
+                            bool (Doc::*Set)(qint32), qint32 First = 0);
+    // Caption: the label before the pair, if any.
+    TRadioField& Bind_Radio(P Param, QAbstractButton* First, qint32 FirstValue,
+                            QAbstractButton* Second, qint32 SecondValue, qint32 (Doc::*Get)() const,
+                            bool (Doc::*Set)(qint32), QLabel* Caption = nullptr);
+    TTrackField& Bind_Track(P Param, const TTrackRow& Row, qint32 (Doc::*Get)() const,
                             bool (Doc::*Set)(qint32));
-    TTrackField& Bind_Track(QSlider* Track, qint32 (Doc::*Get)() const, bool (Doc::*Set)(qint32));
+    // A field made with Fields() directly, in the kit row Row.
+    template <class Control>
+    static TField& In_Row(TField& Field, P Param, const TFieldRow<Control>& Row) {
+        return Field.In_Row(Param, {Row.Caption, Row.Unit}, Row.Frame);
+    }
+    // Controls whose values the page's own code moves (a row with logic of its own).
+    THandField& Bind_Hand(P Param, const QList<QWidget*>& Controls,
+                          const QList<QWidget*>& Labels = {}, QWidget* Frame = nullptr);
+    template <class Control> THandField& Bind_Hand(P Param, const TFieldRow<Control>& Row) {
+        return Bind_Hand(Param, {Row.Edit, Row.UpDown}, {Row.Caption, Row.Unit}, Row.Frame);
+    }
+    // Controls that are the page's own and bound to nothing: view options, commands, switches
+    // that only show rows, controls no model shows.
+    void Own(std::initializer_list<QWidget*> Controls) { m_own.append(Controls); }
 
     // --- Layout ---
     // Places the groups for the page's width; the default places nothing.
@@ -119,6 +141,7 @@ private:
     T_ComDevice_Config& m_config;
     TFocusTracker* m_focus;
     TFields m_fields;
+    QList<QWidget*> m_own;
     Bind::TNoNumber m_noNumber = Bind::TNoNumber::Zero;
     int m_minWidth = 0;
     // The size of the last layout; empty: a layout is due.
@@ -147,6 +170,9 @@ public:
 protected:
     class TTableSlot;
     template <class TGrid> class TTable;
+
+    // The table's cells are stored as they are edited: bound to Param, nothing moved.
+    void Bind_Table(P Param, const TTableSlot& Table);
 
     // A table's width changed (the page was resized, or shown): the columns follow it.
     virtual void Fit_Columns() {}

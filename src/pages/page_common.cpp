@@ -160,26 +160,40 @@ void TPageCommon::Enable_Channels() {
 // then the channel check. A number edit holding no number stores the schema default.
 void TPageCommon::Bind_Fields() {
     Fields().Clear();
-    Bind_Text(Common_KEY.Edit, &Doc::Get_File_Key, &Doc::Set_File_Key);
-    Bind_Text(Common_KEYOld.Edit, &Doc::Get_File_KeyOld, &Doc::Set_File_KeyOld);
-    Bind_Text(Common_Password.Edit, &Doc::Get_Password, &Doc::Set_Password);
-    Bind_Text(Common_PhoneNumber1.Edit, 1, &Doc::Get_PhoneNumber, &Doc::Set_PhoneNumber);
-    Bind_Text(Common_PhoneNumber2.Edit, 2, &Doc::Get_PhoneNumber, &Doc::Set_PhoneNumber);
-    const auto balance = [this](qint32 sim, const TEditRow& code, const TEditRow& delay,
-                                const TEditRow& val) {
-        Bind_Int(delay, sim, &Doc::Get_BalanceDelay, &Doc::Set_BalanceDelay,
-                 &Doc::Get_BalanceDelay_Limit);
-        Bind_Text(code.Edit, sim, &Doc::Get_BalancePhone, &Doc::Set_BalancePhone);
-        Bind_Int(val, sim, &Doc::Get_BalanceVal, &Doc::Set_BalanceVal, &Doc::Get_BalanceVal_Limit);
+    Bind_Text(ParamId::File_Key, Common_KEY, &Doc::Get_File_Key, &Doc::Set_File_Key);
+    Bind_Text(ParamId::File_Key, Common_KEYOld, &Doc::Get_File_KeyOld, &Doc::Set_File_KeyOld);
+    Bind_Text(ParamId::Password, Common_Password, &Doc::Get_Password, &Doc::Set_Password);
+    const bool sims = Model_Has(ParamId::SIM_Mode);
+    Bind_Text(ParamId::PhoneNumber, Common_PhoneNumber1, 1, &Doc::Get_PhoneNumber,
+              &Doc::Set_PhoneNumber)
+        .Shown(sims);
+    Bind_Text(ParamId::PhoneNumber, Common_PhoneNumber2, 2, &Doc::Get_PhoneNumber,
+              &Doc::Set_PhoneNumber)
+        .Shown(sims);
+    const auto balance = [this, sims](qint32 sim, const TEditRow& code, const TEditRow& delay,
+                                      const TEditRow& val) {
+        Bind_Int(ParamId::Balance, delay, sim, &Doc::Get_BalanceDelay, &Doc::Set_BalanceDelay,
+                 &Doc::Get_BalanceDelay_Limit)
+            .Shown(sims);
+        Bind_Text(ParamId::Balance, code, sim, &Doc::Get_BalancePhone, &Doc::Set_BalancePhone)
+            .Shown(sims);
+        Bind_Int(ParamId::BalanceVal, val, sim, &Doc::Get_BalanceVal, &Doc::Set_BalanceVal,
+                 &Doc::Get_BalanceVal_Limit)
+            .Shown(sims);
     };
     balance(1, Common_BalancePhone1, Common_BalanceDelay1, Common_BalanceVal1);
     balance(2, Common_BalancePhone2, Common_BalanceDelay2, Common_BalanceVal2);
-    Bind_Int(Common_ChanalControl_Period, &Doc::Get_ChanalControl_Period,
-             &Doc::Set_ChanalControl_Period, &Doc::Get_ChanalControl_Period_Limit);
+    const bool channels = Model_Has(ParamId::ChanalControl);
+    Bind_Int(ParamId::ChanalControl, Common_ChanalControl_Period, &Doc::Get_ChanalControl_Period,
+             &Doc::Set_ChanalControl_Period, &Doc::Get_ChanalControl_Period_Limit)
+        .Shown(channels);
     int bit = 0;
     for (QCheckBox* box : {CB_Common_ChanalControl_List_Eth, CB_Common_ChanalControl_List_WiFi,
                            CB_Common_ChanalControl_List_SIM1, CB_Common_ChanalControl_List_SIM2})
-        Bind_Bit(box, bit++, &Doc::Get_ChanalControl_List, &Doc::Set_ChanalControl_List);
+        Bind_Bit(ParamId::ChanalControl,
+                 {.Edit = box, .Caption = bit == 0 ? L_Common_ChanalControl_List_1 : nullptr},
+                 bit++, &Doc::Get_ChanalControl_List, &Doc::Set_ChanalControl_List)
+            .Shown(channels);
 }
 
 void TPageCommon::Load_Key_Reader() {

@@ -88,6 +88,8 @@ TPageGPRS::TPageGPRS(T_ComDevice_Config& Config, TPageMode& Mode, QWidget* paren
     Help::Set_Hint(this, 1200);
     Make_Servers();
     Set_Minimum_Width(2 * Natural_Column_Width() + 60);
+    // Keeps SIM 2's servers equal to SIM 1's, a switch rather than a value.
+    Own({CB_GPRS_Equal});
     Tracker().Watch_Children(this);
     connect(m_active, &QButtonGroup::buttonClicked, this, [this] { RB_GPRS_ActiveClick(); });
     connect(CB_GPRS_Equal, &QCheckBox::clicked, this, [this] { CB_GPRS_EqualClick(); });
@@ -125,29 +127,41 @@ void TPageGPRS::Connect_Server(int s) {
 // --- building ---------------------------------------------------------------------------
 
 void TPageGPRS::Create_GPRS() {
+    Fields().Clear();
     if (!Model_Has(ParamId::GPRS)) return;
     Bind_Fields();
     Request_Lay_Out();
 }
 
-// The texts as typed, the document's "," shown as ".".
+// The texts as typed, the document's "," shown as "."; the on/off buttons and the servers
+// are moved by the page.
 void TPageGPRS::Bind_Fields() {
-    Fields().Clear();
     using TGet = QString (Doc::*)(qint32) const;
     using TSet = bool (Doc::*)(qint32, const QString&);
     T_ComDevice_Config& doc = Config();
-    const auto bind = [this, &doc](QLineEdit* edit, qint32 sim, TGet get, TSet set) {
-        Fields().Text(
-            edit, [&doc, sim, get] { return Channels::Dots((doc.*get)(sim)); },
-            [&doc, sim, set](const QString& s) { return (doc.*set)(sim, Channels::Commas(s)); });
+    const auto bind = [this, &doc](ParamId::TParamId param, const TEditRow& row, qint32 sim,
+                                   TGet get, TSet set) {
+        In_Row(Fields().Text(
+                   row.Edit, [&doc, sim, get] { return Channels::Dots((doc.*get)(sim)); },
+                   [&doc, sim, set](const QString& s) {
+                       return (doc.*set)(sim, Channels::Commas(s));
+                   }),
+               param, row);
     };
+    Bind_Hand(ParamId::GPRS, {RB_GPRS_OFF, RB_GPRS_ON});
     for (const qint32 sim : {1, 2}) {
         const bool first = sim == 1;
-        bind((first ? GPRS_APN1 : GPRS_APN2).Edit, sim, &Doc::Get_GPRS_APN, &Doc::Set_GPRS_APN);
-        bind((first ? GPRS_Login1 : GPRS_Login2).Edit, sim, &Doc::Get_GPRS_Login,
+        bind(ParamId::GPRS_APN, first ? GPRS_APN1 : GPRS_APN2, sim, &Doc::Get_GPRS_APN,
+             &Doc::Set_GPRS_APN);
+        bind(ParamId::GPRS_Login, first ? GPRS_Login1 : GPRS_Login2, sim, &Doc::Get_GPRS_Login,
              &Doc::Set_GPRS_Login);
-        bind((first ? GPRS_Password1 : GPRS_Password2).Edit, sim, &Doc::Get_GPRS_Password,
-             &Doc::Set_GPRS_Password);
+        bind(ParamId::GPRS_Password, first ? GPRS_Password1 : GPRS_Password2, sim,
+             &Doc::Get_GPRS_Password, &Doc::Set_GPRS_Password);
+    }
+    for (int s = 1; s <= 6; ++s) {
+        const TServerRow& row = Server(s);
+        Bind_Hand(ParamId::Servers, {row.RB_IP, row.RB_DNS, row.E_IP, row.E_DNS, row.Port.Edit},
+                  {row.Port.Caption}, row.Port.Frame);
     }
 }
 

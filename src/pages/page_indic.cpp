@@ -215,35 +215,40 @@ void TPageIndic::Bind_Fields() {
     T_ComDevice_Config& doc = Config();
     if (Model_Has(ParamId::DutyDelay)) Bind_Duty();
     if (Model_Has(ParamId::ExtIndic))
-        Bind_Int(Indic_ExtIndic, &Doc::Get_Indic_ExtIndic, &Doc::Set_Indic_ExtIndic,
-                 &Doc::Get_Indic_ExtIndic_Limit);
+        Bind_Int(ParamId::ExtIndic, Indic_ExtIndic, &Doc::Get_Indic_ExtIndic,
+                 &Doc::Set_Indic_ExtIndic, &Doc::Get_Indic_ExtIndic_Limit);
     if (Model_Has(ParamId::ExtIndicOff))
-        Fields().Combo(
-            Indic_ExtIndicOff.Edit,
-            [&doc] { return Indic::Switch_Off_Item(doc.Get_Indic_ExtIndicOff()); },
-            [&doc](qint32 item) {
-                const std::optional<qint32> time = Indic::Switch_Off_Value(item);
-                return time && doc.Set_Indic_ExtIndicOff(*time);
-            });
+        In_Row(Fields().Combo(
+                   Indic_ExtIndicOff.Edit,
+                   [&doc] { return Indic::Switch_Off_Item(doc.Get_Indic_ExtIndicOff()); },
+                   [&doc](qint32 item) {
+                       const std::optional<qint32> time = Indic::Switch_Off_Value(item);
+                       return time && doc.Set_Indic_ExtIndicOff(*time);
+                   }),
+               ParamId::ExtIndicOff, Indic_ExtIndicOff);
     if (Model_Has(ParamId::Indic_Zone))
-        Bind_Combo(Indic_Zone.Edit, &Doc::Get_Indic_Zone, &Doc::Set_Indic_Zone, 1);
+        Bind_Combo(ParamId::Indic_Zone, Indic_Zone, &Doc::Get_Indic_Zone, &Doc::Set_Indic_Zone, 1);
     if (Model_Has(ParamId::IntZummer))
-        Bind_Track(Indic_IntZummer.Edit, &Doc::Get_Indic_IntZummer, &Doc::Set_Indic_IntZummer);
+        Bind_Track(ParamId::IntZummer, Indic_IntZummer, &Doc::Get_Indic_IntZummer,
+                   &Doc::Set_Indic_IntZummer);
     if (Model_Has(ParamId::Sirena))
-        Bind_Int(Indic_Sirena, &Doc::Get_Indic_Sirena, &Doc::Set_Indic_Sirena,
+        Bind_Int(ParamId::Sirena, Indic_Sirena, &Doc::Get_Indic_Sirena, &Doc::Set_Indic_Sirena,
                  &Doc::Get_Indic_Sirena_Limit);
+    // The cell is stored as its check list closes.
+    if (Model_Has(ParamId::Sirena_Parts)) Bind_Hand(ParamId::Sirena_Parts, Indic_Sirena_Parts);
     if (Model_Has(ParamId::SirenaRadio))
-        Bind_Combo(Indic_SirenaRadio.Edit, &Doc::Get_Indic_SirenaRadio,
+        Bind_Combo(ParamId::SirenaRadio, Indic_SirenaRadio, &Doc::Get_Indic_SirenaRadio,
                    &Doc::Set_Indic_SirenaRadio);
     if (Model_Has(ParamId::ExtZummer))
-        Bind_Check(Indic_ExtZummer.Edit, &Doc::Get_Indic_ExtZummer, &Doc::Set_Indic_ExtZummer);
+        Bind_Check(ParamId::ExtZummer, Indic_ExtZummer, &Doc::Get_Indic_ExtZummer,
+                   &Doc::Set_Indic_ExtZummer);
     if (Model_Has(ParamId::Indic_Mode))
-        Bind_Combo(Indic_Mode.Edit, &Doc::Get_Indic_Mode, &Doc::Set_Indic_Mode);
+        Bind_Combo(ParamId::Indic_Mode, Indic_Mode, &Doc::Get_Indic_Mode, &Doc::Set_Indic_Mode);
     if (Model_Has(ParamId::DropKTS_Time))
-        Bind_Int(Indic_DropKTS_Time, &Doc::Get_Indic_DropKTS_Time, &Doc::Set_Indic_DropKTS_Time,
-                 &Doc::Get_Indic_DropKTS_Time_Limit);
+        Bind_Int(ParamId::DropKTS_Time, Indic_DropKTS_Time, &Doc::Get_Indic_DropKTS_Time,
+                 &Doc::Set_Indic_DropKTS_Time, &Doc::Get_Indic_DropKTS_Time_Limit);
     if (Model_Has(ParamId::ExtKbd_Mode))
-        Bind_Combo(Indic_ExtKbd_Mode.Edit, &Doc::Get_Indic_ExtKbd_Mode,
+        Bind_Combo(ParamId::ExtKbd_Mode, Indic_ExtKbd_Mode, &Doc::Get_Indic_ExtKbd_Mode,
                    &Doc::Set_Indic_ExtKbd_Mode);
 }
 
@@ -252,19 +257,22 @@ void TPageIndic::Bind_Fields() {
 void TPageIndic::Bind_Duty() {
     T_ComDevice_Config& doc = Config();
     const QCheckBox* active = Indic_DutyActive.Edit;
-    Fields().Check(
-        Indic_DutyActive.Edit, [&doc] { return doc.Get_Indic_DutyDelay() > 0; },
-        [](bool) { return false; });
-    Fields().Int(
-        Indic_DutyDelay.Edit, Indic_DutyDelay.UpDown,
-        [&doc] {
-            const qint32 period = doc.Get_Indic_DutyDelay();
-            return period > 0 ? period : doc.Get_Indic_DutyDelay_Limit(1);
-        },
-        [&doc, active](qint32 period) {
-            return doc.Set_Indic_DutyDelay(active->isChecked() ? period : 0);
-        },
-        [&doc](int which) { return doc.Get_Indic_DutyDelay_Limit(which); }, Bind::TNoNumber::Zero);
+    In_Row(Fields().Check(
+               Indic_DutyActive.Edit, [&doc] { return doc.Get_Indic_DutyDelay() > 0; },
+               [](bool) { return false; }),
+           ParamId::DutyDelay, Indic_DutyActive);
+    In_Row(Fields().Int(
+               Indic_DutyDelay.Edit, Indic_DutyDelay.UpDown,
+               [&doc] {
+                   const qint32 period = doc.Get_Indic_DutyDelay();
+                   return period > 0 ? period : doc.Get_Indic_DutyDelay_Limit(1);
+               },
+               [&doc, active](qint32 period) {
+                   return doc.Set_Indic_DutyDelay(active->isChecked() ? period : 0);
+               },
+               [&doc](int which) { return doc.Get_Indic_DutyDelay_Limit(which); },
+               Bind::TNoNumber::Zero),
+           ParamId::DutyDelay, Indic_DutyDelay);
 }
 
 // --- layout -----------------------------------------------------------------------------

@@ -145,6 +145,7 @@ void TPageLAN::Connect_Handlers() {
 // --- building ---------------------------------------------------------------------------
 
 void TPageLAN::Create_LAN() {
+    Fields().Clear();
     if (!Model_Has(ParamId::LAN)) return;
     const bool wifi = Model_Has(ParamId::WiFi);
     Help::Set_Hint(RB_LAN_OFF, wifi ? 1301 : 1302);
@@ -153,11 +154,26 @@ void TPageLAN::Create_LAN() {
     Request_Lay_Out();
 }
 
-// The network's name and password are stored as typed.
+// The network's name and password are stored as typed; the mode, the addressing and the
+// servers are moved by the page.
 void TPageLAN::Bind_Fields() {
-    Fields().Clear();
-    Bind_Text(LAN_WiFi_Name.Edit, &Doc::Get_LAN_WiFi_Name, &Doc::Set_LAN_WiFi_Name);
-    Bind_Text(LAN_WiFi_Pass.Edit, &Doc::Get_LAN_WiFi_Pass, &Doc::Set_LAN_WiFi_Pass);
+    const bool wifi = Model_Has(ParamId::WiFi);
+    Bind_Hand(ParamId::LAN, wifi ? QList<QWidget*>{RB_LAN_OFF, RB_LAN_ETH, RB_LAN_WIFI}
+                                 : QList<QWidget*>{RB_LAN_OFF, RB_LAN_ETH});
+    Bind_Hand(ParamId::LAN_Address, {RB_LAN_DHCP, RB_LAN_StaticIP});
+    for (const TEditRow* row : {&LAN_IP, &LAN_Mask, &LAN_GateWay})
+        Bind_Hand(ParamId::LAN_Address, *row);
+    Bind_Hand(ParamId::LAN_Address, {RB_LAN_DNS_Auto, RB_LAN_DNS_Manual, E_LAN_DNS});
+    for (int j = 1; j <= Servers; ++j) {
+        const TServerRow& row = Server(j);
+        Bind_Hand(ParamId::Servers, {row.RB_IP, row.RB_DNS, row.E_IP, row.E_DNS, row.Port.Edit},
+                  {L_LAN_Server[static_cast<std::size_t>(j - 1)], row.Port.Caption},
+                  row.Port.Frame);
+    }
+    Bind_Text(ParamId::WiFi_Name, LAN_WiFi_Name, &Doc::Get_LAN_WiFi_Name, &Doc::Set_LAN_WiFi_Name)
+        .Shown(wifi);
+    Bind_Text(ParamId::WiFi_Pass, LAN_WiFi_Pass, &Doc::Get_LAN_WiFi_Pass, &Doc::Set_LAN_WiFi_Pass)
+        .Shown(wifi);
 }
 
 // --- layout -----------------------------------------------------------------------------

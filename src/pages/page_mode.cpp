@@ -111,6 +111,8 @@ TPageMode::TPageMode(T_ComDevice_Config& Config, TPageCommon& Common, QWidget* p
         Mode_DevMode.Edit->setCurrentIndex(0);
     }
     Mode_Type18kHz_Enable(false);
+    // No model shows the converter's modes, and nothing of them is stored.
+    Own({Mode_DevMode.Edit, Mode_Type18kHz.Edit});
     Set_Minimum_Width(Natural_Width(Mode_SIM_CountConect) + 40);
     Tracker().Watch_Children(this);
     for (QRadioButton* button : {RB_Mode_SIMSymmetr, RB_Mode_SIMRezerv})
@@ -164,36 +166,46 @@ void TPageMode::Set_SMS_Items() {
 void TPageMode::Bind_Fields() {
     Fields().Clear();
     if (Model_Has(ParamId::SIM_Mode)) {
-        Bind_Int(Mode_SIM_CountConect, &Doc::Get_CountConect, &Doc::Set_CountConect,
-                 &Doc::Get_CountConect_Limit);
-        Bind_Radio(RB_Mode_SIMSymmetr, 1, RB_Mode_SIMRezerv, 2, &Doc::Get_SIM_Mode,
-                   &Doc::Set_SIM_Mode);
-        Bind_Int(Mode_SIMDelay, &Doc::Get_SIM_Delay, &Doc::Set_SIM_Delay,
+        Bind_Int(ParamId::CountConect, Mode_SIM_CountConect, &Doc::Get_CountConect,
+                 &Doc::Set_CountConect, &Doc::Get_CountConect_Limit);
+        Bind_Radio(ParamId::SIM_Mode, RB_Mode_SIMSymmetr, 1, RB_Mode_SIMRezerv, 2,
+                   &Doc::Get_SIM_Mode, &Doc::Set_SIM_Mode, L_Mode_SIMModeSelect);
+        Bind_Int(ParamId::SIM_Mode, Mode_SIMDelay, &Doc::Get_SIM_Delay, &Doc::Set_SIM_Delay,
                  &Doc::Get_SIM_Delay_Limit);
-        Bind_Combo(Mode_SIM_Master.Edit, &Doc::Get_SIM_Master, &Doc::Set_SIM_Master, 1);
+        Bind_Combo(ParamId::SIM_Master, Mode_SIM_Master, &Doc::Get_SIM_Master, &Doc::Set_SIM_Master,
+                   1);
     }
     if (Model_Has(ParamId::SMS_Control))
-        Bind_Combo(Mode_RuleSMS.Edit, &Doc::Get_SMS_Control, &Doc::Set_SMS_Control);
+        Bind_Combo(ParamId::SMS_Control, Mode_RuleSMS, &Doc::Get_SMS_Control,
+                   &Doc::Set_SMS_Control);
     if (Model_Has(ParamId::UnlockMode))
-        Bind_Check(Mode_UnlockMode.Edit, &Doc::Get_Mode_UnlockMode, &Doc::Set_Mode_UnlockMode);
-    Bind_Check(Mode_LockNoIP.Edit, &Doc::Get_Mode_LockNoIP, &Doc::Set_Mode_LockNoIP);
+        Bind_Check(ParamId::UnlockMode, Mode_UnlockMode, &Doc::Get_Mode_UnlockMode,
+                   &Doc::Set_Mode_UnlockMode);
+    // Drawn and written back on every model; the setter ignores a model without it.
+    Bind_Check(ParamId::LockNoIP, Mode_LockNoIP, &Doc::Get_Mode_LockNoIP, &Doc::Set_Mode_LockNoIP)
+        .Shown(Model_Has(ParamId::LockNoIP));
     if (Model_Has(ParamId::RadioKTS))
-        Bind_Check(Mode_RadioKTS.Edit, &Doc::Get_Mode_RadioKTS, &Doc::Set_Mode_RadioKTS);
+        Bind_Check(ParamId::RadioKTS, Mode_RadioKTS, &Doc::Get_Mode_RadioKTS,
+                   &Doc::Set_Mode_RadioKTS);
     if (Model_Has(ParamId::LogEnable))
-        Bind_Check(Mode_LogEnable.Edit, &Doc::Get_Mode_LogEnable, &Doc::Set_Mode_LogEnable);
+        Bind_Check(ParamId::LogEnable, Mode_LogEnable, &Doc::Get_Mode_LogEnable,
+                   &Doc::Set_Mode_LogEnable);
     // Drawn on models with Ethernet, written on models with the main channel; the setter
     // ignores a model without it.
     if (Model_Has(ParamId::LAN) || Model_Has(ParamId::MasterIP))
-        Bind_Combo(Mode_MasterIP.Edit, &Doc::Get_Mode_MasterIP, &Doc::Set_Mode_MasterIP);
+        Bind_Combo(ParamId::MasterIP, Mode_MasterIP, &Doc::Get_Mode_MasterIP,
+                   &Doc::Set_Mode_MasterIP)
+            .Shown(Model_Has(ParamId::PK4) && Model_Has(ParamId::MasterIP));
     if (Model_Has(ParamId::PowerOffMode))
-        Bind_Combo(Mode_PowerOffMode.Edit, &Doc::Get_Mode_PowerOffMode,
+        Bind_Combo(ParamId::PowerOffMode, Mode_PowerOffMode, &Doc::Get_Mode_PowerOffMode,
                    &Doc::Set_Mode_PowerOffMode);
     if (Model_Has(ParamId::Accel))
-        Bind_Track(Mode_Accel.Edit, &Doc::Get_Mode_Accel, &Doc::Set_Mode_Accel);
+        Bind_Track(ParamId::Accel, Mode_Accel, &Doc::Get_Mode_Accel, &Doc::Set_Mode_Accel);
     if (Model_Has(ParamId::TypeGSM))
-        Bind_Check(Mode_TypeGSM.Edit, &Doc::Get_Mode_TypeGSM, &Doc::Set_Mode_TypeGSM);
+        Bind_Check(ParamId::TypeGSM, Mode_TypeGSM, &Doc::Get_Mode_TypeGSM, &Doc::Set_Mode_TypeGSM);
     if (Model_Has(ParamId::TimeGSMOff))
-        Bind_Combo(Mode_TimeGSMOff.Edit, &Doc::Get_Mode_TimeGSMOff, &Doc::Set_Mode_TimeGSMOff);
+        Bind_Combo(ParamId::TimeGSMOff, Mode_TimeGSMOff, &Doc::Get_Mode_TimeGSMOff,
+                   &Doc::Set_Mode_TimeGSMOff);
 }
 
 // --- layout -----------------------------------------------------------------------------

@@ -110,6 +110,7 @@ TPagePK4::TPagePK4(T_ComDevice_Config& Config, QWidget* parent)
         button->resize(button->sizeHint());
     Set_Minimum_Width(Caption_Column(PK4_Duty1, PK4_Answer, PK4_NoAnswer) + Tail_Width(PK4_Duty1) +
                       Natural_Width(PK4_Duty2) + 40);
+    Own({CB_PK4_KeyHide});
     Tracker().Watch_Children(this);
     PK4_Ident.Edit->installEventFilter(this);
     for (QLineEdit* key : E_PK4_Key)
@@ -123,6 +124,7 @@ TPagePK4::TPagePK4(T_ComDevice_Config& Config, QWidget* parent)
 
 // Every build hides the key again.
 void TPagePK4::Create_PK4() {
+    Fields().Clear();
     if (!Model_Has(ParamId::PK4)) return;
     Bind_Fields();
     m_hideKey = true;
@@ -132,10 +134,18 @@ void TPagePK4::Create_PK4() {
 // An emptied number is stored as 0, for the validation to offer the default.
 void TPagePK4::Bind_Fields() {
     Fields().Clear();
-    Bind_Int(PK4_Duty1, &Doc::Get_PK4_Duty1, &Doc::Set_PK4_Duty1, &Doc::Get_PK4_Duty1_Limit);
-    Bind_Int(PK4_Duty2, &Doc::Get_PK4_Duty2, &Doc::Set_PK4_Duty2, &Doc::Get_PK4_Duty2_Limit);
-    Bind_Int(PK4_Answer, &Doc::Get_PK4_WaitAns, &Doc::Set_PK4_WaitAns, &Doc::Get_PK4_WaitAns_Limit);
-    Bind_Int(PK4_NoAnswer, &Doc::Get_PK4_NoAnswer, &Doc::Set_PK4_NoAnswer,
+    // The identifier and the key are shown in groups and written back by the page.
+    Bind_Hand(ParamId::PK4, PK4_Ident);
+    Bind_Hand(ParamId::PK4_Key, {E_PK4_Key[0]}, {PK4_Key.Caption}, PK4_Key.Frame);
+    for (std::size_t i = 1; i < E_PK4_Key.size(); ++i)
+        Bind_Hand(ParamId::PK4_Key, {E_PK4_Key[i]});
+    Bind_Int(ParamId::PK4_Duty, PK4_Duty1, &Doc::Get_PK4_Duty1, &Doc::Set_PK4_Duty1,
+             &Doc::Get_PK4_Duty1_Limit);
+    Bind_Int(ParamId::PK4_Duty, PK4_Duty2, &Doc::Get_PK4_Duty2, &Doc::Set_PK4_Duty2,
+             &Doc::Get_PK4_Duty2_Limit);
+    Bind_Int(ParamId::PK4_Wait, PK4_Answer, &Doc::Get_PK4_WaitAns, &Doc::Set_PK4_WaitAns,
+             &Doc::Get_PK4_WaitAns_Limit);
+    Bind_Int(ParamId::PK4_Wait, PK4_NoAnswer, &Doc::Get_PK4_NoAnswer, &Doc::Set_PK4_NoAnswer,
              &Doc::Get_PK4_NoAnswer_Limit);
 }
 
