@@ -139,6 +139,44 @@ THandField& T_Page::Bind_Hand(P Param, const QList<QWidget*>& Controls,
     return field;
 }
 
+void T_Page::Bind_Rows(const TRowTable& Table, bool GroupShown) {
+    for (std::size_t i = 0; i < Table.Rows().size(); ++i) {
+        const RowTable::TRow& row = Table.Rows()[i];
+        if (row.Look.Kind == RowTable::TKind::Hand || !Table.Drawn(i)) continue;
+        const TRowTable::TAnyRow& widgets = Table.Widgets(i);
+        In_Row(Bind_Row(row, widgets), row.Param, widgets).Shown(GroupShown && Table.Shown(i));
+    }
+}
+
+TField& T_Page::Bind_Row(const RowTable::TRow& Row, const TRowTable::TAnyRow& Widgets) {
+    using RowTable::TKind;
+    Doc& doc = m_config;
+    const qint32 n = Row.N;
+    const auto get = [&doc, Get = Row.Get, n] { return Get(doc, n); };
+    const auto set = [&doc, Set = Row.Set, n](qint32 v) { return Set(doc, n, v); };
+    switch (Row.Look.Kind) {
+    case TKind::Combo:
+        return m_fields.Combo(qobject_cast<QComboBox*>(Widgets.Edit), get, set, Row.First);
+    case TKind::Check:
+        return m_fields.Check(
+            qobject_cast<QAbstractButton*>(Widgets.Edit), [get] { return get() != 0; },
+            [set](bool on) { return set(on ? 1 : 0); });
+    case TKind::Track:
+        return m_fields.Track(qobject_cast<QSlider*>(Widgets.Edit), get, set);
+    default:
+        break;
+    }
+    auto* edit = qobject_cast<QLineEdit*>(Widgets.Edit);
+    if (Row.Get_Text != nullptr)
+        return m_fields.Text(
+            edit, [&doc, Get = Row.Get_Text, n] { return Get(doc, n); },
+            [&doc, Set = Row.Set_Text, n](const QString& s) { return Set(doc, n, s); });
+    Bind::TLimit limit;
+    if (Row.Limit != nullptr)
+        limit = [&doc, Limit = Row.Limit](int which) { return (doc.*Limit)(which); };
+    return m_fields.Int(edit, Widgets.UpDown, get, set, limit, m_noNumber);
+}
+
 // --- layout ---
 
 void T_Page::Fit_Minimum(int Width) {

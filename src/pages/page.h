@@ -5,6 +5,7 @@
 #include "focus.h"
 #include "parampage.h"
 #include "placerow.h"
+#include "rowtable.h"
 #include "tablekit.h"
 #include "tablerows.h"
 
@@ -23,14 +24,17 @@ class TPopupForm;
 // What every parameter page shares: the document it edits, its bound fields, its focus
 // handling, its layout on show and resize, and its side of the validation.
 //
-// How a page is written (the common and mode pages are the plain examples, the loops page
-// the table example):
-// - The constructor makes every widget of the design with its name, through the row kit
-//   (placerow.h): captions, list items, hints, input classes. It reads nothing from the
-//   document.
+// How a page is written (the mode page is the plain example, the loops page the table
+// example):
+// - A plain field is one row of its group's table (rowtable.h): its look, the parameter the
+//   model must have for it to show, and how it reaches its value. The constructor makes each
+//   group's rows from its table (TRowTable) and every other widget of the design with its
+//   name, through the row kit (placerow.h). It reads nothing from the document.
 // - Create_() can run again at any time: it shows what the current model has, binds the
-//   fields (Fields().Clear(), then one Bind_ line per field) and calls Request_Lay_Out().
-// - Lay_Out() places the groups for the page's width (Build_Group, TRowStack, Place_Row). It
+//   fields (Fields().Clear(), then Bind_Rows per group, and one Bind_ line per row of the
+//   page's own, each naming its parameter) and calls Request_Lay_Out().
+// - Lay_Out() places the groups for the page's width (Build_Group, TRowStack with the table's
+//   Caption_Column and Stack, Place_Row for a row of the page's own). It
 //   runs when a page on screen is rebuilt or resized, and when a page is shown after a
 //   rebuild or a resize it missed: a hidden tab's width is stale, and a page nobody looks at
 //   is not laid out.
@@ -124,6 +128,9 @@ protected:
     template <class Control> THandField& Bind_Hand(P Param, const TFieldRow<Control>& Row) {
         return Bind_Hand(Param, {Row.Edit, Row.UpDown}, {Row.Caption, Row.Unit}, Row.Frame);
     }
+    // Every row of Table that is drawn for the model, its group being shown or not: each
+    // bound as its row says, a row of the page where it shows. Hand rows are the page's.
+    void Bind_Rows(const TRowTable& Table, bool GroupShown = true);
     // Controls that are the page's own and bound to nothing: view options, commands, switches
     // that only show rows, controls no model shows.
     void Own(std::initializer_list<QWidget*> Controls) { m_own.append(Controls); }
@@ -138,6 +145,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    TField& Bind_Row(const RowTable::TRow& Row, const TRowTable::TAnyRow& Widgets);
+
     T_ComDevice_Config& m_config;
     TFocusTracker* m_focus;
     TFields m_fields;
