@@ -8,10 +8,6 @@ using namespace RowTable;
 
 namespace {
 
-template <class Control> TRowTable::TAnyRow Any(const TFieldRow<Control>& Row) {
-    return {Row.Edit, Row.UpDown, Row.Frame, Row.Caption, Row.Unit};
-}
-
 QStringList Items_Of(const TLook& Look) {
     QStringList items;
     for (const QStringView item : Look.Items) {
@@ -25,31 +21,31 @@ TRowTable::TAnyRow Make(QWidget* Group, const TRow& Row) {
     const TLook& look = Row.Look;
     switch (look.Kind) {
     case TKind::Edit:
-        return Any(Edit_Row(Group, Row.Stem,
-                            {.Caption = look.Caption.toString(),
-                             .Unit = look.Unit.toString(),
-                             .Help = look.Help,
-                             .Input = look.Input,
-                             .Max_Length = look.Max_Length,
-                             .Width = look.Width,
-                             .UpDown = look.UpDown}));
+        return Any_Row(Edit_Row(Group, Row.Stem,
+                                {.Caption = look.Caption.toString(),
+                                 .Unit = look.Unit.toString(),
+                                 .Help = look.Help,
+                                 .Input = look.Input,
+                                 .Max_Length = look.Max_Length,
+                                 .Width = look.Width,
+                                 .UpDown = look.UpDown}));
     case TKind::Combo:
-        return Any(Combo_Row(Group, Row.Stem,
-                             {.Caption = look.Caption.toString(),
-                              .Unit = look.Unit.toString(),
-                              .Help = look.Help,
-                              .Items = Items_Of(look),
-                              .Width = look.Width}));
+        return Any_Row(Combo_Row(Group, Row.Stem,
+                                 {.Caption = look.Caption.toString(),
+                                  .Unit = look.Unit.toString(),
+                                  .Help = look.Help,
+                                  .Items = Items_Of(look),
+                                  .Width = look.Width}));
     case TKind::Check:
-        return Any(Check_Row(
+        return Any_Row(Check_Row(
             Group, Row.Stem,
             {.Caption = look.Caption.toString(), .Help = look.Help, .Label = look.Label}));
     case TKind::Track:
-        return Any(Track_Row(Group, Row.Stem,
-                             {.Caption = look.Caption.toString(),
-                              .Help = look.Help,
-                              .Min = look.Min,
-                              .Max = look.Max}));
+        return Any_Row(Track_Row(Group, Row.Stem,
+                                 {.Caption = look.Caption.toString(),
+                                  .Help = look.Help,
+                                  .Min = look.Min,
+                                  .Max = look.Max}));
     case TKind::Hand:
         break;
     }

@@ -181,6 +181,11 @@ private:
     std::vector<QList<QWidget*>> m_controls;
 };
 
+// Any kit row as a row of a table.
+template <class Control> TRowTable::TAnyRow Any_Row(const TFieldRow<Control>& Row) {
+    return {Row.Edit, Row.UpDown, Row.Frame, Row.Caption, Row.Unit};
+}
+
 template <class Control> TFieldRow<Control> TRowTable::Row(std::size_t Index) const {
     const TAnyRow& made = m_made[Index];
     auto* control = qobject_cast<Control*>(made.Edit);
