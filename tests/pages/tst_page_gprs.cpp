@@ -199,6 +199,66 @@ private Q_SLOTS:
         QCOMPARE(p.Server(2).E_DNS->text(), u"srv.example.ru"_s);
     }
 
+    // Typed or pasted, the access point, login, password and server name take what the
+    // document keeps: no line end, tab or other control character, no ";" or "$" (which end
+    // the value in the text), no "," (which would come back as ".") and nothing the code page
+    // lacks. What the field shows is what the document holds and the text writes.
+    void textsTakeWhatTheTextHolds_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("pasted");
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("access point pasted with a line break")
+            << u"E_GPRS_APN1"_s << true << u"1\nzz-77"_s << u"1zz-77"_s << u"ga1-1zz-77"_s;
+        QTest::newRow("access point pasted with CR LF and a tab")
+            << u"E_GPRS_APN2"_s << true << u"inter\r\nnet.\tru"_s << u"internet.ru"_s
+            << u"ga2-internet,ru"_s;
+        QTest::newRow("login pasted with Esc, DEL and C1 controls")
+            << u"E_GPRS_Login2"_s << true << u"us\u001B\u007Fer\u0085\u0098"_s << u"user"_s
+            << u"gl2-user"_s;
+        QTest::newRow("password typed with ; $ and ,")
+            << u"E_GPRS_Password1"_s << false << u"p;a$s,s.w Ж"_s << u"pass.w Ж"_s
+            << u"gp1-pass,w Ж"_s;
+        QTest::newRow("password pasted with what the code page lacks")
+            << u"E_GPRS_Password2"_s << true << u"\u2713se\u4E2Dcret"_s << u"secret"_s
+            << u"gp2-secret"_s;
+        QTest::newRow("server name pasted with a line end and ;")
+            << u"E_GPRS_DNS_Server2"_s << true << u"srv.ex\r\nample;$,ru"_s << u"srv.exampleru"_s
+            << u"gs2-srv,exampleru.10001"_s;
+    }
+    void textsTakeWhatTheTextHolds() {
+        QFETCH(QString, field);
+        QFETCH(bool, pasted);
+        QFETCH(QString, given);
+        QFETCH(QString, shown);
+        QFETCH(QString, line);
+        QVERIFY(m_page.Open(7, [](T_ComDevice_Config& doc) {
+            doc.Set_GPRS_On(true);
+            doc.Set_GPRS_Server(2, 1, u"other"_s); // SIM 2's servers their own
+            for (qint32 n = 1; n <= 3; ++n)
+                doc.Set_GPRS_Server(1, n, u"old"_s);
+        }));
+        TPageGPRS& p = *m_page.P;
+        QLineEdit* edit = m_page.Edit(field);
+        QVERIFY(edit->isEnabled());
+        if (pasted) {
+            edit->setFocus();
+            edit->selectAll();
+            QGuiApplication::clipboard()->setText(given);
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            Retype(edit, given);
+        }
+        QCOMPARE(edit->text(), shown);
+        p.UnLoad_();
+        QStringList lines;
+        Analyz::Write_Config_Text(*m_page.Doc, lines);
+        QVERIFY2(lines.contains(line.leftJustified(Analyz::LineWidth)), qPrintable(line));
+        p.Redraw_();
+        QCOMPARE(edit->text(), shown);
+    }
+
     void equalTickedByTheDocument_data() {
         QTest::addColumn<int>("port");
         QTest::addColumn<bool>("equal");
