@@ -18,6 +18,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
 
@@ -257,6 +258,55 @@ private Q_SLOTS:
         QVERIFY2(lines.contains(line.leftJustified(Analyz::LineWidth)), qPrintable(line));
         p.Redraw_();
         QCOMPARE(edit->text(), shown);
+    }
+
+    // Blanks at the ends of an access point, login or password do not survive the text, so
+    // the document does not keep them: once the page has stored the field, the field shows
+    // what the document holds and the file gives back; blanks inside stay.
+    void blanksAtTheEndsDropped_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("access point") << u"E_GPRS_APN1"_s << u" apn "_s << u"apn"_s << u"ga1-apn"_s;
+        QTest::newRow("login with a blank inside")
+            << u"E_GPRS_Login2"_s << u"  my user.x "_s << u"my user.x"_s << u"gl2-my user,x"_s;
+        QTest::newRow("password of blanks only")
+            << u"E_GPRS_Password1"_s << u"   "_s << QString() << u"gp1-"_s;
+    }
+    void blanksAtTheEndsDropped() {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        QFETCH(QString, line);
+        QVERIFY(m_page.Open(7, [](T_ComDevice_Config& doc) {
+            doc.Set_GPRS_On(true);
+            doc.Set_GPRS_Password(1, u"old"_s);
+        }));
+        QLineEdit* edit = m_page.Edit(field);
+        Retype(edit, typed);
+        QCOMPARE(edit->text(), typed);
+        const QSignalSpy changes(edit, &QLineEdit::textChanged);
+        m_page.P->UnLoad_();
+        QCOMPARE(edit->text(), kept);
+        QCOMPARE(changes.count(), 0);
+        QVERIFY(m_page.Grab(u"gprs_blanks_"_s + field + u".png"_s));
+        const auto stored = [&field](const T_ComDevice_Config& doc) {
+            const qint32 sim = field.endsWith(u'1') ? 1 : 2;
+            if (field.contains(u"APN"_s)) return doc.Get_GPRS_APN(sim);
+            return field.contains(u"Login"_s) ? doc.Get_GPRS_Login(sim)
+                                              : doc.Get_GPRS_Password(sim);
+        };
+        QCOMPARE(stored(*m_page.Doc), QString(kept).replace(u'.', u','));
+        QByteArray file;
+        QVERIFY(Analyz::Render_Config_File(*m_page.Doc, file));
+        const QByteArray written = "\r\n" + line.leftJustified(Analyz::LineWidth).toUtf8() + "\r\n";
+        QVERIFY2(file.contains(written), qPrintable(line));
+        T_ComDevice_Config reread(7);
+        Analyz::Parse_Config_Bytes(file, reread, 7);
+        QCOMPARE(stored(reread), stored(*m_page.Doc));
+        m_page.P->Redraw_();
+        QCOMPARE(edit->text(), kept);
     }
 
     void equalTickedByTheDocument_data() {
