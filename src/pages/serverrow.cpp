@@ -80,7 +80,18 @@ void TServerRow::Redraw() {
 bool TServerRow::UnLoad() {
     const bool address =
         m_access.Set_Address(Channels::Server_Unload(Is_IP(), E_IP->text(), E_DNS->text()));
+    Show_Stored_Name();
     return m_port.UnLoad() || address;
+}
+
+// A name loses its blanks at the ends as it is stored: the field shows what was kept. A name
+// that reads as an address stays as typed until the next redraw turns the row to IP.
+void TServerRow::Show_Stored_Name() {
+    if (Is_IP()) return;
+    const Channels::TServerForm form = Channels::Server_Display(m_access.Get_Address());
+    if (form.Is_IP || form.DNS == E_DNS->text()) return;
+    const QSignalBlocker blocker(E_DNS);
+    E_DNS->setText(form.DNS);
 }
 
 bool TServerRow::Is_IP() const {

@@ -64,6 +64,8 @@ public:
     QButtonGroup* const Buttons;
 
 private:
+    void Show_Stored_Name();
+
     TServerAccess m_access;
     TIntField m_port;
 };

@@ -309,6 +309,22 @@ private Q_SLOTS:
         QCOMPARE(edit->text(), kept);
     }
 
+    // A server's name loses its blanks at the ends as it is stored: the field shows it so.
+    void serverNameShowsWhatWasStored() {
+        QVERIFY(m_page.Open(7, [](T_ComDevice_Config& doc) {
+            doc.Set_GPRS_On(true);
+            doc.Set_GPRS_Server(1, 2, u"srv,example,ru"_s);
+        }));
+        QLineEdit* edit = m_page.Edit(u"E_GPRS_DNS_Server2"_s);
+        Retype(edit, u"  mon.example.ru "_s);
+        const QSignalSpy changes(edit, &QLineEdit::textChanged);
+        m_page.P->UnLoad_();
+        QCOMPARE(m_page.Doc->Get_GPRS_Server(1, 2), u"mon,example,ru"_s);
+        QCOMPARE(edit->text(), u"mon.example.ru"_s);
+        QCOMPARE(changes.count(), 0);
+        QVERIFY(m_page.P->Server(2).RB_DNS->isChecked());
+    }
+
     void equalTickedByTheDocument_data() {
         QTest::addColumn<int>("port");
         QTest::addColumn<bool>("equal");
