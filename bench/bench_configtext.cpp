@@ -237,5 +237,5 @@ int main(int argc, char** argv) {
     File_Opener = nullptr;
     Set_Current_Device(saved);
     benchmark::Shutdown();
-    return 0;
+    return reporter.Exit_Code();
 }

@@ -1,17 +1,20 @@
 // Enciphered files and the file list: deciphering a payload at the file-size limit against a
-// memcpy of the same bytes, the whole read of such a file from disk (goal: under 2 ms); the
-// file list of a folder of 1,000 files and of 10,000 files shown with its first
-// examinations (goal: within 100 ms), the list of 10,000 sorted by a header click (goal:
-// within 50 ms), and every row of 1,000 files filled in by the list's timer (goal: within
-// 2 s). Each figure is the median of repetitions, with min and max.
+// memcpy of the same bytes, the whole read of such a file from disk as the open command reads
+// it (goal: within 1 ms); the file list of a folder of 1,000 files and of 10,000 files shown
+// with its first examinations (goal: within 100 ms), the list of 10,000 sorted by a header
+// click (goal: within 50 ms), and every row of 1,000 files filled in by the list's timer
+// (goal: within 2 s). Each figure is the median of repetitions, with min and max.
 #include "../tests/support/cryencoder.h"
 #include "analyz_write.h"
 #include "application.h"
 #include "benchfigures.h"
 #include "comdeviceconfig.h"
 #include "cryfile.h"
+#include "cryptoload.h"
 #include "devicecatalogue.h"
 #include "filelist.h"
+#include "fileopen.h"
+#include "modal.h"
 #include "program.h"
 #include "regdevice.h"
 
@@ -80,19 +83,40 @@ void BM_Decipher_Payload(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * Payload_Size(file));
 }
 
-// From the file name to the text: opening, reading, deciphering, the checksum.
+T_Program::TOptions Options() {
+    T_Program::TOptions options;
+    options.Settings_File = Work_Dir->filePath(QStringLiteral("settings.ini"));
+    options.Arguments = {Work_Dir->filePath(QStringLiteral("absent.ini"))};
+    return options;
+}
+
+// From the file name to the text, as the open command reads an enciphered file with the
+// key the user gave: the file read, its blocks deciphered, the checksum, its model
+// recognised and made current, the text put in the raw-text window.
 void BM_Read_Largest_File(benchmark::State& state) {
     const QString path = Work_Dir->filePath(QStringLiteral("largest.cry"));
     QFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(Largest_File()) != CryFile::Max_File_Size) {
+    if (!out.open(QIODevice::WriteOnly) || out.write(Largest_File()) != CryFile::Max_File_Size ||
+        !out.flush()) {
         state.SkipWithError("cannot write the file");
         return;
     }
     out.close();
+    T_Program program(Options());
+    T_FileOpen& opener = *program.Main().findChild<T_FileOpen*>();
+    const auto makeCurrent = [&opener](quint8 device) { opener.Make_Current(device); };
+    // A window that asks or reports stops the measurement instead of waiting for an answer.
+    bool asked = false;
+    const Modal::THookScope answer([&asked](QDialog&) {
+        asked = true;
+        return Modal::mrCancel;
+    });
     for (auto _ : state) {
-        const TRead<QString> text = CryFile::LoadCryptoFile(path, Key);
-        if (!text) state.SkipWithError("the file did not read");
-        benchmark::DoNotOptimize(text);
+        QString key = Key;
+        if (!CryptoLoadFromFile(program.Main(), path, key, false, makeCurrent) || asked) {
+            state.SkipWithError("the file did not read without questions");
+            break;
+        }
     }
 }
 
@@ -130,10 +154,7 @@ public:
             state.SkipWithError("cannot make the folder");
             return;
         }
-        T_Program::TOptions options;
-        options.Settings_File = Work_Dir->filePath(QStringLiteral("settings.ini"));
-        options.Arguments = {Work_Dir->filePath(QStringLiteral("absent.ini"))};
-        m_program = std::make_unique<T_Program>(options);
+        m_program = std::make_unique<T_Program>(Options());
         TSaveParam& p = m_program->Settings().Save_Params[14];
         p.ListModeOpenSave = 1;
         p.ListPathSave = folder;
@@ -238,11 +259,14 @@ int main(int argc, char** argv) {
     const BenchFigures::TStats copy = reporter.Ms("Memcpy_Payload");
     const BenchFigures::TStats decipher = reporter.Ms("Decipher_Payload");
     BenchFigures::Print("memcpy of the payload (63952 B)", copy, "ms", 0);
-    BenchFigures::Print("deciphering the payload, checksum", decipher, "ms", 2);
-    if (copy.Median > 0 && decipher.Median > 0)
-        std::printf("%-46s %.0fx memcpy\n", "deciphering / memcpy", decipher.Median / copy.Median);
+    BenchFigures::Print("deciphering the payload, checksum", decipher, "ms", 1);
+    BenchFigures::Print(
+        "deciphering / memcpy",
+        BenchFigures::Stats(BenchFigures::Ratios(reporter.Times_Ms("Decipher_Payload"),
+                                                 reporter.Times_Ms("Memcpy_Payload"))),
+        "x", 0);
     BenchFigures::Print("whole read of a 64001-byte file", reporter.Ms("Read_Largest_File"), "ms",
-                        2);
+                        1);
     BenchFigures::Print("file list of 1,000 files shown", reporter.Ms("File_List_Shown/1000"), "ms",
                         100);
     BenchFigures::Print("file list of 10,000 files shown", reporter.Ms("File_List_Shown/10000"),
@@ -252,5 +276,5 @@ int main(int argc, char** argv) {
     BenchFigures::Print("all rows filled for 1,000 files",
                         reporter.Ms("File_List_All_Rows_Filled/1000"), "ms", 2000);
     benchmark::Shutdown();
-    return 0;
+    return reporter.Exit_Code();
 }

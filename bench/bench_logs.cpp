@@ -264,6 +264,7 @@ struct TFirst_Loads {
     std::vector<double> Per_Record; // bytes the process grew by beyond the file bytes
     std::vector<double> Peak_MB;
     bool Measured = true;
+    int Failed = 0; // runs that did not load or did not say what they measured
 };
 
 TFirst_Loads Run_First_Loads(const QString& folder) {
@@ -273,9 +274,14 @@ TFirst_Loads Run_First_Loads(const QString& folder) {
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         child.start(QCoreApplication::applicationFilePath(),
                     {QString::fromLatin1(First_Load_Argument), folder});
-        if (!child.waitForFinished(120000) || child.exitCode() != 0) continue;
+        const bool ended = child.waitForFinished(120000);
         const QList<QByteArray> f = child.readAllStandardOutput().trimmed().split(' ');
-        if (f.size() != 8 || f[0] != "first-load") continue;
+        if (!ended || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0 ||
+            f.size() != 8 || f[0] != "first-load") {
+            std::printf("first load of %s: run %d failed\n", qPrintable(folder), i + 1);
+            ++runs.Failed;
+            continue;
+        }
         const double records = std::max(f[3].toDouble(), 1.0);
         runs.Ms.push_back(f[2].toDouble());
         runs.Per_Record.push_back((f[5].toDouble() - f[4].toDouble()) / records);
@@ -285,7 +291,16 @@ TFirst_Loads Run_First_Loads(const QString& folder) {
     return runs;
 }
 
-void Print_First_Loads() {
+// The peak at the cap, where the system tells it.
+void Print_Peak(const char* what, const TFirst_Loads& runs) {
+    if (runs.Peak_MB.empty() && runs.Failed == 0)
+        BenchFigures::Not_Measured(what, "no /proc/<pid>/status here", "MB", 200);
+    else
+        Print(what, Stats(runs.Peak_MB), "MB", 200);
+}
+
+// false when a run failed: its figures are missing for a fault, not for want of a tool.
+bool Print_First_Loads() {
     std::printf("\n");
     const TFirst_Loads small = Run_First_Loads(Data->Small);
     const TFirst_Loads large = Run_First_Loads(Data->Large);
@@ -298,8 +313,9 @@ void Print_First_Loads() {
     Print(large.Measured ? "process growth a record beyond files, 10 MB"
                          : "held a record beyond files (counted), 10 MB",
           Stats(large.Per_Record), "B", 16);
-    Print("peak of the process, 80 MB (the cap)", Stats(cap.Peak_MB), "MB", 512);
-    Print("peak of the process, 80 MB of 4 Mi lines", Stats(lines.Peak_MB), "MB", 512);
+    Print_Peak("peak of the process, 80 MB (the cap)", cap);
+    Print_Peak("peak of the process, 80 MB of 4 Mi lines", lines);
+    return small.Failed + large.Failed + cap.Failed + lines.Failed == 0;
 }
 
 void Make_Data(TFixture& data) {
@@ -365,7 +381,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&figures);
     Print_Figures(figures, sample.Count());
     Print_Held();
-    Print_First_Loads();
+    const bool loaded = Print_First_Loads();
     benchmark::Shutdown();
-    return 0;
+    return figures.Exit_Code() != 0 || !loaded ? 1 : 0;
 }

@@ -151,5 +151,5 @@ int main(int argc, char** argv) {
     for (const std::string& name : reporter.Names())
         BenchFigures::Print(name.c_str(), reporter.Ms(name), "ms", Goal_Ms);
     benchmark::Shutdown();
-    return 0;
+    return reporter.Exit_Code();
 }

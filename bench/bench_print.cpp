@@ -1,5 +1,6 @@
 // The printed form of the largest configuration, every key, loop and phone set: drawn
-// whole into a PDF, and laid out alone (every section measured and placed, nothing drawn).
+// whole into a PDF as the print command's "print to file" makes it (goal: within 100 ms),
+// and laid out alone (every section measured and placed, nothing drawn).
 #include "benchfigures.h"
 #include "printconfig.h"
 #include "printengine.h"
@@ -73,8 +74,8 @@ int main(int argc, char** argv) {
         b->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(7);
     BenchFigures::TTimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    Summary(reporter, "BM_Print_Form_To_Pdf", "Whole form of model 18 to a PDF", Pdf_Pages, 250);
+    Summary(reporter, "BM_Print_Form_To_Pdf", "Whole form of model 18 to a PDF", Pdf_Pages, 100);
     Summary(reporter, "BM_Print_Form_Layout", "Layout alone (measure pass)", Layout_Pages, 20);
     benchmark::Shutdown();
-    return 0;
+    return reporter.Exit_Code();
 }

@@ -1,11 +1,13 @@
 // Start-up as the user gets it: the program (build/src/app/velmora) run as a whole process
-// against a bare Qt main window (velmora_first_paint), the two in turns in the same run.
-// Each run is timed from the spawn to "ready for input" (its first frame painted and the
-// event loop come round; the program says so on stderr when VELMORA_READY_PROBE is set),
-// then from the request to quit to the end of the process. Beside them: the peak memory of
-// the process when it is ready (VmHWM), and the instructions of the whole process where
-// perf can count them, or under callgrind when VELMORA_BENCH_CALLGRIND is set. Offscreen
-// always; under Xvfb as well when it is installed.
+// against a yardstick (velmora_first_paint: a bare Qt main window with a menu bar, a label
+// and a status line), the two in turns in the same run. Each run is timed from the spawn
+// to "ready for input" (its first frame painted and the event loop come round; both say so
+// on stderr when VELMORA_READY_PROBE is set), then from the request to quit to the end of
+// the process; start-up is judged by the program's time to ready against the yardstick's.
+// Beside them: the peak memory (VmHWM) of the program once every page is made (the pages
+// after the first are made one a turn after the first frame: velmora_every_page, the
+// program as main() starts it, says when the last one is), and the instructions of each
+// whole process under callgrind. Offscreen always; under Xvfb as well when it is installed.
 #include "benchfigures.h"
 
 #include <QCoreApplication>
@@ -17,15 +19,25 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
-#include <map>
 #include <optional>
-#include <string>
 #include <vector>
 
 namespace {
 
 constexpr int Runs = 15;
+constexpr int Peak_Runs = 5;
 constexpr int Ready_Timeout_Ms = 30'000;
+
+// The goals: time to ready against the yardstick's, offscreen and under X; the peak with
+// every page made, under X (offscreen it is shown beside); whole-process instructions
+// against the yardstick's.
+constexpr double Ready_Goal_Offscreen = 2.0;
+constexpr double Ready_Goal_X = 1.5;
+constexpr double Peak_Goal_X_MiB = 40;
+constexpr double Instructions_Goal = 2.0;
+
+const char* const Ready_Mark = "velmora: ready";
+const char* const Made_Mark = "velmora: every page made";
 
 struct TRun {
     double Ready_Ms = 0;
@@ -34,7 +46,7 @@ struct TRun {
 };
 
 // The environment of every run: its own settings and runtime folders, the platform asked
-// for, the probe on.
+// for, the ready probe on.
 QProcessEnvironment Environment(const QString& home, const QString& platform,
                                 const QString& display) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -56,8 +68,20 @@ double Peak_MiB(qint64 pid) {
     return peak < 0 ? 0 : double(peak) / (1024.0 * 1024.0);
 }
 
+// Waits for mark on the process's stderr; false when it ended or went quiet first.
+bool Wait_For(QProcess& process, const char* mark) {
+    QByteArray err;
+    while (!err.contains(mark)) {
+        if (!process.waitForReadyRead(Ready_Timeout_Ms)) return false;
+        err += process.readAllStandardError();
+    }
+    return true;
+}
+
+// One run: from the spawn to mark, the peak read there while the process holds, then from
+// the line that lets it quit to its end, which must be a clean one.
 std::optional<TRun> Run_Once(const QString& exe, const QProcessEnvironment& env,
-                             const QString& folder) {
+                             const QString& folder, const char* mark = Ready_Mark) {
     QProcess process;
     process.setProcessEnvironment(env);
     process.setWorkingDirectory(folder); // no config.ini there: the defaults are shown
@@ -66,14 +90,10 @@ std::optional<TRun> Run_Once(const QString& exe, const QProcessEnvironment& env,
     clock.start();
     process.start(exe, {});
     if (!process.waitForStarted(Ready_Timeout_Ms)) return std::nullopt;
-    QByteArray err;
-    while (!err.contains("velmora: ready")) {
-        if (!process.waitForReadyRead(Ready_Timeout_Ms)) {
-            process.kill();
-            process.waitForFinished();
-            return std::nullopt;
-        }
-        err += process.readAllStandardError();
+    if (!Wait_For(process, mark)) {
+        process.kill();
+        process.waitForFinished();
+        return std::nullopt;
     }
     TRun run;
     run.Ready_Ms = double(clock.nsecsElapsed()) / 1e6;
@@ -81,34 +101,11 @@ std::optional<TRun> Run_Once(const QString& exe, const QProcessEnvironment& env,
     clock.restart();
     process.write("\n");
     process.closeWriteChannel();
-    if (!process.waitForFinished(Ready_Timeout_Ms) || process.exitCode() != 0) return std::nullopt;
+    if (!process.waitForFinished(Ready_Timeout_Ms) ||
+        process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return std::nullopt;
     run.Exit_Ms = double(clock.nsecsElapsed()) / 1e6;
     return run;
-}
-
-// Instructions of one whole run, counted by perf stat; nothing where it cannot count them.
-std::optional<double> Instructions(const QString& exe, QProcessEnvironment env,
-                                   const QString& folder) {
-    const QString perf = QStandardPaths::findExecutable(QStringLiteral("perf"));
-    if (perf.isEmpty()) return std::nullopt;
-    const QString out = folder + QStringLiteral("/perf.csv");
-    QProcess process;
-    process.setProcessEnvironment(env);
-    process.setWorkingDirectory(folder);
-    process.setStandardInputFile(QProcess::nullDevice()); // the probe quits at once
-    process.start(perf, {QStringLiteral("stat"), QStringLiteral("-x,"), QStringLiteral("-e"),
-                         QStringLiteral("instructions"), QStringLiteral("-o"), out,
-                         QStringLiteral("--"), exe});
-    if (!process.waitForFinished(Ready_Timeout_Ms) || process.exitCode() != 0) return std::nullopt;
-    QFile csv(out);
-    if (!csv.open(QIODevice::ReadOnly)) return std::nullopt;
-    for (const QByteArray& line : csv.readAll().split('\n')) {
-        if (!line.contains("instructions")) continue;
-        bool number = false;
-        const double count = line.split(',').value(0).toDouble(&number);
-        return number ? std::optional<double>(count) : std::nullopt;
-    }
-    return std::nullopt;
 }
 
 // Instructions counted by callgrind, to ready for input and for the whole process.
@@ -153,16 +150,19 @@ std::optional<TCount> Callgrind(const QString& valgrind, const QString& exe,
     return TCount{*ready / 1e6, (*ready + *rest) / 1e6};
 }
 
-// Only when VELMORA_BENCH_CALLGRIND is set (a run takes seconds): one run of each, offscreen.
-// By hand: valgrind --tool=callgrind --dump-before='QCoreApplication::quit*' <exe> </dev/null
-// with QT_QPA_PLATFORM=offscreen and VELMORA_READY_PROBE=1; the ".1" dump's summary is the
-// count to ready, the two summaries together the whole process.
-void Print_Callgrind(const QString& home) {
-    if (!qEnvironmentVariableIsSet("VELMORA_BENCH_CALLGRIND")) return;
+// One run of each under callgrind, offscreen (a run takes seconds; the count hardly varies
+// from run to run). By hand: valgrind --tool=callgrind --dump-before='QCoreApplication::quit*'
+// <exe> </dev/null with QT_QPA_PLATFORM=offscreen and VELMORA_READY_PROBE=1; the ".1" dump's
+// summary is the count to ready, the two summaries together the whole process. false when a
+// run failed.
+bool Print_Instructions(const QString& home) {
+    const char* const ratio = "whole-process instructions / yardstick";
+    std::printf("\nInstructions under callgrind, offscreen, one run of each:\n");
     const QString valgrind = QStandardPaths::findExecutable(QStringLiteral("valgrind"));
     if (valgrind.isEmpty()) {
-        std::printf("%-46s not measured: valgrind is not installed\n", "callgrind instructions");
-        return;
+        BenchFigures::Not_Measured(ratio, "valgrind (callgrind) is not installed", "x",
+                                   Instructions_Goal);
+        return true;
     }
     const QProcessEnvironment env = Environment(home, QStringLiteral("offscreen"), QString());
     const std::optional<TCount> p = Callgrind(valgrind, QString::fromUtf8(VELMORA_PROGRAM), env,
@@ -170,28 +170,27 @@ void Print_Callgrind(const QString& home) {
     const std::optional<TCount> b = Callgrind(valgrind, QString::fromUtf8(VELMORA_BARE_WINDOW), env,
                                               home, QStringLiteral("bare"));
     if (!p || !b) {
-        std::printf("%-46s not measured: a run under callgrind failed\n", "callgrind instructions");
-        return;
+        std::printf("%s: a run under callgrind failed\n", !p ? "program" : "yardstick");
+        return false;
     }
+    using BenchFigures::Once;
     using BenchFigures::Print;
-    const auto one = [](double v) { return BenchFigures::TStats{v, v, v}; };
-    std::printf("\nInstructions under callgrind, offscreen, one run of each:\n");
-    Print("instructions to ready, program", one(p->Ready), "M", 0);
-    Print("instructions to ready, bare window", one(b->Ready), "M", 0);
-    Print("instructions to ready / bare window", one(p->Ready / b->Ready), "x", 0);
-    Print("whole-process instructions, program", one(p->Whole), "M", 0);
-    Print("whole-process instructions, bare window", one(b->Whole), "M", 0);
-    Print("whole-process instructions / bare window", one(p->Whole / b->Whole), "x", 2.0);
+    Print("instructions to ready, program", Once(p->Ready), "M");
+    Print("instructions to ready, yardstick", Once(b->Ready), "M");
+    Print("instructions to ready / yardstick", Once(p->Ready / b->Ready), "x");
+    Print("whole-process instructions, program", Once(p->Whole), "M");
+    Print("whole-process instructions, yardstick", Once(b->Whole), "M");
+    Print(ratio, Once(p->Whole / b->Whole), "x", Instructions_Goal);
+    return true;
 }
 
 struct TSeries {
     std::vector<double> Ready, Exit, Peak;
+    std::vector<double> Pages_Peak; // the program only: with every page made
 };
 
-// Runs the program and the bare window in turns; false when a run failed.
-bool Measure(const QString& platform, const QString& display, const QString& home, TSeries& program,
-             TSeries& bare) {
-    const QProcessEnvironment env = Environment(home, platform, display);
+// Runs the program and the yardstick in turns; false when a run failed.
+bool Measure(const QProcessEnvironment& env, const QString& home, TSeries& program, TSeries& bare) {
     for (int i = 0; i < Runs; ++i) {
         // The order changes every round, so that neither always runs on a warmer machine.
         const bool programFirst = i % 2 == 0;
@@ -200,8 +199,8 @@ bool Measure(const QString& platform, const QString& display, const QString& hom
             const std::optional<TRun> run = Run_Once(
                 QString::fromUtf8(isProgram ? VELMORA_PROGRAM : VELMORA_BARE_WINDOW), env, home);
             if (!run) {
-                std::printf("%s: a run under %s did not become ready or did not end\n",
-                            isProgram ? "program" : "bare window", qPrintable(platform));
+                std::printf("%s: a run did not become ready or did not end cleanly\n",
+                            isProgram ? "program" : "yardstick");
                 return false;
             }
             TSeries& s = isProgram ? program : bare;
@@ -213,47 +212,57 @@ bool Measure(const QString& platform, const QString& display, const QString& hom
     return true;
 }
 
-void Print_Series(const char* where, const TSeries& program, const TSeries& bare, double readyGoal,
-                  double peakGoal) {
-    std::printf("\nStart-up %s, %d runs of each, in turns:\n", where, Runs);
-    using BenchFigures::Print;
-    using BenchFigures::Stats;
-    Print("ready for input, program", Stats(program.Ready), "ms", 0);
-    Print("ready for input, bare Qt main window", Stats(bare.Ready), "ms", 0);
-    Print("ready for input / bare window", Stats(BenchFigures::Ratios(program.Ready, bare.Ready)),
-          "x", readyGoal);
-    Print("exit (quit asked to process end), program", Stats(program.Exit), "ms", 0);
-    Print("exit, bare Qt main window", Stats(bare.Exit), "ms", 0);
-    if (program.Peak.empty()) {
-        std::printf("%-46s not measured: no /proc/<pid>/status here\n", "peak memory at start");
-        return;
+// The program's peak once every page is made; false when a run failed.
+bool Measure_Pages_Peak(const QProcessEnvironment& env, const QString& home, TSeries& program) {
+    for (int i = 0; i < Peak_Runs; ++i) {
+        const std::optional<TRun> run =
+            Run_Once(QString::fromUtf8(VELMORA_EVERY_PAGE), env, home, Made_Mark);
+        if (!run) {
+            std::printf("program: a run did not make every page or did not end cleanly\n");
+            return false;
+        }
+        if (run->Peak_MiB > 0) program.Pages_Peak.push_back(run->Peak_MiB);
     }
-    Print("peak memory at start (VmHWM), program", Stats(program.Peak), "MiB", peakGoal);
-    Print("peak memory at start, bare Qt main window", Stats(bare.Peak), "MiB", 0);
+    return true;
 }
 
-void Print_Instructions(const QString& home) {
-    const QProcessEnvironment env = Environment(home, QStringLiteral("offscreen"), QString());
-    std::vector<double> program, bare;
-    for (int i = 0; i < 5; ++i) {
-        const std::optional<double> p = Instructions(QString::fromUtf8(VELMORA_PROGRAM), env, home);
-        const std::optional<double> b =
-            Instructions(QString::fromUtf8(VELMORA_BARE_WINDOW), env, home);
-        if (!p || !b) {
-            std::printf("%-46s not measured: perf stat cannot count instructions here "
-                        "(goal <= 2x the bare window)\n",
-                        "whole-process instructions");
-            return;
-        }
-        program.push_back(*p / 1e6);
-        bare.push_back(*b / 1e6);
+// Both measurements on one platform; false when a run failed.
+bool Measure_All(const QString& platform, const QString& display, const QString& home,
+                 TSeries& program, TSeries& bare) {
+    const QProcessEnvironment env = Environment(home, platform, display);
+    return Measure(env, home, program, bare) && Measure_Pages_Peak(env, home, program);
+}
+
+void Print_Peaks(const TSeries& program, const TSeries& bare, double peakGoal) {
+    using BenchFigures::Print;
+    using BenchFigures::Stats;
+    const char* const pages = "peak memory, every page made (VmHWM), program";
+    if (program.Pages_Peak.empty()) {
+        const char* const why = "no /proc/<pid>/status here";
+        if (peakGoal > 0)
+            BenchFigures::Not_Measured(pages, why, "MiB", peakGoal);
+        else
+            std::printf("%-46s %s\n", pages, why);
+        return;
     }
-    BenchFigures::Print("whole-process instructions, program", BenchFigures::Stats(program), "M",
-                        0);
-    BenchFigures::Print("whole-process instructions, bare window", BenchFigures::Stats(bare), "M",
-                        0);
-    BenchFigures::Print("instructions / bare window",
-                        BenchFigures::Stats(BenchFigures::Ratios(program, bare)), "x", 2.0);
+    Print(pages, Stats(program.Pages_Peak), "MiB", peakGoal);
+    Print("peak memory at ready, program", Stats(program.Peak), "MiB");
+    Print("peak memory at ready, yardstick", Stats(bare.Peak), "MiB");
+}
+
+void Print_Series(const char* where, const TSeries& program, const TSeries& bare, double readyGoal,
+                  double peakGoal) {
+    std::printf("\nStart-up %s, %d runs of each, in turns (the peak: %d runs):\n", where, Runs,
+                Peak_Runs);
+    using BenchFigures::Print;
+    using BenchFigures::Stats;
+    Print("ready for input, program", Stats(program.Ready), "ms");
+    Print("ready for input, yardstick window", Stats(bare.Ready), "ms");
+    Print("ready for input / yardstick", Stats(BenchFigures::Ratios(program.Ready, bare.Ready)),
+          "x", readyGoal);
+    Print("exit (quit asked to process end), program", Stats(program.Exit), "ms");
+    Print("exit, yardstick window", Stats(bare.Exit), "ms");
+    Print_Peaks(program, bare, peakGoal);
 }
 
 // An X server of its own for the Xvfb runs; its display, or nothing when none started.
@@ -272,6 +281,33 @@ QString Start_Xvfb(QProcess& xvfb) {
     return number ? QStringLiteral(":%1").arg(display) : QString();
 }
 
+void Stop(QProcess& xvfb) {
+    if (xvfb.state() == QProcess::NotRunning) return;
+    xvfb.terminate();
+    if (!xvfb.waitForFinished(5'000)) xvfb.kill();
+    xvfb.waitForFinished();
+}
+
+// The figures under X; false when a run failed.
+bool Under_Xvfb(const QString& home) {
+    QProcess xvfb;
+    const QString display = Start_Xvfb(xvfb);
+    if (display.isEmpty()) {
+        Stop(xvfb);
+        const char* const why = "Xvfb is not installed or did not start";
+        std::printf("\nStart-up under Xvfb:\n");
+        BenchFigures::Not_Measured("ready for input / yardstick", why, "x", Ready_Goal_X);
+        BenchFigures::Not_Measured("peak memory, every page made (VmHWM), program", why, "MiB",
+                                   Peak_Goal_X_MiB);
+        return true;
+    }
+    TSeries program, bare;
+    const bool measured = Measure_All(QStringLiteral("xcb"), display, home, program, bare);
+    if (measured) Print_Series("under Xvfb", program, bare, Ready_Goal_X, Peak_Goal_X_MiB);
+    Stop(xvfb);
+    return measured;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -285,23 +321,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     TSeries program, bare;
-    if (!Measure(QStringLiteral("offscreen"), QString(), home.path(), program, bare)) return 1;
-    Print_Series("offscreen", program, bare, 2.0, 40);
-    Print_Instructions(home.path());
-    Print_Callgrind(home.path());
-
-    QProcess xvfb;
-    const QString display = Start_Xvfb(xvfb);
-    if (display.isEmpty()) {
-        std::printf("\nStart-up under Xvfb: not measured, Xvfb is not installed or did not start "
-                    "(goal <= 1.5x the bare window)\n");
-        return 0;
-    }
-    TSeries xProgram, xBare;
-    const bool measured = Measure(QStringLiteral("xcb"), display, home.path(), xProgram, xBare);
-    if (measured) Print_Series("under Xvfb", xProgram, xBare, 1.5, 40);
-    xvfb.terminate();
-    if (!xvfb.waitForFinished(5'000)) xvfb.kill();
-    xvfb.waitForFinished();
-    return measured ? 0 : 1;
+    if (!Measure_All(QStringLiteral("offscreen"), QString(), home.path(), program, bare)) return 1;
+    Print_Series("offscreen", program, bare, Ready_Goal_Offscreen, 0);
+    const bool counted = Print_Instructions(home.path());
+    const bool underX = Under_Xvfb(home.path());
+    return counted && underX ? 0 : 1;
 }

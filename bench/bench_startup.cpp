@@ -70,7 +70,9 @@ void User_Move(TFormMain& main) {
 }
 
 // From nothing to the main window on screen with the current model's defaults: settings
-// read, windows and menu made, documents shaped, first showing done. Goal: at most 500 ms.
+// read, windows and menu made, documents shaped, first showing done. No goal of its own:
+// start-up is judged as the user meets it, the process against a bare window
+// (velmora_bench_process).
 void BM_Startup_To_Shown_Window(benchmark::State& state) {
     const T_Program::TOptions options = Options();
     for (auto _ : state) {
@@ -381,14 +383,14 @@ int main(int argc, char** argv) {
     }
     if (!slowest.empty()) {
         const double worst = *std::max_element(slowest.begin(), slowest.end());
-        BenchFigures::Print("first switch, the slowest tab", {worst, worst, worst}, "ms", 16);
+        BenchFigures::Print("first switch, the slowest tab", BenchFigures::Once(worst), "ms", 16);
     }
     const std::pair<const char*, double> goals[] = {
-        {"BM_Startup_To_Shown_Window", 500}, {"BM_Model_Switch_Largest", 15},
-        {"BM_Menu_Device_Change", 15},       {"BM_Menu_Device_Change_Large_Small", 15},
-        {"BM_Open_Largest_Start_File", 15},  {"BM_Close_Check_Largest", 5}};
+        {"BM_Startup_To_Shown_Window", 0},  {"BM_Model_Switch_Largest", 15},
+        {"BM_Menu_Device_Change", 15},      {"BM_Menu_Device_Change_Large_Small", 15},
+        {"BM_Open_Largest_Start_File", 15}, {"BM_Close_Check_Largest", 5}};
     for (const auto& [name, goalMs] : goals)
         BenchFigures::Print(name, reporter.Ms(name), "ms", goalMs);
     benchmark::Shutdown();
-    return 0;
+    return reporter.Exit_Code();
 }

@@ -68,15 +68,21 @@ inline void Split_Lines(const QByteArray& bytes, std::vector<std::string_view>& 
 
 struct TStats {
     double Median = 0, Min = 0, Max = 0;
+    std::size_t Count = 0; // 0: no figure came out
 };
 
-// The median (the mean of the middle two for an even count), min and max; all 0 for none.
+// The median (the mean of the middle two for an even count), min and max; none for none.
 inline TStats Stats(std::vector<double> values) {
     if (values.empty()) return {};
     std::sort(values.begin(), values.end());
     const std::size_t n = values.size();
     const double median = n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-    return {median, values.front(), values.back()};
+    return {median, values.front(), values.back(), n};
+}
+
+// One figure taken once (a count that does not vary by the run).
+inline TStats Once(double value) {
+    return {value, value, value, 1};
 }
 
 // Repetition i of one benchmark against repetition i of the other, which ran close together.
@@ -88,21 +94,53 @@ inline std::vector<double> Ratios(const std::vector<double>& a, const std::vecto
     return ratios;
 }
 
-// One line: the median with its range in unit, the goal the median must stay at or under
-// (atMost) or reach, and "MISSED" where it does not. A goal of 0 is none; a median of 0 was
-// not measured.
-inline void Print(const char* what, const TStats& s, const char* unit, double goal,
-                  bool atMost = true) {
-    const char* relation = atMost ? "<=" : ">=";
-    if (s.Median <= 0) {
-        std::printf("%-46s not measured (goal %s %g %s)\n", what, relation, goal, unit);
-        return;
+// What a figure must stay at or under (At_Most) or reach; a Value of 0 is no goal.
+struct TGoal {
+    double Value = 0;
+    bool At_Most = true;
+};
+
+inline std::string Goal_Text(TGoal goal, const char* unit) {
+    char text[64];
+    std::snprintf(text, sizeof text, "goal %s %g %s", goal.At_Most ? "<=" : ">=", goal.Value, unit);
+    return text;
+}
+
+// One line: the median with its range in unit, the goal beside it, and "MISSED" where the
+// median does not meet it. tools/summary.sh counts the lines that name a goal; a figure
+// that did not come out names none (the benchmark that stopped fails its program).
+inline std::string Line(const char* what, const TStats& s, const char* unit, TGoal goal = {}) {
+    char text[256];
+    if (s.Count == 0) {
+        std::snprintf(text, sizeof text, "%-46s no figure: the benchmark did not run or stopped",
+                      what);
+        return text;
     }
-    std::printf("%-46s median %9.3f %-5s (min %9.3f, max %9.3f)", what, s.Median, unit, s.Min,
-                s.Max);
-    const bool met = atMost ? s.Median <= goal : s.Median >= goal;
-    if (goal > 0) std::printf("  goal %s %g %s%s", relation, goal, unit, met ? "" : "  MISSED");
-    std::printf("\n");
+    std::snprintf(text, sizeof text, "%-46s median %9.3f %-5s (min %9.3f, max %9.3f)", what,
+                  s.Median, unit, s.Min, s.Max);
+    std::string line = text;
+    if (goal.Value <= 0) return line;
+    const bool met = goal.At_Most ? s.Median <= goal.Value : s.Median >= goal.Value;
+    return line + "  " + Goal_Text(goal, unit) + (met ? "" : "  MISSED");
+}
+
+// A figure this machine cannot give (a tool missing): said so beside its goal, never met.
+inline std::string Not_Measured_Line(const char* what, const char* why, const char* unit,
+                                     TGoal goal) {
+    char text[256];
+    std::snprintf(text, sizeof text, "%-46s not measured: %s (%s)", what, why,
+                  Goal_Text(goal, unit).c_str());
+    return text;
+}
+
+inline void Print(const char* what, const TStats& s, const char* unit, double goal = 0,
+                  bool atMost = true) {
+    std::printf("%s\n", Line(what, s, unit, {goal, atMost}).c_str());
+}
+
+inline void Not_Measured(const char* what, const char* why, const char* unit, double goal,
+                         bool atMost = true) {
+    std::printf("%s\n", Not_Measured_Line(what, why, unit, {goal, atMost}).c_str());
 }
 
 // The console lines as usual (or only the medians of the repetitions); besides, the real time
@@ -136,8 +174,12 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         std::vector<Run> medians;
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred && run.iterations > 0)
+            if (run.error_occurred) {
+                m_errors.emplace(Name(run), run.error_message);
+                medians.push_back(run);
+            } else if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
                 m_ms[Name(run)].push_back(Time(run) / Per_Ms(run.time_unit));
+            }
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
                 medians.push_back(run);
         }
@@ -157,6 +199,14 @@ public:
         static const std::vector<double> none;
         const auto found = m_ms.find(name);
         return found == m_ms.end() ? none : found->second;
+    }
+    // 0, or 1 after naming every benchmark that stopped with an error: its figures are
+    // missing because the work failed, which fails the program rather than reading as a
+    // figure the machine could not give.
+    int Exit_Code() const {
+        for (const auto& [name, error] : m_errors)
+            std::printf("benchmark %s stopped: %s\n", name.c_str(), error.c_str());
+        return m_errors.empty() ? 0 : 1;
     }
     // Every benchmark that ran, by name.
     std::vector<std::string> Names() const {
@@ -192,6 +242,7 @@ private:
     TClock m_clock;
     TConsole m_console;
     std::map<std::string, std::vector<double>> m_ms;
+    std::map<std::string, std::string> m_errors;
 };
 
 } // namespace BenchFigures

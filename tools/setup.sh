@@ -43,7 +43,7 @@ fi
 
 packages=(build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev
           libbenchmark-dev xvfb xauth fonts-liberation qt6-translations-l10n)
-if [ "$what" = test ]; then packages+=(clang libgcrypt20-dev pkg-config poppler-utils); fi
+if [ "$what" = test ]; then packages+=(clang libgcrypt20-dev pkg-config poppler-utils valgrind); fi
 
 missing=()
 for p in "${packages[@]}"; do

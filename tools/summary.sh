@@ -3,7 +3,8 @@
 # stage's whole output) and STAGE.status (its exit code; absent when the stage did not run).
 # Prints why each failed stage failed first (the end of its log, or what its failed tests
 # printed), so that a CI log shows it, then the verdicts; exits 1 when any stage failed. A
-# missed benchmark goal is reported, not failed.
+# missed benchmark goal is reported, not failed; a benchmark that stopped with an error fails
+# its program, and so the stage.
 set -uo pipefail
 
 if [ $# -ne 1 ] || [ ! -d "$1" ]; then
@@ -66,28 +67,33 @@ Ctest_Lines() {
     fi
 }
 
-# Every benchmark line that states a goal counts; "MISSED" ones are named with their program
-# (the "==== program" lines setup.sh writes before each), squeezed to one line each.
+# Every benchmark line that states a goal counts: met, or "MISSED" (named with its program,
+# from the "==== program" lines setup.sh writes before each, squeezed to one line), or "not
+# measured" where the machine lacks what the figure needs, which is counted apart whether
+# or not its line names the goal.
 Bench_Lines() {
     local s
     Ran bench benchmarks || return 0
     awk -v status="$s" '
         /^==== / { program = $2; programs++; next }
         /^program .* exited with / { broken = broken sep2 $2 " (exit " $NF ")"; sep2 = ", "; next }
+        /^benchmark .* stopped: / {
+            line = $0; sub(/^benchmark /, "", line); sub(/ stopped: /, ": ", line)
+            stopped[++st] = program ": " line; next
+        }
+        /not measured/ { unmeasured++; next }
         !/goal/ { next }
         /MISSED/ {
             line = $0; gsub(/[[:space:]]+/, " ", line); sub(/^ /, "", line); sub(/ MISSED$/, "", line)
             missed[++m] = program ": " line; next
         }
-        /not measured/ { unmeasured++; next }
         { met++ }
         END {
-            printf "benchmarks: %d program%s run; goals: %d met, %d missed", programs,
-                   programs == 1 ? "" : "s", met, m
-            if (unmeasured) printf ", %d not measured", unmeasured
-            printf "\n"
+            printf "benchmarks: %d program%s run; goals: %d met, %d missed, %d not measured\n",
+                   programs, programs == 1 ? "" : "s", met, m, unmeasured
             if (broken != "") printf "  FAILED: %s\n", broken
             else if (status != 0) printf "  FAILED (exit %s)\n", status
+            for (i = 1; i <= st; i++) printf "  stopped: %s\n", stopped[i]
             for (i = 1; i <= m; i++) printf "  missed: %s\n", missed[i]
         }' "$logs/bench.log"
 }

@@ -22,13 +22,19 @@ bool Passes(QChar c, const TCharSet& chars, bool keep) {
     return chars.Contains(c) == keep;
 }
 
-// The filtered text; Pos moves back by the characters removed before it.
-QString Filtered(const QString& text, const TCharSet& chars, bool keep, int& pos) {
+// What an edit keeps: a pasted tab or line end would end the value early in the
+// configuration text, or be refused by the document, while the field went on showing it.
+bool Edit_Keeps(QChar c, const TCharSet& chars, bool keep) {
+    return c.category() != QChar::Other_Control && Passes(c, chars, keep);
+}
+
+// The text of the characters Keeps passes; Pos moves back by the characters removed before it.
+template <class TKeeps> QString Filtered(const QString& text, TKeeps Keeps, int& pos) {
     QString result;
     result.reserve(text.size());
     int newPos = 0;
     for (int i = 0; i < text.size(); ++i) {
-        if (!Passes(text[i], chars, keep)) continue;
+        if (!Keeps(text[i])) continue;
         result.append(text[i]);
         if (i < pos) ++newPos;
     }
@@ -65,7 +71,8 @@ public:
     void Set_Limit(int limit) { m_limit = limit; }
 
     State validate(QString& input, int& pos) const override {
-        input = Filtered(input, m_chars, m_keep, pos);
+        input = Filtered(
+            input, [this](QChar c) { return Edit_Keeps(c, m_chars, m_keep); }, pos);
         Cut_To_Limit(input, pos);
         return Acceptable;
     }
@@ -95,7 +102,7 @@ private:
         qsizetype typed = 0;
         for (QChar c : key.text()) {
             if (!Is_Printable(c)) continue;
-            if (!Passes(c, m_chars, m_keep)) return true;
+            if (!Edit_Keeps(c, m_chars, m_keep)) return true;
             ++typed;
         }
         const qsizetype kept = m_edit->text().size() - m_edit->selectedText().size();
@@ -126,13 +133,15 @@ constexpr TCharSet HexDigits = Digits.With_Range('A', 'F').With_Range('a', 'f');
 
 void Filter_Chars(QString& S, const TCharSet& Chars, bool Keep) {
     int pos = 0;
-    S = Filtered(S, Chars, Keep, pos);
+    S = Filtered(
+        S, [&](QChar c) { return Passes(c, Chars, Keep); }, pos);
 }
 
 void Filter_MaskEdit(QLineEdit* Edit, const TCharSet& Chars, bool Keep) {
     if (Edit == nullptr) return;
     int pos = Edit->cursorPosition();
-    const QString text = Filtered(Edit->text(), Chars, Keep, pos);
+    const QString text = Filtered(
+        Edit->text(), [&](QChar c) { return Passes(c, Chars, Keep); }, pos);
     if (text == Edit->text()) return;
     Edit->setText(text);
     Edit->setCursorPosition(pos);
@@ -156,6 +165,10 @@ TCharSet Input_Class_Chars(TInputClass inputClass) {
     return {};
 }
 
+TCharSet Printable_Chars() {
+    return TCharSet().With_Range(0x20, 0x7E).With_Range(0x80, 0x97).With_Range(0x99, 0xFF);
+}
+
 void Clear_Char_Filter(QLineEdit* Edit) {
     TCharFilter* old = Char_Filter(Edit);
     if (old == nullptr) return;
@@ -175,7 +188,12 @@ void Set_Char_Filter(QLineEdit* Edit, const TCharSet& Chars, bool Keep) {
     Edit->installEventFilter(filter);
     Edit->setValidator(filter);
     // Text already in the field obeys the new class at once.
-    Filter_MaskEdit(Edit, Chars, Keep);
+    int pos = Edit->cursorPosition();
+    QString text = Edit->text();
+    filter->validate(text, pos);
+    if (text == Edit->text()) return;
+    Edit->setText(text);
+    Edit->setCursorPosition(pos);
 }
 
 void Set_Max_Length(QLineEdit* Edit, int Length) {

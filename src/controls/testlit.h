@@ -23,6 +23,11 @@ public:
             set.m_bits[c / 32] |= 1u << (c % 32);
         return set;
     }
+    constexpr TCharSet Without(unsigned char code) const {
+        TCharSet set = *this;
+        set.m_bits[code / 32] &= ~(1u << (code % 32));
+        return set;
+    }
     constexpr TCharSet With(const TCharSet& other) const {
         TCharSet set = *this;
         for (std::size_t i = 0; i < m_bits.size(); ++i)
@@ -54,11 +59,15 @@ enum class TInputClass {
     HexAndStar,  // hexadecimal digits and "*"
 };
 TCharSet Input_Class_Chars(TInputClass inputClass);
+// Every printable character of the code page (no control character, nor the unassigned
+// 0x98): the most that a free-text field takes.
+TCharSet Printable_Chars();
 
 // Filters everything that reaches the edit (keys, paste, drop, input method, setText): with
-// Keep only characters of Chars stay, otherwise characters of Chars go. A refused key is
-// dropped silently; keys without a printable character (Tab, Enter, Backspace, shortcuts)
-// pass. Replaces the edit's previous filter and keeps its length limit.
+// Keep only characters of Chars stay, otherwise characters of Chars go; a control character
+// goes in either case, as no field holds one. A refused key is dropped silently; keys
+// without a printable character (Tab, Enter, Backspace, shortcuts) pass. Replaces the edit's
+// previous filter and keeps its length limit.
 void Set_Char_Filter(QLineEdit* Edit, const TCharSet& Chars, bool Keep);
 void Set_Input_Class(QLineEdit* Edit, TInputClass inputClass);
 // Gives the edit its length limit back.

@@ -14,7 +14,6 @@
 #include <cstring>
 #include <memory>
 #include <new>
-#include <numeric>
 #include <system_error>
 #include <thread>
 
@@ -163,13 +162,26 @@ bool TLogRec_List::Split(QByteArray Bytes) {
 }
 
 bool TLogRec_List::Split_Counted(QByteArray Bytes, qsizetype Lines) {
+    return Hold(std::move(Bytes), Lines) && Fill();
+}
+
+bool TLogRec_List::Hold(QByteArray Bytes, qsizetype Lines) {
     *this = TLogRec_List();
     // A line's start must fit its record.
     if (Lines > Log_Max_Records || Bytes.size() > Log_Max_Folder_Size) return false;
     m_bytes = std::move(Bytes);
+    // The NULs are blanked in place: bytes shared with the caller are copied here.
+    if (!m_bytes.isEmpty()) m_bytes.detach();
+    m_recs.reserve(static_cast<std::size_t>(Lines));
+    // A text that far from its line's ends has at least Log_Far blanks of its own beside it.
+    m_far.reserve(static_cast<std::size_t>(m_bytes.size() / qsizetype(Log_Far)));
+    return true;
+}
+
+bool TLogRec_List::Fill() {
+    if (m_bytes.isEmpty()) return true;
     Blank_Nuls(m_bytes);
     const QByteArrayView bytes(m_bytes);
-    m_recs.reserve(static_cast<std::size_t>(Lines));
     TBreak_Finder breaks(bytes);
     for (qsizetype pos = 0; pos < bytes.size();) {
         // The count is exact: the records never take more room than was reserved for them.
@@ -371,7 +383,7 @@ QString Open(TProbe& probe) {
     if (!u_DevCommand_Base::Is_Regular_File(target.filePath()))
         return QStringLiteral("это не обычный файл");
     auto file = std::make_unique<QFile>(target.filePath());
-    if (!file->open(QIODevice::ReadOnly))
+    if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return QStringLiteral("файл не открывается (%1)").arg(file->errorString());
     probe.Size = file->size();
     probe.Date = target.lastModified();
@@ -398,43 +410,105 @@ TRead<void> Within_Size(const QString& folder, const TPer_File<TProbe>& probes) 
                           QFileInfo(largest->Name).fileName(), Megabytes(largest->Size)));
 }
 
-// The size read is the size the file had when it was opened: a file still being written
-// is taken as it was then, and the folder's size stays what was checked.
-QString Read_Bytes(TProbe& probe, QByteArray& bytes) {
-    bytes = QByteArray(static_cast<qsizetype>(probe.Size), Qt::Uninitialized);
-    const qint64 got = probe.File->read(bytes.data(), probe.Size);
-    if (got < 0 || probe.File->error() != QFileDevice::NoError)
-        return QStringLiteral("ошибка чтения файла (%1)").arg(probe.File->errorString());
-    bytes.truncate(static_cast<qsizetype>(got));
-    probe.Size = got;
-    return {};
+// A file's bytes in room the loading thread took, as a reading thread left them.
+struct TFile_Bytes {
+    QByteArray Bytes; // the file's size when it was opened
+    qint64 Got = 0;
+    qsizetype Lines = 0;
+    bool Failed = false;
+};
+
+// Room for every file's bytes, taken before any reading thread runs.
+TPer_File<TFile_Bytes> Take_Room(const TPer_File<qint64>& sizes) {
+    TPer_File<TFile_Bytes> read;
+    for (std::size_t k = 0; k < sizes.size(); ++k)
+        if (sizes[k] > 0) read[k].Bytes = QByteArray(qsizetype(sizes[k]), Qt::Uninitialized);
+    return read;
 }
 
+// The size read is the size the file had when it was opened: a file still being written
+// is taken as it was then, and the folder's size stays what was checked. The file is
+// unbuffered, so a read that goes well allocates nothing.
+void Read_Into(QFile& file, TFile_Bytes& read) {
+    if (read.Bytes.isEmpty()) return;
+    const qint64 got = file.read(read.Bytes.data(), read.Bytes.size());
+    read.Failed = got < 0 || file.error() != QFileDevice::NoError;
+    if (read.Failed) return;
+    read.Got = got;
+    read.Lines = Log_Line_Count(QByteArrayView(read.Bytes).first(qsizetype(got)));
+}
+
+TLog_Thread_Seam Thread_Seam;
+
+// The reading threads of one pass. A thread's end frees what started it, and in glibc a
+// thread's first use of the heap costs it an arena of address space of its own unless one
+// that another thread left is free: so the threads end one at a time, as they are joined,
+// and all of them take the same arena. Every thread is joined by the end of the readers.
+class TReaders final {
+public:
+    TReaders() = default;
+    TReaders(const TReaders&) = delete;
+    TReaders& operator=(const TReaders&) = delete;
+    ~TReaders() { Join(); }
+
+    // Runs run(k) on a thread of its own; false when the thread did not start: no thread to
+    // be had, or no memory for one.
+    template <typename TRun> bool Start(std::size_t k, const TRun& run) {
+        const auto own = [this, &run](std::size_t file) {
+            run(file);
+            Wait_Turn(file);
+        };
+        try {
+            if (Thread_Seam.Starting) Thread_Seam.Starting(int(k) + 1);
+            m_threads[k] = std::jthread(own, k);
+            return true;
+        } catch (const std::system_error&) {
+        } catch (const std::bad_alloc&) {
+        }
+        return false;
+    }
+
+    void Join() {
+        for (std::size_t k = 0; k < m_threads.size(); ++k) {
+            if (!m_threads[k].joinable()) continue;
+            m_turn = int(k);
+            m_turn.notify_all();
+            m_threads[k].join();
+        }
+    }
+
+private:
+    void Wait_Turn(std::size_t k) {
+        for (int turn = m_turn.load(); turn < int(k); turn = m_turn.load())
+            m_turn.wait(turn);
+    }
+
+    std::atomic<int> m_turn{0};
+    TPer_File<std::jthread> m_threads;
+};
+
 // work(k) for file 0 and every other file of some size, one thread a file: most of a load
-// goes to reading the files and finding each line's catalogue row. False when memory ran
-// out.
+// goes to reading the files and finding each line's catalogue row. The files whose thread
+// does not start are worked on here, after file 0. False when memory ran out.
 template <typename TWork> bool Side_By_Side(const TPer_File<qint64>& sizes, const TWork& work) {
     std::atomic<bool> enough{true};
-    const auto guarded = [&](std::size_t k) {
+    const auto guarded = [&](std::size_t k, bool own_thread) {
         try {
+            if (own_thread && Thread_Seam.Started) Thread_Seam.Started(int(k) + 1);
             work(k);
         } catch (const std::bad_alloc&) {
             enough = false;
         }
     };
-    std::vector<std::thread> threads;
-    threads.reserve(sizes.size());
-    for (std::size_t k = 1; k < sizes.size(); ++k) {
-        if (sizes[k] == 0) continue;
-        try {
-            threads.emplace_back(guarded, k);
-        } catch (const std::system_error&) {
-            guarded(k);
-        }
-    }
-    guarded(0);
-    for (std::thread& thread : threads)
-        thread.join();
+    const auto on_thread = [&guarded](std::size_t k) { guarded(k, true); };
+    // File 0 is worked on here whatever its size, as is every file whose thread did not start.
+    TPer_File<bool> here{true};
+    TReaders readers;
+    for (std::size_t k = 1; k < sizes.size(); ++k)
+        here[k] = sizes[k] != 0 && !readers.Start(k, on_thread);
+    for (std::size_t k = 0; k < sizes.size(); ++k)
+        if (here[k]) guarded(k, false);
+    readers.Join();
     return enough;
 }
 
@@ -442,8 +516,28 @@ TReadFault Out_Of_Memory(const QString& folder) {
     return Fault(TReadCode::Memory, Folder_Name(folder), QStringLiteral("не хватает памяти"));
 }
 
+// A file that did not read, or more lines than the folder may hold; the sizes become what
+// was read.
+TRead<void> Check_Read(const QString& folder, TPer_File<TProbe>& probes,
+                       TPer_File<TFile_Bytes>& read) {
+    qsizetype lines = 0;
+    for (std::size_t k = 0; k < probes.size(); ++k) {
+        if (read[k].Failed)
+            return Probe_Fault(
+                TReadCode::Read, probes[k],
+                QStringLiteral("ошибка чтения файла (%1)").arg(probes[k].File->errorString()));
+        if (probes[k].File) probes[k].Size = read[k].Got;
+        read[k].Bytes.truncate(qsizetype(read[k].Got));
+        lines += read[k].Lines;
+    }
+    if (lines <= Log_Max_Records) return {};
+    return Fault(TReadCode::Too_Many_Lines, Folder_Name(folder),
+                 QStringLiteral("в файлах логов вместе больше %1 строк").arg(Log_Max_Records));
+}
+
 // Reads the opened files into the list's files. The lines of all of them are counted
-// before room is taken for any record.
+// before room is taken for any record. The loading thread takes all the memory; the reading
+// threads take none, so they cost no arena of address space of their own.
 TRead<void> Read_Files(const QString& folder, TPer_File<TProbe>& probes,
                        std::vector<TLog_File>& files) {
     TPer_File<qint64> sizes{};
@@ -451,26 +545,22 @@ TRead<void> Read_Files(const QString& folder, TPer_File<TProbe>& probes,
         files[k].FileName = probes[k].Name;
         sizes[k] = probes[k].File ? probes[k].Size : 0;
     }
-    TPer_File<QByteArray> bytes;
-    TPer_File<QString> causes;
-    TPer_File<qsizetype> lines{};
-    const bool read = Side_By_Side(sizes, [&](std::size_t k) {
-        if (!probes[k].File) return;
-        causes[k] = Read_Bytes(probes[k], bytes[k]);
-        if (causes[k].isEmpty()) lines[k] = Log_Line_Count(bytes[k]);
-    });
-    if (!read) return Out_Of_Memory(folder);
+    TPer_File<TFile_Bytes> read = Take_Room(sizes);
+    if (!Side_By_Side(sizes, [&](std::size_t k) {
+            if (probes[k].File) Read_Into(*probes[k].File, read[k]);
+        }))
+        return Out_Of_Memory(folder);
+    if (TRead<void> checked = Check_Read(folder, probes, read); !checked) return checked;
+    // The lines were counted and found within the cap: holding fails only for want of memory.
     for (std::size_t k = 0; k < probes.size(); ++k)
-        if (!causes[k].isEmpty()) return Probe_Fault(TReadCode::Read, probes[k], causes[k]);
-    if (std::accumulate(lines.begin(), lines.end(), qsizetype(0)) > Log_Max_Records)
-        return Fault(TReadCode::Too_Many_Lines, Folder_Name(folder),
-                     QStringLiteral("в файлах логов вместе больше %1 строк").arg(Log_Max_Records));
-    // The lines were counted and found within the cap: a split fails only for want of memory.
-    std::atomic<bool> split{true};
+        if (!files[k].Records.Hold(std::move(read[k].Bytes), read[k].Lines))
+            return Out_Of_Memory(folder);
+    u_Logs_Image::Log_Prepare_Matcher();
+    std::atomic<bool> filled{true};
     const bool made = Side_By_Side(sizes, [&](std::size_t k) {
-        if (!files[k].Records.Split_Counted(std::move(bytes[k]), lines[k])) split = false;
+        if (!files[k].Records.Fill()) filled = false;
     });
-    if (!made || !split) return Out_Of_Memory(folder);
+    if (!made || !filled) return Out_Of_Memory(folder);
     for (std::size_t k = 0; k < probes.size(); ++k) {
         files[k].Size = probes[k].Size;
         files[k].FileDate = probes[k].Date;
@@ -481,6 +571,10 @@ TRead<void> Read_Files(const QString& folder, TPer_File<TProbe>& probes,
 } // namespace
 
 // --- the ring of files -------------------------------------------------------------------
+
+void Set_Log_Thread_Seam(TLog_Thread_Seam Seam) {
+    Thread_Seam = std::move(Seam);
+}
 
 TLogFile_List::TLogFile_List() {
     Clear();

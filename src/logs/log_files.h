@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 // The device's eight log files LOG1.TXT..LOG8.TXT read as one ring of records. Each file's
@@ -68,6 +69,13 @@ public:
     bool Split(QByteArray Bytes);
     // The same for bytes whose lines were counted already (Log_Line_Count).
     bool Split_Counted(QByteArray Bytes, qsizetype Lines);
+    // Split_Counted in two steps: Hold keeps the bytes and takes all the room their records
+    // can need, Fill (once, after Hold) makes the records and takes no memory, so a reading
+    // thread can run it without memory of its own (in glibc a thread's first allocation or
+    // release costs it a heap arena of 64 MB of address space). Fill fails, leaving no
+    // records, only when the bytes hold more lines than Hold was told.
+    bool Hold(QByteArray Bytes, qsizetype Lines);
+    bool Fill();
 
     int Count() const { return static_cast<int>(m_recs.size()); }
     // Index from 0; nothing, or empty texts, at or beyond the count.
@@ -131,6 +139,16 @@ public:
     Log_Ring::TLog_Stat Stat() const;
 };
 
+// Where a test stands in for the system around the reading threads of a load. Starting runs
+// on the loading thread just before a thread is started to read file n (1 to 8), Started
+// first thing on that thread; each may throw what the system would there (std::system_error,
+// std::bad_alloc). Empty functions are not called.
+struct TLog_Thread_Seam {
+    std::function<void(int)> Starting;
+    std::function<void(int)> Started;
+};
+void Set_Log_Thread_Seam(TLog_Thread_Seam Seam);
+
 // Whether a load that failed with code left the old files in the list: only what is found
 // before they are let go does (a file that does not open, a folder over the size cap); what
 // is found while reading (a file that does not read, too many lines, no memory) leaves the
@@ -147,8 +165,10 @@ public:
     // Reads LOG1.TXT..LOG8.TXT of Folder (names in any case; empty: the working folder) and
     // decides the ring. Every file is opened and the folder's size checked first; only then
     // are the old files let go, before the new ones are read, so a load never holds two
-    // folders at once. Faults: Open or Read name a file; Too_Large (over Log_Max_Folder_Size),
-    // Too_Many_Lines (over Log_Max_Records) and Memory name the folder.
+    // folders at once. Files are read side by side, a thread each, into memory the loading
+    // thread took for them; a file whose thread does not start is read by the loading thread.
+    // Faults: Open or Read name a file; Too_Large (over Log_Max_Folder_Size), Too_Many_Lines
+    // (over Log_Max_Records) and Memory name the folder.
     TRead<void> Load(const QString& Folder);
 
     int File_Count() const { return static_cast<int>(m_files.size()); }

@@ -63,11 +63,17 @@ std::string Key_Bytes(int row) {
     return bytes ? bytes->toStdString() : std::string();
 }
 
-std::string Lowered(QByteArrayView text) {
-    std::string lowered(static_cast<std::size_t>(text.size()), '\0');
-    for (qsizetype i = 0; i < text.size(); ++i)
-        lowered[static_cast<std::size_t>(i)] = Log_Lower(text[i]);
-    return lowered;
+// Whether a (lowered) key occurs in the text, lowered byte by byte as it is compared: no
+// copy of the text, as the reading threads take no memory of their own.
+bool Holds_Key(QByteArrayView text, std::string_view key) {
+    const auto length = static_cast<qsizetype>(key.size());
+    for (qsizetype at = 0; at + length <= text.size(); ++at) {
+        qsizetype i = 0;
+        while (i < length && Log_Lower(text[at + i]) == key[static_cast<std::size_t>(i)])
+            ++i;
+        if (i == length) return true;
+    }
+    return false;
 }
 
 // All keys at once: an automaton over the lowered bytes that knows in every state the first
@@ -100,11 +106,10 @@ public:
     // later rows whose longer key holds the matched one, the first that occurs wins.
     int Unshadow(int row, QByteArrayView text) const {
         if (m_longer[static_cast<std::size_t>(row)].empty()) return row;
-        const std::string lowered = Lowered(text);
         for (bool moved = true; moved;) {
             moved = false;
             for (const int later : m_longer[static_cast<std::size_t>(row)]) {
-                if (lowered.find(m_keys[static_cast<std::size_t>(later)]) != std::string::npos) {
+                if (Holds_Key(text, m_keys[static_cast<std::size_t>(later)])) {
                     row = later;
                     moved = true;
                     break;
@@ -231,6 +236,10 @@ int Log_Find_Message_Bytes(QByteArrayView Text) {
     const TKey_Matcher& matcher = Matcher();
     const int row = matcher.First_Row(Text);
     return row == 0 ? 0 : matcher.Unshadow(row, Text);
+}
+
+void Log_Prepare_Matcher() {
+    Matcher();
 }
 
 // A character the code page lacks is in no key; a NUL keeps its place.

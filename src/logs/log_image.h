@@ -56,8 +56,10 @@ char Log_Lower(char byte);
 // key occurs in the lowered text, or a later row whose longer key holds that key and occurs
 // too; 0 for none. An empty key matches only the empty text.
 int Log_Find_Message(QStringView Text, int Index = -1);
-// The same over Windows-1251 bytes, as the log files hold them.
+// The same over Windows-1251 bytes, as the log files hold them. Takes no memory once the
+// catalogue's matcher is built (on the first call, or by Log_Prepare_Matcher).
 int Log_Find_Message_Bytes(QByteArrayView Text);
+void Log_Prepare_Matcher();
 
 TLog_Set Log_Message_Set(QStringView Text, int Index = -1);
 QString Log_Message_Explanation(QStringView Text, int Index = -1);

@@ -126,8 +126,10 @@ TKeyTable::TKeyTable() {
         const int slot = SlotFor(p.Key);
         if (slot < 0) return; // a key the table cannot hold: every lookup scans instead
         TSlotTypes& types = m_types[slot];
-        if (!types.Known) types = {p.Type1, p.Type2, true, true};
-        types.Same = types.Same && types.Type1 == p.Type1 && types.Type2 == p.Type2;
+        const TTrim rest = Rest_Of_Line_Trim(p.Id);
+        if (!types.Known) types = {p.Type1, p.Type2, rest, true, true};
+        types.Same =
+            types.Same && types.Type1 == p.Type1 && types.Type2 == p.Type2 && types.Rest == rest;
         for (int d = 0; d < Devices; ++d) {
             if (m_rows[d][slot] < 0 && RowAppliesTo(p, d)) m_rows[d][slot] = qint16(row);
         }

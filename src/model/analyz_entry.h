@@ -68,6 +68,14 @@ inline qint32 Key_Index(TKeyDigits digits, int row) {
     }
 }
 
+// The blanks a value's text drops when it is read: a word those at both ends, a rest-of-line
+// text those at its end, except where the parameter keeps them (Keeps_Trailing_Blanks).
+enum class TTrim : quint8 { Both, Tail, None };
+
+inline TTrim Rest_Of_Line_Trim(int id) {
+    return u_DevCommand_Base::Keeps_Trailing_Blanks(id) ? TTrim::None : TTrim::Tail;
+}
+
 template <class C> bool IsDigit(C c) {
     return c >= '0' && c <= '9';
 }
@@ -101,14 +109,15 @@ public:
     template <class C> int Row(TChars<C> prefix, int device) const {
         return Row(Slot(prefix), device);
     }
-    // The kinds of value 1 and 2 of every row of a slot; false when its rows read them
-    // apart.
-    bool Types(int slot, u_DevCommand_Base::TParamType& type1,
-               u_DevCommand_Base::TParamType& type2) const {
+    // The kinds of value 1 and 2 of every row of a slot, and the blanks a rest-of-line value
+    // drops; false when its rows read them apart.
+    bool Types(int slot, u_DevCommand_Base::TParamType& type1, u_DevCommand_Base::TParamType& type2,
+               TTrim& rest) const {
         if (slot < 0) return false;
         const TSlotTypes& types = m_types[slot];
         type1 = types.Type1;
         type2 = types.Type2;
+        rest = types.Rest;
         return types.Same;
     }
 
@@ -118,6 +127,7 @@ private:
     struct TSlotTypes {
         u_DevCommand_Base::TParamType Type1 = u_DevCommand_Base::ptNone;
         u_DevCommand_Base::TParamType Type2 = u_DevCommand_Base::ptNone;
+        TTrim Rest = TTrim::Tail;
         bool Known = false;
         bool Same = false;
     };

@@ -117,12 +117,12 @@ public:
         return Reaches_End(pos) ? TEnd::Line_End : TEnd::Other;
     }
 
-    // The span of from..to without its blanks at the ends (the leading ones only when
-    // asked), as a value's text is taken.
-    void Text(qsizetype from, qsizetype to, bool leading, qint32& a, qint32& b) const {
-        if (leading) from = Skip_Blanks(m_bytes, from, to);
+    // The span of from..to without the blanks trim drops, as a value's text is taken.
+    void Text(qsizetype from, qsizetype to, TTrim trim, qint32& a, qint32& b) const {
+        if (trim == TTrim::Both) from = Skip_Blanks(m_bytes, from, to);
+        if (trim != TTrim::None) to = Skip_Blanks_Back(m_bytes, from, to);
         a = static_cast<qint32>(from);
-        b = static_cast<qint32>(Skip_Blanks_Back(m_bytes, from, to));
+        b = static_cast<qint32>(to);
     }
 
     qsizetype End = -1;
@@ -177,12 +177,14 @@ TEnd ReadWord1(TLine& line, qsizetype& pos, TLineCut& cut) {
     const qsizetype to = line.Value_End(pos);
     if (line.At(to) != '.' && (to == pos || !line.Ends_At(to)))
         return TEnd::Other; // an empty word at the line end: value 2 would be the next line
-    line.Text(pos, to, true, cut.A1, cut.B1);
+    line.Text(pos, to, TTrim::Both, cut.A1, cut.B1);
     pos = to;
     return line.At(to) == '.' ? TEnd::Dot : TEnd::Line_End;
 }
 
-TEnd ReadValue1(TLine& line, qsizetype& pos, TLineCut& cut, TParamType type1, TParamType type2) {
+// rest: the blanks a rest-of-line value drops.
+TEnd ReadValue1(TLine& line, qsizetype& pos, TLineCut& cut, TParamType type1, TParamType type2,
+                TTrim rest) {
     switch (type1) {
     case ptDig:
         return ReadNumber1(line, pos, cut.A1);
@@ -191,7 +193,7 @@ TEnd ReadValue1(TLine& line, qsizetype& pos, TLineCut& cut, TParamType type1, TP
     case ptStrPlus: {
         const qsizetype to = line.Line_Value_End(pos);
         if (type2 != ptNone || !line.Ends_At(to)) return TEnd::Other;
-        line.Text(pos, to, false, cut.A1, cut.B1);
+        line.Text(pos, to, rest, cut.A1, cut.B1);
         return TEnd::Line_End;
     }
     case ptDigPlus: {
@@ -206,7 +208,7 @@ TEnd ReadValue1(TLine& line, qsizetype& pos, TLineCut& cut, TParamType type1, TP
 }
 
 // Value 2 after its "."; false when the rest of the line is not ordinary.
-bool ReadValue2(TLine& line, qsizetype pos, TLineCut& cut, TParamType type2) {
+bool ReadValue2(TLine& line, qsizetype pos, TLineCut& cut, TParamType type2, TTrim rest) {
     switch (type2) {
     case ptDig: {
         qsizetype to = pos;
@@ -217,14 +219,14 @@ bool ReadValue2(TLine& line, qsizetype pos, TLineCut& cut, TParamType type2) {
     case ptStr: {
         const qsizetype to = line.Value_End(pos);
         if (!line.Ends_At(to)) return false;
-        line.Text(pos, to, true, cut.A2, cut.B2);
+        line.Text(pos, to, TTrim::Both, cut.A2, cut.B2);
         return true;
     }
     case ptStrPlus: {
         // The lexemes pass the "." and take the rest of the line.
         const qsizetype to = line.Line_Value_End(pos);
         if (!line.Ends_At(to)) return false;
-        line.Text(pos, to, false, cut.A2, cut.B2);
+        line.Text(pos, to, rest, cut.A2, cut.B2);
         return true;
     }
     case ptDigPlus: {
@@ -240,10 +242,11 @@ bool ReadValue2(TLine& line, qsizetype pos, TLineCut& cut, TParamType type2) {
 
 // The values of a line whose key has been read, up to its line end; false when the line
 // is not ordinary.
-bool ReadValues(TLine& line, qsizetype pos, TLineCut& cut, TParamType type1, TParamType type2) {
-    switch (ReadValue1(line, pos, cut, type1, type2)) {
+bool ReadValues(TLine& line, qsizetype pos, TLineCut& cut, TParamType type1, TParamType type2,
+                TTrim rest) {
+    switch (ReadValue1(line, pos, cut, type1, type2, rest)) {
     case TEnd::Dot:
-        if (!ReadValue2(line, pos + 1, cut, type2)) return false;
+        if (!ReadValue2(line, pos + 1, cut, type2, rest)) return false;
         cut.Flags |= TLineCut::Has_Value2;
         return true;
     case TEnd::Line_End:
@@ -296,10 +299,11 @@ void Cut_Values(const TKeyTable& keys, const char* bytes, qsizetype size, TLineC
     cut.Flags |= TLineCut::Values_Cut;
     TParamType type1 = ptNone;
     TParamType type2 = ptNone;
-    if (!keys.Types(cut.Slot, type1, type2)) return;
+    TTrim rest = TTrim::Tail;
+    if (!keys.Types(cut.Slot, type1, type2, rest)) return;
     TLine line(bytes, size);
     if (cut.Key_End < size && bytes[cut.Key_End] == '-') {
-        if (!ReadValues(line, cut.Key_End + 1, cut, type1, type2)) return;
+        if (!ReadValues(line, cut.Key_End + 1, cut, type1, type2, rest)) return;
         cut.Flags |= TLineCut::Has_Value1;
     } else if (!line.Reaches_End(cut.Key_End) || (type1 == ptStrPlus && type2 != ptNone)) {
         // A key alone on its line keeps its defaults, unless a rest-of-line value 1 takes

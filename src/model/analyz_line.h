@@ -9,15 +9,15 @@
 
 namespace Analyz::Detail {
 
-// The text of the lexer's characters from..to without the blanks at its end, and at its
-// start when asked (none where the lexer skips value texts); only the blank counts as white
-// space in the configuration text. Inline:
-// both readers take every value through it.
-inline QString Trimmed_Text(const TLexPipe& lexer, qsizetype from, qsizetype to, bool leading) {
+// The text of the lexer's characters from..to without the blanks trim drops (none where the
+// lexer skips value texts); only the blank counts as white space in the configuration text.
+// Inline: both readers take every value through it.
+inline QString Trimmed_Text(const TLexPipe& lexer, qsizetype from, qsizetype to, TTrim trim) {
     if (lexer.Skips_Value_Texts()) return {};
     const char* bytes = lexer.Bytes();
-    if (leading) from = TextBytes::Skip_Blanks(bytes, from, to);
-    return lexer.Text_Of(from, TextBytes::Skip_Blanks_Back(bytes, from, to) - from);
+    if (trim == TTrim::Both) from = TextBytes::Skip_Blanks(bytes, from, to);
+    if (trim != TTrim::None) to = TextBytes::Skip_Blanks_Back(bytes, from, to);
+    return lexer.Text_Of(from, to - from);
 }
 
 // Passes blanks and line ends at the lexer's position, which give the lexemes nothing but

@@ -14,11 +14,7 @@ namespace Analyz {
 namespace {
 
 QString ValueWord(const TLexPipe& lexer, const TLexView& l) {
-    return Trimmed_Text(lexer, l.From, l.From + l.Size, true);
-}
-
-QString LineValue(const TLexPipe& lexer, const TLexView& l) {
-    return Trimmed_Text(lexer, l.From, l.From + l.Size, false);
+    return Trimmed_Text(lexer, l.From, l.From + l.Size, TTrim::Both);
 }
 
 QString TrimTrailingBlanks(const QString& s) {
@@ -28,11 +24,15 @@ QString TrimTrailingBlanks(const QString& s) {
     return s.left(to);
 }
 
-// A line value after its lead lexeme (normally the "-").
-QString ReadRestOfLine(TLexPipe& lexer) {
+// The rest-of-line value of a row after its lead lexeme (normally the "-"), without the
+// blanks it drops at its end; a number that is no row drops them, as most rows do.
+QString ReadRestOfLine(TLexPipe& lexer, int row) {
+    const bool known = row >= 0 && row < static_cast<int>(Param_Images.size());
+    const TTrim trim = known ? Rest_Of_Line_Trim(Param_Images[row].Id) : TTrim::Tail;
     const quint8 lead = lexer.Next(lmNormal).Kind;
     if (lead == lkEol || lead == lkEof) return {};
-    return LineValue(lexer, lexer.Next(lmLine));
+    const TLexView& l = lexer.Next(lmLine);
+    return Trimmed_Text(lexer, l.From, l.From + l.Size, trim);
 }
 
 // The same, when the value is of no use: the line is passed over.
@@ -237,7 +237,7 @@ bool ReadColumn1(TLexPipe& lexer, T_ComDevice& e, int row) {
     case ptDig:
         return Column1Int(lexer, e.Value1);
     case ptStrPlus:
-        e.Text1 = ReadRestOfLine(lexer);
+        e.Text1 = ReadRestOfLine(lexer, row);
         return true;
     case ptDigPlus:
         return Column1List(lexer, e.List1, row);
@@ -255,7 +255,7 @@ void ReadColumn2(TLexPipe& lexer, T_ComDevice& e, int row) {
         Column2Word(lexer, e.Text2);
         break;
     case ptStrPlus:
-        e.Text2 = ReadRestOfLine(lexer);
+        e.Text2 = ReadRestOfLine(lexer, row);
         break;
     case ptDigPlus:
         Column2List(lexer, e.List2);
@@ -418,8 +418,8 @@ bool Read_Column1_Word(TLexPipe& lexer, T_ComDevice& scratch, TLexema& l, int) {
     return Reported(lexer, l, Column1Word(lexer, scratch.Text1));
 }
 
-bool Read_Column1_Line(TLexPipe& lexer, T_ComDevice& scratch, TLexema& l, int) {
-    scratch.Text1 = ReadRestOfLine(lexer);
+bool Read_Column1_Line(TLexPipe& lexer, T_ComDevice& scratch, TLexema& l, int row) {
+    scratch.Text1 = ReadRestOfLine(lexer, row);
     return Reported(lexer, l, true);
 }
 
@@ -435,8 +435,8 @@ bool Read_Column2_Word(TLexPipe& lexer, T_ComDevice& scratch, TLexema& l, int) {
     return Reported(lexer, l, Column2Word(lexer, scratch.Text2));
 }
 
-bool Read_Column2_Line(TLexPipe& lexer, T_ComDevice& scratch, TLexema& l, int) {
-    scratch.Text2 = ReadRestOfLine(lexer);
+bool Read_Column2_Line(TLexPipe& lexer, T_ComDevice& scratch, TLexema& l, int row) {
+    scratch.Text2 = ReadRestOfLine(lexer, row);
     return Reported(lexer, l, true);
 }
 

@@ -242,12 +242,15 @@ QString T_ComDevice_Config::GetText(Id id, qint32 n, int column) const {
 }
 
 // A text the file could not hold is refused: written raw it would end its value early and
-// move the rest into the next key, or break the line.
+// move the rest into the next key, or break the line. Blanks its line would not give back
+// are not kept, so the document never holds more than the file will.
 bool T_ComDevice_Config::SetText(Id id, qint32 n, int column, const QString& s) {
     const TParamImage* row = Row(id);
-    if (!row || !Text_Fits(column == 1 ? row->Type1 : row->Type2, s)) return false;
+    if (!row) return false;
+    const TParamType type = column == 1 ? row->Type1 : row->Type2;
+    if (!Text_Fits(type, s)) return false;
     T_ComDevice* e = Entry(id, n);
-    return e && e->Set_Text(column, s);
+    return e && e->Set_Text(column, Text_As_Read(type, id, s));
 }
 
 TSet256 T_ComDevice_Config::GetSet(Id id, qint32 n, int list, int maxMember) const {

@@ -228,6 +228,23 @@ bool Text_Fits(TParamType type, QStringView text) {
     return std::none_of(text.begin(), text.end(), ends);
 }
 
+bool Keeps_Trailing_Blanks(int id) {
+    return id == ParamId::WiFi_Name || id == ParamId::WiFi_Pass;
+}
+
+QString Text_As_Read(TParamType type, int id, const QString& text) {
+    const bool tail = type == ptStr || (type == ptStrPlus && !Keeps_Trailing_Blanks(id));
+    qsizetype from = 0;
+    qsizetype to = text.size();
+    if (type == ptStr) {
+        while (from < to && text.at(from) == u' ')
+            ++from;
+    }
+    while (tail && to > from && text.at(to - 1) == u' ')
+        --to;
+    return from == 0 && to == text.size() ? text : text.mid(from, to - from);
+}
+
 qint32 Get_Param_Limit(ParamId::TParamId id, int column, int which) {
     const TParamImage* row = Find_Param(id, DeviceCurrent);
     if (!row || which < 0 || which > 2) return 0;

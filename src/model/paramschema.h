@@ -3,6 +3,7 @@
 #include "devicecatalogue.h"
 #include "paramid.h"
 
+#include <QString>
 #include <QStringView>
 
 #include <span>
@@ -54,6 +55,13 @@ qint32 Get_Param_Limit(ParamId::TParamId id, int column, int which);
 // ";" and "$", any value at "$" and a line end (a NUL reads as one). A kind that holds no
 // text takes any, since none of it is written.
 bool Text_Fits(TParamType type, QStringView text);
+// Whether the rest-of-line value of parameter id keeps the blanks at its end: the WiFi name
+// and password, which may end in blanks of their own and are written without padding.
+bool Keeps_Trailing_Blanks(int id);
+// What a text of kind Type of parameter id reads back as once written: a word without the
+// blanks at its ends, a rest-of-line text without those at its end (unless the parameter
+// keeps them). Only the blank counts; any other kind is taken as it is.
+QString Text_As_Read(TParamType type, int id, const QString& text);
 
 // Derived counts of the current model.
 qint32 Calc_Shleif_Count();

@@ -212,12 +212,18 @@ void TTextField::Redraw() {
     m_edit->setText(text);
 }
 
+// The setter keeps only what the text's line gives back (no blanks at the ends of a word):
+// the edit then shows what was kept. An edit that already shows it is left alone, caret and
+// all.
 bool TTextField::UnLoad() {
-    return m_set(m_edit->text());
+    const bool changed = m_set(m_edit->text());
+    if (m_get() != m_edit->text()) Redraw();
+    return changed;
 }
 
+// While the user types, the edit keeps the blank just typed between two words.
 void TTextField::Write_At_Once() {
-    QObject::connect(m_edit, &QLineEdit::textEdited, &m_context, [this] { UnLoad(); });
+    QObject::connect(m_edit, &QLineEdit::textEdited, &m_context, [this] { m_set(m_edit->text()); });
 }
 
 QList<QWidget*> TTextField::Controls() const {

@@ -30,14 +30,10 @@ namespace {
 constexpr int Site_Length = 150;
 
 // The site goes into one line of the configuration text: no line ends or other control
-// characters, and only characters the code page has.
-TestLit::TCharSet Site_Chars() {
-    return TestLit::TCharSet().With_Range(0x20, 0x7E).With_Range(0x80, 0x97).With_Range(0x99, 0xFF);
-}
-
+// characters, no "$" (which ends the line's value), and only characters the code page has.
 QLineEdit* Site_Edit(QWidget* parent) {
     auto* edit = Named(new QLineEdit(parent), u"E_EXT_UpdateSW_Site"_s);
-    TestLit::Set_Char_Filter(edit, Site_Chars(), true);
+    TestLit::Set_Char_Filter(edit, Text_Chars(u_DevCommand_Base::ptStrPlus), true);
     TestLit::Set_Max_Length(edit, Site_Length);
     return edit;
 }

@@ -21,11 +21,11 @@ constexpr int Servers_Per_Sim = 3;
 constexpr int Text_Length = 32;
 constexpr int Row_Gap = 4;
 
-// Access point, login and password take any text; the document keeps "," for ".".
+// Access point, login and password take free text; the document keeps "," for ".".
 TEditRow Text_Row(QWidget* parent, const char* stem, const QString& caption, int help) {
     TEditRow row = Edit_Row(
         parent, stem, {.Caption = caption, .Help = help, .Max_Length = Text_Length, .Width = 20});
-    TestLit::Clear_Char_Filter(row.Edit);
+    TestLit::Set_Char_Filter(row.Edit, Dotted_Text_Chars(), true);
     return row;
 }
 

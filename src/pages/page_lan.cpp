@@ -23,12 +23,12 @@ constexpr int Off = 0;
 constexpr int Ethernet = 1;
 constexpr int WiFi = 2;
 
-// A row whose caption the design names L_<stem>.
+// A row whose caption the design names L_<stem>: free text that the document keeps as typed.
 TEditRow Named_Row(QWidget* parent, const char* stem, const QString& caption, int help,
                    int length) {
     TEditRow row = Edit_Row(parent, stem, {.Caption = caption, .Help = help, .Max_Length = length});
     row.Caption->setObjectName(QLatin1StringView("L_") + QLatin1StringView(stem));
-    TestLit::Clear_Char_Filter(row.Edit);
+    TestLit::Set_Char_Filter(row.Edit, Text_Chars(u_DevCommand_Base::ptStrPlus), true);
     return row;
 }
 

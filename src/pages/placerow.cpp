@@ -1,6 +1,7 @@
 #include "placerow.h"
 
 #include "binding.h"
+#include "codec1251.h"
 #include "focus.h"
 #include "help.h"
 #include "unit_setcolor.h"
@@ -203,6 +204,18 @@ TEditRow Edit_Row(QWidget* Parent, const char* Stem, const TEditSpec& Spec) {
     }
     Add_Labels(row, Parent, Stem, Spec.Caption, Spec.Unit, Spec.Help);
     return row;
+}
+
+TestLit::TCharSet Text_Chars(u_DevCommand_Base::TParamType Type) {
+    const TestLit::TCharSet printable = TestLit::Printable_Chars();
+    TestLit::TCharSet chars;
+    for (int code = 0; code < 256; ++code) {
+        const auto byte = static_cast<unsigned char>(code);
+        const QChar c = Codec1251::ToUnicode(static_cast<char>(byte));
+        if (printable.Contains_Code(byte) && u_DevCommand_Base::Text_Fits(Type, QStringView(&c, 1)))
+            chars = chars.With(byte);
+    }
+    return chars;
 }
 
 TComboRow Combo_Row(QWidget* Parent, const char* Stem, const TComboSpec& Spec) {

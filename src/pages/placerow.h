@@ -1,5 +1,6 @@
 #pragma once
 
+#include "paramschema.h"
 #include "testlit.h"
 #include "updown.h"
 
@@ -94,6 +95,10 @@ struct TEditSpec {
     bool UpDown = false;
 };
 TEditRow Edit_Row(QWidget* Parent, const char* Stem, const TEditSpec& Spec);
+// The printable characters of the code page that the document keeps as they are in a text of
+// kind Type (a one-word text ends at "." and ";", any text at "$"): the class of a free-text
+// field whose text goes into the document unchanged.
+TestLit::TCharSet Text_Chars(u_DevCommand_Base::TParamType Type);
 
 struct TComboSpec {
     QString Caption = {};

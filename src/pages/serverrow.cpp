@@ -20,7 +20,8 @@ QString Name(const char* prefix, const char* word, const char* middle, int numbe
 
 QLineEdit* Name_Edit(QWidget* parent, const QString& name, int help, int height) {
     auto* edit = Named(new QLineEdit(parent), name, help);
-    edit->setMaxLength(Name_Length);
+    TestLit::Set_Char_Filter(edit, Dotted_Text_Chars(), true);
+    TestLit::Set_Max_Length(edit, Name_Length);
     edit->resize(edit->width(), height);
     return edit;
 }
@@ -35,6 +36,10 @@ TEditRow Port_Row(QWidget* parent, const char* word, int number, int help) {
 }
 
 } // namespace
+
+TestLit::TCharSet Dotted_Text_Chars() {
+    return Text_Chars(u_DevCommand_Base::ptStr).With('.').Without(',');
+}
 
 // Qt's "0" is an optional digit; "_" marks a blank place, so a typed "0" is never one.
 void Make_IP_Edit(QLineEdit* Edit) {
@@ -75,7 +80,18 @@ void TServerRow::Redraw() {
 bool TServerRow::UnLoad() {
     const bool address =
         m_access.Set_Address(Channels::Server_Unload(Is_IP(), E_IP->text(), E_DNS->text()));
+    Show_Stored_Name();
     return m_port.UnLoad() || address;
+}
+
+// A name loses its blanks at the ends as it is stored: the field shows what was kept. A name
+// that reads as an address stays as typed until the next redraw turns the row to IP.
+void TServerRow::Show_Stored_Name() {
+    if (Is_IP()) return;
+    const Channels::TServerForm form = Channels::Server_Display(m_access.Get_Address());
+    if (form.Is_IP || form.DNS == E_DNS->text()) return;
+    const QSignalBlocker blocker(E_DNS);
+    E_DNS->setText(form.DNS);
 }
 
 bool TServerRow::Is_IP() const {

@@ -8,6 +8,10 @@
 class QButtonGroup;
 class QRadioButton;
 
+// The class of the edits whose text the document keeps with "," for "." (access point, GPRS
+// login and password, DNS names): a one-word text whose "." is stored as ","; so a typed ","
+// would come back as ".", and is not taken.
+TestLit::TCharSet Dotted_Text_Chars();
 // Makes Edit an edit of an IPv4 address in four groups of three digits joined by ".".
 void Make_IP_Edit(QLineEdit* Edit);
 // A new edit of an IPv4 address, of a line edit's height, with its design name and help id.
@@ -60,6 +64,8 @@ public:
     QButtonGroup* const Buttons;
 
 private:
+    void Show_Stored_Name();
+
     TServerAccess m_access;
     TIntField m_port;
 };

@@ -70,6 +70,19 @@ private Q_SLOTS:
         QCOMPARE(edit->text(), expected);
     }
 
+    // A cell's text goes into one line of the configuration text: a pasted tab, line end or
+    // other control character is left out by every editor.
+    void pastedControlCharacters_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("digit") << "digit" << QStringLiteral("1\t2\r\n3\u0085") << "123";
+        QTest::newRow("text") << "text" << QStringLiteral("a\tb\r\nc\u001B\u007F\u0098d") << "abcd";
+        QTest::newRow("phone") << "phone" << QStringLiteral("+7\t12\r\n3\u0001") << "+7123";
+        QTest::newRow("hex") << "hex" << QStringLiteral("a\tb\r\nc\u0000d") << "abcd";
+    }
+    void pastedControlCharacters() { pasted(); }
+
     // What a drop or the input method delivers goes through the same filter.
     void droppedAndComposedText() {
         TEditPhone edit;

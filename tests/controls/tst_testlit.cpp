@@ -297,6 +297,45 @@ private Q_SLOTS:
         QCOMPARE(edit.text(), QStringLiteral("abcd_Ж"));
     }
 
+    // Whatever the set says, keep or drop, no field keeps a control character: a pasted tab
+    // or line end is no part of any value.
+    void noFieldKeepsAControlCharacter_data() {
+        QTest::addColumn<bool>("keep");
+        QTest::addColumn<QString>("chars"); // of the filter's set
+        QTest::newRow("drop a few signs") << false << QStringLiteral("*/");
+        QTest::newRow("drop the file name's signs and C0 controls")
+            << false << QStringLiteral("*/\t\r\n\x01\x1b\x7f");
+        QTest::newRow("keep letters") << true << QStringLiteral("abcd");
+    }
+    void noFieldKeepsAControlCharacter() {
+        QFETCH(bool, keep);
+        QFETCH(QString, chars);
+        TestLit::TCharSet set;
+        for (QChar c : chars)
+            set = set.With(static_cast<unsigned char>(c.unicode()));
+        QLineEdit edit;
+        TestLit::Set_Char_Filter(&edit, set, keep);
+        const QString pasted = QStringLiteral("a\tb\r\nc\x01\x1b\x7f\u0085\u0098d");
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edit.text(), QStringLiteral("abcd"));
+        edit.setText(pasted);
+        QCOMPARE(edit.text(), QStringLiteral("abcd"));
+    }
+
+    // Free text: every character the code page prints, nothing else.
+    void printableChars() {
+        const TestLit::TCharSet printable = TestLit::Printable_Chars();
+        for (QChar c : QStringLiteral(" !$.;,09azAZ~\u0402\u201A\u2116\u00A0\u0401\u0451АЯая"))
+            QVERIFY2(printable.Contains(c), qPrintable(QString(c)));
+        for (QChar c : QStringLiteral("\t\r\n\x01\x1f\x7f\u0098\u0085\u2713\u4E2D"))
+            QVERIFY2(!printable.Contains(c), qPrintable(QString::number(c.unicode(), 16)));
+        const TestLit::TCharSet noDollar = printable.Without('$');
+        QVERIFY(!noDollar.Contains(u'$'));
+        QVERIFY(noDollar.Contains(u'#'));
+        QVERIFY(noDollar.Contains(u'%'));
+    }
+
     void filterMaskEditMovesCaretBack_data() {
         QTest::addColumn<int>("caret");
         QTest::addColumn<int>("expectedCaret");

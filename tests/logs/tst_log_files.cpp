@@ -7,14 +7,37 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <array>
 #include <atomic>
 #include <cstddef>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <latch>
 #include <new>
+#include <string_view>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+// An address-space limit needs Linux, and AddressSanitizer's shadow memory alone outgrows
+// any limit worth setting.
+#if defined(Q_OS_LINUX) && !defined(VELMORA_SANITIZE) && !defined(__SANITIZE_ADDRESS__)
+#define LIMITED_ADDRESS_SPACE 1
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#undef LIMITED_ADDRESS_SPACE
+#endif
+#endif
+#endif
+#ifdef LIMITED_ADDRESS_SPACE
+#include <sys/resource.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -127,6 +150,83 @@ QStringList All_Texts(const TLogFile_List& files) {
         texts << files.Text_At(g);
     return texts;
 }
+
+#ifdef LIMITED_ADDRESS_SPACE
+// Eight files of one line over and over, filling the folder to its cap.
+void Write_Cap(const TFolder& folder, const QByteArray& line) {
+    const qsizetype lines = Log_Max_Folder_Size / 8 / line.size();
+    QCOMPARE(lines * line.size(), Log_Max_Folder_Size / 8);
+    const QByteArray bytes = line.repeated(lines);
+    for (int n = 1; n <= 8; ++n)
+        folder.Write(QStringLiteral("LOG%1.TXT").arg(n), bytes);
+}
+
+// The test program run again loads a folder in an address space of 1 GiB.
+constexpr std::string_view Limited_Load = "--load-in-1-gib";
+
+// When the user loads logs the program's window is up, and the threads Qt painted it with
+// are still alive, each with a malloc arena of its own (64 MB of address space); these
+// stand in for them.
+class TPainter_Threads final {
+public:
+    TPainter_Threads() {
+        for (std::size_t i = 0; i < m_threads.size(); ++i)
+            m_threads[i] = std::thread([this, i] {
+                m_blocks[i] = std::malloc(64);
+                m_started.count_down();
+                m_done.wait();
+                std::free(m_blocks[i]);
+            });
+        m_started.wait();
+    }
+    ~TPainter_Threads() {
+        m_done.count_down();
+        for (std::thread& thread : m_threads)
+            thread.join();
+    }
+    TPainter_Threads(const TPainter_Threads&) = delete;
+    TPainter_Threads& operator=(const TPainter_Threads&) = delete;
+
+private:
+    static constexpr std::size_t Count = 8;
+    std::latch m_started{Count};
+    std::latch m_done{1};
+    std::array<void*, Count> m_blocks{};
+    std::array<std::thread, Count> m_threads;
+};
+
+// The program goes on after a load: it paints the table, the user opens a configuration.
+constexpr int Room_After_Load_Mb = 128;
+
+// How many megabytes can still be taken, up to most, 8 at a time.
+int Room_Mb(int most) {
+    std::vector<void*> blocks(std::size_t(most / 8), nullptr);
+    std::size_t taken = 0;
+    while (taken < blocks.size() && (blocks[taken] = std::malloc(8 << 20)) != nullptr)
+        ++taken;
+    for (void* block : blocks)
+        std::free(block);
+    return int(8 * taken);
+}
+
+// Prints the records loaded and whether room is left after them, or why none were loaded.
+int Load_Limited(const QString& folder) {
+    const TPainter_Threads painters;
+    const rlim_t gib = rlim_t(1) << 30;
+    const rlimit limit{gib, gib};
+    if (::setrlimit(RLIMIT_AS, &limit) != 0) return 2;
+    TLogFile_List files;
+    const TRead<void> loaded = files.Load(folder);
+    if (!loaded) {
+        std::fputs(loaded.Fault().Message.toUtf8().constData(), stdout);
+        return 1;
+    }
+    const int room = Room_Mb(Room_After_Load_Mb);
+    std::printf("records %d, room %s", files.Record_Count(),
+                room < Room_After_Load_Mb ? QByteArray::number(room).constData() : "enough");
+    return 0;
+}
+#endif
 
 } // namespace
 
@@ -580,6 +680,77 @@ private Q_SLOTS:
         QCOMPARE(list.Record_Bytes(), qsizetype(list.Count() * sizeof(TLog_Rec)));
     }
 
+    // A reading thread that does not start, for want of a thread or of memory for one,
+    // leaves its file to the loading thread: every file is read into the same table, and no
+    // thread is left behind.
+    void threadStartFails_data() {
+        QTest::addColumn<bool>("memory"); // else no thread to be had
+        QTest::addColumn<QList<int>>("failing");
+        const QList<int> all{2, 3, 4, 5, 6, 7, 8};
+        QTest::newRow("no thread for any file") << false << all;
+        QTest::newRow("no memory for any thread") << true << all;
+        QTest::newRow("no memory for the third") << true << QList<int>{3};
+        QTest::newRow("no thread for the last") << false << QList<int>{8};
+    }
+    void threadStartFails() {
+        QFETCH(bool, memory);
+        QFETCH(QList<int>, failing);
+        TFolder folder;
+        for (int n = 1; n <= 8; ++n)
+            folder.Write(n, QStringLiteral("05/03/24,13:45:07 GSM: power on %1\r\n")
+                                .arg(n)
+                                .repeated(n == 5 ? 2 : 3));
+        TLogFile_List files;
+        QVERIFY(files.Load(folder.Path()));
+        const QStringList texts = All_Texts(files);
+        std::atomic<int> onThreads{0};
+        Set_Log_Thread_Seam({[&](int file) {
+                                 if (!failing.contains(file)) return;
+                                 if (memory) throw std::bad_alloc();
+                                 throw std::system_error(std::make_error_code(
+                                     std::errc::resource_unavailable_try_again));
+                             },
+                             [&](int) { ++onThreads; }});
+        const auto restore = qScopeGuard([] { Set_Log_Thread_Seam({}); });
+        const int threads = Process_Thread_Count();
+        TLogFile_List again;
+        QVERIFY(again.Load(folder.Path()));
+        QCOMPARE(All_Texts(again), texts);
+        QCOMPARE(int(again.First()), 6);
+        // Two passes over the files: the lines counted, then made into records.
+        QCOMPARE(onThreads.load(), 2 * (7 - int(failing.size())));
+        QCOMPARE(Process_Thread_Count(), threads);
+    }
+
+    // The folder at the cap needs about 140 MB: it loads in a program of 1 GiB of address
+    // space that has other threads (with their arenas) running, and leaves room to go on;
+    // at the cap of bytes with the device's lines, and at the cap of lines too.
+    void capLoadsInOneGib_data() {
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("device lines") << QByteArray("05/03/24,13:45:07 GSM: power on 12.5 V\r\n");
+        QTest::newRow("most lines") << QByteArray("18 characters, xyz\r\n");
+    }
+    void capLoadsInOneGib() {
+#ifndef LIMITED_ADDRESS_SPACE
+        QSKIP("the address space is limited on Linux only, and not under AddressSanitizer");
+#else
+        QFETCH(QByteArray, line);
+        TFolder folder;
+        Write_Cap(folder, line);
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QString::fromLatin1(Limited_Load), folder.Path()});
+        // Not a time limit: a child that hangs must not hang the run.
+        QVERIFY(child.waitForFinished(300000));
+        const QByteArray said = child.readAllStandardOutput();
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+                 said.constData());
+        QCOMPARE(said, "records " + QByteArray::number(Log_Max_Folder_Size / line.size()) +
+                           ", room enough");
+#endif
+    }
+
     // A text with more blanks around it than a record counts keeps its place.
     void farText() {
         const QByteArray lead(20000, ' ');
@@ -594,5 +765,13 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstLogFiles)
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+#ifdef LIMITED_ADDRESS_SPACE
+    if (argc == 3 && argv[1] == Limited_Load) return Load_Limited(QString::fromLocal8Bit(argv[2]));
+#endif
+    TstLogFiles test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_log_files.moc"

@@ -31,7 +31,20 @@ QList<qint32> Slots(const T_ComDevice& e, int list, int count) {
 }
 
 // Text fields of model 16, one of each kind of value.
-enum TTextField { tfName, tfKeyName, tfKeyCode, tfLoopName, tfWiFiName, tfVersion, tfFileKey };
+enum TTextField {
+    tfName,
+    tfKeyName,
+    tfKeyCode,
+    tfLoopName,
+    tfWiFiName,
+    tfVersion,
+    tfAPN,
+    tfBalanceCode,
+    tfServer,
+    tfSite,
+    tfWiFiPass,
+    tfFileKey
+};
 
 bool Set_Text_Field(T_ComDevice_Config& doc, int field, const QString& text) {
     switch (field) {
@@ -47,6 +60,16 @@ bool Set_Text_Field(T_ComDevice_Config& doc, int field, const QString& text) {
         return doc.Set_LAN_WiFi_Name(text);
     case tfVersion:
         return doc.Set_Version(text);
+    case tfAPN:
+        return doc.Set_GPRS_APN(1, text);
+    case tfBalanceCode:
+        return doc.Set_BalancePhone(2, text);
+    case tfServer:
+        return doc.Set_GPRS_Server(1, 2, text);
+    case tfSite:
+        return doc.Set_EXT_UpdateSW_Site(text);
+    case tfWiFiPass:
+        return doc.Set_LAN_WiFi_Pass(text);
     default:
         return doc.Set_File_Key(text);
     }
@@ -66,6 +89,16 @@ QString Text_Field(const T_ComDevice_Config& doc, int field) {
         return doc.Get_LAN_WiFi_Name();
     case tfVersion:
         return doc.Get_Version();
+    case tfAPN:
+        return doc.Get_GPRS_APN(1);
+    case tfBalanceCode:
+        return doc.Get_BalancePhone(2);
+    case tfServer:
+        return doc.Get_GPRS_Server(1, 2);
+    case tfSite:
+        return doc.Get_EXT_UpdateSW_Site();
+    case tfWiFiPass:
+        return doc.Get_LAN_WiFi_Pass();
     default:
         return doc.Get_File_Key();
     }
@@ -485,6 +518,46 @@ private Q_SLOTS:
         T_ComDevice_Config reread = DocumentFor(16);
         Analyz::Parse_Config_Text(Codec1251::Decode(bytes), reread, 16);
         QCOMPARE(Text_Field(reread, field), Text_Field(doc, field));
+    }
+
+    // The document keeps of a text only what its line gives back: a word loses the blanks
+    // at its ends, a rest-of-line text those at its end, except the WiFi name and password,
+    // which are written unpadded so as to keep them. Setting the same text again, or what
+    // was kept of it, changes nothing.
+    void blanksAtTheEnds_data() {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("name") << int(tfName) << u" Склад 1 "_s << u"Склад 1"_s;
+        QTest::newRow("name of blanks only") << int(tfName) << u"   "_s << QString();
+        QTest::newRow("key name") << int(tfKeyName) << u"  Иван П "_s << u"Иван П"_s;
+        QTest::newRow("loop name") << int(tfLoopName) << u"Окно "_s << u"Окно"_s;
+        QTest::newRow("APN") << int(tfAPN) << u" internet,mts,ru "_s << u"internet,mts,ru"_s;
+        QTest::newRow("word as value 2") << int(tfBalanceCode) << u" *100# "_s << u"*100#"_s;
+        QTest::newRow("word before a number") << int(tfServer) << u" srv,ru  "_s << u"srv,ru"_s;
+        QTest::newRow("version") << int(tfVersion) << u" v 1 "_s << u" v 1"_s;
+        QTest::newRow("file key") << int(tfFileKey) << u" k k  "_s << u" k k"_s;
+        QTest::newRow("site") << int(tfSite) << u" http://a/fw/ "_s << u" http://a/fw/"_s;
+        QTest::newRow("WiFi name") << int(tfWiFiName) << u" net 5 "_s << u" net 5 "_s;
+        QTest::newRow("WiFi password") << int(tfWiFiPass) << u"pass "_s << u"pass "_s;
+        QTest::newRow("WiFi password of blanks") << int(tfWiFiPass) << u"  "_s << u"  "_s;
+    }
+
+    void blanksAtTheEnds() {
+        QFETCH(int, field);
+        QFETCH(QString, text);
+        QFETCH(QString, kept);
+        T_ComDevice_Config doc = DocumentFor(16);
+        QVERIFY(Set_Text_Field(doc, field, u"x"_s));
+        QVERIFY(Set_Text_Field(doc, field, text));
+        QCOMPARE(Text_Field(doc, field), kept);
+        QVERIFY(!Set_Text_Field(doc, field, text));
+        QVERIFY(!Set_Text_Field(doc, field, kept));
+        QByteArray bytes;
+        QVERIFY(Analyz::Render_Config_File(doc, bytes));
+        T_ComDevice_Config reread = DocumentFor(16);
+        Analyz::Parse_Config_Bytes(bytes, reread, 16);
+        QCOMPARE(Text_Field(reread, field), kept);
     }
 
     void loopPartitionBindingRow() {

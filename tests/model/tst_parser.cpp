@@ -224,8 +224,64 @@ private Q_SLOTS:
     }
 
     void restOfLineKeepsDotsAndSemicolons() {
-        const T_ComDevice_Config doc = Parsed(16, u"ws-my.net;1  \r\n"_s);
+        const T_ComDevice_Config doc = Parsed(16, u"ws-my.net;1\r\nks1-a.b;c\r\n"_s);
         QCOMPARE(At(doc, 96).Text1, u"my.net;1"_s);
+        QCOMPARE(At(doc, 5).Text1, u"a.b;c"_s);
+    }
+
+    // The WiFi name and password are written without padding, so that the blanks they end
+    // in read back: their lines keep them, whichever way a line is read (straight from the
+    // text or its bytes, from lines cut once, lexeme by lexeme). Every other rest-of-line
+    // value loses them, as the file key here.
+    void wifiLinesKeepTrailingBlanks_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("pass");
+        QTest::addColumn<QString>("key");
+        const auto row = [](const char* tag, const QString& text, const QString& name,
+                            const QString& pass, const QString& key) {
+            QTest::newRow(tag) << text << name << pass << key;
+        };
+        row("CR LF", u"ws-net  \r\nwk-p \r\nks1-k  \r\n"_s, u"net  "_s, u"p "_s, u"k"_s);
+        row("LF only", u"ws-net  \nwk-p \nks1-k  \n"_s, u"net  "_s, u"p "_s, u"k"_s);
+        row("CR only", u"ws-net \rwk-p  \rks1-k \r"_s, u"net "_s, u"p  "_s, u"k"_s);
+        row("NUL", QString(u"ws-net \0wk-p \0ks1-k \0"_s), u"net "_s, u"p "_s, u"k"_s);
+        row("no line end at the end", u"ks1-k  \r\nws-net\r\nwk-p  "_s, u"net"_s, u"p  "_s, u"k"_s);
+        row("dollar ends the value", u"ws-net $x\r\nwk-p  $\r\nks1-k $\r\n"_s, u"net "_s, u"p  "_s,
+            u"k"_s);
+        row("blanks at the start too", u"ws-  net\r\nwk- p \r\nks1- k \r\n"_s, u"  net"_s, u" p "_s,
+            u" k"_s);
+        row("blanks only", u"ws-   \r\nwk- \r\nks1-  \r\n"_s, u"   "_s, u" "_s, QString());
+        row("dots and semicolons", u"ws-a.b; \r\nwk-;. \r\nks1-k;. \r\n"_s, u"a.b; "_s, u";. "_s,
+            u"k;."_s);
+        row("blanks around the dash", u"ws -net \r\nwk - p \r\nks1 -k \r\n"_s, u"net "_s, u" p "_s,
+            u"k"_s);
+    }
+    void wifiLinesKeepTrailingBlanks() {
+        QFETCH(QString, text);
+        QFETCH(QString, name);
+        QFETCH(QString, pass);
+        QFETCH(QString, key);
+        Set_Current_Device(16);
+        const QStringList expected{name, pass, key};
+        const auto values = [](const T_ComDevice_Config& doc) {
+            return QStringList{At(doc, 96).Text1, At(doc, 97).Text1, At(doc, 5).Text1};
+        };
+        T_ComDevice_Config direct(16);
+        Analyz::Parse_Config_Text(text, direct, 16);
+        QCOMPARE(values(direct), expected);
+        T_ComDevice_Config lexemes(16);
+        Analyz::Parse_Config_Text(text, lexemes, 16, Analyz::TLineReading::Lexemes_Only);
+        QCOMPARE(values(lexemes), expected);
+        const QByteArray bytes = *Codec1251::Encode(text);
+        T_ComDevice_Config fromBytes(16);
+        Analyz::Parse_Config_Bytes(bytes, fromBytes, 16);
+        QCOMPARE(values(fromBytes), expected);
+        T_ComDevice_Config fromCut(16);
+        Analyz::Parse_Config_Bytes(Analyz::TTextCut(bytes), fromCut, 16);
+        QCOMPARE(values(fromCut), expected);
+        QCOMPARE(FirstDifference(direct, lexemes), QString());
+        QCOMPARE(FirstDifference(fromCut, lexemes), QString());
     }
 
     void updateSiteLosesUnwrittenFlash() {

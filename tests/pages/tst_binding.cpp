@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <limits>
@@ -283,6 +284,39 @@ private Q_SLOTS:
         QVERIFY(f->Fields.UnLoad());
         QCOMPARE(f->Writes, 5);
         QCOMPARE(f->Doc.Get_SIM_Mode(), 2);
+    }
+
+    // Once stored, a text field shows what the document kept of it (no blanks at the ends
+    // of a word), redrawn without a signal; a field that shows it already is left alone,
+    // caret and all.
+    void textFieldShowsWhatWasKept() {
+        auto f = Make();
+        f->Fields.Redraw();
+        f->Text->setText(QStringLiteral(" 7a "));
+        const QSignalSpy changes(f->Text, &QLineEdit::textChanged);
+        QVERIFY(f->Password->UnLoad());
+        QCOMPARE(f->Doc.Get_Password(), QStringLiteral("7a"));
+        QCOMPARE(f->Text->text(), QStringLiteral("7a"));
+        QCOMPARE(changes.count(), 0);
+        f->Text->setCursorPosition(1);
+        QVERIFY(!f->Password->UnLoad());
+        QCOMPARE(f->Text->cursorPosition(), 1);
+        QCOMPARE(changes.count(), 0);
+    }
+
+    // Written at once as the user types, a blank typed between two words stays in the field,
+    // and in the document once the next word follows it.
+    void textWrittenAtOnceKeepsTheBlankJustTyped() {
+        auto f = Make();
+        f->Write_At_Once();
+        f->Fields.Redraw();
+        f->Text->clear();
+        QTest::keyClicks(f->Text, QStringLiteral("a "));
+        QCOMPARE(f->Text->text(), QStringLiteral("a "));
+        QCOMPARE(f->Doc.Get_Password(), QStringLiteral("a"));
+        QTest::keyClicks(f->Text, QStringLiteral("b"));
+        QCOMPARE(f->Text->text(), QStringLiteral("a b"));
+        QCOMPARE(f->Doc.Get_Password(), QStringLiteral("a b"));
     }
 
     void intEditWithoutANumber_data() {

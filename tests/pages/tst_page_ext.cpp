@@ -140,6 +140,22 @@ private Q_SLOTS:
         QVERIFY(!Doc().Get_EXT_UpdateSW_Auto());
     }
 
+    // A "$" ends the site's value in the text: typed or pasted, the field does not take it,
+    // so the site it shows is the one stored, not the old one kept in silence.
+    void siteRefusesTheDollar() {
+        QVERIFY(m_driver.Open(
+            9, [](T_ComDevice_Config& doc) { doc.Set_EXT_UpdateSW_Site(u"old.org"_s); }));
+        QLineEdit* site = m_driver.P->E_EXT_UpdateSW_Site;
+        Retype(site, u"a$b"_s);
+        QCOMPARE(site->text(), u"ab"_s);
+        QApplication::clipboard()->setText(u"$new.org/x;y$"_s);
+        site->selectAll();
+        site->paste();
+        QCOMPARE(site->text(), u"new.org/x;y"_s);
+        m_driver.P->UnLoad_();
+        QCOMPARE(Doc().Get_EXT_UpdateSW_Site(), u"new.org/x;y"_s);
+    }
+
     // The page remembers its last control but gives it no focus when shown again.
     void remembersWithoutRestoring() {
         QVERIFY(m_driver.Open(9));

@@ -18,6 +18,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
 
@@ -197,6 +198,131 @@ private Q_SLOTS:
         p.Redraw_();
         QVERIFY(p.Server(2).RB_DNS->isChecked());
         QCOMPARE(p.Server(2).E_DNS->text(), u"srv.example.ru"_s);
+    }
+
+    // Typed or pasted, the access point, login, password and server name take what the
+    // document keeps: no line end, tab or other control character, no ";" or "$" (which end
+    // the value in the text), no "," (which would come back as ".") and nothing the code page
+    // lacks. What the field shows is what the document holds and the text writes.
+    void textsTakeWhatTheTextHolds_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("pasted");
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("access point pasted with a line break")
+            << u"E_GPRS_APN1"_s << true << u"1\nzz-77"_s << u"1zz-77"_s << u"ga1-1zz-77"_s;
+        QTest::newRow("access point pasted with CR LF and a tab")
+            << u"E_GPRS_APN2"_s << true << u"inter\r\nnet.\tru"_s << u"internet.ru"_s
+            << u"ga2-internet,ru"_s;
+        QTest::newRow("login pasted with Esc, DEL and C1 controls")
+            << u"E_GPRS_Login2"_s << true << u"us\u001B\u007Fer\u0085\u0098"_s << u"user"_s
+            << u"gl2-user"_s;
+        QTest::newRow("password typed with ; $ and ,")
+            << u"E_GPRS_Password1"_s << false << u"p;a$s,s.w Ж"_s << u"pass.w Ж"_s
+            << u"gp1-pass,w Ж"_s;
+        QTest::newRow("password pasted with what the code page lacks")
+            << u"E_GPRS_Password2"_s << true << u"\u2713se\u4E2Dcret"_s << u"secret"_s
+            << u"gp2-secret"_s;
+        QTest::newRow("server name pasted with a line end and ;")
+            << u"E_GPRS_DNS_Server2"_s << true << u"srv.ex\r\nample;$,ru"_s << u"srv.exampleru"_s
+            << u"gs2-srv,exampleru.10001"_s;
+    }
+    void textsTakeWhatTheTextHolds() {
+        QFETCH(QString, field);
+        QFETCH(bool, pasted);
+        QFETCH(QString, given);
+        QFETCH(QString, shown);
+        QFETCH(QString, line);
+        QVERIFY(m_page.Open(7, [](T_ComDevice_Config& doc) {
+            doc.Set_GPRS_On(true);
+            doc.Set_GPRS_Server(2, 1, u"other"_s); // SIM 2's servers their own
+            for (qint32 n = 1; n <= 3; ++n)
+                doc.Set_GPRS_Server(1, n, u"old"_s);
+        }));
+        TPageGPRS& p = *m_page.P;
+        QLineEdit* edit = m_page.Edit(field);
+        QVERIFY(edit->isEnabled());
+        if (pasted) {
+            edit->setFocus();
+            edit->selectAll();
+            QGuiApplication::clipboard()->setText(given);
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            Retype(edit, given);
+        }
+        QCOMPARE(edit->text(), shown);
+        p.UnLoad_();
+        QStringList lines;
+        Analyz::Write_Config_Text(*m_page.Doc, lines);
+        QVERIFY2(lines.contains(line.leftJustified(Analyz::LineWidth)), qPrintable(line));
+        p.Redraw_();
+        QCOMPARE(edit->text(), shown);
+    }
+
+    // Blanks at the ends of an access point, login or password do not survive the text, so
+    // the document does not keep them: once the page has stored the field, the field shows
+    // what the document holds and the file gives back; blanks inside stay.
+    void blanksAtTheEndsDropped_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("access point") << u"E_GPRS_APN1"_s << u" apn "_s << u"apn"_s << u"ga1-apn"_s;
+        QTest::newRow("login with a blank inside")
+            << u"E_GPRS_Login2"_s << u"  my user.x "_s << u"my user.x"_s << u"gl2-my user,x"_s;
+        QTest::newRow("password of blanks only")
+            << u"E_GPRS_Password1"_s << u"   "_s << QString() << u"gp1-"_s;
+    }
+    void blanksAtTheEndsDropped() {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        QFETCH(QString, line);
+        QVERIFY(m_page.Open(7, [](T_ComDevice_Config& doc) {
+            doc.Set_GPRS_On(true);
+            doc.Set_GPRS_Password(1, u"old"_s);
+        }));
+        QLineEdit* edit = m_page.Edit(field);
+        Retype(edit, typed);
+        QCOMPARE(edit->text(), typed);
+        const QSignalSpy changes(edit, &QLineEdit::textChanged);
+        m_page.P->UnLoad_();
+        QCOMPARE(edit->text(), kept);
+        QCOMPARE(changes.count(), 0);
+        QVERIFY(m_page.Grab(u"gprs_blanks_"_s + field + u".png"_s));
+        const auto stored = [&field](const T_ComDevice_Config& doc) {
+            const qint32 sim = field.endsWith(u'1') ? 1 : 2;
+            if (field.contains(u"APN"_s)) return doc.Get_GPRS_APN(sim);
+            return field.contains(u"Login"_s) ? doc.Get_GPRS_Login(sim)
+                                              : doc.Get_GPRS_Password(sim);
+        };
+        QCOMPARE(stored(*m_page.Doc), QString(kept).replace(u'.', u','));
+        QByteArray file;
+        QVERIFY(Analyz::Render_Config_File(*m_page.Doc, file));
+        const QByteArray written = "\r\n" + line.leftJustified(Analyz::LineWidth).toUtf8() + "\r\n";
+        QVERIFY2(file.contains(written), qPrintable(line));
+        T_ComDevice_Config reread(7);
+        Analyz::Parse_Config_Bytes(file, reread, 7);
+        QCOMPARE(stored(reread), stored(*m_page.Doc));
+        m_page.P->Redraw_();
+        QCOMPARE(edit->text(), kept);
+    }
+
+    // A server's name loses its blanks at the ends as it is stored: the field shows it so.
+    void serverNameShowsWhatWasStored() {
+        QVERIFY(m_page.Open(7, [](T_ComDevice_Config& doc) {
+            doc.Set_GPRS_On(true);
+            doc.Set_GPRS_Server(1, 2, u"srv,example,ru"_s);
+        }));
+        QLineEdit* edit = m_page.Edit(u"E_GPRS_DNS_Server2"_s);
+        Retype(edit, u"  mon.example.ru "_s);
+        const QSignalSpy changes(edit, &QLineEdit::textChanged);
+        m_page.P->UnLoad_();
+        QCOMPARE(m_page.Doc->Get_GPRS_Server(1, 2), u"mon,example,ru"_s);
+        QCOMPARE(edit->text(), u"mon.example.ru"_s);
+        QCOMPARE(changes.count(), 0);
+        QVERIFY(m_page.P->Server(2).RB_DNS->isChecked());
     }
 
     void equalTickedByTheDocument_data() {

@@ -1,3 +1,4 @@
+#include "analyz_write.h"
 #include "comdeviceconfig.h"
 #include "devicecatalogue.h"
 #include "formerror.h"
@@ -12,7 +13,9 @@
 #include "shellfixture.h"
 #include "validation_ui.h"
 
+#include <QClipboard>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
@@ -285,6 +288,58 @@ private Q_SLOTS:
         p.UnLoad_();
         QCOMPARE(m_page.Doc->Get_LAN_WiFi_Name(), u"Home.Net 5"_s);
         QCOMPARE(m_page.Doc->Get_LAN_WiFi_Pass(), u"p.a,ss"_s);
+    }
+
+    // Typed or pasted, the network's name and password and a server's name take what the
+    // text holds: no line end, tab or other control character, no "$" (which ends the
+    // value), nothing the code page lacks; the server name, kept with "," for ".", no ","
+    // and no ";" either. What the field shows is what the document holds and the text writes.
+    void textsTakeWhatTheTextHolds_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("pasted");
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("line"); // as written, blanks included
+        QTest::newRow("network name pasted with a tab and a line break")
+            << u"E_LAN_WiFi_Name"_s << true << u"Home\tNet\r\n 5"_s << u"HomeNet 5"_s
+            << u"ws-HomeNet 5"_s;
+        QTest::newRow("password typed with $, keeping ; . and ,")
+            << u"E_LAN_WiFi_Pass"_s << false << u"p;a$s.s,Ж"_s << u"p;as.s,Ж"_s << u"wk-p;as.s,Ж"_s;
+        QTest::newRow("password pasted with C1 controls and what the code page lacks")
+            << u"E_LAN_WiFi_Pass"_s << true << u"\u0085se\u0098c\u2713ret"_s << u"secret"_s
+            << u"wk-secret"_s;
+        QTest::newRow("server name pasted with a line end, ; and ,")
+            << u"E_LAN_DNS_Server1"_s << true << u"a.b\n;c,d"_s << u"a.bcd"_s
+            << u"gs7-a,bcd.10001"_s.leftJustified(Analyz::LineWidth);
+    }
+    void textsTakeWhatTheTextHolds() {
+        QFETCH(QString, field);
+        QFETCH(bool, pasted);
+        QFETCH(QString, given);
+        QFETCH(QString, shown);
+        QFETCH(QString, line);
+        QVERIFY(m_page.Open(16, [](T_ComDevice_Config& doc) {
+            doc.Set_LAN_Mode(2);
+            doc.Set_LAN_Server(1, u"old"_s);
+        }));
+        TPageLAN& p = *m_page.P;
+        QLineEdit* edit = m_page.Edit(field);
+        QVERIFY(edit->isEnabled());
+        if (pasted) {
+            edit->setFocus();
+            edit->selectAll();
+            QGuiApplication::clipboard()->setText(given);
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            Retype(edit, given);
+        }
+        QCOMPARE(edit->text(), shown);
+        p.UnLoad_();
+        QStringList lines;
+        Analyz::Write_Config_Text(*m_page.Doc, lines);
+        QVERIFY2(lines.contains(line), qPrintable(line)); // the network's lines are not filled
+        p.Redraw_();
+        QCOMPARE(edit->text(), shown);
     }
 
     void buildingAndDrawingWriteNothing() {

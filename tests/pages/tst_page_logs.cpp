@@ -18,6 +18,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -25,6 +26,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include <new>
 
 using namespace Log_View;
 using namespace Qt::StringLiterals;
@@ -328,6 +330,31 @@ private Q_SLOTS:
         QVERIFY(user.Errors.isEmpty());
         QCOMPARE(Model().rowCount(), 1);
         QCOMPARE(m_page->Log_Files().File_Bytes(), 0);
+    }
+
+    // Memory that runs out on a reading thread ends in the window: the table is cleared, and
+    // every thread was joined.
+    void memoryRunsOutOnAReadingThread() {
+        Build(m_logs->path());
+        QTemporaryDir other;
+        for (int n = 1; n <= 8; ++n)
+            Write(other.path(), u"LOG%1.TXT"_s.arg(n), "01/03/24,08:00:00 patrol\r\n");
+        Set_Log_Thread_Seam({{}, [](int file) {
+                                 if (file == 3) throw std::bad_alloc();
+                             }});
+        const auto restore = qScopeGuard([] { Set_Log_Thread_Seam({}); });
+        TUser user;
+        const Modal::THookScope hook(user.Hook());
+        const int threads = Process_Thread_Count();
+        QVERIFY(!m_page->Load_Folder(other.path()));
+        QCOMPARE_LE(Process_Thread_Count(), threads);
+        QCOMPARE(user.Errors.size(), 2);
+        QCOMPARE(user.Errors[0], u"Ошибка загрузки логов из папки "_s +
+                                     QDir::toNativeSeparators(other.path()) +
+                                     u": не хватает памяти"_s);
+        QVERIFY(user.Errors[1].contains(u"таблица очищена"_s));
+        QCOMPARE(Model().rowCount(), 1);
+        QCOMPARE(Cell(0, Col_Text), QString());
     }
 
     // A folder without logs leaves one blank row, not the previous load's first record.

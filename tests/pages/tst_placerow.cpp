@@ -191,6 +191,30 @@ private Q_SLOTS:
         QCOMPARE(Natural_Width(row), Caption_Width(row.Caption) + Tail_Width(row));
     }
 
+    // A free-text field takes what the document keeps of a text of its kind: printable
+    // characters of the code page, less those that end such a value in the text.
+    void textChars_data() {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("taken");
+        QTest::addColumn<QString>("refused");
+        const QString both = u"aZ09 ,-#+!\"'@Жё№\u20AC\u00A0"_s;
+        const QString neither = u"$\t\r\n\x01\x7f\u0098\u0085\u2713"_s;
+        QTest::newRow("one word") << int(u_DevCommand_Base::ptStr) << both << neither + u".;"_s;
+        QTest::newRow("rest of the line")
+            << int(u_DevCommand_Base::ptStrPlus) << both + u".;"_s << neither;
+    }
+    void textChars() {
+        QFETCH(int, type);
+        QFETCH(QString, taken);
+        QFETCH(QString, refused);
+        const TestLit::TCharSet chars =
+            Text_Chars(static_cast<u_DevCommand_Base::TParamType>(type));
+        for (QChar c : taken)
+            QVERIFY2(chars.Contains(c), qPrintable(QString(c)));
+        for (QChar c : refused)
+            QVERIFY2(!chars.Contains(c), qPrintable(QString::number(c.unicode(), 16)));
+    }
+
     void rowsWithoutCaptionUnitOrUpdown() {
         QWidget parent;
         const TEditRow row =

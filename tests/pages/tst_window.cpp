@@ -1,5 +1,10 @@
+#include "analyz.h"
+#include "codec1251.h"
 #include "comdeviceconfig.h"
 #include "devicecatalogue.h"
+#include "formerror.h"
+#include "modal.h"
+#include "modelfacts.h"
 #include "page_common.h"
 #include "page_lan.h"
 #include "page_shleifs.h"
@@ -12,13 +17,20 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
+#include <map>
+#include <vector>
 
 using namespace u_DevCommand_Base;
 using namespace Qt::StringLiterals;
@@ -46,6 +58,51 @@ std::optional<QChar> Probe(const QLineEdit& edit, bool kept) {
         if (text.isEmpty() != kept) return c;
     }
     return std::nullopt;
+}
+
+// Whether the edit keeps c when given it.
+bool Keeps(const QLineEdit& edit, QChar c) {
+    if (edit.validator() == nullptr) return true;
+    QString text(c);
+    int pos = 1;
+    edit.validator()->validate(text, pos);
+    return !text.isEmpty();
+}
+
+// The edits of the window's pages that take text from the user: writable, without an input
+// mask (which takes its own characters only) and not for a number alone, whose range rather
+// than its characters decides what is stored. Only those of the current tab are enabled and
+// visible, so each comes with its tab.
+std::vector<std::pair<int, QLineEdit*>> Text_Fields(TFormMain& main) {
+    std::vector<std::pair<int, QLineEdit*>> fields;
+    QTabWidget* tabs = main.pgc_PagesParam_MS;
+    for (int i = 0; i < tabs->count(); ++i) {
+        if (!tabs->isTabVisible(i)) continue;
+        QWidget* sheet = tabs->widget(i);
+        for (QLineEdit* edit : sheet->findChildren<QLineEdit*>()) {
+            if (edit->isReadOnly() || !edit->inputMask().isEmpty() || !edit->isVisibleTo(sheet))
+                continue;
+            if (Keeps(*edit, u'z') || Keeps(*edit, u'#')) fields.emplace_back(i, edit);
+        }
+    }
+    return fields;
+}
+
+bool Has_Control(const QString& text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
+// Every text field reachable for the user: GPRS on, the LAN in use (by WiFi where the model
+// has it), every server given by name, SIM 2's other than SIM 1's.
+void Open_Every_Field(T_ComDevice_Config& doc) {
+    doc.Set_GPRS_On(true);
+    doc.Set_LAN_Mode(Model_Has(ParamId::WiFi_Name) ? 2 : 1);
+    for (int n = 1; n <= 3; ++n) {
+        doc.Set_GPRS_Server(1, n, QStringLiteral("one"));
+        doc.Set_GPRS_Server(2, n, QStringLiteral("two"));
+        doc.Set_LAN_Server(n, QStringLiteral("lan"));
+    }
 }
 
 } // namespace
@@ -197,6 +254,71 @@ private Q_SLOTS:
             ++fields;
         }
         QVERIFY(fields > 0);
+    }
+
+    void everyTextFieldSavesWhatItShows_data() { everyPage_data(); }
+
+    // A paste of control characters and of characters that the configuration text cannot
+    // hold, into every text field of every model: what each field shows once left is what
+    // the document holds and what "Сохранить" writes.
+    void everyTextFieldSavesWhatItShows() {
+        QFETCH(int, model);
+        const auto program = m_fixture->Start(model);
+        TFormMain& main = program->Main();
+        QVERIFY(Show(main));
+        for (const TPageInfo& info : Page_Table)
+            main.Page(info.Id);
+        T_ComDevice_Config& doc = program->Document();
+        Open_Every_Field(doc);
+        main.Redraw_All();
+        QGuiApplication::clipboard()->setText(
+            QStringLiteral("1\r\n\tzz-77\x01\x1b\x7f\u0085\u0098;$,.\u0416#+\u2713 ok"));
+        std::map<QLineEdit*, QString> shown;
+        for (const auto& [tab, edit] : Text_Fields(main)) {
+            main.pgc_PagesParam_MS->setCurrentIndex(tab);
+            QVERIFY2(edit->isEnabled(), qPrintable(edit->objectName()));
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+            main.pgc_PagesParam_MS->tabBar()->setFocus(); // leaves the field
+            const QString text = edit->text();
+            QVERIFY2(!Has_Control(text) && Codec1251::CanEncode(text),
+                     qPrintable(edit->objectName()));
+            shown[edit] = text;
+        }
+        QVERIFY(!shown.empty());
+
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("pasted.ini"));
+        QStringList errors;
+        const Modal::THookScope hook([&](QDialog& dialog) {
+            if (auto* error = qobject_cast<TFormErrorMessage*>(&dialog))
+                errors << error->ST_Message->text();
+            if (auto* save = qobject_cast<QFileDialog*>(&dialog)) {
+                save->selectFile(file);
+                return int(QDialog::Accepted);
+            }
+            return int(Modal::mrOk);
+        });
+        main.B_Save->click();
+        QCOMPARE(errors, QStringList());
+        QFile saved(file);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+
+        // The first field that shows another text once drawn again.
+        const auto redrawn = [&main, &shown]() -> QString {
+            main.Redraw_All();
+            for (const auto& [edit, text] : shown)
+                if (edit->text() != text)
+                    return edit->objectName() + u": " + text + u" / " + edit->text();
+            return QString();
+        };
+        const QString fromDocument = redrawn();
+        QVERIFY2(fromDocument.isEmpty(), qPrintable(fromDocument));
+        doc.Set_Device(static_cast<quint8>(model));
+        Analyz::Parse_Config_Bytes(saved.readAll(), doc, static_cast<quint8>(model));
+        const QString fromFile = redrawn();
+        QVERIFY2(fromFile.isEmpty(), qPrintable(fromFile));
     }
 
     void everyPage_data() {

@@ -275,6 +275,20 @@ private Q_SLOTS:
         QCOMPARE(stored->PortTM, 123);
     }
 
+    // The mask fields keep no control character either, also those outside the code page's
+    // own controls: what they show is the piece that the names are made of.
+    void maskFieldsDropControls() {
+        const auto settings = Settings("[VEL-6889]\n");
+        TDialogConfig dialog(*settings);
+        dialog.show();
+        QGuiApplication::clipboard()->setText(u"a\u0085b\u0098c\td\u009F"_s);
+        dialog.E_MaskPref->clear();
+        dialog.E_MaskPref->paste();
+        QCOMPARE(dialog.E_MaskPref->text(), u"abcd"_s);
+        dialog.B_OK->click();
+        QCOMPARE(Reload()->Save_Params[14].MaskPref, u"abcd"_s);
+    }
+
     // The folder picker's choice replaces the field; its cancel keeps it.
     void folderPicker() {
         const auto settings = Settings("[VEL-6889]\nListModeOpenSave=1\nListPathSave=/old/\n");

@@ -122,7 +122,7 @@ Expect_Status 1
 Expect_Line "sanitized: 54 passed, 2 failed"
 Expect_Line "  failed: tst_filesave (Failed), tst_logview (SEGFAULT)"
 Expect_Line "tests: 57 passed, 0 failed"
-Expect_Line "benchmarks: 1 program run; goals: 0 met, 0 missed"
+Expect_Line "benchmarks: 1 program run; goals: 0 met, 0 missed, 0 not measured"
 Expect_Line "fuzz: 2 targets run, 120000 inputs, 1 finding"
 Expect_Line "  finding: fuzz_logs: FAILED (exit 1); failing inputs are in build-fuzz/findings/fuzz_logs/"
 Expect_Line "---- sanitized tests failed: what the failed tests printed, from $logs/asan-tests.log ----"
@@ -169,9 +169,35 @@ Expect_Status 1
 Expect_Line "tests: no test results (exit 2)"
 Expect_Line "---- tests failed: the end of $logs/tests.log ----"
 Expect_Line "ctest: killed"
-Expect_Line "benchmarks: 2 programs run; goals: 1 met, 0 missed"
+Expect_Line "benchmarks: 2 programs run; goals: 1 met, 0 missed, 0 not measured"
 Expect_Line "  FAILED: velmora_bench_print (exit 134)"
 Expect_Line "result: FAILED (tests, benchmarks)"
+
+# What the machine cannot measure is counted apart from met and missed, whether or not its
+# line names the goal; a figure that did not come out counts as none; a benchmark that
+# stopped with an error is named under the failed stage.
+Given unmeasured
+Log build 0 <<< "done"
+Ctest_Passed 57 | Log tests 0
+Log bench 1 <<'LOG'
+==== velmora_bench_process
+ready for input / yardstick                    median     1.900 x     (min     1.500, max     3.500)  goal <= 2 x
+whole-process instructions / yardstick         not measured: valgrind (callgrind) is not installed (goal <= 2 x)
+Start-up under Xvfb: not measured, Xvfb is not installed or did not start
+peak memory, every page made (VmHWM), program  median    40.633 MiB   (min    40.477, max    40.766)  goal <= 40 MiB  MISSED
+
+==== velmora_bench_crypto
+whole read of a 64001-byte file                no figure: the benchmark did not run or stopped
+benchmark Read_Largest_File stopped: the file did not read without questions
+program velmora_bench_crypto exited with 1
+LOG
+Run
+Expect_Status 1
+Expect_Line "benchmarks: 2 programs run; goals: 1 met, 1 missed, 2 not measured"
+Expect_Line "  FAILED: velmora_bench_crypto (exit 1)"
+Expect_Line "  stopped: velmora_bench_crypto: Read_Largest_File: the file did not read without questions"
+Expect_Line "  missed: velmora_bench_process: peak memory, every page made (VmHWM), program median 40.633 MiB (min 40.477, max 40.766) goal <= 40 MiB"
+Expect_Line "result: FAILED (benchmarks)"
 
 # No logs folder: usage.
 current=usage
