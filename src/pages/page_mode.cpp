@@ -41,8 +41,8 @@ bool Always() {
     return true;
 }
 
-bool Has_PK4() {
-    return Model_Has(P::PK4);
+bool Has_PK4_And_Main_Channel() {
+    return Model_Has(P::PK4) && Model_Has(P::MasterIP);
 }
 
 bool Has_LAN_Or_Main_Channel() {
@@ -130,7 +130,7 @@ constexpr auto Common_Rows = std::to_array<TRow>({
               .Help = 233,
               .Items = {u"Ethernet", u"GPRS"}},
      .Param = P::MasterIP,
-     .Shown = Has_PK4,
+     .Shown = Has_PK4_And_Main_Channel,
      .Drawn = Has_LAN_Or_Main_Channel,
      .Get = Get<&Doc::Get_Mode_MasterIP>,
      .Set = Set<&Doc::Set_Mode_MasterIP>},

@@ -2,6 +2,8 @@
 
 #include "modelfacts.h"
 
+#include <QLatin1StringView>
+
 #include <algorithm>
 
 using namespace RowTable;
@@ -17,18 +19,25 @@ QStringList Items_Of(const TLook& Look) {
     return items;
 }
 
+TRowTable::TAnyRow Make_Edit(QWidget* Group, const TRow& Row) {
+    const TLook& look = Row.Look;
+    const TEditRow row = Edit_Row(Group, Row.Stem,
+                                  {.Caption = look.Caption.toString(),
+                                   .Unit = look.Unit.toString(),
+                                   .Help = look.Help,
+                                   .Input = look.Input,
+                                   .Max_Length = look.Max_Length,
+                                   .Width = look.Width,
+                                   .UpDown = look.UpDown});
+    if (look.Chars != nullptr) TestLit::Set_Char_Filter(row.Edit, look.Chars(), true);
+    return Any_Row(row);
+}
+
 TRowTable::TAnyRow Make(QWidget* Group, const TRow& Row) {
     const TLook& look = Row.Look;
     switch (look.Kind) {
     case TKind::Edit:
-        return Any_Row(Edit_Row(Group, Row.Stem,
-                                {.Caption = look.Caption.toString(),
-                                 .Unit = look.Unit.toString(),
-                                 .Help = look.Help,
-                                 .Input = look.Input,
-                                 .Max_Length = look.Max_Length,
-                                 .Width = look.Width,
-                                 .UpDown = look.UpDown}));
+        return Make_Edit(Group, Row);
     case TKind::Combo:
         return Any_Row(Combo_Row(Group, Row.Stem,
                                  {.Caption = look.Caption.toString(),
@@ -56,8 +65,12 @@ TRowTable::TAnyRow Make(QWidget* Group, const TRow& Row) {
 
 TRowTable::TRowTable(QWidget* Group, std::span<const TRow> Rows) : m_rows(Rows) {
     m_made.reserve(Rows.size());
-    for (const TRow& row : Rows)
+    for (const TRow& row : Rows) {
         m_made.push_back(Make(Group, row));
+        if (row.Look.Caption_Named_By_Stem && m_made.back().Caption != nullptr)
+            m_made.back().Caption->setObjectName(QLatin1StringView("L_") +
+                                                 QLatin1StringView(row.Stem));
+    }
     m_controls.resize(Rows.size());
 }
 
@@ -84,7 +97,7 @@ void TRowTable::Order_Tabs() const {
 
 bool TRowTable::Shown(std::size_t Index) const {
     const TRow& row = m_rows[Index];
-    return Model_Has(row.Param) && (row.Shown == nullptr || row.Shown());
+    return row.Shown != nullptr ? row.Shown() : Model_Has(row.Param);
 }
 
 bool TRowTable::Drawn(std::size_t Index) const {
@@ -94,8 +107,9 @@ bool TRowTable::Drawn(std::size_t Index) const {
 
 int TRowTable::Caption_Column() const {
     int widest = 0;
-    for (const TAnyRow& row : m_made)
-        if (row.Caption != nullptr) widest = std::max(widest, Caption_Width(row.Caption));
+    for (std::size_t i = 0; i < m_made.size(); ++i)
+        if (m_made[i].Caption != nullptr && !m_rows[i].Look.Beside)
+            widest = std::max(widest, Caption_Width(m_made[i].Caption));
     return widest + 6;
 }
 
@@ -104,7 +118,8 @@ void TRowTable::Stack(TRowStack& Stack, const THook& Hook, std::size_t First,
     const std::size_t end = std::min(m_rows.size(), First + std::min(Count, m_rows.size()));
     for (std::size_t i = First; i < end; ++i) {
         const bool shown = Shown(i);
-        if (m_rows[i].Look.Kind == TKind::Hand && Hook && shown)
+        const bool page = m_rows[i].Look.Kind == TKind::Hand || m_rows[i].Look.Beside;
+        if (page && Hook && shown)
             Hook(i, Stack);
         else if (m_made[i].Edit != nullptr || m_made[i].Frame != nullptr)
             Stack.Add(m_made[i], shown);

@@ -49,6 +49,8 @@ struct TLook {
     QStringView Unit = {};
     int Help = 0;
     TestLit::TInputClass Input = TestLit::TInputClass::Digital;
+    // The characters a text edit keeps where no input class says them; none: Input's.
+    TestLit::TCharSet (*Chars)() = nullptr;
     int Max_Length = 2;
     int Width = 0;
     bool UpDown = false;
@@ -56,14 +58,18 @@ struct TLook {
     int Min = 0;                           // of a track bar
     int Max = 0;
     bool Label = false; // a check box whose caption is a label before it
+    // The design names the caption L_<stem> rather than L_<stem>_1.
+    bool Caption_Named_By_Stem = false;
+    // Laid out by the page beside the row before it (Stack's hook), out of the caption column.
+    bool Beside = false;
 };
 
 struct TRow {
     const char* Stem = "";
     TLook Look = {};
-    // The parameter the row moves; the row shows only where the model has it.
+    // The parameter the row moves; the row shows where the model has it.
     ParamId::TParamId Param = ParamId::Header;
-    // A rule beyond the parameter for the row to show; none: the parameter alone.
+    // When the row shows, where the rule is more than the parameter; none: the parameter.
     bool (*Shown)() = nullptr;
     // Where the row is drawn from the document and written back even while it is not shown;
     // none: where it is shown.
@@ -168,10 +174,11 @@ public:
     bool Shown(std::size_t Index) const;
     bool Drawn(std::size_t Index) const;
     // The column after which the controls of the table's rows line up: the widest caption of
-    // them all, shown or not, so that a model's rows stand where every model's do.
+    // them all (but the rows laid beside another), shown or not, so that a model's rows stand
+    // where every model's do.
     int Caption_Column() const;
     // Adds the rows from First on, Count of them, to Stack, each shown or hidden by its test;
-    // a hand row shown goes to Hook when there is one.
+    // a hand row or a row beside another, shown, goes to Hook when there is one.
     void Stack(TRowStack& Stack, const THook& Hook = {}, std::size_t First = 0,
                std::size_t Count = static_cast<std::size_t>(-1)) const;
 
