@@ -505,9 +505,10 @@ private Q_SLOTS:
         const auto program = Start(14);
         QVERIFY(Show_Exposed(program->Main()));
         m_log.clear();
-        Forms::FormDebug().Set_Text(u"Velmora-v.1\r\n" + lines + u"oa-Имя\r\n");
+        ConfigFile::TContent content;
+        content.Text = u"Velmora-v.1\r\n" + lines + u"oa-Имя\r\n";
         T_ComDevice_Config doc;
-        Opener(*program).LoadFormFromFile(doc, key, false);
+        Opener(*program).LoadFormFromFile(doc, content, key, false);
         QCOMPARE(doc.Get_Device(), quint8(14));
         QCOMPARE(doc.Get_Name(), QStringLiteral("Имя"));
         QCOMPARE(doc.Get_File_Key(), fileKey);
@@ -570,9 +571,8 @@ private Q_SLOTS:
                                                        bool startUp) {
                 asked << name << key << QString::number(startUp);
                 Set_Current_Device(31);
-                Forms::FormDebug().Set_Text(File_Text(local));
                 key = QStringLiteral("Секрет");
-                return true;
+                return std::optional(ConfigFile::Text_Content(File_Text(local)));
             };
             Opener(*program).Set_Hooks(hooks);
         }

@@ -10,6 +10,7 @@
 #include "formsetkeyconfig.h"
 #include "parampage.h"
 #include "program.h"
+#include "readcode.h"
 #include "regdevice.h"
 #include "shellfixture.h"
 #include "volumes.h"
@@ -196,8 +197,9 @@ private Q_SLOTS:
         Offer_Disk(disk.path());
         const auto program = Start(14);
         T_FileOpen& opener = *program->Main().findChild<T_FileOpen*>();
-        QVERIFY(opener.OpenLoadFromFile(Open_Fixture("model12.ini")));
-        opener.LoadFormFromFile(program->Document(), {}, true);
+        const auto content = opener.OpenLoadFromFile(Open_Fixture("model12.ini"));
+        QVERIFY(content);
+        opener.LoadFormFromFile(program->Document(), *content, {}, true);
         QCOMPARE(program->Document().Get_Device(), quint8(12));
         m_log.clear();
         TUser user;
@@ -481,8 +483,9 @@ private Q_SLOTS:
     void saveAndOpenAgain() {
         const auto program = Start(12);
         T_FileOpen& opener = *program->Main().findChild<T_FileOpen*>();
-        QVERIFY(opener.OpenLoadFromFile(Open_Fixture("model12.ini")));
-        opener.LoadFormFromFile(program->Document(), {}, true);
+        const auto content = opener.OpenLoadFromFile(Open_Fixture("model12.ini"));
+        QVERIFY(content);
+        opener.LoadFormFromFile(program->Document(), *content, {}, true);
         program->Document().Set_PK4_Ident(u"0123-4567-89AB"_s);
         QStringList before;
         Analyz::Write_Config_Text(program->Document(), before);
@@ -501,8 +504,9 @@ private Q_SLOTS:
         QCOMPARE(Entries(folder.path()), QStringList({u"saved.ini"_s}));
 
         T_ComDevice_Config reread;
-        QVERIFY(opener.OpenLoadFromFile(user.File));
-        opener.LoadFormFromFile(reread, {}, false);
+        const auto saved = opener.OpenLoadFromFile(user.File);
+        QVERIFY(saved);
+        opener.LoadFormFromFile(reread, *saved, {}, false);
         QStringList after;
         Analyz::Write_Config_Text(reread, after);
         QCOMPARE(after, before);
@@ -621,8 +625,9 @@ private Q_SLOTS:
         const auto program = Start(12);
         TFormMain& main = program->Main();
         T_FileOpen& opener = *main.findChild<T_FileOpen*>();
-        QVERIFY(opener.OpenLoadFromFile(Open_Fixture("model12.ini")));
-        opener.LoadFormFromFile(program->Document(), {}, true);
+        const auto content = opener.OpenLoadFromFile(Open_Fixture("model12.ini"));
+        QVERIFY(content);
+        opener.LoadFormFromFile(program->Document(), *content, {}, true);
         main.setWindowTitle(u"opened"_s);
         main.StaticTextStatus->setText(u"opened"_s);
         Forms::FormDialogSetKeyConfig().EditKEYConfig->setText(u"key"_s);
@@ -654,7 +659,7 @@ private Q_SLOTS:
         const QByteArray theirs = "the other save, longer than ours";
         QList<int> steps;
         bool otherSaving = false;
-        FileStore::TFault other = FileStore::TFault::Create;
+        TWrite other = Write_Fault(TFileCode::Create);
         FileStore::Set_Test_Fault([&](FileStore::TStep step, const QString& name) {
             if (otherSaving) return false;
             steps << int(step);
@@ -666,8 +671,8 @@ private Q_SLOTS:
             return false;
         });
         const auto clear = qScopeGuard([] { FileStore::Set_Test_Fault({}); });
-        QCOMPARE(FileStore::Store(file, "ours"), FileStore::TFault::None);
-        QCOMPARE(other, FileStore::TFault::None);
+        QVERIFY(FileStore::Store(file, "ours"));
+        QVERIFY(other);
         using S = FileStore::TStep;
         QCOMPARE(steps, (QList<int>{int(S::Write), int(S::Flush), int(S::Sync), int(S::Commit),
                                     int(S::Placed)}));
@@ -679,18 +684,19 @@ private Q_SLOTS:
     void store() {
         QTemporaryDir folder;
         const QString file = folder.filePath(u"a.ini"_s);
-        QCOMPARE(FileStore::Store(file, "one"), FileStore::TFault::None);
-        QCOMPARE(FileStore::Store(file, "two"), FileStore::TFault::None);
+        QVERIFY(FileStore::Store(file, "one"));
+        QVERIFY(FileStore::Store(file, "two"));
         QCOMPARE(File_Bytes(file), QByteArray("two"));
         QVERIFY(!FileStore::Is_Write_Protected(file));
         QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadUser));
         QVERIFY(FileStore::Is_Write_Protected(file));
-        QCOMPARE(FileStore::Store(file, "three"), FileStore::TFault::Protected);
+        QCOMPARE(Read_Code(FileStore::Store(file, "three")), int(TFileCode::Protected));
         QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
-        QCOMPARE(FileStore::Store(folder.filePath(u"no/such/folder/a.ini"_s), "x"),
-                 FileStore::TFault::Create);
+        QCOMPARE(Read_Code(FileStore::Store(folder.filePath(u"no/such/folder/a.ini"_s), "x")),
+                 int(TFileCode::Create));
         QVERIFY(QDir(folder.path()).mkdir(u"sub.ini"_s));
-        QCOMPARE(FileStore::Store(folder.filePath(u"sub.ini"_s), "x"), FileStore::TFault::Create);
+        QCOMPARE(Read_Code(FileStore::Store(folder.filePath(u"sub.ini"_s), "x")),
+                 int(TFileCode::Create));
         QCOMPARE(Entries(folder.path()), QStringList({u"a.ini"_s, u"sub.ini"_s}));
         QCOMPARE(File_Bytes(file), QByteArray("two"));
     }
