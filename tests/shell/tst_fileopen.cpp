@@ -516,6 +516,35 @@ private Q_SLOTS:
         QCOMPARE(m_log, QStringList()); // no redraw asked
     }
 
+    // What a file was read as is what its parse reads, handed over whole: the raw-text
+    // window only shows it, and a text put there in between changes nothing.
+    void parsesWhatWasRead_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("cut by recognition")
+            << Open_Fixture("model12.ini") << 12 << QStringLiteral("Склад12");
+        QTest::newRow("NUL lines, read as they are")
+            << Open_Fixture("nul_lines.ini") << 14 << QStringLiteral("Дом");
+    }
+
+    void parsesWhatWasRead() {
+        QFETCH(QString, path);
+        QFETCH(int, model);
+        QFETCH(QString, name);
+        const auto program = Start(14);
+        QVERIFY(Show_Exposed(program->Main()));
+        const std::optional<ConfigFile::TContent> content = Opener(*program).OpenLoadFromFile(path);
+        QVERIFY(content);
+        QCOMPARE(content->Device, quint8(model));
+        QCOMPARE(Forms::FormDebug().Bytes(), File_Bytes(path));
+        Forms::FormDebug().Set_Text(QStringLiteral("oa-Чужой\r\n"));
+        T_ComDevice_Config doc;
+        Opener(*program).LoadFormFromFile(doc, *content, {}, false);
+        QCOMPARE(doc.Get_Device(), quint8(model));
+        QCOMPARE(doc.Get_Name(), name);
+    }
+
     void startFile_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("local"); // fixture copied into the working folder, by name
