@@ -259,6 +259,11 @@ void TFormMain::Make_With(TPageId Host, TPageId Guest) {
     m_makers[Index(Host)].Guests.push_back(Guest);
 }
 
+bool TFormMain::Every_Page_Made() const {
+    return std::all_of(m_makeOrder.begin(), m_makeOrder.end(),
+                       [this](TPageId id) { return Is_Made(id); });
+}
+
 T_ParamPage* TFormMain::Page(TPageId id) {
     Make(id);
     return m_pages[Index(id)];

@@ -73,6 +73,8 @@ public:
     // Made now when it was not yet.
     T_ParamPage* Page(TPageId id);
     bool Is_Made(TPageId id) const { return m_pages[Index(id)] != nullptr; }
+    // Every page installed has been made.
+    bool Every_Page_Made() const;
     // Rebuilds every page made for the current model: tab visibility first, then each page's
     // Create_, hidden tab or not (a page may build onto another page's tab).
     void Create_All();

@@ -89,7 +89,8 @@ T_Program::~T_Program() {
 }
 
 int T_Program::Run() {
-    TReadyProbe::Install_If_Asked(*m_main);
+    TReadyProbe::Install_If_Asked(*m_main,
+                                  [main = m_main.get()] { return main->Every_Page_Made(); });
     m_main->show();
     return QApplication::exec();
 }
