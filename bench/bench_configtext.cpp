@@ -64,8 +64,9 @@ void LineSplit(benchmark::State& state, const TCase& c) {
 
 // What "Открыть" does with a plain file before it rebuilds the pages.
 bool Open_Reading_Steps(const TCase& c) {
-    if (!Opener().OpenLoadFromFile(c.File)) return false;
-    Opener().LoadFormFromFile(Program->Document(), {}, false);
+    const auto content = Opener().OpenLoadFromFile(c.File);
+    if (!content) return false;
+    Opener().LoadFormFromFile(Program->Document(), *content, {}, false);
     return true;
 }
 

@@ -125,7 +125,7 @@ QByteArray Plain_Config(int n) {
     doc.Set_Name(QStringLiteral("Объект%1").arg(n));
     doc.Set_PK4_Ident(QStringLiteral("%1").arg(n, 12, 16, QChar(u'0')));
     QByteArray bytes;
-    Analyz::Render_Config_File(doc, bytes, nullptr, 14);
+    Analyz::Render_Config_File(doc, bytes, 14);
     return bytes;
 }
 

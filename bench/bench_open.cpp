@@ -94,8 +94,12 @@ void BM_Open_Reading_Steps(benchmark::State& state, const QString& file) {
     TProgramOnScreen screen;
     T_FileOpen& opener = screen.Opener();
     for (auto _ : state) {
-        if (!opener.OpenLoadFromFile(file)) state.SkipWithError("not read");
-        opener.LoadFormFromFile(screen.Program->Document(), {}, false);
+        const auto content = opener.OpenLoadFromFile(file);
+        if (!content) {
+            state.SkipWithError("not read");
+            break;
+        }
+        opener.LoadFormFromFile(screen.Program->Document(), *content, {}, false);
     }
 }
 

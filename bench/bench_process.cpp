@@ -5,8 +5,8 @@
 // on stderr when VELMORA_READY_PROBE is set), then from the request to quit to the end of
 // the process; start-up is judged by the program's time to ready against the yardstick's.
 // Beside them: the peak memory (VmHWM) of the program once every page is made (the pages
-// after the first are made one a turn after the first frame: velmora_every_page, the
-// program as main() starts it, says when the last one is), and the instructions of each
+// after the first are made one a turn after the first frame: the program's probe, asked with
+// VELMORA_READY_PROBE=pages, says when the last one is), and the instructions of each
 // whole process under callgrind. Offscreen always; under Xvfb as well when it is installed.
 #include "benchfigures.h"
 
@@ -213,10 +213,11 @@ bool Measure(const QProcessEnvironment& env, const QString& home, TSeries& progr
 }
 
 // The program's peak once every page is made; false when a run failed.
-bool Measure_Pages_Peak(const QProcessEnvironment& env, const QString& home, TSeries& program) {
+bool Measure_Pages_Peak(QProcessEnvironment env, const QString& home, TSeries& program) {
+    env.insert(QStringLiteral("VELMORA_READY_PROBE"), QStringLiteral("pages"));
     for (int i = 0; i < Peak_Runs; ++i) {
         const std::optional<TRun> run =
-            Run_Once(QString::fromUtf8(VELMORA_EVERY_PAGE), env, home, Made_Mark);
+            Run_Once(QString::fromUtf8(VELMORA_PROGRAM), env, home, Made_Mark);
         if (!run) {
             std::printf("program: a run did not make every page or did not end cleanly\n");
             return false;

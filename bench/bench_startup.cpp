@@ -322,7 +322,7 @@ void BM_Close_Check_Largest(benchmark::State& state) {
     TFormMain& main = program.Main();
     Show(main);
     T_FileOpen* open = main.findChild<T_FileOpen*>();
-    T_UnsavedEdits* edits = T_UnsavedEdits::Of(main);
+    T_UnsavedEdits* edits = &program.Unsaved_Edits();
     bool asked = false;
     Modal::THookScope answer([&asked](QDialog&) {
         asked = true;
@@ -336,7 +336,7 @@ void BM_Close_Check_Largest(benchmark::State& state) {
     User_Move(main); // keeps the text
 
     for (auto _ : state) {
-        if (!May_Discard_Edits(main) || asked) {
+        if (!edits->May_Discard() || asked) {
             state.SkipWithError("the untouched file asked to be saved");
             break;
         }

@@ -344,16 +344,16 @@ struct TProbe {
 };
 
 // What became of the table, and what to do.
-QString Advice(TReadCode code) {
+QString Advice(TFileCode code) {
     const QString table =
         Log_Load_Kept(code)
             ? QStringLiteral("Логи не загружены, в таблице остались прежние записи. ")
             : QStringLiteral("Логи не загружены, таблица очищена. ");
     switch (code) {
-    case TReadCode::Open:
-    case TReadCode::Read:
+    case TFileCode::Open:
+    case TFileCode::Read:
         return table + QStringLiteral("Проверьте файл и загрузите логи снова");
-    case TReadCode::Memory:
+    case TFileCode::Memory:
         return table + QStringLiteral("Закройте другие программы и загрузите логи снова");
     default:
         return table + QStringLiteral("Прибор пишет файлы логов не больше 65000 байт: выберите "
@@ -362,14 +362,14 @@ QString Advice(TReadCode code) {
 }
 
 // A file, or the folder for a cap over the whole folder, with why it was not read.
-TReadFault Fault(TReadCode code, const QString& name, const QString& cause) {
-    const QString what = code == TReadCode::Open || code == TReadCode::Read
+TFileFault Fault(TFileCode code, const QString& name, const QString& cause) {
+    const QString what = code == TFileCode::Open || code == TFileCode::Read
                              ? QStringLiteral("Ошибка чтения файла логов ")
                              : QStringLiteral("Ошибка загрузки логов из папки ");
     return {code, what + name + QStringLiteral(": ") + cause, Advice(code)};
 }
 
-TReadFault Probe_Fault(TReadCode code, const TProbe& probe, const QString& cause) {
+TFileFault Probe_Fault(TFileCode code, const TProbe& probe, const QString& cause) {
     return Fault(code, QDir::toNativeSeparators(probe.Name), cause);
 }
 
@@ -404,7 +404,7 @@ TRead<void> Within_Size(const QString& folder, const TPer_File<TProbe>& probes) 
         if (probe.Size > largest->Size) largest = &probe;
     }
     if (total <= Log_Max_Folder_Size) return {};
-    return Fault(TReadCode::Too_Large, Folder_Name(folder),
+    return Fault(TFileCode::Too_Large, Folder_Name(folder),
                  QStringLiteral("файлы логов вместе больше %1 (%2, из них %3 - %4)")
                      .arg(Megabytes(Log_Max_Folder_Size), Megabytes(total),
                           QFileInfo(largest->Name).fileName(), Megabytes(largest->Size)));
@@ -512,8 +512,8 @@ template <typename TWork> bool Side_By_Side(const TPer_File<qint64>& sizes, cons
     return enough;
 }
 
-TReadFault Out_Of_Memory(const QString& folder) {
-    return Fault(TReadCode::Memory, Folder_Name(folder), QStringLiteral("не хватает памяти"));
+TFileFault Out_Of_Memory(const QString& folder) {
+    return Fault(TFileCode::Memory, Folder_Name(folder), QStringLiteral("не хватает памяти"));
 }
 
 // A file that did not read, or more lines than the folder may hold; the sizes become what
@@ -524,14 +524,14 @@ TRead<void> Check_Read(const QString& folder, TPer_File<TProbe>& probes,
     for (std::size_t k = 0; k < probes.size(); ++k) {
         if (read[k].Failed)
             return Probe_Fault(
-                TReadCode::Read, probes[k],
+                TFileCode::Read, probes[k],
                 QStringLiteral("ошибка чтения файла (%1)").arg(probes[k].File->errorString()));
         if (probes[k].File) probes[k].Size = read[k].Got;
         read[k].Bytes.truncate(qsizetype(read[k].Got));
         lines += read[k].Lines;
     }
     if (lines <= Log_Max_Records) return {};
-    return Fault(TReadCode::Too_Many_Lines, Folder_Name(folder),
+    return Fault(TFileCode::Too_Many_Lines, Folder_Name(folder),
                  QStringLiteral("в файлах логов вместе больше %1 строк").arg(Log_Max_Records));
 }
 
@@ -588,11 +588,11 @@ void TLogFile_List::Clear() {
     Make_Walk();
 }
 
-bool Log_Load_Kept(TReadCode code) {
-    return code == TReadCode::Open || code == TReadCode::Too_Large;
+bool Log_Load_Kept(TFileCode code) {
+    return code == TFileCode::Open || code == TFileCode::Too_Large;
 }
 
-TRead<void> TLogFile_List::Fail_Cleared(TReadFault Fault) {
+TRead<void> TLogFile_List::Fail_Cleared(TFileFault Fault) {
     Clear();
     return Fault;
 }
@@ -604,7 +604,7 @@ TRead<void> TLogFile_List::Load(const QString& Folder) {
         TProbe& probe = probes[static_cast<std::size_t>(n - 1)];
         probe.Name = Path(Folder, Find_Name(entries, n));
         const QString cause = Open(probe);
-        if (!cause.isEmpty()) return Probe_Fault(TReadCode::Open, probe, cause);
+        if (!cause.isEmpty()) return Probe_Fault(TFileCode::Open, probe, cause);
     }
     if (TRead<void> fits = Within_Size(Folder, probes); !fits) return fits;
     Clear();

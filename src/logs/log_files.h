@@ -153,7 +153,7 @@ void Set_Log_Thread_Seam(TLog_Thread_Seam Seam);
 // before they are let go does (a file that does not open, a folder over the size cap); what
 // is found while reading (a file that does not read, too many lines, no memory) leaves the
 // list empty.
-bool Log_Load_Kept(TReadCode code);
+bool Log_Load_Kept(TFileCode code);
 
 // The eight files in the order 1 to 8, their ring and one running record number over them
 // from the oldest record to the newest.
@@ -215,7 +215,7 @@ private:
     void Make_Walk();
     // Eight missing files: the old records are let go.
     void Clear();
-    TRead<void> Fail_Cleared(TReadFault Fault);
+    TRead<void> Fail_Cleared(TFileFault Fault);
 
     std::vector<TLog_File> m_files;
     Log_Ring::TLog_Ring m_ring;

@@ -245,16 +245,15 @@ void Write_Config_Text(const T_ComDevice_Config& doc, QStringList& lines, quint8
     WriteAll(doc, out, device);
 }
 
-bool Render_Config_File(const T_ComDevice_Config& doc, QByteArray& bytes, QString* error,
-                        quint8 device) {
+// Refused as a file that cannot be made, with the character and its line to replace.
+TWrite Render_Config_File(const T_ComDevice_Config& doc, QByteArray& bytes, quint8 device) {
     TextSink::TBytes out(ExpectedSize(doc));
     WriteAll(doc, out, device);
-    if (out.Failed()) {
-        if (error) *error = EncodingError(out.Bad_Char(), out.Bad_Line());
-        return false;
-    }
+    if (out.Failed())
+        return TFileFault{TFileCode::Encoding, Write_Fault(TFileCode::Create).Message,
+                          EncodingError(out.Bad_Char(), out.Bad_Line())};
     bytes = out.Take();
-    return true;
+    return {};
 }
 
 } // namespace Analyz

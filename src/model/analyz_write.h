@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devicecatalogue.h"
+#include "readresult.h"
 
 #include <QByteArray>
 #include <QString>
@@ -52,9 +53,9 @@ void Write_Config_Text(const T_ComDevice_Config& doc, QStringList& lines,
                        quint8 device = u_DevCommand_Base::DeviceCurrent);
 
 // The whole file: the lines of Write_Config_Text in Windows-1251, each ended by CR LF.
-// A character the code page lacks fails the render with a message in error; bytes is
-// then left as it was.
-bool Render_Config_File(const T_ComDevice_Config& doc, QByteArray& bytes, QString* error = nullptr,
-                        quint8 device = u_DevCommand_Base::DeviceCurrent);
+// A character the code page lacks fails the render (Encoding, the recommendation naming the
+// character and its line); bytes is then left as it was.
+TWrite Render_Config_File(const T_ComDevice_Config& doc, QByteArray& bytes,
+                          quint8 device = u_DevCommand_Base::DeviceCurrent);
 
 } // namespace Analyz

@@ -63,7 +63,7 @@ TRead<QString> Take_Text(QByteArray& payload) {
     const qsizetype length = std::max<qsizetype>(0, l - 3 - start);
     QByteArray bytes = payload.sliced(std::min(start, l - 3), length);
     if (CryChecksum(bytes) != stored || !ConfigFile::Is_Text(bytes))
-        return TReadFault{TReadCode::Wrong_Key, {}, {}};
+        return TFileFault{TFileCode::Wrong_Key, {}, {}};
     return Codec1251::Decode(bytes.replace('\0', '\n'));
 }
 
@@ -86,13 +86,13 @@ QString Trim_Upper(const QString& s) {
 
 TRead<QString> Decipher_Cry(QByteArrayView bytes, const QString& key, const TCrySubstTable& table) {
     const std::optional<TCryKey> subkeys = Cry_Key_Schedule(key);
-    if (!subkeys) return TReadFault{TReadCode::No_Key, {}, {}};
+    if (!subkeys) return TFileFault{TFileCode::No_Key, {}, {}};
     const qsizetype start = Payload_Start(bytes);
     // No whole block after the clear part, or a file no device writes, is a size error:
     // reading on would take bytes from before the payload or never find a key.
     if (bytes.size() > Max_File_Size || start >= bytes.size() ||
         (bytes.size() - start) % Cry_Block_Size != 0)
-        return TReadFault{TReadCode::Size,
+        return TFileFault{TFileCode::Size,
                           QStringLiteral("Ошибка размера файла конфигурации - файл не верный "),
                           QStringLiteral("Проверьте источник файла")};
     QByteArray payload = bytes.sliced(start).toByteArray();
@@ -105,7 +105,7 @@ TRead<QByteArray> Read_Cry_File(const QString& fileName) {
     // Never a folder, a pipe or a device; a file larger than any device writes is no
     // enciphered configuration either.
     TRead<QByteArray> bytes = u_DevCommand_Base::Read_File_Bytes(fileName, Max_File_Size);
-    if (!bytes && bytes.Fault().Code == TReadCode::Too_Large) return QByteArray();
+    if (!bytes && bytes.Fault().Code == TFileCode::Too_Large) return QByteArray();
     return bytes;
 }
 

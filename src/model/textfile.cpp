@@ -1,8 +1,8 @@
 #include "textfile.h"
 
 #include "codec1251.h"
-#include "nativepath.h"
 #include "detect.h"
+#include "nativepath.h"
 
 #include <QFile>
 #include <QUtf8StringView>
@@ -115,36 +115,36 @@ bool Is_Regular_File(const QString& fileName) {
     return !error && std::filesystem::is_regular_file(status);
 }
 
-TReadFault File_Fault(TReadCode code) {
+TFileFault File_Fault(TFileCode code) {
     switch (code) {
-    case TReadCode::Too_Large:
+    case TFileCode::Too_Large:
         return {code, QStringLiteral("Ошибка размера файла конфигурации - файл слишком велик"),
                 QStringLiteral("Проверьте источник файла")};
-    case TReadCode::Not_Text:
+    case TFileCode::Not_Text:
         return {code,
                 QStringLiteral("Ошибка формата файла конфигурации - файл не является текстовым"),
                 QStringLiteral("Проверьте источник файла")};
     default:
-        return {TReadCode::Open, QStringLiteral("Ошибка открытия файла"),
+        return {TFileCode::Open, QStringLiteral("Ошибка открытия файла"),
                 QStringLiteral("Проверьте наличие файла")};
     }
 }
 
 TRead<QByteArray> Read_File_Bytes(const QString& fileName, qint64 maxSize) {
-    const TReadFault unopened = File_Fault(TReadCode::Open);
+    const TFileFault unopened = File_Fault(TFileCode::Open);
     if (!Is_Regular_File(fileName)) return unopened;
     QFile file;
     if (!Open_For_Reading(file, fileName)) return unopened;
     // The name may have been replaced since it was looked at; a stream has no end to read to.
     if (file.isSequential()) return unopened;
     const qint64 size = file.size();
-    if (size > maxSize) return File_Fault(TReadCode::Too_Large);
+    if (size > maxSize) return File_Fault(TFileCode::Too_Large);
     // A buffer of the file's size, not of the cap: one byte more shows whether it grew.
     QByteArray bytes = file.read(size + 1);
     if (bytes.size() > size && bytes.size() <= maxSize && file.error() == QFileDevice::NoError)
         bytes += file.read(maxSize + 1 - bytes.size());
     if (file.error() != QFileDevice::NoError) return unopened;
-    if (bytes.size() > maxSize) return File_Fault(TReadCode::Too_Large); // grew while read
+    if (bytes.size() > maxSize) return File_Fault(TFileCode::Too_Large); // grew while read
     return bytes;
 }
 
@@ -261,7 +261,7 @@ bool Is_Text(QByteArrayView bytes) {
 
 TRead<QByteArray> Read_Bytes(const QString& fileName) {
     TRead<QByteArray> bytes = Read_File_Bytes(fileName, MaxTextFileSize);
-    if (bytes && !Is_Text(*bytes)) return File_Fault(TReadCode::Not_Text);
+    if (bytes && !Is_Text(*bytes)) return File_Fault(TFileCode::Not_Text);
     return bytes;
 }
 
@@ -278,6 +278,13 @@ TRead<TContent> Read(const QString& fileName) {
         content.Cut = Analyz::TTextCut(content.Bytes);
         content.Device = Detect_Bytes_Device(content.Cut);
     }
+    return content;
+}
+
+TContent Text_Content(const QString& text) {
+    TContent content;
+    content.Device = Detect_Text_Device(text);
+    content.Text = text;
     return content;
 }
 

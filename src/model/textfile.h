@@ -7,6 +7,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <optional>
+
 class QFile;
 
 // Reading the user's files: configurations, the start file, the device's log files and
@@ -26,7 +28,7 @@ bool Is_Regular_File(const QString& fileName);
 
 // A configuration file that cannot be used, as the error window tells it: Open, Too_Large
 // or Not_Text.
-TReadFault File_Fault(TReadCode code);
+TFileFault File_Fault(TFileCode code);
 
 // The whole of a user's file of at most maxSize bytes. What is not a regular file is
 // refused before it is opened (Open), a larger file before it is read (Too_Large).
@@ -41,16 +43,21 @@ TRead<QString> Read_Text_File(const QString& fileName);
 // model recognised before anything in the program changes.
 namespace ConfigFile {
 
+// What a configuration file was read as, handed whole from the reading to the parse.
 struct TContent {
     QByteArray Bytes;  // the Windows-1251 bytes as read, NULs and all
     quint8 Device = 0; // the model the text belongs to (the current one when it names none)
     // The lines of Bytes as recognition cut them, for the parse that follows; none made for
     // a text with NULs, which recognition reads apart from the parse.
     Analyz::TTextCut Cut;
+    // The text an enciphered file gave, NULs made line feeds: read in place of Bytes.
+    std::optional<QString> Text;
 };
 
 // Faults Open, Too_Large (over MaxTextFileSize: no configuration is that big) or Not_Text.
 TRead<TContent> Read(const QString& fileName);
+// The content of a text read whole by other means (deciphered), its model recognised.
+TContent Text_Content(const QString& text);
 // The bytes alone, without recognising their model.
 TRead<QByteArray> Read_Bytes(const QString& fileName);
 // A configuration text holds printable characters, line ends, tabs and NULs (a device

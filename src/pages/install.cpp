@@ -2,7 +2,6 @@
 
 #include "focus.h"
 #include "formmain.h"
-#include "keyreader.h"
 #include "page_common.h"
 #include "page_ext.h"
 #include "page_gprs.h"
@@ -18,7 +17,6 @@
 #include "page_shleifs.h"
 #include "page_sms.h"
 #include "page_smsk.h"
-#include "regdevice.h"
 #include "showhint.h"
 
 #include <QTabWidget>
@@ -30,18 +28,13 @@ template <class TPage> TPage& Made(TFormMain& Main, TPageId Id) {
     return *static_cast<TPage*>(Main.Page(Id));
 }
 
-// The reader is looked up when it is needed: the window makes it after the pages.
-void Hook_Key_Reader(TFormMain& Main, TPageCommon& Common) {
-    Common.Load_Library = [&Main] {
-        if (T_KeyReader* reader = T_KeyReader::Of(Main))
-            reader->Load_Library(Main.Settings().PortTM);
-    };
+// The window is handed the reader before it installs the pages.
+void Hook_Key_Reader(const TFormMain& Main, TPageCommon& Common) {
+    Common.Load_Library = Main.Reader_Calls().Load_Library;
 }
 
-void Hook_Key_Reader(TFormMain& Main, TPageKeys& Keys) {
-    Keys.Code_Enter = [&Main](QWidget* Editor) {
-        if (T_KeyReader* reader = T_KeyReader::Of(Main)) reader->KEY_SG_ME_Code_Enter(Editor);
-    };
+void Hook_Key_Reader(const TFormMain& Main, TPageKeys& Keys) {
+    Keys.Code_Enter = Main.Reader_Calls().Code_Enter;
 }
 
 } // namespace

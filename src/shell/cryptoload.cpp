@@ -2,7 +2,6 @@
 
 #include "analyz_write.h"
 #include "cryfile.h"
-#include "detect.h"
 #include "devicecatalogue.h"
 #include "formdebug.h"
 #include "formmain.h"
@@ -43,21 +42,23 @@ void Give_Up(TFormMain& main, bool startUp) {
 }
 
 // The pages are rebuilt by the caller, which loads the text into the document next.
-void Accept(const QString& text, const std::function<void(quint8)>& makeCurrent) {
-    const quint8 device = Detect_Text_Device(text);
-    if (device != Get_Current_Device() && makeCurrent) makeCurrent(device);
+ConfigFile::TContent Accept(const QString& text, const std::function<void(quint8)>& makeCurrent) {
+    ConfigFile::TContent content = ConfigFile::Text_Content(text);
+    if (content.Device != Get_Current_Device() && makeCurrent) makeCurrent(content.Device);
     Forms::FormDebug().Set_Text(text);
+    return content;
 }
 
 } // namespace
 
-bool CryptoLoadFromFile(TFormMain& main, const QString& fileName, QString& key, bool startUp,
-                        const std::function<void(quint8 device)>& makeCurrent) {
+std::optional<ConfigFile::TContent>
+CryptoLoadFromFile(TFormMain& main, const QString& fileName, QString& key, bool startUp,
+                   const std::function<void(quint8 device)>& makeCurrent) {
     // A file that is not there, or no file, needs no key: say so before asking for one.
     const TRead<QByteArray> bytes = CryFile::Read_Cry_File(fileName);
     if (!bytes) {
         Forms::Show_Fault(bytes.Fault());
-        return false;
+        return std::nullopt;
     }
     Forms::FormDialogSetKeyConfig().Show_Error_Key(true);
     QString tried = key;
@@ -65,20 +66,19 @@ bool CryptoLoadFromFile(TFormMain& main, const QString& fileName, QString& key, 
     for (;;) {
         if (!haveKey && !Ask_Key(tried, startUp)) {
             Give_Up(main, startUp);
-            return false;
+            return std::nullopt;
         }
         const TRead<QString> text = CryFile::Decipher_Cry(*bytes, tried);
         if (text) {
-            Accept(*text, makeCurrent);
             // The blanks typed around a key are no part of it (the cipher drops them too).
             key = Analyz::Trim_Blanks(tried);
-            return true;
+            return Accept(*text, makeCurrent);
         }
-        if (text.Fault().Code == TReadCode::Size) {
+        if (text.Fault().Code == TFileCode::Size) {
             Forms::Show_Fault(text.Fault());
-            return false;
+            return std::nullopt;
         }
-        if (text.Fault().Code == TReadCode::Wrong_Key)
+        if (text.Fault().Code == TFileCode::Wrong_Key)
             Forms::FormDialogSetKeyConfig().Show_Error_Key(true);
         haveKey = false;
     }

@@ -30,9 +30,9 @@ QString Model_Ident(const QString& ident) {
 // The file list's own reading: never a folder, pipe or device, never past the head.
 TRead<QByteArray> Read_Head(const QString& path, qint64 size) {
     QFile file;
-    if (!Is_Regular_File(path) || !Open_For_Reading(file, path)) return File_Fault(TReadCode::Open);
+    if (!Is_Regular_File(path) || !Open_For_Reading(file, path)) return File_Fault(TFileCode::Open);
     QByteArray head = file.read(size);
-    if (file.error() != QFileDevice::NoError) return File_Fault(TReadCode::Open);
+    if (file.error() != QFileDevice::NoError) return File_Fault(TFileCode::Open);
     return head;
 }
 

@@ -10,7 +10,6 @@
 #include "modal.h"
 #include "regdevice.h"
 #include "statusline.h"
-#include "textfile.h"
 #include "unsavededits.h"
 
 #include <QAbstractButton>
@@ -72,6 +71,17 @@ QString File_Date_Text(const QString& fileName) {
     return QLocale().toString(QFileInfo(fileName).lastModified().date(), QLocale::ShortFormat);
 }
 
+// A file's bytes are read as they are, along the lines recognition cut when it cut them;
+// the raw-text window decodes them only to show them.
+void Parse_Content(const ConfigFile::TContent& content, T_ComDevice_Config& doc, quint8 device) {
+    if (content.Text)
+        Analyz::Parse_Config_Text(*content.Text, doc, device);
+    else if (content.Cut.Made())
+        Analyz::Parse_Config_Bytes(content.Cut, doc, device);
+    else
+        Analyz::Parse_Config_Bytes(content.Bytes, doc, device);
+}
+
 } // namespace
 
 void Apply_File_Key(T_ComDevice_Config& doc, const QString& key) {
@@ -82,13 +92,14 @@ void Apply_File_Key(T_ComDevice_Config& doc, const QString& key) {
     if (doc.Get_File_KeyOld().isEmpty() && !key.isEmpty()) doc.Set_File_KeyOld(key);
 }
 
-T_FileOpen::T_FileOpen(TFormMain& main) : QObject(&main), m_main(main) {
+T_FileOpen::T_FileOpen(TFormMain& main, T_UnsavedEdits& edits)
+    : QObject(&main), m_main(main), m_edits(edits) {
     setObjectName(QStringLiteral("FileOpen"));
 }
 
 // Asked before the list or the dialog, as the edits are still on the screen to be saved.
 void T_FileOpen::B_OpenClick() {
-    if (!May_Discard_Edits(m_main)) return;
+    if (!m_edits.May_Discard()) return;
     const TSaveParam& params = m_main.Settings().Save_Params[Get_Current_Device()];
     if (params.ListModeOpenSave != 0 && m_hooks.OpenFileList) {
         m_hooks.OpenFileList();
@@ -128,38 +139,42 @@ bool T_FileOpen::OpenFileDirectly() {
 }
 
 bool T_FileOpen::Open_File(const QString& fileName, QString key, int statusMode) {
-    if (!Is_Crypto_File(fileName)) {
-        key.clear();
-        if (!OpenLoadFromFile(fileName)) return false;
-    } else if (!Load_Crypto(fileName, key, false)) {
-        return false;
-    }
-    LoadFormFromFile(m_main.Document(), key, true);
+    const std::optional<ConfigFile::TContent> content = Read_File(fileName, key, false);
+    if (!content) return false;
+    LoadFormFromFile(m_main.Document(), *content, key, true);
     Show_Opened(fileName, statusMode);
-    Mark_Unchanged(m_main);
+    m_edits.Mark_Unchanged();
     return true;
 }
 
-bool T_FileOpen::Load_Crypto(const QString& fileName, QString& key, bool startUp) {
+// A plain file is opened without a key.
+std::optional<ConfigFile::TContent> T_FileOpen::Read_File(const QString& fileName, QString& key,
+                                                          bool startUp) {
+    if (Is_Crypto_File(fileName)) return Load_Crypto(fileName, key, startUp);
+    key.clear();
+    return OpenLoadFromFile(fileName);
+}
+
+std::optional<ConfigFile::TContent> T_FileOpen::Load_Crypto(const QString& fileName, QString& key,
+                                                            bool startUp) {
     if (m_hooks.CryptoLoadFromFile) return m_hooks.CryptoLoadFromFile(fileName, key, startUp);
     return CryptoLoadFromFile(m_main, fileName, key, startUp,
                               [this](quint8 device) { Make_Current(device); });
 }
 
-bool T_FileOpen::OpenLoadFromFile(const QString& fileName) {
+std::optional<ConfigFile::TContent> T_FileOpen::OpenLoadFromFile(const QString& fileName) {
     if (fileName.isEmpty()) {
         Forms::FormDebug().Set_Text({});
-        return true;
+        return ConfigFile::TContent{};
     }
     TRead<ConfigFile::TContent> content = ConfigFile::Read(fileName);
     if (!content) {
         Forms::Show_Fault(content.Fault());
-        return false;
+        return std::nullopt;
     }
     Make_Current(content->Device);
     Forms::FormDebug().Set_Bytes(content->Bytes);
-    m_cut = std::move(content->Cut);
-    return true;
+    return std::move(*content);
 }
 
 void T_FileOpen::Make_Current(quint8 device) {
@@ -170,35 +185,25 @@ void T_FileOpen::Make_Current(quint8 device) {
     if (m_hooks.Set_Menu) m_hooks.Set_Menu();
 }
 
-void T_FileOpen::LoadFormFromFile(T_ComDevice_Config& doc, const QString& key, bool redraw) {
+void T_FileOpen::LoadFormFromFile(T_ComDevice_Config& doc, const ConfigFile::TContent& content,
+                                  const QString& key, bool redraw) {
     doc.Set_Device(Get_Current_Device());
-    // A file's bytes are read as they are; the window decodes them only to show them. The
-    // lines recognition cut are read again, when they are the lines of these bytes.
-    const TFormDebug& raw = Forms::FormDebug();
-    const Analyz::TTextCut cut = std::exchange(m_cut, {});
-    if (raw.Has_Bytes() && cut.Of(raw.Bytes()))
-        Analyz::Parse_Config_Bytes(cut, doc, Get_Current_Device());
-    else if (raw.Has_Bytes())
-        Analyz::Parse_Config_Bytes(raw.Bytes(), doc, Get_Current_Device());
-    else
-        Analyz::Parse_Config_Text(raw.Text(), doc, Get_Current_Device());
+    Parse_Content(content, doc, Get_Current_Device());
     Apply_File_Key(doc, key);
     if (!redraw) return;
     m_main.Create_All();
     m_main.Redraw_All();
 }
 
+// A start file that cannot be deciphered leaves the raw-text window empty.
 bool T_FileOpen::Open_Start_File(const QString& fileName) {
     QString key;
-    if (Is_Crypto_File(fileName)) {
-        if (!Load_Crypto(fileName, key, true)) {
-            OpenLoadFromFile({});
-            return false;
-        }
-    } else if (!OpenLoadFromFile(fileName)) {
+    const std::optional<ConfigFile::TContent> content = Read_File(fileName, key, true);
+    if (!content) {
+        if (Is_Crypto_File(fileName)) OpenLoadFromFile({});
         return false;
     }
-    LoadFormFromFile(m_main.Document(), key, true);
+    LoadFormFromFile(m_main.Document(), *content, key, true);
     Show_Status(fileName, StatusLine::smSavedFile);
     return true;
 }
@@ -218,8 +223,8 @@ void T_FileOpen::Show_Opened(const QString& fileName, int mode) {
     m_main.Param_Visible(true);
 }
 
-T_FileOpen& Install_File_Open(TFormMain& main, TFormMain::THooks& hooks) {
-    auto* fileOpen = new T_FileOpen(main);
+T_FileOpen& Install_File_Open(TFormMain& main, T_UnsavedEdits& edits, TFormMain::THooks& hooks) {
+    auto* fileOpen = new T_FileOpen(main, edits);
     QObject::connect(main.B_Open, &QAbstractButton::clicked, fileOpen, &T_FileOpen::B_OpenClick);
     if (!hooks.Open_Start_File)
         hooks.Open_Start_File = [fileOpen](TFormMain&, const QString& fileName) {

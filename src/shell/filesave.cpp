@@ -11,6 +11,7 @@
 #include "maskname.h"
 #include "modal.h"
 #include "platformfiles.h"
+#include "popups.h"
 #include "regdevice.h"
 #include "savefolder.h"
 #include "statusline.h"
@@ -25,6 +26,9 @@
 #include <QLayout>
 #include <QSaveFile>
 #include <QScopeGuard>
+#include <QStorageInfo>
+
+#include <optional>
 
 using namespace u_DevCommand_Base;
 
@@ -58,12 +62,21 @@ bool Write_All(QSaveFile& file, QByteArrayView bytes) {
 // Unbuffered, and flushed, synced and measured before the commit: the commit flushes what
 // is still buffered and syncs without telling whether either worked, and would put a short
 // or lost file in place. Measured through our own handle: once committed, the name may
-// already hold another writer's file.
-bool Write_Complete(QSaveFile& file, QByteArrayView bytes) {
-    if (!Write_All(file, bytes)) return false;
-    if (!file.flush() || Fails(TStep::Flush, file.fileName())) return false;
-    if (!PlatformFiles::Sync_To_Disk(file) || Fails(TStep::Sync, file.fileName())) return false;
-    return file.size() == bytes.size();
+// already hold another writer's file. Answers the step that failed.
+std::optional<TFileCode> Write_Complete(QSaveFile& file, QByteArrayView bytes) {
+    if (!Write_All(file, bytes)) return TFileCode::Write;
+    if (!file.flush() || Fails(TStep::Flush, file.fileName())) return TFileCode::Flush;
+    if (!PlatformFiles::Sync_To_Disk(file) || Fails(TStep::Sync, file.fileName()))
+        return TFileCode::Sync;
+    if (file.size() != bytes.size()) return TFileCode::Write;
+    return std::nullopt;
+}
+
+// Asked while the unfinished file still holds its place: once it is cancelled, the room it
+// took is free again.
+bool No_Room(const QString& fileName, qint64 size) {
+    const QStorageInfo disk(QFileInfo(fileName).absolutePath());
+    return disk.isValid() && disk.bytesAvailable() >= 0 && disk.bytesAvailable() < size;
 }
 
 } // namespace
@@ -72,31 +85,34 @@ void Set_Test_Fault(TFault_Hook hook) {
     Test_Fault() = std::move(hook);
 }
 
-TFault Store(const QString& fileName, QByteArrayView bytes) {
-    if (QFileInfo::exists(fileName) && Is_Write_Protected(fileName)) return TFault::Protected;
+TWrite Store(const QString& fileName, QByteArrayView bytes) {
+    if (QFileInfo::exists(fileName) && Is_Write_Protected(fileName))
+        return Write_Fault(TFileCode::Protected);
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return TFault::Create;
-    if (!Write_Complete(file, bytes) || Fails(TStep::Commit, fileName)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return Write_Fault(TFileCode::Create);
+    if (const std::optional<TFileCode> failed = Write_Complete(file, bytes)) {
+        const TFileCode code = No_Room(fileName, bytes.size()) ? TFileCode::Disk_Full : *failed;
         file.cancelWriting(); // the temporary file goes with the object
-        return TFault::Create;
+        return Write_Fault(code);
     }
-    if (!file.commit()) return TFault::Create;
+    if (Fails(TStep::Commit, fileName)) {
+        file.cancelWriting();
+        return Write_Fault(TFileCode::Commit);
+    }
+    if (!file.commit()) return Write_Fault(TFileCode::Commit);
     // Nothing is judged by the name from here on: another save may have replaced it already.
     if (Test_Fault()) Test_Fault()(TStep::Placed, fileName);
-    return TFault::None;
+    return {};
 }
 
-std::pair<QString, QString> Fault_Messages(TFault fault) {
-    if (fault == TFault::Protected)
-        return {QStringLiteral("Ошибка записи в файл - файл не может быть записан"),
-                QStringLiteral("Проверьте отсутствие запрета записи")};
-    return {QStringLiteral("Ошибка записи в файл - файл не может быть создан"),
-            QStringLiteral("Проверьте отсутствие запрета записи и наличие свободного места")};
-}
-
-void Report(TFault fault) {
-    const auto [message, recommendation] = Fault_Messages(fault);
-    Forms::Show_Error(message, recommendation, false, true);
+TWrite Write_Device_Files(const QString& root, QByteArrayView config) {
+    const QDir disk(root);
+    const TWrite written = Store(disk.filePath(QStringLiteral("config.ini")), config);
+    if (!written) return written;
+    if (!Store(disk.filePath(QStringLiteral("clock.txt")), Clock_Marker))
+        return Write_Fault(TFileCode::Create);
+    return {};
 }
 
 } // namespace FileStore
@@ -111,6 +127,12 @@ const QString& Saveable_Formats() {
 QStringList Save_Filters() {
     return {QStringLiteral("Конфигурация прибора (*.ini)"),
             QStringLiteral("Конфигурация GSM-прибора (*.gsm)"), Saveable_Formats()};
+}
+
+// The error window for a write that failed; true when it did not.
+bool Reported(const TWrite& written) {
+    if (!written) Forms::Show_Fault(written.Fault());
+    return bool(written);
 }
 
 void Notice_Saved() {
@@ -130,8 +152,8 @@ void Notice_Written() {
 
 } // namespace
 
-T_FileSave::T_FileSave(TFormMain& main, TCheck checkAll)
-    : QObject(&main), m_main(main), m_checkAll(std::move(checkAll)) {
+T_FileSave::T_FileSave(TFormMain& main, T_UnsavedEdits& edits, TCheck checkAll)
+    : QObject(&main), m_main(main), m_edits(edits), m_checkAll(std::move(checkAll)) {
     setObjectName(QStringLiteral("FileSave"));
 }
 
@@ -143,17 +165,7 @@ bool T_FileSave::Unload_And_Check() {
 
 // A character the code page lacks would be lost in the file: nothing is written then.
 bool T_FileSave::Render(QByteArray& bytes) {
-    QString error;
-    if (Analyz::Render_Config_File(m_main.Document(), bytes, &error)) return true;
-    Forms::Show_Error(FileStore::Fault_Messages(FileStore::TFault::Create).first, error, false,
-                      true);
-    return false;
-}
-
-bool T_FileSave::Store_Config(const QString& fileName, QByteArrayView bytes) {
-    const FileStore::TFault fault = FileStore::Store(fileName, bytes);
-    if (fault != FileStore::TFault::None) FileStore::Report(fault);
-    return fault == FileStore::TFault::None;
+    return Reported(Analyz::Render_Config_File(m_main.Document(), bytes));
 }
 
 QFileDialog& T_FileSave::SaveDialog1() {
@@ -192,9 +204,9 @@ bool T_FileSave::B_SaveClick() {
     QByteArray bytes;
     if (!Render(bytes)) return false;
     const QString fileName = Chosen_File();
-    if (fileName.isEmpty() || !Store_Config(fileName, bytes)) return false;
+    if (fileName.isEmpty() || !Reported(FileStore::Store(fileName, bytes))) return false;
     Remember_Folder(fileName);
-    Mark_Unchanged(m_main);
+    m_edits.Mark_Unchanged();
     Notice_Saved();
     return true;
 }
@@ -227,15 +239,9 @@ bool T_FileSave::Write_To_Device(const QString& root) {
     if (!Render(bytes)) return false;
     Show_Wait(true);
     const auto hide = qScopeGuard([this] { Show_Wait(false); });
-    const QDir disk(root);
-    if (!Store_Config(disk.filePath(QStringLiteral("config.ini")), bytes)) return false;
-    if (FileStore::Store(disk.filePath(QStringLiteral("clock.txt")), FileStore::Clock_Marker) !=
-        FileStore::TFault::None) {
-        FileStore::Report(FileStore::TFault::Create);
-        return false;
-    }
+    if (!Reported(FileStore::Write_Device_Files(root, bytes))) return false;
     // The device holds the configuration now: closing loses nothing.
-    Mark_Unchanged(m_main);
+    m_edits.Mark_Unchanged();
     Show_Wait(false);
     Notice_Written();
     return true;
@@ -247,11 +253,11 @@ void T_FileSave::B_DefaultClick() {
     const int answer = Forms::Show_Notice(
         QStringLiteral("Вы хотите \"сбросить\" настройки в значение \"по-умолчанию\"?"),
         QStringLiteral("(все введённые значения параметров будут потеряны)"), 2, 3, true);
-    if (answer == Modal::mrOk && May_Discard_Edits(m_main))
-        Show_New_Config(m_main, Get_Current_Device());
+    if (answer == Modal::mrOk && m_edits.May_Discard())
+        Show_New_Config(m_main, m_edits, Get_Current_Device());
 }
 
-void Show_New_Config(TFormMain& main, quint8 device) {
+void Show_New_Config(TFormMain& main, T_UnsavedEdits& edits, quint8 device) {
     main.Param_Visible(false);
     main.Document().Set_Device(device);
     Forms::FormDialogSetKeyConfig().Clear_Key();
@@ -260,7 +266,7 @@ void Show_New_Config(TFormMain& main, quint8 device) {
     main.FormatStaticTextStatus({}, StatusLine::smDefault, false, {}, {});
     main.setWindowTitle(TFormMain::Caption_For({}));
     main.Param_Visible(true);
-    Mark_Unchanged(main);
+    edits.Mark_Unchanged();
 }
 
 TDialogConfig& T_FileSave::DialogConfig() {
@@ -279,8 +285,8 @@ void T_FileSave::B_ConfigClick() {
     DialogConfig().ShowModal();
 }
 
-T_FileSave& Install_File_Save(TFormMain& main, T_FileSave::TCheck checkAll) {
-    auto* fileSave = new T_FileSave(main, std::move(checkAll));
+T_FileSave& Install_File_Save(TFormMain& main, T_UnsavedEdits& edits, T_FileSave::TCheck checkAll) {
+    auto* fileSave = new T_FileSave(main, edits, std::move(checkAll));
     QObject::connect(main.B_Save, &QAbstractButton::clicked, fileSave, &T_FileSave::B_SaveClick);
     QObject::connect(main.B_SaveToDevice, &QAbstractButton::clicked, fileSave,
                      &T_FileSave::B_SaveToDeviceClick);

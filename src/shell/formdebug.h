@@ -8,10 +8,10 @@
 class QPlainTextEdit;
 class QPushButton;
 
-// The raw text of the last opened configuration file; parsing reads it from here. The
-// memo shows its beginning, and only while the window is shown: a text under the size
-// cap may hold millions of lines, or one line of megabytes. A file's text is kept as its
-// bytes, which the parser reads as they are; it is decoded only when someone looks at it.
+// The raw text of the last opened configuration file, as the open parsed it. The memo
+// shows its beginning, and only while the window is shown: a text under the size cap may
+// hold millions of lines, or one line of megabytes. A file's text is kept as its bytes; it
+// is decoded only when someone looks at it.
 class TFormDebug final : public TModalForm {
     Q_OBJECT
 

@@ -8,12 +8,12 @@
 #include "pagekeys.h"
 #include "parampage.h"
 #include "paramschema.h"
+#include "popups.h"
 #include "regdevice.h"
 #include "startfile.h"
 #include "statusline.h"
 #include "tabchain.h"
 #include "unit_setcolor.h"
-#include "unsavededits.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -90,7 +90,8 @@ void Set_Text_Colour(QWidget* widget, const QColor& colour) {
 } // namespace
 
 TFormMain::TFormMain(T_RegDevice& settings, T_ComDevice_Config& document,
-                     const std::function<void(TFormMain&)>& installPages, QWidget* parent)
+                     const std::function<void(TFormMain&)>& installPages, TReaderCalls reader,
+                     QWidget* parent)
     : QMainWindow(parent), pnl_PagesParam_MS(new QWidget(this)),
       pgc_PagesParam_MS(new QTabWidget(pnl_PagesParam_MS)), StaticTextStatus(new QLabel(this)),
       pnl_ButtonMain(new QWidget(this)), pnl_ButtonOpen(new QWidget(this)),
@@ -105,7 +106,7 @@ TFormMain::TFormMain(T_RegDevice& settings, T_ComDevice_Config& document,
       B_OpenLIst(Make_Tag_Button("B_OpenLIst", 9, QStringLiteral("Открыть файл"), pnl_ButtonOpen)),
       B_OpenDirectly(Make_Tag_Button("B_OpenDirectly", 10,
                                      QStringLiteral("Выбрать файл \"в ручную\""), pnl_ButtonOpen)),
-      m_settings(settings), m_document(document) {
+      m_settings(settings), m_document(document), m_reader(std::move(reader)) {
     setObjectName(QStringLiteral("FormMain"));
     Build_Pages();
     Build_Button_Panels();
@@ -256,6 +257,11 @@ void TFormMain::Install_Page(TPageId id, TPageMaker Make) {
 
 void TFormMain::Make_With(TPageId Host, TPageId Guest) {
     m_makers[Index(Host)].Guests.push_back(Guest);
+}
+
+bool TFormMain::Every_Page_Made() const {
+    return std::all_of(m_makeOrder.begin(), m_makeOrder.end(),
+                       [this](TPageId id) { return Is_Made(id); });
 }
 
 T_ParamPage* TFormMain::Page(TPageId id) {
@@ -430,11 +436,13 @@ void TFormMain::FormShow() {
     Param_Visible(true);
     Unit_SetColor::Draw_Form_Buttons(this, {}, Unit_SetColor::Main_Button_Captions());
     m_buttonsDrawn = true;
-    Mark_Unchanged(*this);
+    if (m_hooks.Mark_Unchanged) m_hooks.Mark_Unchanged();
 }
 
+// The window system's close comes without a click outside an open pop-up editor.
 void TFormMain::closeEvent(QCloseEvent* event) {
-    if (May_Discard_Edits(*this))
+    Close_Popups();
+    if (!m_hooks.May_Close || m_hooks.May_Close())
         QMainWindow::closeEvent(event);
     else
         event->ignore();

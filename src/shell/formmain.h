@@ -24,22 +24,36 @@ class TFormMain final : public QMainWindow {
     Q_OBJECT
 
 public:
-    // Hooks for the parts of the start-up that other units provide.
+    // Hooks for the parts of the start-up and of the close that other units provide.
     struct THooks {
         // Opens the start file into the document; false leaves the defaults.
         std::function<bool(TFormMain&, const QString& fileName)> Open_Start_File;
         // Builds the device-model menu.
         std::function<void(TFormMain&)> Create_Menu;
+        // What the pages show once the start file or the defaults are in counts as unchanged.
+        std::function<void()> Mark_Unchanged;
+        // Asked before the window closes; false keeps it open with everything as it was.
+        std::function<bool()> May_Close;
+    };
+
+    // What the pages may ask of the key reader, which is made before them; none: no reader.
+    struct TReaderCalls {
+        // Binds the reader to the port of the settings.
+        std::function<void()> Load_Library;
+        // A key-code editor has opened: the reader types into it while it stays open.
+        std::function<void(QWidget* editor)> Code_Enter;
     };
 
     // Builds the frame; installPages registers the pages' makers (the first page is made when
     // the window is first shown, the others after its first frame).
     TFormMain(T_RegDevice& settings, T_ComDevice_Config& document,
-              const std::function<void(TFormMain&)>& installPages = {}, QWidget* parent = nullptr);
+              const std::function<void(TFormMain&)>& installPages = {}, TReaderCalls reader = {},
+              QWidget* parent = nullptr);
     ~TFormMain() override;
 
     T_RegDevice& Settings() { return m_settings; }
     T_ComDevice_Config& Document() { return m_document; }
+    const TReaderCalls& Reader_Calls() const { return m_reader; }
 
     // --- Page frame ---
     using TPageMaker = std::function<T_ParamPage*()>;
@@ -59,6 +73,8 @@ public:
     // Made now when it was not yet.
     T_ParamPage* Page(TPageId id);
     bool Is_Made(TPageId id) const { return m_pages[Index(id)] != nullptr; }
+    // Every page installed has been made.
+    bool Every_Page_Made() const;
     // Rebuilds every page made for the current model: tab visibility first, then each page's
     // Create_, hidden tab or not (a page may build onto another page's tab).
     void Create_All();
@@ -152,6 +168,7 @@ private:
 
     T_RegDevice& m_settings;
     T_ComDevice_Config& m_document;
+    TReaderCalls m_reader;
     THooks m_hooks;
     QStringList m_arguments;
     QVBoxLayout* m_workArea = nullptr;

@@ -1,6 +1,6 @@
 #include "formprintpreview.h"
 
-#include "printcommand.h"
+#include "printdialog.h"
 #include "printjob.h"
 
 #include <QPainter>

@@ -73,7 +73,7 @@ int Show_Error(const QString& message, const QString& recommendation, bool showC
     return form.ShowModal();
 }
 
-void Show_Fault(const TReadFault& fault) {
+void Show_Fault(const TFileFault& fault) {
     Show_Error(fault.Message, fault.Recommendation, false, true);
 }
 

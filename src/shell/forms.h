@@ -6,7 +6,7 @@ class TFormDialogSetKeyConfig;
 class TFormErrorMessage;
 class TFormOkMessage;
 class QString;
-struct TReadFault;
+struct TFileFault;
 
 // The program's single, long-lived instances of its small windows, each made the first time
 // it is asked for (nothing shows them at start-up, and making them all would slow the first
@@ -26,7 +26,7 @@ void Free_All();
 int Show_Error(const QString& message, const QString& recommendation, bool showContinue,
                bool showFix);
 // A file that could not be read: the error window with Fix alone, as for every file error.
-void Show_Fault(const TReadFault& fault);
+void Show_Fault(const TFileFault& fault);
 // The notice window; answers its result.
 int Show_Notice(const QString& message, const QString& recommendation, int align, int continueTag,
                 bool showCancel);

@@ -1,9 +1,5 @@
 #include "keyreader.h"
 
-#include "filesave.h"
-#include "formmain.h"
-#include "regdevice.h"
-
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
@@ -111,10 +107,6 @@ T_KeyReader::~T_KeyReader() {
     Free_Library();
 }
 
-T_KeyReader* T_KeyReader::Of(const QObject& main) {
-    return main.findChild<T_KeyReader*>(QString(), Qt::FindDirectChildrenOnly);
-}
-
 bool T_KeyReader::Load_Library(qint32 port) {
     return m_library.Load_Library(port);
 }
@@ -157,13 +149,4 @@ void T_KeyReader::Stop() {
 bool T_KeyReader::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_editor && event->type() == QEvent::Hide) Stop();
     return QObject::eventFilter(watched, event);
-}
-
-T_KeyReader& Install_Key_Reader(TFormMain& main, T_FileSave& fileSave, TOneWireOpener opener) {
-    auto* reader = new T_KeyReader(std::move(opener), &main);
-    T_RegDevice& settings = main.Settings();
-    // The library is loaded when the pages first meet a model with keys; "Применить" binds
-    // it again to the port it has just stored.
-    fileSave.Set_Reader_Binder([reader, &settings] { reader->Load_Library(settings.PortTM); });
-    return *reader;
 }

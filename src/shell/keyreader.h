@@ -10,8 +10,6 @@
 #include <vector>
 
 class QWidget;
-class T_FileSave;
-class TFormMain;
 
 // The keys the reader has seen lately: a key held on the reader is typed once, and again
 // only after it has been away for a while.
@@ -52,7 +50,8 @@ QString KeyReaderIdle(iBTMEXPW& library, T_1WireList& LB_1Wire);
 // character filter and the table's Enter handling apply.
 void Send_Key_Code(QWidget* editor, const QString& code);
 
-// The touch-memory reader of the main window: bound to the port of the settings, polled
+// The touch-memory reader of the main window: bound to the port of the settings (by the
+// pages for a model with keys, and again by "Применить" of the settings dialog), polled
 // while a key-code editor is open and the reader is available, freed with the window.
 class T_KeyReader final : public QObject {
     Q_OBJECT
@@ -62,9 +61,6 @@ public:
 
     explicit T_KeyReader(TOneWireOpener opener = Open_Vendor_Library, QObject* parent = nullptr);
     ~T_KeyReader() override;
-
-    // The reader of a main window, if one was installed.
-    static T_KeyReader* Of(const QObject& main);
 
     bool Load_Library(qint32 port);
     void Free_Library();
@@ -91,8 +87,3 @@ private:
     QPointer<QWidget> m_editor;
     QTimer m_timer;
 };
-
-// Makes the main window's reader, unbound until the pages load it for a model with keys, and
-// lets the settings dialog bind it to the reader port again after "Применить".
-T_KeyReader& Install_Key_Reader(TFormMain& main, T_FileSave& fileSave,
-                                TOneWireOpener opener = Open_Vendor_Library);

@@ -60,7 +60,7 @@ QMenuBar* Menu_Bar(TFormMain& main) {
 
 } // namespace
 
-T_MainMenu::T_MainMenu(TFormMain& main)
+T_MainMenu::T_MainMenu(TFormMain& main, T_UnsavedEdits& edits)
     : QObject(&main), mm_Main(Menu_Bar(main)),
       mnu1_File(Top_Menu(mm_Main, "mnu1_File", QStringLiteral("&Файл"))),
       mnu2_Open(Item(mnu1_File, "mnu2_Open", QStringLiteral("&Открыть"))),
@@ -75,7 +75,8 @@ T_MainMenu::T_MainMenu(TFormMain& main)
       mniN1(Item(mni_Debug, "mniN1", QStringLiteral("Текст"))),
       mniN2(Item(mni_Debug, "mniN2", QStringLiteral("Список ключей"))),
       mnu1_Help(Top_Item(mm_Main, "mnu1_Help", QStringLiteral("&О программе"))),
-      Model_Items(new QActionGroup(this)), m_main(main), m_toDevice(main.B_SaveToDevice) {
+      Model_Items(new QActionGroup(this)), m_main(main), m_edits(edits),
+      m_toDevice(main.B_SaveToDevice) {
     setObjectName(QStringLiteral("MainMenu"));
     Build_File_Menu();
     Model_Items->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
@@ -172,7 +173,7 @@ void T_MainMenu::Set_Menu(quint8 device) {
 void T_MainMenu::MNU_DeviceChange(quint8 device) {
     if (device == Get_Current_Device() || !Is_Selectable_Device(device)) return;
     // The click has ticked the new item already: a cancelled switch ticks the old one back.
-    if (!May_Discard_Edits(m_main)) {
+    if (!m_edits.May_Discard()) {
         Set_Menu(Get_Current_Device());
         return;
     }
@@ -181,7 +182,7 @@ void T_MainMenu::MNU_DeviceChange(quint8 device) {
     Set_Current_Device(device);
     T_RegDevice& settings = m_main.Settings();
     const bool stored = settings.Save_Device(device);
-    Show_New_Config(m_main, device);
+    Show_New_Config(m_main, m_edits, device);
     // Told once the window shows the new model, not halfway through the switch.
     if (!stored) Forms::Report_Settings_Not_Saved(settings.Location());
 }
@@ -202,11 +203,11 @@ void T_MainMenu::mniN1Click() {
 void T_MainMenu::mniN2Click() {
     const QString name = SchemaListing::File_Name(Get_Current_Device());
     const QByteArray bytes = SchemaListing::Bytes();
-    const FileStore::TFault fault = bytes.isEmpty()
-                                        ? FileStore::TFault::Create
-                                        : FileStore::Store(QDir::current().filePath(name), bytes);
-    if (fault != FileStore::TFault::None) {
-        FileStore::Report(fault);
+    const TWrite written = bytes.isEmpty()
+                               ? TWrite(Write_Fault(TFileCode::Create))
+                               : FileStore::Store(QDir::current().filePath(name), bytes);
+    if (!written) {
+        Forms::Show_Fault(written.Fault());
         return;
     }
     QMessageBox box(QMessageBox::Information, QString(),

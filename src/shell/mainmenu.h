@@ -12,6 +12,7 @@ class QMenu;
 class QMenuBar;
 class T_FileOpen;
 class T_FileSave;
+class T_UnsavedEdits;
 
 // The main menu "mm_Main": the file commands the buttons also offer, the device-model menu,
 // the settings, the debug commands and the about box. Each top menu has an access key of its
@@ -21,8 +22,8 @@ class T_MainMenu final : public QObject {
 
 public:
     // Builds the fixed part on the window's menu bar (the window sizes itself with it); the
-    // model menu stays empty until Create_Menu.
-    explicit T_MainMenu(TFormMain& main);
+    // model menu stays empty until Create_Menu. A model switch asks edits first.
+    T_MainMenu(TFormMain& main, T_UnsavedEdits& edits);
 
     // Connects the file items to the commands of the buttons.
     void Connect(T_FileOpen& open, T_FileSave& save);
@@ -72,6 +73,7 @@ private:
     void Add_Model_Item(QMenu& group, quint8 device);
 
     TFormMain& m_main;
+    T_UnsavedEdits& m_edits;
     QWidget* const m_toDevice;
 };
 

@@ -7,6 +7,7 @@
 #include "formprintpreview.h"
 #include "forms.h"
 #include "modal.h"
+#include "printdialog.h"
 #include "printjob.h"
 #include "printsections.h"
 
@@ -26,6 +27,14 @@ void Report_Printer_Failure() {
 // "Print to file" of the print dialog: a PDF under the name the user gave.
 bool Prints_To_File(const QPrinter& printer) {
     return printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
+}
+
+// The PDF is made whole in memory first, so a failure leaves any old file as it was.
+TWrite Write_Pdf(const T_ComDevice_Config& doc, const QPrinter& printer) {
+    const QByteArray pdf =
+        PrintForm::Form_Pdf(doc, printer.pageLayout(), printer.resolution(), printer.docName());
+    if (pdf.isEmpty()) return Write_Fault(TFileCode::Create);
+    return FileStore::Store(printer.outputFileName(), pdf);
 }
 
 } // namespace
@@ -73,15 +82,10 @@ bool T_PrintCommand::Print_Job(QPrinter& printer) {
     return Prints_To_File(printer) ? Print_To_File(printer) : Print_On_Printer(printer);
 }
 
-// The PDF is made whole in memory first, so a failure leaves any old file as it was.
 bool T_PrintCommand::Print_To_File(QPrinter& printer) {
-    const QByteArray pdf = PrintForm::Form_Pdf(m_main.Document(), printer.pageLayout(),
-                                               printer.resolution(), printer.docName());
-    const FileStore::TFault fault =
-        pdf.isEmpty() ? FileStore::TFault::Create : FileStore::Store(printer.outputFileName(), pdf);
-    if (fault == FileStore::TFault::None) return true;
-    FileStore::Report(fault);
-    return false;
+    const TWrite written = Write_Pdf(m_main.Document(), printer);
+    if (!written) Forms::Show_Fault(written.Fault());
+    return bool(written);
 }
 
 bool T_PrintCommand::Print_On_Printer(QPrinter& printer) {
@@ -94,14 +98,6 @@ bool T_PrintCommand::Print_On_Printer(QPrinter& printer) {
     }
     if (!printed) Report_Printer_Failure();
     return printed;
-}
-
-// The form is printed whole: a choice of pages would not be honoured.
-QPrintDialog* Make_Print_Dialog(QPrinter& printer, QWidget* parent) {
-    auto* dialog = new QPrintDialog(&printer, parent);
-    dialog->setObjectName(QStringLiteral("PrintDialog1"));
-    dialog->setOption(QAbstractPrintDialog::PrintPageRange, false);
-    return dialog;
 }
 
 T_PrintCommand& Install_Print(TFormMain& main) {

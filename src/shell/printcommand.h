@@ -6,7 +6,6 @@
 
 class QPrintDialog;
 class QPrinter;
-class QWidget;
 class TFormMain;
 class TFormPrintPreview;
 
@@ -44,9 +43,6 @@ private:
     QPrintDialog* m_dialog = nullptr;
     TFormPrintPreview* m_preview = nullptr;
 };
-
-// The print dialog over printer, for the form as a whole.
-QPrintDialog* Make_Print_Dialog(QPrinter& printer, QWidget* parent);
 
 // Makes the print command of the main window.
 T_PrintCommand& Install_Print(TFormMain& main);

@@ -12,10 +12,16 @@
 #include <memory>
 
 class T_ComDevice_Config;
+class T_KeyReader;
+class T_MainMenu;
+class T_UnsavedEdits;
 
 // The objects that live for the whole run, created in start-up order: the settings (read
 // before anything else), the windows with the main window first, the shared lexer and the
 // two documents, left empty until the main window's first showing shapes the edited one.
+// The window's collaborators (the key reader, the keeper of unsaved edits, the menu, the
+// file commands, the file list and the print command) are made here and handed to those
+// that use them; they go with the window.
 class T_Program final {
 public:
     struct TOptions {
@@ -41,11 +47,15 @@ public:
     T_ComDevice_Config& Document() { return *m_document; }
     T_ComDevice_Config& Probe() { return *m_probe; }
     TFormMain& Main() { return *m_main; }
+    T_KeyReader& Key_Reader() { return *m_reader; }
+    T_UnsavedEdits& Unsaved_Edits() { return *m_edits; }
 
     // Shows the main window and runs the message loop until it closes.
     int Run();
 
 private:
+    T_MainMenu& Make_Window(TOptions& options);
+
     std::unique_ptr<T_RegDevice> m_settings;
     TLexPipe m_lexer;
     TLexema m_lexema;
@@ -54,6 +64,8 @@ private:
     std::unique_ptr<T_ComDevice_Config> m_document;
     std::unique_ptr<T_ComDevice_Config> m_probe;
     std::unique_ptr<TFormMain> m_main;
+    T_KeyReader* m_reader = nullptr;
+    T_UnsavedEdits* m_edits = nullptr;
 };
 
 // The whole program: application object, start-up, message loop. Answers the exit code.

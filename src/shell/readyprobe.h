@@ -6,15 +6,21 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <functional>
+#include <utility>
 
 // For the start-up benchmark, and off unless VELMORA_READY_PROBE is set: once the window
 // has painted its first frame and the event loop has come round, "velmora: ready" goes to
 // stderr; the program then waits for a line on its standard input (or its end) and quits
-// the usual way.
+// the usual way. Set to "pages", the probe waits on, a turn of the event loop at a time,
+// until Started answers true (every page made: the pages after the first are made after
+// the first frame), and says "velmora: every page made" instead.
 class TReadyProbe final : public QObject {
 public:
-    static void Install_If_Asked(QWidget& window) {
-        if (qEnvironmentVariableIsSet("VELMORA_READY_PROBE")) new TReadyProbe(window);
+    static void Install_If_Asked(QWidget& window, std::function<bool()> Started = {}) {
+        if (!qEnvironmentVariableIsSet("VELMORA_READY_PROBE")) return;
+        if (qgetenv("VELMORA_READY_PROBE") != "pages") Started = nullptr;
+        new TReadyProbe(window, std::move(Started));
     }
 
 protected:
@@ -27,10 +33,17 @@ protected:
     }
 
 private:
-    explicit TReadyProbe(QWidget& window) : QObject(&window) { window.installEventFilter(this); }
+    TReadyProbe(QWidget& window, std::function<bool()> Started)
+        : QObject(&window), m_started(std::move(Started)) {
+        window.installEventFilter(this);
+    }
 
     void Ready() {
-        std::fputs("velmora: ready\n", stderr);
+        if (m_started && !m_started()) {
+            QTimer::singleShot(0, this, &TReadyProbe::Ready);
+            return;
+        }
+        std::fputs(m_started ? "velmora: every page made\n" : "velmora: ready\n", stderr);
         std::fflush(stderr);
         for (int c = std::getchar(); c != EOF && c != '\n'; c = std::getchar()) {
         }
@@ -38,4 +51,5 @@ private:
     }
 
     bool m_painted = false;
+    std::function<bool()> m_started;
 };

@@ -2,10 +2,10 @@
 
 #include "analyz_write.h"
 #include "devicecatalogue.h"
-#include "filesave.h"
 #include "formasksave.h"
 #include "formmain.h"
 #include "modal.h"
+#include "popups.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -16,13 +16,8 @@
 
 using namespace u_DevCommand_Base;
 
-T_UnsavedEdits::T_UnsavedEdits(TFormMain& main, TSave save)
-    : QObject(&main), m_main(main), m_save(std::move(save)) {
+T_UnsavedEdits::T_UnsavedEdits(TFormMain& main) : QObject(&main), m_main(main) {
     setObjectName(QStringLiteral("UnsavedEdits"));
-}
-
-T_UnsavedEdits* T_UnsavedEdits::Of(const QObject& main) {
-    return main.findChild<T_UnsavedEdits*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 // The writer's text is what a save would put in the file: an edit that changes it is one
@@ -98,6 +93,7 @@ TFormAskSave& T_UnsavedEdits::FormAskSave() {
 
 // A save that is cancelled or fails stops the command too: nothing is thrown away.
 bool T_UnsavedEdits::May_Discard() {
+    Close_Popups();
     if (!Is_Changed()) return true;
     switch (FormAskSave().ShowModal()) {
     case Modal::mrYes:
@@ -109,55 +105,32 @@ bool T_UnsavedEdits::May_Discard() {
     }
 }
 
-bool May_Discard_Edits(TFormMain& main) {
-    Close_Popups();
-    T_UnsavedEdits* edits = T_UnsavedEdits::Of(main);
-    return edits == nullptr || edits->May_Discard();
-}
-
-void Mark_Unchanged(TFormMain& main) {
-    if (T_UnsavedEdits* edits = T_UnsavedEdits::Of(main)) edits->Mark_Unchanged();
-}
-
-// Qt closes a pop-up on a click outside it; a command that comes without one (the window
-// system's close, the session's end, a key) closes it here the same way. A pop-up that stays
-// open after its close ends the walk rather than loop on it.
-void Close_Popups() {
-    for (QWidget* popup = QApplication::activePopupWidget(); popup != nullptr;) {
-        if (!popup->close()) return;
-        QWidget* next = QApplication::activePopupWidget();
-        if (next == popup) return;
-        popup = next;
-    }
-}
-
-bool May_End_Session(TFormMain& main, bool mayAsk) {
-    return !mayAsk || May_Discard_Edits(main);
+bool T_UnsavedEdits::May_End_Session(bool mayAsk) {
+    return !mayAsk || May_Discard();
 }
 
 namespace {
 
 // Qt 6 tells the end of the session only through this request: no close reaches the window.
-void Follow_Session(TFormMain& main, QObject& context) {
+void Follow_Session(T_UnsavedEdits& edits) {
 #if QT_CONFIG(sessionmanager)
     if (qGuiApp == nullptr) return;
-    QObject::connect(qGuiApp, &QGuiApplication::commitDataRequest, &context,
-                     [&main](QSessionManager& manager) {
+    QObject::connect(qGuiApp, &QGuiApplication::commitDataRequest, &edits,
+                     [&edits](QSessionManager& manager) {
                          const bool mayAsk = manager.allowsInteraction();
-                         const bool mayEnd = May_End_Session(main, mayAsk);
+                         const bool mayEnd = edits.May_End_Session(mayAsk);
                          if (mayAsk) manager.release();
                          if (!mayEnd) manager.cancel();
                      });
 #else
-    Q_UNUSED(main);
-    Q_UNUSED(context);
+    Q_UNUSED(edits);
 #endif
 }
 
 } // namespace
 
-T_UnsavedEdits& Install_Unsaved_Edits(TFormMain& main, T_FileSave& save) {
-    auto* edits = new T_UnsavedEdits(main, [&save] { return save.B_SaveClick(); });
-    Follow_Session(main, *edits);
+T_UnsavedEdits& Install_Unsaved_Edits(TFormMain& main) {
+    auto* edits = new T_UnsavedEdits(main);
+    Follow_Session(*edits);
     return *edits;
 }

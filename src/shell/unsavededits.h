@@ -4,14 +4,15 @@
 #include <QStringList>
 
 #include <functional>
+#include <utility>
 
 class TFormAskSave;
 class TFormMain;
-class T_FileSave;
 
 // What the user would lose: the configuration text of the document as it stood when it
 // was last opened, saved or created, and the question asked before a command throws away
-// what changed since. Lives as a child of the main window, where the commands find it.
+// what changed since. Made with the main window and handed to the commands that throw the
+// document away or make it anew.
 class T_UnsavedEdits final : public QObject {
     Q_OBJECT
 
@@ -19,10 +20,11 @@ public:
     // Runs the save command; true when the configuration was written.
     using TSave = std::function<bool()>;
 
-    T_UnsavedEdits(TFormMain& main, TSave save);
+    explicit T_UnsavedEdits(TFormMain& main);
 
-    // The window's keeper; none in a window built without the whole program.
-    static T_UnsavedEdits* Of(const QObject& main);
+    // "Сохранить" of the question; without it that answer stops the command, as a failed
+    // save does.
+    void Set_Save(TSave save) { m_save = std::move(save); }
 
     // The document has just been opened, saved or created and the pages show it. It is
     // kept as the unchanged one as the pages store it back (what they normalise on their
@@ -31,9 +33,13 @@ public:
     // Unloads the pages and compares with the kept text; nothing counts as changed before
     // the first mark, nor before the first input after a mark (the mark is kept then).
     bool Is_Changed();
-    // Asks when the document changed: true when the command may go on (saved, or the user
-    // chose not to); false keeps everything as it is.
+    // Closes the open pop-up editor first, then asks when the document changed: true when
+    // the command may go on (saved, or the user chose not to); false keeps everything as
+    // it is.
     bool May_Discard();
+    // The session is ending: asked as a close is, when the session lets the program ask at
+    // all. False asks the session not to end.
+    bool May_End_Session(bool mayAsk);
 
     // Made on first use.
     TFormAskSave& FormAskSave();
@@ -55,21 +61,6 @@ private:
     quint8 m_device = 0;
 };
 
-// What the commands call: without a keeper nothing is asked and nothing kept. The open
-// pop-up editor is closed before anything is asked.
-bool May_Discard_Edits(TFormMain& main);
-void Mark_Unchanged(TFormMain& main);
-
-// Closes the open pop-up windows (a table's cell editor, the check list laid over a field, a
-// combo box's list), the top one first, as a click outside each would: a masked edit and a
-// check list keep what they hold, a list drops a choice not confirmed. Every command that
-// unloads the pages or throws the document away does this first, so the edit still open is
-// part of what it saves, prints or asks about.
-void Close_Popups();
-
-// The session is ending: asked as a close is, when the session lets the program ask at all.
-// False asks the session not to end.
-bool May_End_Session(TFormMain& main, bool mayAsk);
-
-// Makes the window's keeper; its "Сохранить" is the save command's.
-T_UnsavedEdits& Install_Unsaved_Edits(TFormMain& main, T_FileSave& save);
+// Makes the window's keeper, which follows the end of the session as well; its save is
+// given once the save command is made.
+T_UnsavedEdits& Install_Unsaved_Edits(TFormMain& main);

@@ -250,9 +250,7 @@ private Q_SLOTS:
         doc.Entries(ParamId::Name)[0].Text1 = QStringLiteral("Склад");
         const QStringList lines = Write(doc);
         QByteArray bytes;
-        QString error;
-        QVERIFY(Render_Config_File(doc, bytes, &error));
-        QVERIFY(error.isEmpty());
+        QVERIFY(Render_Config_File(doc, bytes));
         QCOMPARE(bytes.count("\r\n"), lines.size());
         QCOMPARE(bytes.count('\n'), lines.size());
         QVERIFY(bytes.endsWith("\r\n"));
@@ -265,12 +263,12 @@ private Q_SLOTS:
         T_ComDevice_Config doc = Doc(2);
         doc.Entries(ParamId::Name)[0].Text1 = QStringLiteral("Caf\u00E9");
         QByteArray bytes = "old";
-        QString error;
-        QVERIFY(!Render_Config_File(doc, bytes, &error));
+        const TWrite rendered = Render_Config_File(doc, bytes);
+        QVERIFY(!rendered);
         QCOMPARE(bytes, QByteArray("old"));
+        const QString error = rendered.Fault().Recommendation;
         QVERIFY(error.contains(u'\u00E9'));
         QVERIFY(error.contains(QStringLiteral("Windows-1251")));
-        QVERIFY(!Render_Config_File(doc, bytes)); // no message wanted: still refused
     }
 
     void writtenTextReadsBack() {

@@ -181,8 +181,7 @@ private Q_SLOTS:
         auto program = m_fixture->Start(14, {}, Fake_Opener(script));
         QVERIFY(program);
         program->Settings().PortTM = 4;
-        T_KeyReader* reader = T_KeyReader::Of(program->Main());
-        QVERIFY(reader != nullptr);
+        T_KeyReader* reader = &program->Key_Reader();
         QCOMPARE(script.Opened, 0);
         program->Main().show();
         QVERIFY(QTest::qWaitForWindowExposed(&program->Main()));
@@ -208,7 +207,7 @@ private Q_SLOTS:
         TFormMain& main = program->Main();
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
-        T_KeyReader* reader = T_KeyReader::Of(main);
+        T_KeyReader* reader = &program->Key_Reader();
         QCOMPARE(reader->Library().PortNum(), qint16(4));
         Modal::THookScope hook([](QDialog& dialog) {
             auto* config = qobject_cast<TDialogConfig*>(&dialog);
@@ -263,7 +262,7 @@ private Q_SLOTS:
         QVERIFY(Show_Exposed(main));
         main.pgc_PagesParam_MS->setCurrentIndex(static_cast<int>(TPageId::Keys));
         auto* keys = qobject_cast<TPageKeys*>(main.Page(TPageId::Keys));
-        T_KeyReader* reader = T_KeyReader::Of(main);
+        T_KeyReader* reader = &program->Key_Reader();
         TGridDriver grid([keys]() -> TEditSG* { return keys->SG_Keys(); });
         QVERIFY(!reader->Polling());
         QVERIFY(grid.Open(3, 2));

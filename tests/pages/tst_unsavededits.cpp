@@ -313,7 +313,7 @@ class TstUnsavedEdits final : public QObject {
         case rdClose:
             return main.close();
         case rdSession:
-            return May_End_Session(main, true);
+            return program.Unsaved_Edits().May_End_Session(true);
         case rdModel:
             Model_Item(menu, Other_Model)->trigger();
             break;
@@ -744,7 +744,7 @@ private Q_SLOTS:
         TUser user;
         user.Answer = answer;
         const Modal::THookScope hook(user.Hook());
-        QCOMPARE(May_End_Session(main, mayAsk), ends);
+        QCOMPARE(program->Unsaved_Edits().May_End_Session(mayAsk), ends);
         QCOMPARE(user.Seen, mayAsk ? QStringList{u"TFormAskSave"_s} : QStringList{});
         QVERIFY(main.isVisible());
         QCOMPARE(Password(main)->text(), Typed);

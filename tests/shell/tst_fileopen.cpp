@@ -505,14 +505,44 @@ private Q_SLOTS:
         const auto program = Start(14);
         QVERIFY(Show_Exposed(program->Main()));
         m_log.clear();
-        Forms::FormDebug().Set_Text(u"Velmora-v.1\r\n" + lines + u"oa-Имя\r\n");
+        ConfigFile::TContent content;
+        content.Text = u"Velmora-v.1\r\n" + lines + u"oa-Имя\r\n";
         T_ComDevice_Config doc;
-        Opener(*program).LoadFormFromFile(doc, key, false);
+        Opener(*program).LoadFormFromFile(doc, content, key, false);
         QCOMPARE(doc.Get_Device(), quint8(14));
         QCOMPARE(doc.Get_Name(), QStringLiteral("Имя"));
         QCOMPARE(doc.Get_File_Key(), fileKey);
         QCOMPARE(doc.Get_File_KeyOld(), oldKey);
         QCOMPARE(m_log, QStringList()); // no redraw asked
+    }
+
+    // What a file was read as is what its parse reads, handed over whole: the raw-text
+    // window only shows it, and a text put there in between changes nothing.
+    void parsesWhatWasRead_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("cut by recognition")
+            << Open_Fixture("model12.ini") << 12 << QStringLiteral("Склад12");
+        QTest::newRow("NUL lines, read as they are")
+            << Open_Fixture("nul_lines.ini") << 14 << QStringLiteral("Дом");
+    }
+
+    void parsesWhatWasRead() {
+        QFETCH(QString, path);
+        QFETCH(int, model);
+        QFETCH(QString, name);
+        const auto program = Start(14);
+        QVERIFY(Show_Exposed(program->Main()));
+        const std::optional<ConfigFile::TContent> content = Opener(*program).OpenLoadFromFile(path);
+        QVERIFY(content);
+        QCOMPARE(content->Device, quint8(model));
+        QCOMPARE(Forms::FormDebug().Bytes(), File_Bytes(path));
+        Forms::FormDebug().Set_Text(QStringLiteral("oa-Чужой\r\n"));
+        T_ComDevice_Config doc;
+        Opener(*program).LoadFormFromFile(doc, *content, {}, false);
+        QCOMPARE(doc.Get_Device(), quint8(model));
+        QCOMPARE(doc.Get_Name(), name);
     }
 
     void startFile_data() {
@@ -570,9 +600,8 @@ private Q_SLOTS:
                                                        bool startUp) {
                 asked << name << key << QString::number(startUp);
                 Set_Current_Device(31);
-                Forms::FormDebug().Set_Text(File_Text(local));
                 key = QStringLiteral("Секрет");
-                return true;
+                return std::optional(ConfigFile::Text_Content(File_Text(local)));
             };
             Opener(*program).Set_Hooks(hooks);
         }

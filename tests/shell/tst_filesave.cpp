@@ -10,6 +10,7 @@
 #include "formsetkeyconfig.h"
 #include "parampage.h"
 #include "program.h"
+#include "readcode.h"
 #include "regdevice.h"
 #include "shellfixture.h"
 #include "volumes.h"
@@ -196,8 +197,9 @@ private Q_SLOTS:
         Offer_Disk(disk.path());
         const auto program = Start(14);
         T_FileOpen& opener = *program->Main().findChild<T_FileOpen*>();
-        QVERIFY(opener.OpenLoadFromFile(Open_Fixture("model12.ini")));
-        opener.LoadFormFromFile(program->Document(), {}, true);
+        const auto content = opener.OpenLoadFromFile(Open_Fixture("model12.ini"));
+        QVERIFY(content);
+        opener.LoadFormFromFile(program->Document(), *content, {}, true);
         QCOMPARE(program->Document().Get_Device(), quint8(12));
         m_log.clear();
         TUser user;
@@ -481,8 +483,9 @@ private Q_SLOTS:
     void saveAndOpenAgain() {
         const auto program = Start(12);
         T_FileOpen& opener = *program->Main().findChild<T_FileOpen*>();
-        QVERIFY(opener.OpenLoadFromFile(Open_Fixture("model12.ini")));
-        opener.LoadFormFromFile(program->Document(), {}, true);
+        const auto content = opener.OpenLoadFromFile(Open_Fixture("model12.ini"));
+        QVERIFY(content);
+        opener.LoadFormFromFile(program->Document(), *content, {}, true);
         program->Document().Set_PK4_Ident(u"0123-4567-89AB"_s);
         QStringList before;
         Analyz::Write_Config_Text(program->Document(), before);
@@ -501,8 +504,9 @@ private Q_SLOTS:
         QCOMPARE(Entries(folder.path()), QStringList({u"saved.ini"_s}));
 
         T_ComDevice_Config reread;
-        QVERIFY(opener.OpenLoadFromFile(user.File));
-        opener.LoadFormFromFile(reread, {}, false);
+        const auto saved = opener.OpenLoadFromFile(user.File);
+        QVERIFY(saved);
+        opener.LoadFormFromFile(reread, *saved, {}, false);
         QStringList after;
         Analyz::Write_Config_Text(reread, after);
         QCOMPARE(after, before);
@@ -621,8 +625,9 @@ private Q_SLOTS:
         const auto program = Start(12);
         TFormMain& main = program->Main();
         T_FileOpen& opener = *main.findChild<T_FileOpen*>();
-        QVERIFY(opener.OpenLoadFromFile(Open_Fixture("model12.ini")));
-        opener.LoadFormFromFile(program->Document(), {}, true);
+        const auto content = opener.OpenLoadFromFile(Open_Fixture("model12.ini"));
+        QVERIFY(content);
+        opener.LoadFormFromFile(program->Document(), *content, {}, true);
         main.setWindowTitle(u"opened"_s);
         main.StaticTextStatus->setText(u"opened"_s);
         Forms::FormDialogSetKeyConfig().EditKEYConfig->setText(u"key"_s);
@@ -654,7 +659,7 @@ private Q_SLOTS:
         const QByteArray theirs = "the other save, longer than ours";
         QList<int> steps;
         bool otherSaving = false;
-        FileStore::TFault other = FileStore::TFault::Create;
+        TWrite other = Write_Fault(TFileCode::Create);
         FileStore::Set_Test_Fault([&](FileStore::TStep step, const QString& name) {
             if (otherSaving) return false;
             steps << int(step);
@@ -666,8 +671,8 @@ private Q_SLOTS:
             return false;
         });
         const auto clear = qScopeGuard([] { FileStore::Set_Test_Fault({}); });
-        QCOMPARE(FileStore::Store(file, "ours"), FileStore::TFault::None);
-        QCOMPARE(other, FileStore::TFault::None);
+        QVERIFY(FileStore::Store(file, "ours"));
+        QVERIFY(other);
         using S = FileStore::TStep;
         QCOMPARE(steps, (QList<int>{int(S::Write), int(S::Flush), int(S::Sync), int(S::Commit),
                                     int(S::Placed)}));
@@ -679,20 +684,110 @@ private Q_SLOTS:
     void store() {
         QTemporaryDir folder;
         const QString file = folder.filePath(u"a.ini"_s);
-        QCOMPARE(FileStore::Store(file, "one"), FileStore::TFault::None);
-        QCOMPARE(FileStore::Store(file, "two"), FileStore::TFault::None);
+        QVERIFY(FileStore::Store(file, "one"));
+        QVERIFY(FileStore::Store(file, "two"));
         QCOMPARE(File_Bytes(file), QByteArray("two"));
         QVERIFY(!FileStore::Is_Write_Protected(file));
         QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadUser));
         QVERIFY(FileStore::Is_Write_Protected(file));
-        QCOMPARE(FileStore::Store(file, "three"), FileStore::TFault::Protected);
+        QCOMPARE(Read_Code(FileStore::Store(file, "three")), int(TFileCode::Protected));
         QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
-        QCOMPARE(FileStore::Store(folder.filePath(u"no/such/folder/a.ini"_s), "x"),
-                 FileStore::TFault::Create);
+        QCOMPARE(Read_Code(FileStore::Store(folder.filePath(u"no/such/folder/a.ini"_s), "x")),
+                 int(TFileCode::Create));
         QVERIFY(QDir(folder.path()).mkdir(u"sub.ini"_s));
-        QCOMPARE(FileStore::Store(folder.filePath(u"sub.ini"_s), "x"), FileStore::TFault::Create);
+        QCOMPARE(Read_Code(FileStore::Store(folder.filePath(u"sub.ini"_s), "x")),
+                 int(TFileCode::Create));
         QCOMPARE(Entries(folder.path()), QStringList({u"a.ini"_s, u"sub.ini"_s}));
         QCOMPARE(File_Bytes(file), QByteArray("two"));
+    }
+
+    // Each failing step answers with its own code, and the two lines the error window shows;
+    // the old file stays and no temporary file is left.
+    void storeFaultCodes_data() {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("code");
+        QTest::newRow("write") << int(FileStore::TStep::Write) << int(TFileCode::Write);
+        QTest::newRow("flush") << int(FileStore::TStep::Flush) << int(TFileCode::Flush);
+        QTest::newRow("sync") << int(FileStore::TStep::Sync) << int(TFileCode::Sync);
+        QTest::newRow("commit") << int(FileStore::TStep::Commit) << int(TFileCode::Commit);
+    }
+
+    void storeFaultCodes() {
+        QFETCH(int, step);
+        QFETCH(int, code);
+        QTemporaryDir folder;
+        const QString file = folder.filePath(u"a.ini"_s);
+        QVERIFY(Write_File(file, "old"));
+        FileStore::Set_Test_Fault(
+            [step](FileStore::TStep s, const QString&) { return int(s) == step; });
+        const auto clear = qScopeGuard([] { FileStore::Set_Test_Fault({}); });
+        const TWrite written = FileStore::Store(file, "new, longer than the old");
+        QCOMPARE(Read_Code(written), code);
+        QCOMPARE(written.Fault().Message, Created);
+        QCOMPARE(written.Fault().Recommendation,
+                 u"Проверьте отсутствие запрета записи и наличие свободного места"_s);
+        QCOMPARE(File_Bytes(file), QByteArray("old"));
+        QCOMPARE(Entries(folder.path()), QStringList({u"a.ini"_s}));
+    }
+
+    // The device's files: a protected configuration is Protected and no marker follows; a
+    // marker that is not written could not be made, whatever kept it.
+    void deviceFileCodes_data() {
+        QTest::addColumn<QString>("protectedFile");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("config.ini")
+            << u"config.ini"_s << int(TFileCode::Protected) << QStringList({u"config.ini"_s});
+        QTest::newRow("clock.txt") << u"clock.txt"_s << int(TFileCode::Create)
+                                   << QStringList({u"clock.txt"_s, u"config.ini"_s});
+        QTest::newRow("none") << QString() << Read_Ok
+                              << QStringList({u"clock.txt"_s, u"config.ini"_s});
+    }
+
+    void deviceFileCodes() {
+        QFETCH(QString, protectedFile);
+        QFETCH(int, code);
+        QFETCH(QStringList, entries);
+        QTemporaryDir disk;
+        const QString locked = disk.filePath(protectedFile);
+        if (!protectedFile.isEmpty()) {
+            QVERIFY(Write_File(locked, "old"));
+            QVERIFY(QFile::setPermissions(locked, QFileDevice::ReadOwner));
+        }
+        const auto restore = qScopeGuard([&] {
+            if (!protectedFile.isEmpty())
+                QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        });
+        QCOMPARE(Read_Code(FileStore::Write_Device_Files(disk.path(), "config")), code);
+        QCOMPARE(Entries(disk.path()), entries);
+        if (!protectedFile.isEmpty()) QCOMPARE(File_Bytes(locked), QByteArray("old"));
+    }
+
+    // A full disk (root only: it mounts a small tmpfs) is told apart from a failed write; the
+    // old file stays byte for byte and nothing is left of the new one.
+    void storeOnAFullDisk() {
+#ifdef Q_OS_WIN
+        QSKIP("a small tmpfs disk is made only on Linux");
+#else
+        QTemporaryDir place;
+        const QString disk = place.filePath(u"tmpfs"_s);
+        QVERIFY(QDir().mkpath(disk));
+        QProcess mount;
+        mount.start(u"mount"_s, {u"-t"_s, u"tmpfs"_s, u"-o"_s, u"size=64k"_s, u"tmpfs"_s, disk});
+        const bool started = mount.waitForFinished(10000);
+        if (!started || mount.exitStatus() != QProcess::NormalExit || mount.exitCode() != 0)
+            QSKIP("mounting a small tmpfs needs root and the right to mount");
+        const auto unmount = qScopeGuard([&] { QProcess::execute(u"umount"_s, {disk}); });
+        const QString file = QDir(disk).filePath(u"config.ini"_s);
+        QVERIFY(Write_File(file, "old"));
+        Fill_Disk(disk, 4096);
+        const TWrite written = FileStore::Store(file, QByteArray(3 * 4096, 'x'));
+        QCOMPARE(Read_Code(written), int(TFileCode::Disk_Full));
+        QCOMPARE(written.Fault().Message, Created);
+        QCOMPARE(File_Bytes(file), QByteArray("old"));
+        QCOMPARE(Entries(disk), QStringList({u"config.ini"_s, u"filler"_s}));
+        QVERIFY(FileStore::Store(file, QByteArray(100, 'y'))); // what fits is written
+#endif
     }
 };
 

@@ -420,7 +420,6 @@ private Q_SLOTS:
     void freedWithItsOwner() {
         auto owner = std::make_unique<QObject>();
         auto* reader = new T_KeyReader(Fake_Opener(m_script), owner.get());
-        QCOMPARE(T_KeyReader::Of(*owner), reader);
         QVERIFY(reader->Load_Library(1));
         QCOMPARE(m_script.Alive, 1);
         owner.reset();

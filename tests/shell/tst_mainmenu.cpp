@@ -426,8 +426,7 @@ private Q_SLOTS:
     void settingsRebindTheReader() {
         const auto program = Start(14, {}, "PortTM=3\n");
         QVERIFY(program);
-        T_KeyReader* reader = T_KeyReader::Of(program->Main());
-        QVERIFY(reader != nullptr);
+        T_KeyReader* reader = &program->Key_Reader();
         // Nothing is loaded at start: the pages load it, as these stand-ins do not.
         QVERIFY(!reader->Library().Loaded());
         QVERIFY(reader->Load_Library(program->Settings().PortTM));
@@ -453,7 +452,7 @@ private Q_SLOTS:
         auto program = Start(14);
         QVERIFY(program);
         QCOMPARE(m_script.Alive, 0);
-        QVERIFY(T_KeyReader::Of(program->Main())->Load_Library(1));
+        QVERIFY(program->Key_Reader().Load_Library(1));
         QCOMPARE(m_script.Alive, 1);
         program.reset();
         QCOMPARE(m_script.Alive, 0);
