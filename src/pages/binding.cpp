@@ -37,6 +37,25 @@ void Set_Items(QComboBox* Combo, const QStringList& Items) {
     Combo->setCurrentIndex(-1);
 }
 
+// --- TField ---
+
+TField& TField::In_Row(ParamId::TParamId Param, const QList<QWidget*>& Labels, QWidget* Frame) {
+    m_param = Param;
+    m_labels.clear();
+    for (QWidget* label : Labels)
+        if (label != nullptr) m_labels << label;
+    m_frame = Frame;
+    return *this;
+}
+
+std::optional<TBoundRow> TField::Row() const {
+    if (!m_param || !m_shown) return std::nullopt;
+    QList<QWidget*> controls;
+    for (QWidget* control : Controls())
+        if (control != nullptr) controls << control;
+    return TBoundRow{*m_param, controls, m_labels, m_frame};
+}
+
 // --- TIntField ---
 
 TIntField::TIntField(QLineEdit* Edit, TUpDown* UpDown, Bind::TGetInt Get, Bind::TSetInt Set,
@@ -73,6 +92,10 @@ void TIntField::Write_At_Once() {
     if (m_upDown) QObject::connect(m_upDown, &TUpDown::Stepped, &m_context, [this] { UnLoad(); });
 }
 
+QList<QWidget*> TIntField::Controls() const {
+    return {m_edit, m_upDown};
+}
+
 // --- TCheckField ---
 
 TCheckField::TCheckField(QAbstractButton* Box, Bind::TGetBool Get, Bind::TSetBool Set)
@@ -89,6 +112,10 @@ bool TCheckField::UnLoad() {
 
 void TCheckField::Write_At_Once() {
     QObject::connect(m_box, &QAbstractButton::clicked, &m_context, [this] { UnLoad(); });
+}
+
+QList<QWidget*> TCheckField::Controls() const {
+    return {m_box};
 }
 
 // --- TComboField ---
@@ -109,6 +136,10 @@ bool TComboField::UnLoad() {
 
 void TComboField::Write_At_Once() {
     QObject::connect(m_combo, &QComboBox::activated, &m_context, [this] { UnLoad(); });
+}
+
+QList<QWidget*> TComboField::Controls() const {
+    return {m_combo};
 }
 
 // --- TRadioField ---
@@ -136,6 +167,10 @@ void TRadioField::Write_At_Once() {
         QObject::connect(button, &QAbstractButton::clicked, &m_context, [this] { UnLoad(); });
 }
 
+QList<QWidget*> TRadioField::Controls() const {
+    return {m_first, m_second};
+}
+
 // --- TTrackField ---
 
 TTrackField::TTrackField(QSlider* Track, Bind::TGetInt Get, Bind::TSetInt Set)
@@ -153,6 +188,10 @@ bool TTrackField::UnLoad() {
 
 void TTrackField::Write_At_Once() {
     QObject::connect(m_track, &QAbstractSlider::actionTriggered, &m_context, [this] { UnLoad(); });
+}
+
+QList<QWidget*> TTrackField::Controls() const {
+    return {m_track};
 }
 
 // --- TTextField ---
@@ -185,6 +224,10 @@ bool TTextField::UnLoad() {
 // While the user types, the edit keeps the blank just typed between two words.
 void TTextField::Write_At_Once() {
     QObject::connect(m_edit, &QLineEdit::textEdited, &m_context, [this] { m_set(m_edit->text()); });
+}
+
+QList<QWidget*> TTextField::Controls() const {
+    return {m_edit};
 }
 
 // --- TFields ---
@@ -221,6 +264,17 @@ TTextField& TFields::Text(QLineEdit* Edit, Bind::TGetText Get, Bind::TSetText Se
 
 TTrackField& TFields::Track(QSlider* Track, Bind::TGetInt Get, Bind::TSetInt Set) {
     return Add(std::make_unique<TTrackField>(Track, std::move(Get), std::move(Set)));
+}
+
+THandField& TFields::Hand(QList<QWidget*> Controls) {
+    return Add(std::make_unique<THandField>(std::move(Controls)));
+}
+
+QList<TBoundRow> TFields::Rows() const {
+    QList<TBoundRow> rows;
+    for (const auto& field : m_fields)
+        if (std::optional<TBoundRow> row = field->Row()) rows << *row;
+    return rows;
 }
 
 void TFields::Redraw() const {

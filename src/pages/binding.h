@@ -1,5 +1,8 @@
 #pragma once
 
+#include "parampage.h"
+
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -39,10 +42,45 @@ public:
     virtual void Redraw() = 0;
     virtual bool UnLoad() = 0;
     virtual void Write_At_Once() = 0;
+    // What the user changes: the control, its up-down, both buttons of a pair.
+    virtual QList<QWidget*> Controls() const = 0;
+
+    // The parameter the field moves, and the labels and frame of its row (null ones left
+    // out): the page that binds it says so.
+    TField& In_Row(ParamId::TParamId Param, const QList<QWidget*>& Labels = {},
+                   QWidget* Frame = nullptr);
+    // A field whose row the model does not show is still drawn and written back (its setter
+    // ignores a parameter the model lacks), but it is no row of the page.
+    TField& Shown(bool On) {
+        m_shown = On;
+        return *this;
+    }
+    // The field's row; none while no parameter was given, or while the row is not shown.
+    std::optional<TBoundRow> Row() const;
 
 protected:
     // Context of the field's connections: they end with the field.
     QObject m_context;
+
+private:
+    std::optional<ParamId::TParamId> m_param;
+    QList<QWidget*> m_labels;
+    QWidget* m_frame = nullptr;
+    bool m_shown = true;
+};
+
+// Controls whose values the page moves by its own code (a table storing each cell, fields
+// with logic of their own): bound here so that they are known, nothing moved.
+class THandField final : public TField {
+public:
+    explicit THandField(QList<QWidget*> Controls) : m_controls(std::move(Controls)) {}
+    void Redraw() override {}
+    bool UnLoad() override { return false; }
+    void Write_At_Once() override {}
+    QList<QWidget*> Controls() const override { return m_controls; }
+
+private:
+    QList<QWidget*> m_controls;
 };
 
 namespace Bind {
@@ -75,6 +113,7 @@ public:
     void Redraw() override;
     bool UnLoad() override;
     void Write_At_Once() override;
+    QList<QWidget*> Controls() const override;
     // The value the edit stands for now.
     qint32 Value() const;
 
@@ -94,6 +133,7 @@ public:
     void Redraw() override;
     bool UnLoad() override;
     void Write_At_Once() override;
+    QList<QWidget*> Controls() const override;
 
 private:
     QAbstractButton* m_box;
@@ -109,6 +149,7 @@ public:
     void Redraw() override;
     bool UnLoad() override;
     void Write_At_Once() override;
+    QList<QWidget*> Controls() const override;
 
 private:
     QComboBox* m_combo;
@@ -125,6 +166,7 @@ public:
     void Redraw() override;
     bool UnLoad() override;
     void Write_At_Once() override;
+    QList<QWidget*> Controls() const override;
 
 private:
     QAbstractButton* m_first;
@@ -142,6 +184,7 @@ public:
     void Redraw() override;
     bool UnLoad() override;
     void Write_At_Once() override;
+    QList<QWidget*> Controls() const override;
 
 private:
     QSlider* m_track;
@@ -158,6 +201,7 @@ public:
     void Redraw() override;
     bool UnLoad() override;
     void Write_At_Once() override;
+    QList<QWidget*> Controls() const override;
     void Set_Max_Length(int length);
 
 private:
@@ -178,10 +222,13 @@ public:
                        qint32 SecondValue, Bind::TGetInt Get, Bind::TSetInt Set);
     TTextField& Text(QLineEdit* Edit, Bind::TGetText Get, Bind::TSetText Set);
     TTrackField& Track(QSlider* Track, Bind::TGetInt Get, Bind::TSetInt Set);
+    THandField& Hand(QList<QWidget*> Controls);
 
     void Redraw() const;
     bool UnLoad() const;
     void Clear() { m_fields.clear(); }
+    // The rows of the fields that were given one, in the order they were added.
+    QList<TBoundRow> Rows() const;
 
 private:
     template <class Field> Field& Add(std::unique_ptr<Field> field);

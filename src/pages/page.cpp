@@ -36,78 +36,145 @@ void T_Page::Default_Stored(const Checks::TCheckFailure&) {
 
 // --- binding ---
 
-TIntField& T_Page::Bind_Int(const TEditRow& Row, qint32 (Doc::*Get)() const,
+TIntField& T_Page::Bind_Int(P Param, const TEditRow& Row, qint32 (Doc::*Get)() const,
                             bool (Doc::*Set)(qint32), qint32 (Doc::*Limit)(int) const) {
     Doc& doc = m_config;
-    return m_fields.Int(
+    TIntField& field = m_fields.Int(
         Row.Edit, Row.UpDown, [&doc, Get] { return (doc.*Get)(); },
         [&doc, Set](qint32 v) { return (doc.*Set)(v); },
         [&doc, Limit](int which) { return (doc.*Limit)(which); }, m_noNumber);
+    In_Row(field, Param, Row);
+    return field;
 }
 
-TIntField& T_Page::Bind_Int(const TEditRow& Row, qint32 N, qint32 (Doc::*Get)(qint32) const,
-                            bool (Doc::*Set)(qint32, qint32), qint32 (Doc::*Limit)(int) const) {
+TIntField& T_Page::Bind_Int(P Param, const TEditRow& Row, qint32 N,
+                            qint32 (Doc::*Get)(qint32) const, bool (Doc::*Set)(qint32, qint32),
+                            qint32 (Doc::*Limit)(int) const) {
     Doc& doc = m_config;
-    return m_fields.Int(
+    TIntField& field = m_fields.Int(
         Row.Edit, Row.UpDown, [&doc, Get, N] { return (doc.*Get)(N); },
         [&doc, Set, N](qint32 v) { return (doc.*Set)(N, v); },
         [&doc, Limit](int which) { return (doc.*Limit)(which); }, m_noNumber);
+    In_Row(field, Param, Row);
+    return field;
 }
 
-TTextField& T_Page::Bind_Text(QLineEdit* Edit, QString (Doc::*Get)() const,
+TTextField& T_Page::Bind_Text(P Param, const TEditRow& Row, QString (Doc::*Get)() const,
                               bool (Doc::*Set)(const QString&)) {
     Doc& doc = m_config;
-    return m_fields.Text(
-        Edit, [&doc, Get] { return (doc.*Get)(); },
+    TTextField& field = m_fields.Text(
+        Row.Edit, [&doc, Get] { return (doc.*Get)(); },
         [&doc, Set](const QString& s) { return (doc.*Set)(s); });
+    In_Row(field, Param, Row);
+    return field;
 }
 
-TTextField& T_Page::Bind_Text(QLineEdit* Edit, qint32 N, QString (Doc::*Get)(qint32) const,
+TTextField& T_Page::Bind_Text(P Param, const TEditRow& Row, qint32 N,
+                              QString (Doc::*Get)(qint32) const,
                               bool (Doc::*Set)(qint32, const QString&)) {
     Doc& doc = m_config;
-    return m_fields.Text(
-        Edit, [&doc, Get, N] { return (doc.*Get)(N); },
+    TTextField& field = m_fields.Text(
+        Row.Edit, [&doc, Get, N] { return (doc.*Get)(N); },
         [&doc, Set, N](const QString& s) { return (doc.*Set)(N, s); });
+    In_Row(field, Param, Row);
+    return field;
 }
 
-TCheckField& T_Page::Bind_Check(QAbstractButton* Box, bool (Doc::*Get)() const,
+TCheckField& T_Page::Bind_Check(P Param, const TCheckRow& Row, bool (Doc::*Get)() const,
                                 bool (Doc::*Set)(bool)) {
     Doc& doc = m_config;
-    return m_fields.Check(
-        Box, [&doc, Get] { return (doc.*Get)(); }, [&doc, Set](bool on) { return (doc.*Set)(on); });
+    TCheckField& field = m_fields.Check(
+        Row.Edit, [&doc, Get] { return (doc.*Get)(); },
+        [&doc, Set](bool on) { return (doc.*Set)(on); });
+    In_Row(field, Param, Row);
+    return field;
 }
 
-TCheckField& T_Page::Bind_Bit(QAbstractButton* Box, int Bit, bool (Doc::*Get)(int) const,
+TCheckField& T_Page::Bind_Bit(P Param, const TCheckRow& Row, int Bit, bool (Doc::*Get)(int) const,
                               bool (Doc::*Set)(int, bool)) {
     Doc& doc = m_config;
-    return m_fields.Check(
-        Box, [&doc, Get, Bit] { return (doc.*Get)(Bit); },
+    TCheckField& field = m_fields.Check(
+        Row.Edit, [&doc, Get, Bit] { return (doc.*Get)(Bit); },
         [&doc, Set, Bit](bool on) { return (doc.*Set)(Bit, on); });
+    In_Row(field, Param, Row);
+    return field;
 }
 
-TComboField& T_Page::Bind_Combo(QComboBox* Combo, qint32 (Doc::*Get)() const,
+TComboField& T_Page::Bind_Combo(P Param, const TComboRow& Row, qint32 (Doc::*Get)() const,
                                 bool (Doc::*Set)(qint32), qint32 First) {
     Doc& doc = m_config;
-    return m_fields.Combo(
-        Combo, [&doc, Get] { return (doc.*Get)(); },
+    TComboField& field = m_fields.Combo(
+        Row.Edit, [&doc, Get] { return (doc.*Get)(); },
         [&doc, Set](qint32 v) { return (doc.*Set)(v); }, First);
+    In_Row(field, Param, Row);
+    return field;
 }
 
-TRadioField& T_Page::Bind_Radio(QAbstractButton* First, qint32 FirstValue, QAbstractButton* Second,
-                                qint32 SecondValue, qint32 (Doc::*Get)() const,
-                                bool (Doc::*Set)(qint32)) {
+TRadioField& T_Page::Bind_Radio(P Param, QAbstractButton* First, qint32 FirstValue,
+                                QAbstractButton* Second, qint32 SecondValue,
+                                qint32 (Doc::*Get)() const, bool (Doc::*Set)(qint32),
+                                QLabel* Caption) {
     Doc& doc = m_config;
-    return m_fields.Radio(
+    TRadioField& field = m_fields.Radio(
         First, FirstValue, Second, SecondValue, [&doc, Get] { return (doc.*Get)(); },
         [&doc, Set](qint32 v) { return (doc.*Set)(v); });
+    field.In_Row(Param, {Caption});
+    return field;
 }
 
-TTrackField& T_Page::Bind_Track(QSlider* Track, qint32 (Doc::*Get)() const,
+TTrackField& T_Page::Bind_Track(P Param, const TTrackRow& Row, qint32 (Doc::*Get)() const,
                                 bool (Doc::*Set)(qint32)) {
     Doc& doc = m_config;
-    return m_fields.Track(
-        Track, [&doc, Get] { return (doc.*Get)(); },
+    TTrackField& field = m_fields.Track(
+        Row.Edit, [&doc, Get] { return (doc.*Get)(); },
         [&doc, Set](qint32 v) { return (doc.*Set)(v); });
+    In_Row(field, Param, Row);
+    return field;
+}
+
+THandField& T_Page::Bind_Hand(P Param, const QList<QWidget*>& Controls,
+                              const QList<QWidget*>& Labels, QWidget* Frame) {
+    THandField& field = m_fields.Hand(Controls);
+    field.In_Row(Param, Labels, Frame);
+    return field;
+}
+
+void T_Page::Bind_Rows(const TRowTable& Table, bool GroupShown) {
+    for (std::size_t i = 0; i < Table.Rows().size(); ++i) {
+        const RowTable::TRow& row = Table.Rows()[i];
+        if (row.Look.Kind == RowTable::TKind::Hand || !Table.Drawn(i)) continue;
+        const TRowTable::TAnyRow& widgets = Table.Widgets(i);
+        In_Row(Bind_Row(row, widgets), row.Param, widgets).Shown(GroupShown && Table.Shown(i));
+    }
+}
+
+TField& T_Page::Bind_Row(const RowTable::TRow& Row, const TRowTable::TAnyRow& Widgets) {
+    using RowTable::TKind;
+    Doc& doc = m_config;
+    const qint32 n = Row.N;
+    const auto get = [&doc, Get = Row.Get, n] { return Get(doc, n); };
+    const auto set = [&doc, Set = Row.Set, n](qint32 v) { return Set(doc, n, v); };
+    switch (Row.Look.Kind) {
+    case TKind::Combo:
+        return m_fields.Combo(qobject_cast<QComboBox*>(Widgets.Edit), get, set, Row.First);
+    case TKind::Check:
+        return m_fields.Check(
+            qobject_cast<QAbstractButton*>(Widgets.Edit), [get] { return get() != 0; },
+            [set](bool on) { return set(on ? 1 : 0); });
+    case TKind::Track:
+        return m_fields.Track(qobject_cast<QSlider*>(Widgets.Edit), get, set);
+    default:
+        break;
+    }
+    auto* edit = qobject_cast<QLineEdit*>(Widgets.Edit);
+    if (Row.Get_Text != nullptr)
+        return m_fields.Text(
+            edit, [&doc, Get = Row.Get_Text, n] { return Get(doc, n); },
+            [&doc, Set = Row.Set_Text, n](const QString& s) { return Set(doc, n, s); });
+    Bind::TLimit limit;
+    if (Row.Limit != nullptr)
+        limit = [&doc, Limit = Row.Limit](int which) { return (doc.*Limit)(which); };
+    return m_fields.Int(edit, Widgets.UpDown, get, set, limit, m_noNumber);
 }
 
 // --- layout ---
@@ -140,6 +207,10 @@ void T_Page::showEvent(QShowEvent* event) {
 }
 
 // --- table pages ---
+
+void T_TablePage::Bind_Table(P Param, const TTableSlot& Table) {
+    Bind_Hand(Param, {Table.Widget()});
+}
 
 QWidget* T_TablePage::Go_To(const Checks::TCheckFailure& Failure) {
     for (TTableSlot* table : m_tables) {

@@ -5,6 +5,7 @@
 #include "focus.h"
 #include "parampage.h"
 #include "placerow.h"
+#include "rowtable.h"
 #include "tablekit.h"
 #include "tablerows.h"
 
@@ -23,14 +24,17 @@ class TPopupForm;
 // What every parameter page shares: the document it edits, its bound fields, its focus
 // handling, its layout on show and resize, and its side of the validation.
 //
-// How a page is written (the common and mode pages are the plain examples, the loops page
-// the table example):
-// - The constructor makes every widget of the design with its name, through the row kit
-//   (placerow.h): captions, list items, hints, input classes. It reads nothing from the
-//   document.
+// How a page is written (the mode page is the plain example, the loops page the table
+// example):
+// - A plain field is one row of its group's table (rowtable.h): its look, the parameter the
+//   model must have for it to show, and how it reaches its value. The constructor makes each
+//   group's rows from its table (TRowTable) and every other widget of the design with its
+//   name, through the row kit (placerow.h). It reads nothing from the document.
 // - Create_() can run again at any time: it shows what the current model has, binds the
-//   fields (Fields().Clear(), then one Bind_ line per field) and calls Request_Lay_Out().
-// - Lay_Out() places the groups for the page's width (Build_Group, TRowStack, Place_Row). It
+//   fields (Fields().Clear(), then Bind_Rows per group, and one Bind_ line per row of the
+//   page's own, each naming its parameter) and calls Request_Lay_Out().
+// - Lay_Out() places the groups for the page's width (Build_Group, TRowStack with the table's
+//   Caption_Column and Stack, Place_Row for a row of the page's own). It
 //   runs when a page on screen is rebuilt or resized, and when a page is shown after a
 //   rebuild or a resize it missed: a hidden tab's width is stale, and a page nobody looks at
 //   is not laid out.
@@ -56,6 +60,8 @@ public:
 
     void Redraw_() override;
     void UnLoad_() override;
+    QList<TBoundRow> Bound_Rows() const override { return m_fields.Rows(); }
+    QList<QWidget*> Own_Controls() const override { return m_own; }
 
     // The fix of a validation failure on this page, which is already the current page:
     // brings the failure's control into view (on a table page, selects the failure's item and
@@ -83,28 +89,51 @@ protected:
     TFields& Fields() { return m_fields; }
 
     // --- One-line binding, from the document's getter, setter and limit ---
+    // Each names the parameter it moves: the walk over the pages checks that every control is
+    // bound, for a parameter the model has, and laid out with its row.
+    using P = ParamId::TParamId;
     // What an integer edit without a number stores on this page (0 unless set).
     void Set_No_Number(Bind::TNoNumber NoNumber) { m_noNumber = NoNumber; }
-    TIntField& Bind_Int(const TEditRow& Row, qint32 (Doc::*Get)() const, bool (Doc::*Set)(qint32),
-                        qint32 (Doc::*Limit)(int) const);
+    TIntField& Bind_Int(P Param, const TEditRow& Row, qint32 (Doc::*Get)() const,
+                        bool (Doc::*Set)(qint32), qint32 (Doc::*Limit)(int) const);
     // Value N of a numbered parameter.
-    TIntField& Bind_Int(const TEditRow& Row, qint32 N, qint32 (Doc::*Get)(qint32) const,
+    TIntField& Bind_Int(P Param, const TEditRow& Row, qint32 N, qint32 (Doc::*Get)(qint32) const,
                         bool (Doc::*Set)(qint32, qint32), qint32 (Doc::*Limit)(int) const);
-    TTextField& Bind_Text(QLineEdit* Edit, QString (Doc::*Get)() const,
+    TTextField& Bind_Text(P Param, const TEditRow& Row, QString (Doc::*Get)() const,
                           bool (Doc::*Set)(const QString&));
-    TTextField& Bind_Text(QLineEdit* Edit, qint32 N, QString (Doc::*Get)(qint32) const,
+    TTextField& Bind_Text(P Param, const TEditRow& Row, qint32 N, QString (Doc::*Get)(qint32) const,
                           bool (Doc::*Set)(qint32, const QString&));
-    TCheckField& Bind_Check(QAbstractButton* Box, bool (Doc::*Get)() const, bool (Doc::*Set)(bool));
+    TCheckField& Bind_Check(P Param, const TCheckRow& Row, bool (Doc::*Get)() const,
+                            bool (Doc::*Set)(bool));
     // Bit Bit of a bit mask.
-    TCheckField& Bind_Bit(QAbstractButton* Box, int Bit, bool (Doc::*Get)(int) const,
+    TCheckField& Bind_Bit(P Param, const TCheckRow& Row, int Bit, bool (Doc::*Get)(int) const,
                           bool (Doc::*Set)(int, bool));
     // Item index = value - First.
-    TComboField& Bind_Combo(QComboBox* Combo, qint32 (Doc::*Get)() const, bool (Doc::*Set)(qint32),
-                            qint32 First = 0);
-    TRadioField& Bind_Radio(QAbstractButton* First, qint32 FirstValue, QAbstractButton* Second,
-                            qint32 SecondValue, qint32 (Doc::*Get)() const,
+    TComboField& Bind_Combo(P Param, const TComboRow& Row, qint32 (Doc::*Get)() const,
+                            bool (Doc::*Set)(qint32), qint32 First = 0);
+    // Caption: the label before the pair, if any.
+    TRadioField& Bind_Radio(P Param, QAbstractButton* First, qint32 FirstValue,
+                            QAbstractButton* Second, qint32 SecondValue, qint32 (Doc::*Get)() const,
+                            bool (Doc::*Set)(qint32), QLabel* Caption = nullptr);
+    TTrackField& Bind_Track(P Param, const TTrackRow& Row, qint32 (Doc::*Get)() const,
                             bool (Doc::*Set)(qint32));
-    TTrackField& Bind_Track(QSlider* Track, qint32 (Doc::*Get)() const, bool (Doc::*Set)(qint32));
+    // A field made with Fields() directly, in the kit row Row.
+    template <class Control>
+    static TField& In_Row(TField& Field, P Param, const TFieldRow<Control>& Row) {
+        return Field.In_Row(Param, {Row.Caption, Row.Unit}, Row.Frame);
+    }
+    // Controls whose values the page's own code moves (a row with logic of its own).
+    THandField& Bind_Hand(P Param, const QList<QWidget*>& Controls,
+                          const QList<QWidget*>& Labels = {}, QWidget* Frame = nullptr);
+    template <class Control> THandField& Bind_Hand(P Param, const TFieldRow<Control>& Row) {
+        return Bind_Hand(Param, {Row.Edit, Row.UpDown}, {Row.Caption, Row.Unit}, Row.Frame);
+    }
+    // Every row of Table that is drawn for the model, its group being shown or not: each
+    // bound as its row says, a row of the page where it shows. Hand rows are the page's.
+    void Bind_Rows(const TRowTable& Table, bool GroupShown = true);
+    // Controls that are the page's own and bound to nothing: view options, commands, switches
+    // that only show rows, controls no model shows.
+    void Own(std::initializer_list<QWidget*> Controls) { m_own.append(Controls); }
 
     // --- Layout ---
     // Places the groups for the page's width; the default places nothing.
@@ -116,9 +145,12 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    TField& Bind_Row(const RowTable::TRow& Row, const TRowTable::TAnyRow& Widgets);
+
     T_ComDevice_Config& m_config;
     TFocusTracker* m_focus;
     TFields m_fields;
+    QList<QWidget*> m_own;
     Bind::TNoNumber m_noNumber = Bind::TNoNumber::Zero;
     int m_minWidth = 0;
     // The size of the last layout; empty: a layout is due.
@@ -147,6 +179,9 @@ public:
 protected:
     class TTableSlot;
     template <class TGrid> class TTable;
+
+    // The table's cells are stored as they are edited: bound to Param, nothing moved.
+    void Bind_Table(P Param, const TTableSlot& Table);
 
     // A table's width changed (the page was resized, or shown): the columns follow it.
     virtual void Fit_Columns() {}

@@ -11,9 +11,10 @@ using TestLit::TInputClass;
 
 namespace {
 
-constexpr int Key_Length = 32;
-constexpr int Phone_Length = 16;
-constexpr int Password_Length = 5;
+using TestLit::TInputClass;
+namespace P = ParamId;
+using namespace RowTable;
+
 // The page's width in the window of its design size. A wider window leaves the groups this
 // wide, centred: the key rows are right-aligned, and their fields would otherwise run away
 // from their captions to the far edge.
@@ -23,36 +24,155 @@ QCheckBox* Channel_Box(QWidget* parent, const char* stem, const QString& caption
     return Check_Row(parent, stem, {.Caption = caption, .Help = help}).Edit;
 }
 
-TEditRow Key_Row(QWidget* parent, const char* stem, const QString& caption, int help) {
-    return Edit_Row(parent, stem,
-                    {.Caption = caption,
-                     .Help = help,
-                     .Input = TInputClass::TextSpace,
-                     .Max_Length = Key_Length,
-                     .Width = 24});
+bool Always() {
+    return true;
 }
 
-TEditRow Phone_Row(QWidget* parent, const char* stem, const QString& caption, int help) {
-    return Edit_Row(parent, stem,
-                    {.Caption = caption,
-                     .Help = help,
-                     .Input = TInputClass::PhoneNumber,
-                     .Max_Length = Phone_Length});
-}
+// The keys and the password; the password's caption, class and hint follow the model
+// (Set_Password_Class).
+constexpr auto Password_Rows = std::to_array<TRow>({
+    {.Stem = "Common_KEY",
+     .Look = {.Caption = u"Ключ шифрования файла",
+              .Help = 101,
+              .Input = TInputClass::TextSpace,
+              .Max_Length = 32,
+              .Width = 24},
+     .Param = P::File_Key,
+     .Get_Text = Get_Text<&Doc::Get_File_Key>,
+     .Set_Text = Set_Text<&Doc::Set_File_Key>},
+    {.Stem = "Common_KEYOld",
+     .Look = {.Caption = u"\"Старый\" ключ (для смены ключа)",
+              .Help = 102,
+              .Input = TInputClass::TextSpace,
+              .Max_Length = 32,
+              .Width = 24},
+     .Param = P::File_Key,
+     .Get_Text = Get_Text<&Doc::Get_File_KeyOld>,
+     .Set_Text = Set_Text<&Doc::Set_File_KeyOld>},
+    {.Stem = "Common_Password",
+     .Look = {.Caption = u"Пароль удаленного управления",
+              .Help = 104,
+              .Input = TInputClass::Text,
+              .Max_Length = 5},
+     .Param = P::Password,
+     .Get_Text = Get_Text<&Doc::Get_Password>,
+     .Set_Text = Set_Text<&Doc::Set_Password>},
+});
 
-TEditRow Period_Row(QWidget* parent, const char* stem, const QString& caption) {
-    return Edit_Row(parent, stem,
-                    {.Caption = caption, .Unit = u"  час."_s, .Help = 109, .UpDown = true});
-}
+// The rows of the SIM cards are drawn and written back on every model, shown or not: a number
+// edit holding no number stores the schema default.
+constexpr auto Phone_Rows = std::to_array<TRow>({
+    {.Stem = "Common_PhoneNumber1",
+     .Look = {.Caption = u"Номер телефона SIM-карты №1  ",
+              .Help = 106,
+              .Input = TInputClass::PhoneNumber,
+              .Max_Length = 16},
+     .Param = P::PhoneNumber,
+     .Drawn = Always,
+     .Get_Text = Get_Text<&Doc::Get_PhoneNumber>,
+     .Set_Text = Set_Text<&Doc::Set_PhoneNumber>,
+     .N = 1},
+    {.Stem = "Common_PhoneNumber2",
+     .Look = {.Caption = u"Номер телефона SIM-карты №2 ",
+              .Help = 106,
+              .Input = TInputClass::PhoneNumber,
+              .Max_Length = 16},
+     .Param = P::PhoneNumber,
+     .Drawn = Always,
+     .Get_Text = Get_Text<&Doc::Get_PhoneNumber>,
+     .Set_Text = Set_Text<&Doc::Set_PhoneNumber>,
+     .N = 2},
+});
 
-TEditRow Threshold_Row(QWidget* parent, const char* stem) {
-    return Edit_Row(parent, stem,
-                    {.Caption = u"Порог оповещения о низком балансе счета "_s,
-                     .Unit = u"  единиц тарификации"_s,
-                     .Help = 110,
-                     .Max_Length = 5,
-                     .UpDown = true});
-}
+// Three rows per SIM card; a line of underscores, a row of the page's own, between the two.
+constexpr auto Balance_Rows = std::to_array<TRow>({
+    {.Stem = "Common_BalancePhone1",
+     .Look = {.Caption = u"Код запроса баланса SIM-карты №1 ",
+              .Help = 108,
+              .Input = TInputClass::PhoneNumber,
+              .Max_Length = 16},
+     .Param = P::Balance,
+     .Drawn = Always,
+     .Get_Text = Get_Text<&Doc::Get_BalancePhone>,
+     .Set_Text = Set_Text<&Doc::Set_BalancePhone>,
+     .N = 1},
+    {.Stem = "Common_BalanceDelay1",
+     .Look = {.Caption = u"Период опроса баланса SIM-карты №1 (0..48) ",
+              .Unit = u"  час.",
+              .Help = 109,
+              .UpDown = true},
+     .Param = P::Balance,
+     .Drawn = Always,
+     .Get = Get<&Doc::Get_BalanceDelay>,
+     .Set = Set<&Doc::Set_BalanceDelay>,
+     .Limit = &Doc::Get_BalanceDelay_Limit,
+     .N = 1},
+    {.Stem = "Common_BalanceVal1",
+     .Look = {.Caption = u"Порог оповещения о низком балансе счета ",
+              .Unit = u"  единиц тарификации",
+              .Help = 110,
+              .Max_Length = 5,
+              .UpDown = true},
+     .Param = P::BalanceVal,
+     .Drawn = Always,
+     .Get = Get<&Doc::Get_BalanceVal>,
+     .Set = Set<&Doc::Set_BalanceVal>,
+     .Limit = &Doc::Get_BalanceVal_Limit,
+     .N = 1},
+    {.Stem = "L_Common_BalanceLine", .Look = {.Kind = TKind::Hand}, .Param = P::Balance},
+    {.Stem = "Common_BalancePhone2",
+     .Look = {.Caption = u"Код запроса баланса SIM-карты №2 ",
+              .Help = 108,
+              .Input = TInputClass::PhoneNumber,
+              .Max_Length = 16},
+     .Param = P::Balance,
+     .Drawn = Always,
+     .Get_Text = Get_Text<&Doc::Get_BalancePhone>,
+     .Set_Text = Set_Text<&Doc::Set_BalancePhone>,
+     .N = 2},
+    {.Stem = "Common_BalanceDelay2",
+     .Look = {.Caption = u"Период опроса баланса SIM-карты №2 (0..48) ",
+              .Unit = u"  час.",
+              .Help = 109,
+              .UpDown = true},
+     .Param = P::Balance,
+     .Drawn = Always,
+     .Get = Get<&Doc::Get_BalanceDelay>,
+     .Set = Set<&Doc::Set_BalanceDelay>,
+     .Limit = &Doc::Get_BalanceDelay_Limit,
+     .N = 2},
+    {.Stem = "Common_BalanceVal2",
+     .Look = {.Caption = u"Порог оповещения о низком балансе счета ",
+              .Unit = u"  единиц тарификации",
+              .Help = 110,
+              .Max_Length = 5,
+              .UpDown = true},
+     .Param = P::BalanceVal,
+     .Drawn = Always,
+     .Get = Get<&Doc::Get_BalanceVal>,
+     .Set = Set<&Doc::Set_BalanceVal>,
+     .Limit = &Doc::Get_BalanceVal_Limit,
+     .N = 2},
+});
+
+// The period of the channel check, in a panel of its own above the channel boxes.
+constexpr auto Period_Rows = std::to_array<TRow>({
+    {.Stem = "Common_ChanalControl_Period",
+     .Look = {.Caption = u"  Период проверки каналов (1..255, 0 - по-умолчанию)  ",
+              .Unit = u" дней",
+              .Help = 114,
+              .Max_Length = 3,
+              .UpDown = true},
+     .Param = P::ChanalControl,
+     .Drawn = Always,
+     .Get = Get<&Doc::Get_ChanalControl_Period>,
+     .Set = Set<&Doc::Set_ChanalControl_Period>,
+     .Limit = &Doc::Get_ChanalControl_Period_Limit},
+});
+
+static_assert(Rows_Sound(Password_Rows) && Rows_Sound(Phone_Rows) && Rows_Sound(Balance_Rows) &&
+                  Rows_Sound(Period_Rows),
+              "Every row of a group has a stem of its own and says how it reaches its value");
 
 } // namespace
 
@@ -60,45 +180,42 @@ TPageCommon::TPageCommon(T_ComDevice_Config& Config, QLabel* StaticTextStatus, Q
     : T_Page(Config, TFocusTracker::TSlot::Restore_On_Show, parent),
       StaticTextStatus(StaticTextStatus),
       pnl_Common_Password(Make_Panel(this, "pnl_Common_Password", 101)),
-      Common_KEY(Key_Row(pnl_Common_Password, "Common_KEY", u"Ключ шифрования файла"_s, 101)),
-      Common_KEYOld(Key_Row(pnl_Common_Password, "Common_KEYOld",
-                            u"\"Старый\" ключ (для смены ключа)"_s, 102)),
-      Common_Password(Edit_Row(pnl_Common_Password, "Common_Password",
-                               {.Caption = u"Пароль удаленного управления"_s,
-                                .Help = 104,
-                                .Input = TInputClass::Text,
-                                .Max_Length = Password_Length})),
+      Common_Password_Rows(pnl_Common_Password, Password_Rows),
+      Common_KEY(Common_Password_Rows.Row<QLineEdit>(Index_Of(Password_Rows, "Common_KEY"))),
+      Common_KEYOld(Common_Password_Rows.Row<QLineEdit>(Index_Of(Password_Rows, "Common_KEYOld"))),
+      Common_Password(
+          Common_Password_Rows.Row<QLineEdit>(Index_Of(Password_Rows, "Common_Password"))),
       G_PhonesNumber(Make_Group(this, "G_PhonesNumber",
                                 u"Номера используемых SIM-карт (для справки, прибором в работе "
                                 u"не используются)"_s,
                                 105)),
-      Common_PhoneNumber1(Phone_Row(G_PhonesNumber, "Common_PhoneNumber1",
-                                    u"Номер телефона SIM-карты №1  "_s, 106)),
+      Common_Phone_Rows(G_PhonesNumber, Phone_Rows),
+      Common_PhoneNumber1(
+          Common_Phone_Rows.Row<QLineEdit>(Index_Of(Phone_Rows, "Common_PhoneNumber1"))),
       Common_PhoneNumber2(
-          Phone_Row(G_PhonesNumber, "Common_PhoneNumber2", u"Номер телефона SIM-карты №2 "_s, 106)),
+          Common_Phone_Rows.Row<QLineEdit>(Index_Of(Phone_Rows, "Common_PhoneNumber2"))),
       G_Common_ParamBalance(Make_Group(this, "G_Common_ParamBalance", u"Контроль баланса"_s, 107)),
-      Common_BalancePhone1(Phone_Row(G_Common_ParamBalance, "Common_BalancePhone1",
-                                     u"Код запроса баланса SIM-карты №1 "_s, 108)),
-      Common_BalanceDelay1(Period_Row(G_Common_ParamBalance, "Common_BalanceDelay1",
-                                      u"Период опроса баланса SIM-карты №1 (0..48) "_s)),
-      Common_BalanceVal1(Threshold_Row(G_Common_ParamBalance, "Common_BalanceVal1")),
+      Common_Balance_Rows(G_Common_ParamBalance, Balance_Rows),
+      Common_BalancePhone1(
+          Common_Balance_Rows.Row<QLineEdit>(Index_Of(Balance_Rows, "Common_BalancePhone1"))),
+      Common_BalanceDelay1(
+          Common_Balance_Rows.Row<QLineEdit>(Index_Of(Balance_Rows, "Common_BalanceDelay1"))),
+      Common_BalanceVal1(
+          Common_Balance_Rows.Row<QLineEdit>(Index_Of(Balance_Rows, "Common_BalanceVal1"))),
       L_Common_BalanceLine(Named(new QLabel(G_Common_ParamBalance), "L_Common_BalanceLine")),
-      Common_BalancePhone2(Phone_Row(G_Common_ParamBalance, "Common_BalancePhone2",
-                                     u"Код запроса баланса SIM-карты №2 "_s, 108)),
-      Common_BalanceDelay2(Period_Row(G_Common_ParamBalance, "Common_BalanceDelay2",
-                                      u"Период опроса баланса SIM-карты №2 (0..48) "_s)),
-      Common_BalanceVal2(Threshold_Row(G_Common_ParamBalance, "Common_BalanceVal2")),
+      Common_BalancePhone2(
+          Common_Balance_Rows.Row<QLineEdit>(Index_Of(Balance_Rows, "Common_BalancePhone2"))),
+      Common_BalanceDelay2(
+          Common_Balance_Rows.Row<QLineEdit>(Index_Of(Balance_Rows, "Common_BalanceDelay2"))),
+      Common_BalanceVal2(
+          Common_Balance_Rows.Row<QLineEdit>(Index_Of(Balance_Rows, "Common_BalanceVal2"))),
       GB_Common_ChanalControl(
           Make_Group(this, "GB_Common_ChanalControl", u"Параметры проверки каналов связи"_s, 113)),
       pnl_Common_ChanalControl_Period(
           Make_Panel(GB_Common_ChanalControl, "pnl_Common_ChanalControl_Period", 114)),
+      Common_Period_Rows(pnl_Common_ChanalControl_Period, Period_Rows),
       Common_ChanalControl_Period(
-          Edit_Row(pnl_Common_ChanalControl_Period, "Common_ChanalControl_Period",
-                   {.Caption = u"  Период проверки каналов (1..255, 0 - по-умолчанию)  "_s,
-                    .Unit = u" дней"_s,
-                    .Help = 114,
-                    .Max_Length = 3,
-                    .UpDown = true})),
+          Common_Period_Rows.Row<QLineEdit>(Index_Of(Period_Rows, "Common_ChanalControl_Period"))),
       pnl_Common_ChanalControl_List(
           Make_Panel(GB_Common_ChanalControl, "pnl_Common_ChanalControl_List", 115)),
       L_Common_ChanalControl_List_1(Make_Label(pnl_Common_ChanalControl_List,
@@ -156,30 +273,23 @@ void TPageCommon::Enable_Channels() {
     CB_Common_ChanalControl_List_SIM2->setEnabled(Model_Has(ParamId::GPRS));
 }
 
-// In the order the values are written back: keys, password, phones, each SIM's balance,
-// then the channel check. A number edit holding no number stores the schema default.
+// The rows of the SIM cards and of the channel check are drawn and written back on every
+// model, shown or not; a number edit holding no number stores the schema default.
 void TPageCommon::Bind_Fields() {
     Fields().Clear();
-    Bind_Text(Common_KEY.Edit, &Doc::Get_File_Key, &Doc::Set_File_Key);
-    Bind_Text(Common_KEYOld.Edit, &Doc::Get_File_KeyOld, &Doc::Set_File_KeyOld);
-    Bind_Text(Common_Password.Edit, &Doc::Get_Password, &Doc::Set_Password);
-    Bind_Text(Common_PhoneNumber1.Edit, 1, &Doc::Get_PhoneNumber, &Doc::Set_PhoneNumber);
-    Bind_Text(Common_PhoneNumber2.Edit, 2, &Doc::Get_PhoneNumber, &Doc::Set_PhoneNumber);
-    const auto balance = [this](qint32 sim, const TEditRow& code, const TEditRow& delay,
-                                const TEditRow& val) {
-        Bind_Int(delay, sim, &Doc::Get_BalanceDelay, &Doc::Set_BalanceDelay,
-                 &Doc::Get_BalanceDelay_Limit);
-        Bind_Text(code.Edit, sim, &Doc::Get_BalancePhone, &Doc::Set_BalancePhone);
-        Bind_Int(val, sim, &Doc::Get_BalanceVal, &Doc::Set_BalanceVal, &Doc::Get_BalanceVal_Limit);
-    };
-    balance(1, Common_BalancePhone1, Common_BalanceDelay1, Common_BalanceVal1);
-    balance(2, Common_BalancePhone2, Common_BalanceDelay2, Common_BalanceVal2);
-    Bind_Int(Common_ChanalControl_Period, &Doc::Get_ChanalControl_Period,
-             &Doc::Set_ChanalControl_Period, &Doc::Get_ChanalControl_Period_Limit);
+    const bool sims = Model_Has(ParamId::SIM_Mode);
+    const bool channels = Model_Has(ParamId::ChanalControl);
+    Bind_Rows(Common_Password_Rows);
+    Bind_Rows(Common_Phone_Rows, sims);
+    Bind_Rows(Common_Balance_Rows, sims);
+    Bind_Rows(Common_Period_Rows, channels);
     int bit = 0;
     for (QCheckBox* box : {CB_Common_ChanalControl_List_Eth, CB_Common_ChanalControl_List_WiFi,
                            CB_Common_ChanalControl_List_SIM1, CB_Common_ChanalControl_List_SIM2})
-        Bind_Bit(box, bit++, &Doc::Get_ChanalControl_List, &Doc::Set_ChanalControl_List);
+        Bind_Bit(ParamId::ChanalControl,
+                 {.Edit = box, .Caption = bit == 0 ? L_Common_ChanalControl_List_1 : nullptr},
+                 bit++, &Doc::Get_ChanalControl_List, &Doc::Set_ChanalControl_List)
+            .Shown(channels);
 }
 
 void TPageCommon::Load_Key_Reader() {
@@ -218,13 +328,14 @@ int TPageCommon::Groups_Bottom() const {
 // the old key, ends at the middle of the old key's edit.
 int TPageCommon::Create_CommonMain(bool Show, int Top, int Width) {
     return Build_Group(pnl_Common_Password, Show, Top, Width, [this](int P) {
-        int y = 0;
-        y += Place_Row(10, y, P - 20, nullptr, nullptr, nullptr, StaticTextStatus, nullptr);
-        y += Place_Row(10, y, -(P - 20), Common_KEY);
-        y += Place_Row(10, y, -(P - 20), Common_KEYOld);
+        const int status =
+            Place_Row(10, 0, P - 20, nullptr, nullptr, nullptr, StaticTextStatus, nullptr);
+        TRowStack stack(-(P - 20), status);
+        Common_Password_Rows.Stack(stack, {}, 0, 2);
         const int half = Common_KEYOld.Edit->width() / 2;
         Common_Password.Edit->resize(half, Common_Password.Edit->height());
-        y += Place_Row(10, y, -(Common_KEYOld.Caption->width() + half), Common_Password);
+        const int y = stack.Y() + Place_Row(10, stack.Y(), -(Common_KEYOld.Caption->width() + half),
+                                            Common_Password);
         return y + 5;
     });
 }
@@ -232,11 +343,9 @@ int TPageCommon::Create_CommonMain(bool Show, int Top, int Width) {
 // Each phone's edit under the old key's edit, its caption stretched up to it.
 int TPageCommon::Create_PhoneNumber(bool Show, int Top, int Width) {
     return Build_Group(G_PhonesNumber, Show, Top, Width, [this](int) {
-        const QLineEdit* under = Common_KEYOld.Edit;
-        int y = 20;
-        for (const TEditRow* row : {&Common_PhoneNumber1, &Common_PhoneNumber2})
-            y += Place_Row(10, y, -(under->x() + row->Edit->width() - 10), *row);
-        return y - 20 + 30;
+        TRowStack stack(-(Common_KEYOld.Edit->x() + Common_PhoneNumber1.Edit->width() - 10));
+        Common_Phone_Rows.Stack(stack);
+        return stack.Height();
     });
 }
 
@@ -244,15 +353,12 @@ int TPageCommon::Create_PhoneNumber(bool Show, int Top, int Width) {
 // a line of underscores runs under the first block's threshold, in the gap before the second.
 int TPageCommon::Create_PhoneBalance(bool Show, int Top, int Width) {
     return Build_Group(G_Common_ParamBalance, Show, Top, Width, [this](int client) {
-        const int column =
-            Caption_Column(Common_BalancePhone1, Common_BalanceDelay1, Common_BalanceVal1,
-                           Common_BalancePhone2, Common_BalanceDelay2, Common_BalanceVal2);
-        const int first = Place_Balance_Block(Common_BalancePhone1, Common_BalanceDelay1,
-                                              Common_BalanceVal1, 20, column);
-        Place_Balance_Line(first, client - 20);
-        return Place_Balance_Block(Common_BalancePhone2, Common_BalanceDelay2, Common_BalanceVal2,
-                                   first + 5, column) +
-               10;
+        TRowStack stack = TRowStack::Column(Common_Balance_Rows.Caption_Column());
+        Common_Balance_Rows.Stack(stack, [this, client](std::size_t, TRowStack& rows) {
+            Place_Balance_Line(rows.Y(), client - 20);
+            rows.Skip(5);
+        });
+        return stack.Height();
     });
 }
 
@@ -262,15 +368,6 @@ void TPageCommon::Place_Balance_Line(int Bottom, int Width) {
     line->setText(QString(std::max(1, Width / metrics.horizontalAdvance(u'_')), u'_'));
     line->resize(Width, Line_Height(line));
     Place_Row(10, Bottom + 3 - metrics.ascent(), Width, line, nullptr, nullptr, nullptr, nullptr);
-}
-
-int TPageCommon::Place_Balance_Block(const TEditRow& Code, const TEditRow& Delay,
-                                     const TEditRow& Val, int Top, int Column) {
-    TRowStack stack = TRowStack::Column(Column, Top);
-    stack.Add(Code);
-    stack.Add(Delay);
-    stack.Add(Val);
-    return stack.Y();
 }
 
 // The period panel above the panel of channel boxes, both left-aligned.

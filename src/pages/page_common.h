@@ -36,14 +36,18 @@ public:
     int Groups_Width() const;
 
     QLabel* const StaticTextStatus;
+    // Each group's rows come from its table; the members below name them.
     QWidget* const pnl_Common_Password;
+    TRowTable Common_Password_Rows;
     const TEditRow Common_KEY;
     const TEditRow Common_KEYOld;
     const TEditRow Common_Password;
     QGroupBox* const G_PhonesNumber;
+    TRowTable Common_Phone_Rows;
     const TEditRow Common_PhoneNumber1;
     const TEditRow Common_PhoneNumber2;
     QGroupBox* const G_Common_ParamBalance;
+    TRowTable Common_Balance_Rows;
     const TEditRow Common_BalancePhone1;
     const TEditRow Common_BalanceDelay1;
     const TEditRow Common_BalanceVal1;
@@ -53,6 +57,7 @@ public:
     const TEditRow Common_BalanceVal2;
     QGroupBox* const GB_Common_ChanalControl;
     QWidget* const pnl_Common_ChanalControl_Period;
+    TRowTable Common_Period_Rows;
     const TEditRow Common_ChanalControl_Period;
     QWidget* const pnl_Common_ChanalControl_List;
     QLabel* const L_Common_ChanalControl_List_1;
@@ -73,8 +78,6 @@ private:
     void Enable_Channels();
     void Bind_Fields();
     void Load_Key_Reader();
-    int Place_Balance_Block(const TEditRow& Code, const TEditRow& Delay, const TEditRow& Val,
-                            int Top, int Column);
     void Place_Balance_Line(int Bottom, int Width);
     int Place_Channel_List(int Top);
 

@@ -174,17 +174,21 @@ void TPageEXT::Set_Up_Columns() {
 }
 
 void TPageEXT::Bind_Fields() {
+    if (Model_Has(ParamId::EXT_Type)) Bind_Table(ParamId::EXT_Type, m_expanders);
     if (Model_Has(ParamId::UpdateSW_Auto))
-        Bind_Check(CB_EXT_UpdateSW_Auto, &Doc::Get_EXT_UpdateSW_Auto, &Doc::Set_EXT_UpdateSW_Auto);
+        Bind_Check(ParamId::UpdateSW_Auto, {.Edit = CB_EXT_UpdateSW_Auto},
+                   &Doc::Get_EXT_UpdateSW_Auto, &Doc::Set_EXT_UpdateSW_Auto);
     if (Model_Has(ParamId::UpdateSW_Site))
-        Bind_Text(E_EXT_UpdateSW_Site, &Doc::Get_EXT_UpdateSW_Site, &Doc::Set_EXT_UpdateSW_Site);
+        Bind_Text(ParamId::UpdateSW_Site, {.Edit = E_EXT_UpdateSW_Site},
+                  &Doc::Get_EXT_UpdateSW_Site, &Doc::Set_EXT_UpdateSW_Site);
     if (!Model_Has(ParamId::EXT_485)) return;
     Doc& doc = Config();
     for (const qint32 channel : {1, 2}) {
         const TComboRow& row = channel == 1 ? EXT_485_1_MODE : EXT_485_2_MODE;
-        Fields().Combo(
-            row.Edit, [&doc, channel] { return doc.Get_EXT_485_Mode(channel); },
-            [&doc, channel](qint32 v) { return doc.Set_EXT_485_Mode(channel, v); });
+        In_Row(Fields().Combo(
+                   row.Edit, [&doc, channel] { return doc.Get_EXT_485_Mode(channel); },
+                   [&doc, channel](qint32 v) { return doc.Set_EXT_485_Mode(channel, v); }),
+               ParamId::EXT_485, row);
     }
 }
 

@@ -21,13 +21,55 @@ constexpr int Servers_Per_Sim = 3;
 constexpr int Text_Length = 32;
 constexpr int Row_Gap = 4;
 
-// Access point, login and password take free text; the document keeps "," for ".".
-TEditRow Text_Row(QWidget* parent, const char* stem, const QString& caption, int help) {
-    TEditRow row = Edit_Row(
-        parent, stem, {.Caption = caption, .Help = help, .Max_Length = Text_Length, .Width = 20});
-    TestLit::Set_Char_Filter(row.Edit, Dotted_Text_Chars(), true);
-    return row;
+namespace P = ParamId;
+using namespace RowTable;
+
+// Access point, login and password take free text, shown as typed; the document keeps ","
+// for ".".
+template <QString (Doc::*Getter)(qint32) const> QString Dotted(const Doc& doc, qint32 sim) {
+    return Channels::Dots((doc.*Getter)(sim));
 }
+template <bool (Doc::*Setter)(qint32, const QString&)>
+bool Set_Dotted(Doc& doc, qint32 sim, const QString& text) {
+    return (doc.*Setter)(sim, Channels::Commas(text));
+}
+
+constexpr TLook Text_Look(QStringView caption, int help) {
+    return {.Caption = caption,
+            .Help = help,
+            .Chars = Dotted_Text_Chars,
+            .Max_Length = Text_Length,
+            .Width = 20};
+}
+
+template <qint32 Sim>
+constexpr std::array<TRow, 3> SIM_Rows(const char* apn, const char* login, const char* password,
+                                       QStringView passwordCaption) {
+    return {{{.Stem = apn,
+              .Look = Text_Look(u"APN-сервер", 1211),
+              .Param = P::GPRS_APN,
+              .Get_Text = Dotted<&Doc::Get_GPRS_APN>,
+              .Set_Text = Set_Dotted<&Doc::Set_GPRS_APN>,
+              .N = Sim},
+             {.Stem = login,
+              .Look = Text_Look(u"Логин ", 1212),
+              .Param = P::GPRS_Login,
+              .Get_Text = Dotted<&Doc::Get_GPRS_Login>,
+              .Set_Text = Set_Dotted<&Doc::Set_GPRS_Login>,
+              .N = Sim},
+             {.Stem = password,
+              .Look = Text_Look(passwordCaption, 1213),
+              .Param = P::GPRS_Password,
+              .Get_Text = Dotted<&Doc::Get_GPRS_Password>,
+              .Set_Text = Set_Dotted<&Doc::Set_GPRS_Password>,
+              .N = Sim}}};
+}
+
+constexpr auto SIM1_Rows = SIM_Rows<1>("GPRS_APN1", "GPRS_Login1", "GPRS_Password1", u"Пароль ");
+constexpr auto SIM2_Rows = SIM_Rows<2>("GPRS_APN2", "GPRS_Login2", "GPRS_Password2", u"Пароль");
+
+static_assert(Rows_Sound(SIM1_Rows) && Rows_Sound(SIM2_Rows),
+              "Every row of a group has a stem of its own and says how it reaches its value");
 
 // SIM card and server number (1..3) of server s (1..6).
 int Sim_Of(int s) {
@@ -70,13 +112,15 @@ TPageGPRS::TPageGPRS(T_ComDevice_Config& Config, TPageMode& Mode, QWidget* paren
       RB_GPRS_OFF(Make_Radio(this, "RB_GPRS_OFF", u"Выкл."_s, 1201)),
       RB_GPRS_ON(Make_Radio(this, "RB_GPRS_ON", u"Вкл."_s, 1201)),
       GB_GPRS_SIM1(Make_Group(this, "GB_GPRS_SIM1", u"Параметры GPRS SIM-карты №1:"_s, 1210)),
-      GPRS_APN1(Text_Row(GB_GPRS_SIM1, "GPRS_APN1", u"APN-сервер"_s, 1211)),
-      GPRS_Login1(Text_Row(GB_GPRS_SIM1, "GPRS_Login1", u"Логин "_s, 1212)),
-      GPRS_Password1(Text_Row(GB_GPRS_SIM1, "GPRS_Password1", u"Пароль "_s, 1213)),
+      GPRS_SIM1_Rows(GB_GPRS_SIM1, SIM1_Rows),
+      GPRS_APN1(GPRS_SIM1_Rows.Row<QLineEdit>(Index_Of(SIM1_Rows, "GPRS_APN1"))),
+      GPRS_Login1(GPRS_SIM1_Rows.Row<QLineEdit>(Index_Of(SIM1_Rows, "GPRS_Login1"))),
+      GPRS_Password1(GPRS_SIM1_Rows.Row<QLineEdit>(Index_Of(SIM1_Rows, "GPRS_Password1"))),
       GB_GPRS_SIM2(Make_Group(this, "GB_GPRS_SIM2", u"Параметры GPRS SIM-карты №2:"_s, 1210)),
-      GPRS_APN2(Text_Row(GB_GPRS_SIM2, "GPRS_APN2", u"APN-сервер"_s, 1211)),
-      GPRS_Login2(Text_Row(GB_GPRS_SIM2, "GPRS_Login2", u"Логин "_s, 1212)),
-      GPRS_Password2(Text_Row(GB_GPRS_SIM2, "GPRS_Password2", u"Пароль"_s, 1213)),
+      GPRS_SIM2_Rows(GB_GPRS_SIM2, SIM2_Rows),
+      GPRS_APN2(GPRS_SIM2_Rows.Row<QLineEdit>(Index_Of(SIM2_Rows, "GPRS_APN2"))),
+      GPRS_Login2(GPRS_SIM2_Rows.Row<QLineEdit>(Index_Of(SIM2_Rows, "GPRS_Login2"))),
+      GPRS_Password2(GPRS_SIM2_Rows.Row<QLineEdit>(Index_Of(SIM2_Rows, "GPRS_Password2"))),
       GB_GPRS_Servers1(
           Make_Group(this, "GB_GPRS_Servers1", u"Серверы приема сообщений SIM-карты №1"_s, 1220)),
       GB_GPRS_Servers2(
@@ -88,6 +132,8 @@ TPageGPRS::TPageGPRS(T_ComDevice_Config& Config, TPageMode& Mode, QWidget* paren
     Help::Set_Hint(this, 1200);
     Make_Servers();
     Set_Minimum_Width(2 * Natural_Column_Width() + 60);
+    // Keeps SIM 2's servers equal to SIM 1's, a switch rather than a value.
+    Own({CB_GPRS_Equal});
     Tracker().Watch_Children(this);
     connect(m_active, &QButtonGroup::buttonClicked, this, [this] { RB_GPRS_ActiveClick(); });
     connect(CB_GPRS_Equal, &QCheckBox::clicked, this, [this] { CB_GPRS_EqualClick(); });
@@ -125,29 +171,21 @@ void TPageGPRS::Connect_Server(int s) {
 // --- building ---------------------------------------------------------------------------
 
 void TPageGPRS::Create_GPRS() {
+    Fields().Clear();
     if (!Model_Has(ParamId::GPRS)) return;
     Bind_Fields();
     Request_Lay_Out();
 }
 
-// The texts as typed, the document's "," shown as ".".
+// The on/off buttons and the servers are moved by the page.
 void TPageGPRS::Bind_Fields() {
-    Fields().Clear();
-    using TGet = QString (Doc::*)(qint32) const;
-    using TSet = bool (Doc::*)(qint32, const QString&);
-    T_ComDevice_Config& doc = Config();
-    const auto bind = [this, &doc](QLineEdit* edit, qint32 sim, TGet get, TSet set) {
-        Fields().Text(
-            edit, [&doc, sim, get] { return Channels::Dots((doc.*get)(sim)); },
-            [&doc, sim, set](const QString& s) { return (doc.*set)(sim, Channels::Commas(s)); });
-    };
-    for (const qint32 sim : {1, 2}) {
-        const bool first = sim == 1;
-        bind((first ? GPRS_APN1 : GPRS_APN2).Edit, sim, &Doc::Get_GPRS_APN, &Doc::Set_GPRS_APN);
-        bind((first ? GPRS_Login1 : GPRS_Login2).Edit, sim, &Doc::Get_GPRS_Login,
-             &Doc::Set_GPRS_Login);
-        bind((first ? GPRS_Password1 : GPRS_Password2).Edit, sim, &Doc::Get_GPRS_Password,
-             &Doc::Set_GPRS_Password);
+    Bind_Hand(ParamId::GPRS, {RB_GPRS_OFF, RB_GPRS_ON});
+    Bind_Rows(GPRS_SIM1_Rows);
+    Bind_Rows(GPRS_SIM2_Rows);
+    for (int s = 1; s <= 6; ++s) {
+        const TServerRow& row = Server(s);
+        Bind_Hand(ParamId::Servers, {row.RB_IP, row.RB_DNS, row.E_IP, row.E_DNS, row.Port.Edit},
+                  {row.Port.Caption}, row.Port.Frame);
     }
 }
 
@@ -168,9 +206,8 @@ void TPageGPRS::Lay_Out() {
     const int gap = CB_GPRS_Equal->width() + L_GPRS_Equal1->width() + 20;
     const int column = std::max(Natural_Column_Width(), (width() - 20 - gap) / 2);
     const int right = 10 + column + gap;
-    const int sims = std::max(
-        Place_SIM(GB_GPRS_SIM1, GPRS_APN1, GPRS_Login1, GPRS_Password1, 10, top, column),
-        Place_SIM(GB_GPRS_SIM2, GPRS_APN2, GPRS_Login2, GPRS_Password2, right, top, column));
+    const int sims = std::max(Place_SIM(GB_GPRS_SIM1, GPRS_SIM1_Rows, 10, top, column),
+                              Place_SIM(GB_GPRS_SIM2, GPRS_SIM2_Rows, right, top, column));
     const int y = top + sims + 5;
     const int servers = Place_Servers(GB_GPRS_Servers1, 1, 10, y, column);
     Place_Servers(GB_GPRS_Servers2, 4, right, y, column);
@@ -182,14 +219,11 @@ void TPageGPRS::Lay_Out() {
     Fit_Minimum(20 + 2 * Natural_Column_Width() + gap);
 }
 
-int TPageGPRS::Place_SIM(QGroupBox* Group, const TEditRow& APN, const TEditRow& Login,
-                         const TEditRow& Password, int Left, int Top, int Width) {
+int TPageGPRS::Place_SIM(QGroupBox* Group, const TRowTable& Rows, int Left, int Top, int Width) {
     Group->move(Left, Top);
     Group->resize(Width, Group->height());
     TRowStack stack(-(Width - 20));
-    stack.Add(APN);
-    stack.Add(Login);
-    stack.Add(Password);
+    Rows.Stack(stack);
     Group->resize(Width, stack.Height());
     return stack.Height();
 }

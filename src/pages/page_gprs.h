@@ -56,11 +56,14 @@ public:
 
     QRadioButton* const RB_GPRS_OFF;
     QRadioButton* const RB_GPRS_ON;
+    // Each SIM card's rows come from its table; the members below name them.
     QGroupBox* const GB_GPRS_SIM1;
+    TRowTable GPRS_SIM1_Rows;
     const TEditRow GPRS_APN1;
     const TEditRow GPRS_Login1;
     const TEditRow GPRS_Password1;
     QGroupBox* const GB_GPRS_SIM2;
+    TRowTable GPRS_SIM2_Rows;
     const TEditRow GPRS_APN2;
     const TEditRow GPRS_Login2;
     const TEditRow GPRS_Password2;
@@ -79,8 +82,7 @@ private:
     void Bind_Fields();
     void Equal_Look(bool On, bool Equal);
     void Server_Click(QAbstractButton* Sender);
-    int Place_SIM(QGroupBox* Group, const TEditRow& APN, const TEditRow& Login,
-                  const TEditRow& Password, int Left, int Top, int Width);
+    static int Place_SIM(QGroupBox* Group, const TRowTable& Rows, int Left, int Top, int Width);
     int Place_Servers(QGroupBox* Group, int First, int Left, int Top, int Width);
     int Place_Server(int s, int Top, int Width);
     int Natural_Column_Width() const;

@@ -74,6 +74,7 @@ void TPageGSM::Build_Layout() {
 // --- building ---------------------------------------------------------------------------
 
 void TPageGSM::Create_() {
+    Fields().Clear();
     if (!Model_Has(ParamId::GSM)) return;
     pnl_GSM_Protocol->show();
     pnl_GSM_ModeAlarm->setEnabled(true);
@@ -88,6 +89,10 @@ void TPageGSM::Create_() {
         [this](TGsmSG& made) { Add_Editors(made); });
     TableKit::Phone_Table(grid, u"Режим выполнения звонков"_s);
     Recalk_GSM();
+    Bind_Table(ParamId::GSM, m_phones);
+    // The way is stored as it is chosen, the protocol on the unload, both by the page.
+    Bind_Hand(ParamId::GSM_DataMode, {CB_GSM_DataMode}, {L_GSM_DataMode});
+    Bind_Hand(ParamId::GSM_Protocol, {CB_GSM_Protocol}, {L_GSM_Protocol});
 }
 
 void TPageGSM::Add_Editors(TGsmSG& Grid) {

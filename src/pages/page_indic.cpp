@@ -90,79 +90,175 @@ TCheckListBox* Make_Parts_List(QTableWidget* grid) {
     return list;
 }
 
+namespace P = ParamId;
+using namespace RowTable;
+
+// The standby message: its box is ticked for a period above 0 and writes nothing itself; the
+// period, a row of the page's own, writes 0 for an unticked box.
+constexpr auto Duty_Rows = std::to_array<TRow>({
+    {.Stem = "Indic_DutyActive",
+     .Look = {.Kind = TKind::Check,
+              .Caption = u"Функция формирования сообщения активна ",
+              .Help = 311,
+              .Label = true},
+     .Param = P::DutyDelay,
+     .Get = [](const Doc& doc, qint32) { return qint32{doc.Get_Indic_DutyDelay() > 0}; },
+     .Set = [](Doc&, qint32, qint32) { return false; }},
+    {.Stem = "Indic_DutyDelay", .Look = {.Kind = TKind::Hand}, .Param = P::DutyDelay},
+});
+
+// A switch-off time the list cannot show keeps its value.
+constexpr auto IndExt_Rows = std::to_array<TRow>({
+    {.Stem = "Indic_ExtIndic",
+     .Look = {.Caption = u"Сброс индикации \"памяти тревог\" после снятия через",
+              .Unit = u" секунд ",
+              .Help = 321,
+              .Max_Length = 3,
+              .UpDown = true},
+     .Param = P::ExtIndic,
+     .Get = Get<&Doc::Get_Indic_ExtIndic>,
+     .Set = Set<&Doc::Set_Indic_ExtIndic>,
+     .Limit = &Doc::Get_Indic_ExtIndic_Limit},
+    {.Stem = "Indic_ExtIndicOff",
+     .Look = {.Kind = TKind::Combo,
+              .Caption = u"Режим работы после постановки на охрану",
+              .Help = 322,
+              .Items = {u"Включен всегда", u"Гашение через 5 сек", u"Гашение через 15 сек",
+                        u"Гашение через 30 сек", u"Гашение через 60 сек", u"Гашение через 120 сек",
+                        u"Гашение через 180 сек"}},
+     .Param = P::ExtIndicOff,
+     .Get = [](const Doc& doc,
+               qint32) { return qint32{Indic::Switch_Off_Item(doc.Get_Indic_ExtIndicOff())}; },
+     .Set =
+         [](Doc& doc, qint32, qint32 item) {
+             const std::optional<qint32> time = Indic::Switch_Off_Value(item);
+             return time && doc.Set_Indic_ExtIndicOff(*time);
+         }},
+    // Its items are the model's partitions (Create_).
+    {.Stem = "Indic_Zone",
+     .Look = {.Kind = TKind::Combo, .Caption = u"Привязка к разделу", .Help = 323, .Width = 10},
+     .Param = P::Indic_Zone,
+     .Get = Get<&Doc::Get_Indic_Zone>,
+     .Set = Set<&Doc::Set_Indic_Zone>,
+     .First = 1},
+});
+
+// The siren's partitions are a row of the page's own: a one-cell grid with its check list.
+constexpr auto Signal_Rows = std::to_array<TRow>({
+    {.Stem = "Indic_IntZummer",
+     .Look = {.Kind = TKind::Track,
+              .Caption = u"Громкость встроенного зуммера (выкл,1..4)",
+              .Help = 331,
+              .Max = 4},
+     .Param = P::IntZummer,
+     .Get = Get<&Doc::Get_Indic_IntZummer>,
+     .Set = Set<&Doc::Set_Indic_IntZummer>},
+    {.Stem = "Indic_ExtZummer",
+     .Look =
+         {.Kind = TKind::Check, .Caption = u"Внешний зуммер включен", .Help = 332, .Label = true},
+     .Param = P::ExtZummer,
+     .Get = Get<&Doc::Get_Indic_ExtZummer>,
+     .Set = Set<&Doc::Set_Indic_ExtZummer>},
+    {.Stem = "Indic_Sirena",
+     .Look = {.Caption = u"Время работы сирены (1..999,  0 - выключена)",
+              .Unit = u" секунд",
+              .Help = 334,
+              .Max_Length = 3,
+              .UpDown = true},
+     .Param = P::Sirena,
+     .Get = Get<&Doc::Get_Indic_Sirena>,
+     .Set = Set<&Doc::Set_Indic_Sirena>,
+     .Limit = &Doc::Get_Indic_Sirena_Limit},
+    {.Stem = "Indic_Sirena_Parts", .Look = {.Kind = TKind::Hand}, .Param = P::Sirena_Parts},
+    {.Stem = "Indic_SirenaRadio",
+     .Look = {.Kind = TKind::Combo,
+              .Caption = u"Сирена при неисправности радиодатчика",
+              .Help = 337,
+              .Items = {u"Включать всегда", u"Включать при взятом разделе", u"Не включать"}},
+     .Param = P::SirenaRadio,
+     .Get = Get<&Doc::Get_Indic_SirenaRadio>,
+     .Set = Set<&Doc::Set_Indic_SirenaRadio>},
+    {.Stem = "Indic_Mode",
+     .Look = {.Kind = TKind::Combo,
+              .Caption = u"Режим работы индикации на корпусе",
+              .Help = 336,
+              .Items = {u"Включена всегда", u"Гашение через 30 сек."}},
+     .Param = P::Indic_Mode,
+     .Get = Get<&Doc::Get_Indic_Mode>,
+     .Set = Set<&Doc::Set_Indic_Mode>},
+    {.Stem = "Indic_DropKTS_Time",
+     .Look = {.Caption = u"Время индикации тревоги КТС (1..999,  0 - индикации нет)",
+              .Unit = u" секунд",
+              .Help = 338,
+              .Max_Length = 3,
+              .UpDown = true},
+     .Param = P::DropKTS_Time,
+     .Get = Get<&Doc::Get_Indic_DropKTS_Time>,
+     .Set = Set<&Doc::Set_Indic_DropKTS_Time>,
+     .Limit = &Doc::Get_Indic_DropKTS_Time_Limit},
+});
+
+constexpr auto ExtKbd_Rows = std::to_array<TRow>({
+    {.Stem = "Indic_ExtKbd_Mode",
+     .Look = {.Kind = TKind::Combo,
+              .Caption = u"Тип отображаемой информации",
+              .Help = 339,
+              .Items = {u"шлейфы", u"разделы"}},
+     .Param = P::ExtKbd_Mode,
+     .Get = Get<&Doc::Get_Indic_ExtKbd_Mode>,
+     .Set = Set<&Doc::Set_Indic_ExtKbd_Mode>},
+});
+
+static_assert(Rows_Sound(Duty_Rows) && Rows_Sound(IndExt_Rows) && Rows_Sound(Signal_Rows) &&
+                  Rows_Sound(ExtKbd_Rows),
+              "Every row of a group has a stem of its own and says how it reaches its value");
+
 } // namespace
 
 TPageIndic::TPageIndic(T_ComDevice_Config& Config, QWidget* parent)
     : T_Page(Config, TFocusTracker::TSlot::Restore_On_Show, parent),
       GB_Indic_DutyMode(Make_Group(this, "GB_Indic_DutyMode",
                                    u"Параметры формирования сообщения \"Дежурный режим\" "_s, 310)),
-      Indic_DutyActive(Check_Row(
-          GB_Indic_DutyMode, "Indic_DutyActive",
-          {.Caption = u"Функция формирования сообщения активна "_s, .Help = 311, .Label = true})),
+      Indic_Duty_Rows(GB_Indic_DutyMode, Duty_Rows),
+      Indic_DutyActive(Indic_Duty_Rows.Row<QCheckBox>(Index_Of(Duty_Rows, "Indic_DutyActive"))),
       Indic_DutyDelay(Edit_Row(GB_Indic_DutyMode, "Indic_DutyDelay",
                                {.Caption = u"Периодичность формирования сообщений (1-48) "_s,
                                 .Unit = u" часов"_s,
                                 .Help = 312,
                                 .UpDown = true})),
       GB_Indic_IndExt(Make_Group(this, "GB_Indic_IndExt", u"Выносной индикатор"_s, 320)),
-      Indic_ExtIndic(Edit_Row(GB_Indic_IndExt, "Indic_ExtIndic",
-                              {.Caption = u"Сброс индикации \"памяти тревог\" после снятия через"_s,
-                               .Unit = u" секунд "_s,
-                               .Help = 321,
-                               .Max_Length = 3,
-                               .UpDown = true})),
-      Indic_ExtIndicOff(Combo_Row(
-          GB_Indic_IndExt, "Indic_ExtIndicOff",
-          {.Caption = u"Режим работы после постановки на охрану"_s,
-           .Help = 322,
-           .Items = {u"Включен всегда"_s, u"Гашение через 5 сек"_s, u"Гашение через 15 сек"_s,
-                     u"Гашение через 30 сек"_s, u"Гашение через 60 сек"_s,
-                     u"Гашение через 120 сек"_s, u"Гашение через 180 сек"_s}})),
-      Indic_Zone(Combo_Row(GB_Indic_IndExt, "Indic_Zone",
-                           {.Caption = u"Привязка к разделу"_s, .Help = 323, .Width = 10})),
+      Indic_IndExt_Rows(GB_Indic_IndExt, IndExt_Rows),
+      Indic_ExtIndic(Indic_IndExt_Rows.Row<QLineEdit>(Index_Of(IndExt_Rows, "Indic_ExtIndic"))),
+      Indic_ExtIndicOff(
+          Indic_IndExt_Rows.Row<QComboBox>(Index_Of(IndExt_Rows, "Indic_ExtIndicOff"))),
+      Indic_Zone(Indic_IndExt_Rows.Row<QComboBox>(Index_Of(IndExt_Rows, "Indic_Zone"))),
       GB_Indic_SignalAndInd(
           Make_Group(this, "GB_Indic_SignalAndInd", u"Индикация и сигнализация "_s, 330)),
-      Indic_IntZummer(Track_Row(
-          GB_Indic_SignalAndInd, "Indic_IntZummer",
-          {.Caption = u"Громкость встроенного зуммера (выкл,1..4)"_s, .Help = 331, .Max = 4})),
-      Indic_ExtZummer(
-          Check_Row(GB_Indic_SignalAndInd, "Indic_ExtZummer",
-                    {.Caption = u"Внешний зуммер включен"_s, .Help = 332, .Label = true})),
-      Indic_Sirena(Edit_Row(GB_Indic_SignalAndInd, "Indic_Sirena",
-                            {.Caption = u"Время работы сирены (1..999,  0 - выключена)"_s,
-                             .Unit = u" секунд"_s,
-                             .Help = 334,
-                             .Max_Length = 3,
-                             .UpDown = true})),
+      Indic_Signal_Rows(GB_Indic_SignalAndInd, Signal_Rows),
+      Indic_IntZummer(Indic_Signal_Rows.Row<QSlider>(Index_Of(Signal_Rows, "Indic_IntZummer"))),
+      Indic_ExtZummer(Indic_Signal_Rows.Row<QCheckBox>(Index_Of(Signal_Rows, "Indic_ExtZummer"))),
+      Indic_Sirena(Indic_Signal_Rows.Row<QLineEdit>(Index_Of(Signal_Rows, "Indic_Sirena"))),
       SG_Indic_Sirena_Parts(Make_Sirena_Grid(GB_Indic_SignalAndInd)),
       Indic_Sirena_Parts(Control_Row(GB_Indic_SignalAndInd, SG_Indic_Sirena_Parts,
                                      "Indic_Sirena_Parts", u"Привязка сирены к разделам"_s, 333)),
-      Indic_SirenaRadio(Combo_Row(
-          GB_Indic_SignalAndInd, "Indic_SirenaRadio",
-          {.Caption = u"Сирена при неисправности радиодатчика"_s,
-           .Help = 337,
-           .Items = {u"Включать всегда"_s, u"Включать при взятом разделе"_s, u"Не включать"_s}})),
-      Indic_Mode(Combo_Row(GB_Indic_SignalAndInd, "Indic_Mode",
-                           {.Caption = u"Режим работы индикации на корпусе"_s,
-                            .Help = 336,
-                            .Items = {u"Включена всегда"_s, u"Гашение через 30 сек."_s}})),
+      Indic_SirenaRadio(
+          Indic_Signal_Rows.Row<QComboBox>(Index_Of(Signal_Rows, "Indic_SirenaRadio"))),
+      Indic_Mode(Indic_Signal_Rows.Row<QComboBox>(Index_Of(Signal_Rows, "Indic_Mode"))),
       Indic_DropKTS_Time(
-          Edit_Row(GB_Indic_SignalAndInd, "Indic_DropKTS_Time",
-                   {.Caption = u"Время индикации тревоги КТС (1..999,  0 - индикации нет)"_s,
-                    .Unit = u" секунд"_s,
-                    .Help = 338,
-                    .Max_Length = 3,
-                    .UpDown = true})),
+          Indic_Signal_Rows.Row<QLineEdit>(Index_Of(Signal_Rows, "Indic_DropKTS_Time"))),
       GB_Indic_ExtKbd(
           Make_Group(this, "GB_Indic_ExtKbd", u"Выносная клавиатура, подключаемая по ТМ "_s, 339)),
-      Indic_ExtKbd_Mode(Combo_Row(GB_Indic_ExtKbd, "Indic_ExtKbd_Mode",
-                                  {.Caption = u"Тип отображаемой информации"_s,
-                                   .Help = 339,
-                                   .Items = {u"шлейфы"_s, u"разделы"_s}})),
+      Indic_ExtKbd_Rows(GB_Indic_ExtKbd, ExtKbd_Rows),
+      Indic_ExtKbd_Mode(
+          Indic_ExtKbd_Rows.Row<QComboBox>(Index_Of(ExtKbd_Rows, "Indic_ExtKbd_Mode"))),
       PARTS_CLB(Make_Parts_List(SG_Indic_Sirena_Parts)) {
     setObjectName(u"Page_Indic"_s);
     Help::Set_Hint(this, 300);
     SG_Indic_Sirena_Parts->setItemDelegate(new TSirenaCell(*this, *SG_Indic_Sirena_Parts));
+    Indic_Duty_Rows.Adopt(Index_Of(Duty_Rows, "Indic_DutyDelay"), Any_Row(Indic_DutyDelay));
+    Indic_Signal_Rows.Adopt(Index_Of(Signal_Rows, "Indic_Sirena_Parts"),
+                            Any_Row(Indic_Sirena_Parts));
+    Indic_Signal_Rows.Order_Tabs();
     Set_Minimum_Width(std::max(Natural_Width(Indic_DropKTS_Time), Natural_Width(Indic_ExtIndic)) +
                       40);
     Tracker().Watch_Children(this);
@@ -209,42 +305,17 @@ void TPageIndic::Set_Sirena_Hint() {
     Set_Row_Help(Indic_Sirena, Model_Has(ParamId::Accel) ? 335 : 334);
 }
 
-// Empty number edits store 0; a switch-off time the list cannot show keeps its value.
+// Empty number edits store 0.
 void TPageIndic::Bind_Fields() {
     Fields().Clear();
-    T_ComDevice_Config& doc = Config();
-    if (Model_Has(ParamId::DutyDelay)) Bind_Duty();
-    if (Model_Has(ParamId::ExtIndic))
-        Bind_Int(Indic_ExtIndic, &Doc::Get_Indic_ExtIndic, &Doc::Set_Indic_ExtIndic,
-                 &Doc::Get_Indic_ExtIndic_Limit);
-    if (Model_Has(ParamId::ExtIndicOff))
-        Fields().Combo(
-            Indic_ExtIndicOff.Edit,
-            [&doc] { return Indic::Switch_Off_Item(doc.Get_Indic_ExtIndicOff()); },
-            [&doc](qint32 item) {
-                const std::optional<qint32> time = Indic::Switch_Off_Value(item);
-                return time && doc.Set_Indic_ExtIndicOff(*time);
-            });
-    if (Model_Has(ParamId::Indic_Zone))
-        Bind_Combo(Indic_Zone.Edit, &Doc::Get_Indic_Zone, &Doc::Set_Indic_Zone, 1);
-    if (Model_Has(ParamId::IntZummer))
-        Bind_Track(Indic_IntZummer.Edit, &Doc::Get_Indic_IntZummer, &Doc::Set_Indic_IntZummer);
-    if (Model_Has(ParamId::Sirena))
-        Bind_Int(Indic_Sirena, &Doc::Get_Indic_Sirena, &Doc::Set_Indic_Sirena,
-                 &Doc::Get_Indic_Sirena_Limit);
-    if (Model_Has(ParamId::SirenaRadio))
-        Bind_Combo(Indic_SirenaRadio.Edit, &Doc::Get_Indic_SirenaRadio,
-                   &Doc::Set_Indic_SirenaRadio);
-    if (Model_Has(ParamId::ExtZummer))
-        Bind_Check(Indic_ExtZummer.Edit, &Doc::Get_Indic_ExtZummer, &Doc::Set_Indic_ExtZummer);
-    if (Model_Has(ParamId::Indic_Mode))
-        Bind_Combo(Indic_Mode.Edit, &Doc::Get_Indic_Mode, &Doc::Set_Indic_Mode);
-    if (Model_Has(ParamId::DropKTS_Time))
-        Bind_Int(Indic_DropKTS_Time, &Doc::Get_Indic_DropKTS_Time, &Doc::Set_Indic_DropKTS_Time,
-                 &Doc::Get_Indic_DropKTS_Time_Limit);
-    if (Model_Has(ParamId::ExtKbd_Mode))
-        Bind_Combo(Indic_ExtKbd_Mode.Edit, &Doc::Get_Indic_ExtKbd_Mode,
-                   &Doc::Set_Indic_ExtKbd_Mode);
+    const bool duty = Model_Has(ParamId::DutyDelay);
+    Bind_Rows(Indic_Duty_Rows, duty);
+    if (duty) Bind_Duty();
+    Bind_Rows(Indic_IndExt_Rows);
+    Bind_Rows(Indic_Signal_Rows);
+    // The cell is stored as its check list closes.
+    if (Model_Has(ParamId::Sirena_Parts)) Bind_Hand(ParamId::Sirena_Parts, Indic_Sirena_Parts);
+    Bind_Rows(Indic_ExtKbd_Rows, Model_Has(ParamId::ExtKbd_Mode));
 }
 
 // A period of 0 switches the message off: the box unticked, the default period shown greyed.
@@ -252,19 +323,18 @@ void TPageIndic::Bind_Fields() {
 void TPageIndic::Bind_Duty() {
     T_ComDevice_Config& doc = Config();
     const QCheckBox* active = Indic_DutyActive.Edit;
-    Fields().Check(
-        Indic_DutyActive.Edit, [&doc] { return doc.Get_Indic_DutyDelay() > 0; },
-        [](bool) { return false; });
-    Fields().Int(
-        Indic_DutyDelay.Edit, Indic_DutyDelay.UpDown,
-        [&doc] {
-            const qint32 period = doc.Get_Indic_DutyDelay();
-            return period > 0 ? period : doc.Get_Indic_DutyDelay_Limit(1);
-        },
-        [&doc, active](qint32 period) {
-            return doc.Set_Indic_DutyDelay(active->isChecked() ? period : 0);
-        },
-        [&doc](int which) { return doc.Get_Indic_DutyDelay_Limit(which); }, Bind::TNoNumber::Zero);
+    In_Row(Fields().Int(
+               Indic_DutyDelay.Edit, Indic_DutyDelay.UpDown,
+               [&doc] {
+                   const qint32 period = doc.Get_Indic_DutyDelay();
+                   return period > 0 ? period : doc.Get_Indic_DutyDelay_Limit(1);
+               },
+               [&doc, active](qint32 period) {
+                   return doc.Set_Indic_DutyDelay(active->isChecked() ? period : 0);
+               },
+               [&doc](int which) { return doc.Get_Indic_DutyDelay_Limit(which); },
+               Bind::TNoNumber::Zero),
+           ParamId::DutyDelay, Indic_DutyDelay);
 }
 
 // --- layout -----------------------------------------------------------------------------
@@ -281,45 +351,26 @@ void TPageIndic::Lay_Out() {
 }
 
 int TPageIndic::Create_Indic_DUTY(bool Show, int Top, int Width) {
-    return Build_Group(GB_Indic_DutyMode, Show, Top, Width, [this](int) {
-        TRowStack stack = TRowStack::Column(Caption_Column(Indic_DutyActive, Indic_DutyDelay));
-        stack.Add(Indic_DutyActive);
-        stack.Add(Indic_DutyDelay);
-        return stack.Height();
-    });
+    return Stack_Group(GB_Indic_DutyMode, Indic_Duty_Rows, Show, Top, Width);
 }
 
 int TPageIndic::Create_Indic_Guard2(bool Show, int Top, int Width) {
-    return Build_Group(GB_Indic_IndExt, Show, Top, Width, [this](int) {
-        TRowStack stack =
-            TRowStack::Column(Caption_Column(Indic_ExtIndic, Indic_ExtIndicOff, Indic_Zone));
-        stack.Add(Indic_ExtIndic, Model_Has(ParamId::ExtIndic));
-        stack.Add(Indic_ExtIndicOff, Model_Has(ParamId::ExtIndicOff));
-        stack.Add(Indic_Zone, Model_Has(ParamId::Indic_Zone));
-        return stack.Height();
-    });
+    return Stack_Group(GB_Indic_IndExt, Indic_IndExt_Rows, Show, Top, Width);
 }
 
 int TPageIndic::Create_Indic_Guard1(bool Show, int Top, int Width) {
-    return Build_Group(GB_Indic_SignalAndInd, Show, Top, Width, [this](int) {
-        TRowStack stack = TRowStack::Column(
-            Caption_Column(Indic_IntZummer, Indic_ExtZummer, Indic_Sirena, Indic_Sirena_Parts,
-                           Indic_SirenaRadio, Indic_Mode, Indic_DropKTS_Time));
-        stack.Add(Indic_IntZummer, Model_Has(ParamId::IntZummer));
-        stack.Add(Indic_ExtZummer, Model_Has(ParamId::ExtZummer));
-        stack.Add(Indic_Sirena, Model_Has(ParamId::Sirena));
-        stack.Add(Indic_Sirena_Parts, Model_Has(ParamId::Sirena_Parts));
-        stack.Add(Indic_SirenaRadio, Model_Has(ParamId::SirenaRadio));
-        stack.Add(Indic_Mode, Model_Has(ParamId::Indic_Mode));
-        stack.Add(Indic_DropKTS_Time, Model_Has(ParamId::DropKTS_Time));
-        return stack.Height();
-    });
+    return Stack_Group(GB_Indic_SignalAndInd, Indic_Signal_Rows, Show, Top, Width);
 }
 
 int TPageIndic::Create_Indic_ExtKbd(bool Show, int Top, int Width) {
-    return Build_Group(GB_Indic_ExtKbd, Show, Top, Width, [this](int) {
-        TRowStack stack = TRowStack::Column(Caption_Column(Indic_ExtKbd_Mode));
-        stack.Add(Indic_ExtKbd_Mode);
+    return Stack_Group(GB_Indic_ExtKbd, Indic_ExtKbd_Rows, Show, Top, Width);
+}
+
+// Every group of the page: its rows one under the other, lined up after its caption column.
+int TPageIndic::Stack_Group(QWidget* Group, const TRowTable& Rows, bool Show, int Top, int Width) {
+    return Build_Group(Group, Show, Top, Width, [&Rows](int) {
+        TRowStack stack = TRowStack::Column(Rows.Caption_Column());
+        Rows.Stack(stack);
         return stack.Height();
     });
 }

@@ -60,15 +60,19 @@ public:
     // Whether the siren's partitions can be edited: only on models with partitions.
     bool Sirena_Parts_Editable() const { return m_partsEditable; }
 
+    // Each group's rows come from its table; the members below name some of them.
     QGroupBox* const GB_Indic_DutyMode;
+    TRowTable Indic_Duty_Rows;
     const TCheckRow Indic_DutyActive;
     const TEditRow Indic_DutyDelay;
     // The relay page may move this group; its rows are public for that page too.
     QGroupBox* const GB_Indic_IndExt;
+    TRowTable Indic_IndExt_Rows;
     const TEditRow Indic_ExtIndic;
     const TComboRow Indic_ExtIndicOff;
     const TComboRow Indic_Zone;
     QGroupBox* const GB_Indic_SignalAndInd;
+    TRowTable Indic_Signal_Rows;
     const TTrackRow Indic_IntZummer;
     const TCheckRow Indic_ExtZummer;
     const TEditRow Indic_Sirena;
@@ -78,6 +82,7 @@ public:
     const TComboRow Indic_Mode;
     const TEditRow Indic_DropKTS_Time;
     QGroupBox* const GB_Indic_ExtKbd;
+    TRowTable Indic_ExtKbd_Rows;
     const TComboRow Indic_ExtKbd_Mode;
     TCheckListBox* const PARTS_CLB;
 
@@ -88,6 +93,7 @@ protected:
 private:
     void Bind_Fields();
     void Bind_Duty();
+    static int Stack_Group(QWidget* Group, const TRowTable& Rows, bool Show, int Top, int Width);
     void Set_Sirena_Hint();
     void Fill_Parts_List();
     void Toggle_Part(int index);

@@ -108,6 +108,7 @@ TPageKeys::TPageKeys(T_ComDevice_Config& Config, QWidget* parent)
     T_HideToolTip.setSingleShot(true);
     T_HideToolTip.setInterval(Hint_Ms);
     Build_Layout();
+    Own({CB_HideKeyCodes});
     Tracker().Watch_Children(this);
     Tracker().Watch_Secret(ME_KEY_CryCode);
     ME_KEY_CryCode->installEventFilter(this);
@@ -230,8 +231,11 @@ void TPageKeys::Make_Clear_List() {
 }
 
 void TPageKeys::Bind_Fields() {
-    if (Model_Has(ParamId::Key_CryCode))
-        Bind_Combo(KEY_CryMode.Edit, &Doc::Get_Key_CryMode, &Doc::Set_Key_CryMode);
+    Bind_Table(ParamId::Keys, m_keys);
+    if (!Model_Has(ParamId::Key_CryCode)) return;
+    Bind_Combo(ParamId::Key_CryMode, KEY_CryMode, &Doc::Get_Key_CryMode, &Doc::Set_Key_CryMode);
+    // Shown as asterisks and written back from its raw digits by the page.
+    Bind_Hand(ParamId::Key_CryCode, KEY_CryCode);
 }
 
 // The group's two rows right-aligned, the mode over the secret.

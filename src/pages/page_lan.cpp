@@ -44,6 +44,47 @@ TEditRow MAC_Row(QWidget* parent, const char* stem, int help) {
     return row;
 }
 
+namespace P = ParamId;
+using namespace RowTable;
+
+TestLit::TCharSet Free_Text_Chars() {
+    return Text_Chars(u_DevCommand_Base::ptStrPlus);
+}
+
+constexpr TLook Free_Text_Look(QStringView caption, int help) {
+    return {.Caption = caption,
+            .Help = help,
+            .Chars = Free_Text_Chars,
+            .Max_Length = Text_Length,
+            .Caption_Named_By_Stem = true};
+}
+
+bool Always() {
+    return true;
+}
+
+// The MAC address is shown only, a row of the page's own. The network's name and password are
+// stored as typed. The group's rows stand in it on every model with a network, drawn and
+// written back: a file may choose WiFi where the model has none.
+constexpr auto WiFi_Rows = std::to_array<TRow>({
+    {.Stem = "LAN_WiFi_MAC", .Look = {.Kind = TKind::Hand}, .Param = P::WiFi, .Shown = Always},
+    {.Stem = "LAN_WiFi_Name",
+     .Look = Free_Text_Look(u"SSID", 1330),
+     .Param = P::WiFi_Name,
+     .Shown = Always,
+     .Get_Text = Get_Text<&Doc::Get_LAN_WiFi_Name>,
+     .Set_Text = Set_Text<&Doc::Set_LAN_WiFi_Name>},
+    {.Stem = "LAN_WiFi_Pass",
+     .Look = Free_Text_Look(u"Пароль", 1331),
+     .Param = P::WiFi_Pass,
+     .Shown = Always,
+     .Get_Text = Get_Text<&Doc::Get_LAN_WiFi_Pass>,
+     .Set_Text = Set_Text<&Doc::Set_LAN_WiFi_Pass>},
+});
+
+static_assert(Rows_Sound(WiFi_Rows),
+              "Every row of a group has a stem of its own and says how it reaches its value");
+
 std::array<QLabel*, 3> Server_Labels(QWidget* parent) {
     std::array<QLabel*, 3> labels{};
     for (int j = 1; j <= Servers; ++j) {
@@ -103,9 +144,10 @@ TPageLAN::TPageLAN(T_ComDevice_Config& Config, TPageMode& Mode, QWidget* parent)
           Make_Radio(GB_LAN_DNS, "RB_LAN_DNS_Manual", u"Использовать заданный DNS-сервер"_s, 1322)),
       E_LAN_DNS(IP_Edit(GB_LAN_DNS, u"E_LAN_DNS"_s, 1323)),
       GB_LAN_WiFi(Make_Group(this, "GB_LAN_WiFi", u"Параметры Wi-Fi-подключения:"_s, 0)),
+      LAN_WiFi_Rows(GB_LAN_WiFi, WiFi_Rows),
       LAN_WiFi_MAC(MAC_Row(GB_LAN_WiFi, "LAN_WiFi_MAC", 1306)),
-      LAN_WiFi_Name(Named_Row(GB_LAN_WiFi, "LAN_WiFi_Name", u"SSID"_s, 1330, Text_Length)),
-      LAN_WiFi_Pass(Named_Row(GB_LAN_WiFi, "LAN_WiFi_Pass", u"Пароль"_s, 1331, Text_Length)),
+      LAN_WiFi_Name(LAN_WiFi_Rows.Row<QLineEdit>(Index_Of(WiFi_Rows, "LAN_WiFi_Name"))),
+      LAN_WiFi_Pass(LAN_WiFi_Rows.Row<QLineEdit>(Index_Of(WiFi_Rows, "LAN_WiFi_Pass"))),
       GB_LAN_Servers(
           Make_Group(this, "GB_LAN_Servers", u"Параметры серверов приема сообщений:"_s, 1340)),
       L_LAN_Server(Server_Labels(GB_LAN_Servers)), m_mode(Mode),
@@ -114,6 +156,8 @@ TPageLAN::TPageLAN(T_ComDevice_Config& Config, TPageMode& Mode, QWidget* parent)
       m_dns(Make_Button_Group(this, {RB_LAN_DNS_Auto, RB_LAN_DNS_Manual})) {
     setObjectName(u"Page_LAN"_s);
     Help::Set_Hint(this, 1300);
+    LAN_WiFi_Rows.Adopt(Index_Of(WiFi_Rows, "LAN_WiFi_MAC"), Any_Row(LAN_WiFi_MAC));
+    LAN_WiFi_Rows.Order_Tabs();
     Make_Servers();
     Set_Minimum_Width(Natural_Server_Width() + 20);
     Tracker().Watch_Children(this);
@@ -145,6 +189,7 @@ void TPageLAN::Connect_Handlers() {
 // --- building ---------------------------------------------------------------------------
 
 void TPageLAN::Create_LAN() {
+    Fields().Clear();
     if (!Model_Has(ParamId::LAN)) return;
     const bool wifi = Model_Has(ParamId::WiFi);
     Help::Set_Hint(RB_LAN_OFF, wifi ? 1301 : 1302);
@@ -153,11 +198,23 @@ void TPageLAN::Create_LAN() {
     Request_Lay_Out();
 }
 
-// The network's name and password are stored as typed.
+// The network's name and password are stored as typed; the mode, the addressing and the
+// servers are moved by the page.
 void TPageLAN::Bind_Fields() {
-    Fields().Clear();
-    Bind_Text(LAN_WiFi_Name.Edit, &Doc::Get_LAN_WiFi_Name, &Doc::Set_LAN_WiFi_Name);
-    Bind_Text(LAN_WiFi_Pass.Edit, &Doc::Get_LAN_WiFi_Pass, &Doc::Set_LAN_WiFi_Pass);
+    const bool wifi = Model_Has(ParamId::WiFi);
+    Bind_Hand(ParamId::LAN, wifi ? QList<QWidget*>{RB_LAN_OFF, RB_LAN_ETH, RB_LAN_WIFI}
+                                 : QList<QWidget*>{RB_LAN_OFF, RB_LAN_ETH});
+    Bind_Hand(ParamId::LAN_Address, {RB_LAN_DHCP, RB_LAN_StaticIP});
+    for (const TEditRow* row : {&LAN_IP, &LAN_Mask, &LAN_GateWay})
+        Bind_Hand(ParamId::LAN_Address, *row);
+    Bind_Hand(ParamId::LAN_Address, {RB_LAN_DNS_Auto, RB_LAN_DNS_Manual, E_LAN_DNS});
+    for (int j = 1; j <= Servers; ++j) {
+        const TServerRow& row = Server(j);
+        Bind_Hand(ParamId::Servers, {row.RB_IP, row.RB_DNS, row.E_IP, row.E_DNS, row.Port.Edit},
+                  {L_LAN_Server[static_cast<std::size_t>(j - 1)], row.Port.Caption},
+                  row.Port.Frame);
+    }
+    Bind_Rows(LAN_WiFi_Rows, wifi);
 }
 
 // --- layout -----------------------------------------------------------------------------
@@ -218,10 +275,8 @@ int TPageLAN::Place_DNS(int Left, int Top, int Width) {
 
 int TPageLAN::Place_WiFi(int Left, int Top, int Width) {
     GB_LAN_WiFi->setGeometry(Left, Top, Width, GB_LAN_WiFi->height());
-    TRowStack stack = TRowStack::Column(Caption_Column(LAN_WiFi_MAC, LAN_WiFi_Name, LAN_WiFi_Pass));
-    stack.Add(LAN_WiFi_MAC);
-    stack.Add(LAN_WiFi_Name);
-    stack.Add(LAN_WiFi_Pass);
+    TRowStack stack = TRowStack::Column(LAN_WiFi_Rows.Caption_Column());
+    LAN_WiFi_Rows.Stack(stack);
     GB_LAN_WiFi->resize(Width, stack.Height());
     return stack.Height();
 }

@@ -62,7 +62,9 @@ public:
     QRadioButton* const RB_LAN_DNS_Auto;
     QRadioButton* const RB_LAN_DNS_Manual;
     QLineEdit* const E_LAN_DNS;
+    // The WiFi group's rows come from its table; the members below name them.
     QGroupBox* const GB_LAN_WiFi;
+    TRowTable LAN_WiFi_Rows;
     const TEditRow LAN_WiFi_MAC;
     const TEditRow LAN_WiFi_Name;
     const TEditRow LAN_WiFi_Pass;

@@ -133,6 +133,13 @@ void TPageLogs::Watch_Focus() {
         m_focus->Watch(item);
 }
 
+QList<QWidget*> TPageLogs::Own_Controls() const {
+    QList<QWidget*> own = {chklst_LogsType, sg_Logs};
+    for (QRadioButton* file : Files_Items)
+        own << file;
+    return own;
+}
+
 void TPageLogs::Create_Logs() {
     m_mask.Reset_Log_Mask();
     chklst_LogsType->Fill();

@@ -32,6 +32,8 @@ public:
     void Create_() override { Create_Logs(); }
     void Redraw_() override { Redraw_Logs(); }
     void UnLoad_() override { UnLoad_Logs(); }
+    // Every control of the page: it reads log files and edits nothing of the document.
+    QList<QWidget*> Own_Controls() const override;
 
     void Create_Logs();
     void Redraw_Logs();

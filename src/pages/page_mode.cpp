@@ -34,32 +34,154 @@ void Set_Caption(QCheckBox* box, const QString& caption) {
     Fit_Button(box);
 }
 
+namespace P = ParamId;
+using namespace RowTable;
+
+bool Always() {
+    return true;
+}
+
+bool Has_PK4_And_Main_Channel() {
+    return Model_Has(P::PK4) && Model_Has(P::MasterIP);
+}
+
+bool Has_LAN_Or_Main_Channel() {
+    return Model_Has(P::LAN) || Model_Has(P::MasterIP);
+}
+
+// The SIM modes, their radio pair a row of the page's own. An empty number stores 0 here:
+// the validation then reports it against its range.
+constexpr auto SIM_Rows = std::to_array<TRow>({
+    {.Stem = "Mode_SIM_CountConect",
+     .Look = {.Caption = u"Число неудачных попыток связи перед переключением(1..20):",
+              .Help = 211,
+              .UpDown = true},
+     .Param = P::CountConect,
+     .Get = Get<&Doc::Get_CountConect>,
+     .Set = Set<&Doc::Set_CountConect>,
+     .Limit = &Doc::Get_CountConect_Limit},
+    {.Stem = "Mode_SIMModeSelect", .Look = {.Kind = TKind::Hand}, .Param = P::SIM_Mode},
+    {.Stem = "Mode_SIMDelay",
+     .Look = {.Caption = u"Задержка возврата на основную SIM-карту (1..120):",
+              .Unit = u" мин.",
+              .Help = 213,
+              .Max_Length = 3,
+              .UpDown = true},
+     .Param = P::SIM_Mode,
+     .Get = Get<&Doc::Get_SIM_Delay>,
+     .Set = Set<&Doc::Set_SIM_Delay>,
+     .Limit = &Doc::Get_SIM_Delay_Limit},
+    {.Stem = "Mode_SIM_Master",
+     .Look = {.Kind = TKind::Combo,
+              .Caption = u"Основная SIM-карта:",
+              .Help = 214,
+              .Width = 3,
+              .Items = {u"1", u"2"}},
+     .Param = P::SIM_Master,
+     .Get = Get<&Doc::Get_SIM_Master>,
+     .Set = Set<&Doc::Set_SIM_Master>,
+     .First = 1},
+});
+
+// The captions of the disarm and arming boxes follow the model (Set_Captions).
+constexpr auto Guard_Rows = std::to_array<TRow>({
+    {.Stem = "Mode_UnlockMode",
+     .Look = {.Kind = TKind::Check,
+              .Caption = u"При снятии сначала выполняется сброс пожарных шлейфов и сирены",
+              .Help = 221},
+     .Param = P::UnlockMode,
+     .Get = Get<&Doc::Get_Mode_UnlockMode>,
+     .Set = Set<&Doc::Set_Mode_UnlockMode>},
+    // Drawn and written back on every model; the setter ignores a model without it.
+    {.Stem = "Mode_LockNoIP",
+     .Look = {.Kind = TKind::Check,
+              .Caption = u"Запрещена постановка на охрану при отсутствии связи с пультом",
+              .Help = 223},
+     .Param = P::LockNoIP,
+     .Drawn = Always,
+     .Get = Get<&Doc::Get_Mode_LockNoIP>,
+     .Set = Set<&Doc::Set_Mode_LockNoIP>},
+    {.Stem = "Mode_RadioKTS",
+     .Look = {.Kind = TKind::Check,
+              .Caption = u"Разрешено использование тревожной кнопки на радиобрелке",
+              .Help = 222},
+     .Param = P::RadioKTS,
+     .Get = Get<&Doc::Get_Mode_RadioKTS>,
+     .Set = Set<&Doc::Set_Mode_RadioKTS>},
+});
+
+// The SMS-control items follow the model (Set_SMS_Items).
+constexpr auto Common_Rows = std::to_array<TRow>({
+    {.Stem = "Mode_LogEnable",
+     .Look = {.Kind = TKind::Check, .Caption = u"разрешено ведение LOG-файла", .Help = 231},
+     .Param = P::LogEnable,
+     .Get = Get<&Doc::Get_Mode_LogEnable>,
+     .Set = Set<&Doc::Set_Mode_LogEnable>},
+    {.Stem = "Mode_Accel",
+     .Look = {.Kind = TKind::Track, .Caption = u"Датчик удара/наклона", .Help = 232, .Max = 5},
+     .Param = P::Accel,
+     .Get = Get<&Doc::Get_Mode_Accel>,
+     .Set = Set<&Doc::Set_Mode_Accel>},
+    // Drawn on models with Ethernet, written on models with the main channel; the setter
+    // ignores a model without it.
+    {.Stem = "Mode_MasterIP",
+     .Look = {.Kind = TKind::Combo,
+              .Caption = u"Тип ведущего канала",
+              .Help = 233,
+              .Items = {u"Ethernet", u"GPRS"}},
+     .Param = P::MasterIP,
+     .Shown = Has_PK4_And_Main_Channel,
+     .Drawn = Has_LAN_Or_Main_Channel,
+     .Get = Get<&Doc::Get_Mode_MasterIP>,
+     .Set = Set<&Doc::Set_Mode_MasterIP>},
+    {.Stem = "Mode_PowerOffMode",
+     .Look = {.Kind = TKind::Combo,
+              .Caption = u"Извещение о переходе на 'резерв' по",
+              .Help = 234,
+              .Items = {u"низкому уровню на входе РЕЗЕРВ", u"высокому уровню на входе РЕЗЕРВ"}},
+     .Param = P::PowerOffMode,
+     .Get = Get<&Doc::Get_Mode_PowerOffMode>,
+     .Set = Set<&Doc::Set_Mode_PowerOffMode>},
+    {.Stem = "Mode_RuleSMS",
+     .Look = {.Kind = TKind::Combo,
+              .Caption = u"Управление при помощи SMS",
+              .Help = 235,
+              .Items = {u"запрещено", u"только постановка/снятие", u"полное управление"}},
+     .Param = P::SMS_Control,
+     .Get = Get<&Doc::Get_SMS_Control>,
+     .Set = Set<&Doc::Set_SMS_Control>},
+    {.Stem = "Mode_TypeGSM",
+     .Look = {.Kind = TKind::Check, .Caption = u"GSM-антенна внешняя", .Help = 236},
+     .Param = P::TypeGSM,
+     .Get = Get<&Doc::Get_Mode_TypeGSM>,
+     .Set = Set<&Doc::Set_Mode_TypeGSM>},
+    {.Stem = "Mode_TimeGSMOff",
+     .Look = {.Kind = TKind::Combo,
+              .Caption = u"Синхронизация времени по GSM",
+              .Help = 237,
+              .Items = {u"Разрешена", u"Запрещена"}},
+     .Param = P::TimeGSMOff,
+     .Get = Get<&Doc::Get_Mode_TimeGSMOff>,
+     .Set = Set<&Doc::Set_Mode_TimeGSMOff>},
+});
+
+static_assert(Rows_Sound(SIM_Rows) && Rows_Sound(Guard_Rows) && Rows_Sound(Common_Rows),
+              "Every row of a group has a stem of its own and says how it reaches its value");
+
 } // namespace
 
 TPageMode::TPageMode(T_ComDevice_Config& Config, TPageCommon& Common, QWidget* parent)
     : T_Page(Config, TFocusTracker::TSlot::Restore_On_Show, parent),
       GB_Mode_ModeSIM(Make_Group(this, "GB_Mode_ModeSIM", u"Режим выбора SIM-карты:"_s, 210)),
-      Mode_SIM_CountConect(
-          Edit_Row(GB_Mode_ModeSIM, "Mode_SIM_CountConect",
-                   {.Caption = u"Число неудачных попыток связи перед переключением(1..20):"_s,
-                    .Help = 211,
-                    .UpDown = true})),
+      Mode_SIM_Rows(GB_Mode_ModeSIM, SIM_Rows), Mode_SIM_CountConect(Mode_SIM_Rows.Row<QLineEdit>(
+                                                    Index_Of(SIM_Rows, "Mode_SIM_CountConect"))),
       L_Mode_SIMModeSelect(
           Make_Label(GB_Mode_ModeSIM, "L_Mode_SIMModeSelect", u"Режим выбора:"_s, 212)),
       RB_Mode_SIMRezerv(
           Make_Radio(GB_Mode_ModeSIM, "RB_Mode_SIMRezerv", u"резервированный"_s, 212)),
       RB_Mode_SIMSymmetr(Make_Radio(GB_Mode_ModeSIM, "RB_Mode_SIMSymmetr", u"симметричный"_s, 212)),
-      Mode_SIMDelay(Edit_Row(GB_Mode_ModeSIM, "Mode_SIMDelay",
-                             {.Caption = u"Задержка возврата на основную SIM-карту (1..120):"_s,
-                              .Unit = u" мин."_s,
-                              .Help = 213,
-                              .Max_Length = 3,
-                              .UpDown = true})),
-      Mode_SIM_Master(Combo_Row(GB_Mode_ModeSIM, "Mode_SIM_Master",
-                                {.Caption = u"Основная SIM-карта:"_s,
-                                 .Help = 214,
-                                 .Items = {u"1"_s, u"2"_s},
-                                 .Width = 3})),
+      Mode_SIMDelay(Mode_SIM_Rows.Row<QLineEdit>(Index_Of(SIM_Rows, "Mode_SIMDelay"))),
+      Mode_SIM_Master(Mode_SIM_Rows.Row<QComboBox>(Index_Of(SIM_Rows, "Mode_SIM_Master"))),
       GB_Mode_KonvertDevice(
           Make_Group(this, "GB_Mode_KonvertDevice", u"Режимы функционирования конвертора"_s, 240)),
       Mode_DevMode(Combo_Row(GB_Mode_KonvertDevice, "Mode_DevMode",
@@ -72,37 +194,20 @@ TPageMode::TPageMode(T_ComDevice_Config& Config, TPageCommon& Common, QWidget* p
                                 .Items = {u"Вельмо"_s, u"Тирен (Мелон-3/6, Тирен-3)"_s}})),
       GB_Mode_GuardDevice(Make_Group(this, "GB_Mode_GuardDevice",
                                      u"Режимы функционирования охранного прибора"_s, 220)),
-      Mode_UnlockMode(Check_Row(GB_Mode_GuardDevice, "Mode_UnlockMode",
-                                {.Caption = Unlock_Caption(), .Help = 221})),
-      Mode_LockNoIP(Check_Row(GB_Mode_GuardDevice, "Mode_LockNoIP",
-                              {.Caption = Lock_Caption(), .Help = 223})),
-      Mode_RadioKTS(Check_Row(
-          GB_Mode_GuardDevice, "Mode_RadioKTS",
-          {.Caption = u"Разрешено использование тревожной кнопки на радиобрелке"_s, .Help = 222})),
+      Mode_Guard_Rows(GB_Mode_GuardDevice, Guard_Rows),
+      Mode_UnlockMode(Mode_Guard_Rows.Row<QCheckBox>(Index_Of(Guard_Rows, "Mode_UnlockMode"))),
+      Mode_LockNoIP(Mode_Guard_Rows.Row<QCheckBox>(Index_Of(Guard_Rows, "Mode_LockNoIP"))),
+      Mode_RadioKTS(Mode_Guard_Rows.Row<QCheckBox>(Index_Of(Guard_Rows, "Mode_RadioKTS"))),
       GB_Mode_Common(Make_Group(this, "GB_Mode_Common", u"Общие режимы"_s, 230)),
-      Mode_LogEnable(Check_Row(GB_Mode_Common, "Mode_LogEnable",
-                               {.Caption = u"разрешено ведение LOG-файла"_s, .Help = 231})),
-      Mode_Accel(Track_Row(GB_Mode_Common, "Mode_Accel",
-                           {.Caption = u"Датчик удара/наклона"_s, .Help = 232, .Max = 5})),
-      Mode_MasterIP(Combo_Row(
-          GB_Mode_Common, "Mode_MasterIP",
-          {.Caption = u"Тип ведущего канала"_s, .Help = 233, .Items = {u"Ethernet"_s, u"GPRS"_s}})),
-      Mode_PowerOffMode(Combo_Row(
-          GB_Mode_Common, "Mode_PowerOffMode",
-          {.Caption = u"Извещение о переходе на 'резерв' по"_s,
-           .Help = 234,
-           .Items = {u"низкому уровню на входе РЕЗЕРВ"_s, u"высокому уровню на входе РЕЗЕРВ"_s}})),
-      Mode_RuleSMS(Combo_Row(
-          GB_Mode_Common, "Mode_RuleSMS",
-          {.Caption = u"Управление при помощи SMS"_s,
-           .Help = 235,
-           .Items = {u"запрещено"_s, u"только постановка/снятие"_s, u"полное управление"_s}})),
-      Mode_TypeGSM(Check_Row(GB_Mode_Common, "Mode_TypeGSM",
-                             {.Caption = u"GSM-антенна внешняя"_s, .Help = 236})),
-      Mode_TimeGSMOff(Combo_Row(GB_Mode_Common, "Mode_TimeGSMOff",
-                                {.Caption = u"Синхронизация времени по GSM"_s,
-                                 .Help = 237,
-                                 .Items = {u"Разрешена"_s, u"Запрещена"_s}})),
+      Mode_Common_Rows(GB_Mode_Common, Common_Rows),
+      Mode_LogEnable(Mode_Common_Rows.Row<QCheckBox>(Index_Of(Common_Rows, "Mode_LogEnable"))),
+      Mode_Accel(Mode_Common_Rows.Row<QSlider>(Index_Of(Common_Rows, "Mode_Accel"))),
+      Mode_MasterIP(Mode_Common_Rows.Row<QComboBox>(Index_Of(Common_Rows, "Mode_MasterIP"))),
+      Mode_PowerOffMode(
+          Mode_Common_Rows.Row<QComboBox>(Index_Of(Common_Rows, "Mode_PowerOffMode"))),
+      Mode_RuleSMS(Mode_Common_Rows.Row<QComboBox>(Index_Of(Common_Rows, "Mode_RuleSMS"))),
+      Mode_TypeGSM(Mode_Common_Rows.Row<QCheckBox>(Index_Of(Common_Rows, "Mode_TypeGSM"))),
+      Mode_TimeGSMOff(Mode_Common_Rows.Row<QComboBox>(Index_Of(Common_Rows, "Mode_TimeGSMOff"))),
       m_common(Common) {
     setObjectName(u"Page_Mode"_s);
     Help::Set_Hint(this, 200);
@@ -111,6 +216,14 @@ TPageMode::TPageMode(T_ComDevice_Config& Config, TPageCommon& Common, QWidget* p
         Mode_DevMode.Edit->setCurrentIndex(0);
     }
     Mode_Type18kHz_Enable(false);
+    Mode_SIM_Rows.Adopt(Index_Of(SIM_Rows, "Mode_SIMModeSelect"),
+                        {.Edit = RB_Mode_SIMRezerv, .Caption = L_Mode_SIMModeSelect},
+                        {RB_Mode_SIMSymmetr});
+    Mode_SIM_Rows.Order_Tabs();
+    Set_Caption(Mode_UnlockMode.Edit, Unlock_Caption());
+    Set_Caption(Mode_LockNoIP.Edit, Lock_Caption());
+    // No model shows the converter's modes, and nothing of them is stored.
+    Own({Mode_DevMode.Edit, Mode_Type18kHz.Edit});
     Set_Minimum_Width(Natural_Width(Mode_SIM_CountConect) + 40);
     Tracker().Watch_Children(this);
     for (QRadioButton* button : {RB_Mode_SIMSymmetr, RB_Mode_SIMRezerv})
@@ -160,40 +273,21 @@ void TPageMode::Set_SMS_Items() {
     sms->setCurrentIndex(sms->count() - 1);
 }
 
-// Empty number edits store 0 here: the validation then reports them against their range.
+// The SIM mode's radio pair is the page's own row: choosing it enables the return delay.
 void TPageMode::Bind_Fields() {
     Fields().Clear();
-    if (Model_Has(ParamId::SIM_Mode)) {
-        Bind_Int(Mode_SIM_CountConect, &Doc::Get_CountConect, &Doc::Set_CountConect,
-                 &Doc::Get_CountConect_Limit);
-        Bind_Radio(RB_Mode_SIMSymmetr, 1, RB_Mode_SIMRezerv, 2, &Doc::Get_SIM_Mode,
-                   &Doc::Set_SIM_Mode);
-        Bind_Int(Mode_SIMDelay, &Doc::Get_SIM_Delay, &Doc::Set_SIM_Delay,
-                 &Doc::Get_SIM_Delay_Limit);
-        Bind_Combo(Mode_SIM_Master.Edit, &Doc::Get_SIM_Master, &Doc::Set_SIM_Master, 1);
-    }
-    if (Model_Has(ParamId::SMS_Control))
-        Bind_Combo(Mode_RuleSMS.Edit, &Doc::Get_SMS_Control, &Doc::Set_SMS_Control);
-    if (Model_Has(ParamId::UnlockMode))
-        Bind_Check(Mode_UnlockMode.Edit, &Doc::Get_Mode_UnlockMode, &Doc::Set_Mode_UnlockMode);
-    Bind_Check(Mode_LockNoIP.Edit, &Doc::Get_Mode_LockNoIP, &Doc::Set_Mode_LockNoIP);
-    if (Model_Has(ParamId::RadioKTS))
-        Bind_Check(Mode_RadioKTS.Edit, &Doc::Get_Mode_RadioKTS, &Doc::Set_Mode_RadioKTS);
-    if (Model_Has(ParamId::LogEnable))
-        Bind_Check(Mode_LogEnable.Edit, &Doc::Get_Mode_LogEnable, &Doc::Set_Mode_LogEnable);
-    // Drawn on models with Ethernet, written on models with the main channel; the setter
-    // ignores a model without it.
-    if (Model_Has(ParamId::LAN) || Model_Has(ParamId::MasterIP))
-        Bind_Combo(Mode_MasterIP.Edit, &Doc::Get_Mode_MasterIP, &Doc::Set_Mode_MasterIP);
-    if (Model_Has(ParamId::PowerOffMode))
-        Bind_Combo(Mode_PowerOffMode.Edit, &Doc::Get_Mode_PowerOffMode,
-                   &Doc::Set_Mode_PowerOffMode);
-    if (Model_Has(ParamId::Accel))
-        Bind_Track(Mode_Accel.Edit, &Doc::Get_Mode_Accel, &Doc::Set_Mode_Accel);
-    if (Model_Has(ParamId::TypeGSM))
-        Bind_Check(Mode_TypeGSM.Edit, &Doc::Get_Mode_TypeGSM, &Doc::Set_Mode_TypeGSM);
-    if (Model_Has(ParamId::TimeGSMOff))
-        Bind_Combo(Mode_TimeGSMOff.Edit, &Doc::Get_Mode_TimeGSMOff, &Doc::Set_Mode_TimeGSMOff);
+    const bool sims = Model_Has(ParamId::SIM_Mode);
+    Bind_Rows(Mode_SIM_Rows, sims);
+    if (sims)
+        Bind_Radio(ParamId::SIM_Mode, RB_Mode_SIMSymmetr, 1, RB_Mode_SIMRezerv, 2,
+                   &Doc::Get_SIM_Mode, &Doc::Set_SIM_Mode, L_Mode_SIMModeSelect);
+    Bind_Rows(Mode_Guard_Rows, Guard_Shown());
+    Bind_Rows(Mode_Common_Rows);
+}
+
+// Hidden only without the arming box, the relays and the panic button, as designed.
+bool TPageMode::Guard_Shown() const {
+    return Model_Has(ParamId::LockNoIP) || Model_Has(ParamId::Rele) || Model_Has(ParamId::RadioKTS);
 }
 
 // --- layout -----------------------------------------------------------------------------
@@ -224,19 +318,17 @@ int TPageMode::Place_Groups(int y, int Width) {
     return y + Create_Mode_Common(true, y + 5, Width);
 }
 
+// The radio pair on one line after the caption column, the symmetric mode beside the reserve.
 int TPageMode::Create_Mode_SIM(bool Show, int Top, int Width) {
     return Build_Group(GB_Mode_ModeSIM, Show, Top, Width, [this](int) {
-        const int column =
-            std::max(Caption_Column(Mode_SIM_CountConect, Mode_SIMDelay, Mode_SIM_Master),
-                     Caption_Width(L_Mode_SIMModeSelect));
+        const int column = Mode_SIM_Rows.Caption_Column();
         TRowStack stack = TRowStack::Column(column);
-        stack.Add(Mode_SIM_CountConect);
-        stack.Skip(Place_Row(10, stack.Y(), -(column + RB_Mode_SIMRezerv->width()), nullptr,
-                             L_Mode_SIMModeSelect, nullptr, RB_Mode_SIMRezerv, nullptr));
-        RB_Mode_SIMSymmetr->move(RB_Mode_SIMRezerv->geometry().right() + 20,
-                                 RB_Mode_SIMRezerv->y());
-        stack.Add(Mode_SIMDelay);
-        stack.Add(Mode_SIM_Master);
+        Mode_SIM_Rows.Stack(stack, [this, column](std::size_t, TRowStack& rows) {
+            rows.Skip(Place_Row(10, rows.Y(), -(column + RB_Mode_SIMRezerv->width()), nullptr,
+                                L_Mode_SIMModeSelect, nullptr, RB_Mode_SIMRezerv, nullptr));
+            RB_Mode_SIMSymmetr->move(RB_Mode_SIMRezerv->geometry().right() + 20,
+                                     RB_Mode_SIMRezerv->y());
+        });
         return stack.Height();
     });
 }
@@ -251,30 +343,18 @@ int TPageMode::Create_Mode_Konvert(bool Show, int Top, int Width) {
     });
 }
 
-// Hidden only without the arming box, the relays and the panic button, as designed.
 int TPageMode::Create_Mode_Guard(bool Show, int Top, int Width) {
-    const bool any =
-        Model_Has(ParamId::LockNoIP) || Model_Has(ParamId::Rele) || Model_Has(ParamId::RadioKTS);
-    return Build_Group(GB_Mode_GuardDevice, Show && any, Top, Width, [this](int) {
+    return Build_Group(GB_Mode_GuardDevice, Show && Guard_Shown(), Top, Width, [this](int) {
         TRowStack stack(0);
-        stack.Add(Mode_UnlockMode, Model_Has(ParamId::UnlockMode));
-        stack.Add(Mode_LockNoIP, Model_Has(ParamId::LockNoIP));
-        stack.Add(Mode_RadioKTS, Model_Has(ParamId::RadioKTS));
+        Mode_Guard_Rows.Stack(stack);
         return stack.Height();
     });
 }
 
 int TPageMode::Create_Mode_Common(bool Show, int Top, int Width) {
     return Build_Group(GB_Mode_Common, Show, Top, Width, [this](int) {
-        TRowStack stack = TRowStack::Column(Caption_Column(
-            Mode_Accel, Mode_MasterIP, Mode_PowerOffMode, Mode_RuleSMS, Mode_TimeGSMOff));
-        stack.Add(Mode_LogEnable, Model_Has(ParamId::LogEnable));
-        stack.Add(Mode_Accel, Model_Has(ParamId::Accel));
-        stack.Add(Mode_MasterIP, Model_Has(ParamId::PK4) && Model_Has(ParamId::MasterIP));
-        stack.Add(Mode_PowerOffMode, Model_Has(ParamId::PowerOffMode));
-        stack.Add(Mode_RuleSMS, Model_Has(ParamId::SMS_Control));
-        stack.Add(Mode_TypeGSM, Model_Has(ParamId::TypeGSM));
-        stack.Add(Mode_TimeGSMOff, Model_Has(ParamId::TimeGSMOff));
+        TRowStack stack = TRowStack::Column(Mode_Common_Rows.Caption_Column());
+        Mode_Common_Rows.Stack(stack);
         return stack.Height();
     });
 }

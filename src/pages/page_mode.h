@@ -48,7 +48,9 @@ public:
     // Whether the guard and common groups stand on the common page now.
     bool On_Common_Page() const;
 
+    // Each group's rows come from its table; the members below name some of them.
     QGroupBox* const GB_Mode_ModeSIM;
+    TRowTable Mode_SIM_Rows;
     const TEditRow Mode_SIM_CountConect;
     QLabel* const L_Mode_SIMModeSelect;
     QRadioButton* const RB_Mode_SIMRezerv;
@@ -59,10 +61,12 @@ public:
     const TComboRow Mode_DevMode;
     const TComboRow Mode_Type18kHz;
     QGroupBox* const GB_Mode_GuardDevice;
+    TRowTable Mode_Guard_Rows;
     const TCheckRow Mode_UnlockMode;
     const TCheckRow Mode_LockNoIP;
     const TCheckRow Mode_RadioKTS;
     QGroupBox* const GB_Mode_Common;
+    TRowTable Mode_Common_Rows;
     const TCheckRow Mode_LogEnable;
     const TTrackRow Mode_Accel;
     const TComboRow Mode_MasterIP;
@@ -82,6 +86,7 @@ private:
     void Set_Captions();
     void Set_SMS_Items();
     void Bind_Fields();
+    bool Guard_Shown() const;
     void Enable_SIM_Delay(bool Enable);
     void Mode_LockNoIP_Enable(bool On);
 

@@ -41,6 +41,9 @@ void TPageParts::Create_() {
         grid.Set_Cells(ColNumber, row, QString::number(row));
     for (int row = 1; row < grid.RowCount(); ++row)
         grid.Set_Cell_Editor<TEditDigit>(ColDelay, row);
+    Fields().Clear();
+    // Drawn also while its tab is hidden; bound only where the page is shown.
+    if (Has_Part_Delays()) Bind_Table(ParamId::Exit_Delay, m_parts);
     Request_Lay_Out();
 }
 

@@ -56,12 +56,56 @@ TBitBtn* Button(QWidget* parent, const char* name, const QString& caption, int t
     return button;
 }
 
-TEditRow Number_Row(QWidget* parent, const char* stem, const QString& caption, const QString& unit,
-                    int help) {
-    return Edit_Row(
-        parent, stem,
-        {.Caption = caption, .Unit = unit, .Help = help, .Max_Length = 3, .UpDown = true});
-}
+namespace P = ParamId;
+using namespace RowTable;
+
+// The type-2 period continues the type-1 row. An emptied number is stored as 0, for the
+// validation to offer the default.
+constexpr auto Param_Rows = std::to_array<TRow>({
+    {.Stem = "PK4_Duty1",
+     .Look = {.Caption = u"Период тестовых сообщений IP-канала:   тип 1 ",
+              .Unit = u" сек., ",
+              .Help = 1121,
+              .Max_Length = 3,
+              .UpDown = true},
+     .Param = P::PK4_Duty,
+     .Get = Get<&Doc::Get_PK4_Duty1>,
+     .Set = Set<&Doc::Set_PK4_Duty1>,
+     .Limit = &Doc::Get_PK4_Duty1_Limit},
+    {.Stem = "PK4_Duty2",
+     .Look = {.Caption = u"тип 2 ",
+              .Unit = u" сек.",
+              .Help = 1122,
+              .Max_Length = 3,
+              .UpDown = true,
+              .Beside = true},
+     .Param = P::PK4_Duty,
+     .Get = Get<&Doc::Get_PK4_Duty2>,
+     .Set = Set<&Doc::Set_PK4_Duty2>,
+     .Limit = &Doc::Get_PK4_Duty2_Limit},
+    {.Stem = "PK4_Answer",
+     .Look = {.Caption = u"Ожидание ответа на переданное сообщение ",
+              .Unit = u" сек.",
+              .Help = 1123,
+              .Max_Length = 3,
+              .UpDown = true},
+     .Param = P::PK4_Wait,
+     .Get = Get<&Doc::Get_PK4_WaitAns>,
+     .Set = Set<&Doc::Set_PK4_WaitAns>,
+     .Limit = &Doc::Get_PK4_WaitAns_Limit},
+    {.Stem = "PK4_NoAnswer",
+     .Look = {.Caption = u"Максимальное число неответов на сообщение",
+              .Help = 1124,
+              .Max_Length = 3,
+              .UpDown = true},
+     .Param = P::PK4_Wait,
+     .Get = Get<&Doc::Get_PK4_NoAnswer>,
+     .Set = Set<&Doc::Set_PK4_NoAnswer>,
+     .Limit = &Doc::Get_PK4_NoAnswer_Limit},
+});
+
+static_assert(Rows_Sound(Param_Rows),
+              "Every row of a group has a stem of its own and says how it reaches its value");
 
 // The text the edit shows, blanks in place, even while it shows asterisks.
 QString Shown_Text(QLineEdit* edit) {
@@ -90,13 +134,11 @@ TPagePK4::TPagePK4(T_ComDevice_Config& Config, QWidget* parent)
       B_PK4_KeyClear(Button(GB_PK4_Ident, "B_PK4_KeyClear", u"Очистка ключа"_s, Clear_Tag, 1114)),
       CB_PK4_KeyHide(Check_Row(GB_PK4_Ident, "PK4_KeyHide", {.Caption = u"Скрывать ключ"_s}).Edit),
       GB_PK4_Param(Make_Group(this, "GB_PK4_Param", u"Параметры сеансов связи:"_s, 1120)),
-      PK4_Duty1(Number_Row(GB_PK4_Param, "PK4_Duty1",
-                           u"Период тестовых сообщений IP-канала:   тип 1 "_s, u" сек., "_s, 1121)),
-      PK4_Duty2(Number_Row(GB_PK4_Param, "PK4_Duty2", u"тип 2 "_s, u" сек."_s, 1122)),
-      PK4_Answer(Number_Row(GB_PK4_Param, "PK4_Answer",
-                            u"Ожидание ответа на переданное сообщение "_s, u" сек."_s, 1123)),
-      PK4_NoAnswer(Number_Row(GB_PK4_Param, "PK4_NoAnswer",
-                              u"Максимальное число неответов на сообщение"_s, {}, 1124)) {
+      PK4_Param_Rows(GB_PK4_Param, Param_Rows),
+      PK4_Duty1(PK4_Param_Rows.Row<QLineEdit>(Index_Of(Param_Rows, "PK4_Duty1"))),
+      PK4_Duty2(PK4_Param_Rows.Row<QLineEdit>(Index_Of(Param_Rows, "PK4_Duty2"))),
+      PK4_Answer(PK4_Param_Rows.Row<QLineEdit>(Index_Of(Param_Rows, "PK4_Answer"))),
+      PK4_NoAnswer(PK4_Param_Rows.Row<QLineEdit>(Index_Of(Param_Rows, "PK4_NoAnswer"))) {
     setObjectName(u"Page_PK4"_s);
     Help::Set_Hint(this, 1100);
     Set_Mask(PK4_Ident.Edit, Ident_Mask, 14);
@@ -108,8 +150,9 @@ TPagePK4::TPagePK4(T_ComDevice_Config& Config, QWidget* parent)
     PK4_Answer.Unit->setObjectName(u"L_PK4_Sec3"_s);
     for (TBitBtn* button : {B_PK4_KeyGenerate, B_PK4_KeyClear})
         button->resize(button->sizeHint());
-    Set_Minimum_Width(Caption_Column(PK4_Duty1, PK4_Answer, PK4_NoAnswer) + Tail_Width(PK4_Duty1) +
+    Set_Minimum_Width(PK4_Param_Rows.Caption_Column() + Tail_Width(PK4_Duty1) +
                       Natural_Width(PK4_Duty2) + 40);
+    Own({CB_PK4_KeyHide});
     Tracker().Watch_Children(this);
     PK4_Ident.Edit->installEventFilter(this);
     for (QLineEdit* key : E_PK4_Key)
@@ -123,20 +166,21 @@ TPagePK4::TPagePK4(T_ComDevice_Config& Config, QWidget* parent)
 
 // Every build hides the key again.
 void TPagePK4::Create_PK4() {
+    Fields().Clear();
     if (!Model_Has(ParamId::PK4)) return;
     Bind_Fields();
     m_hideKey = true;
     Request_Lay_Out();
 }
 
-// An emptied number is stored as 0, for the validation to offer the default.
 void TPagePK4::Bind_Fields() {
     Fields().Clear();
-    Bind_Int(PK4_Duty1, &Doc::Get_PK4_Duty1, &Doc::Set_PK4_Duty1, &Doc::Get_PK4_Duty1_Limit);
-    Bind_Int(PK4_Duty2, &Doc::Get_PK4_Duty2, &Doc::Set_PK4_Duty2, &Doc::Get_PK4_Duty2_Limit);
-    Bind_Int(PK4_Answer, &Doc::Get_PK4_WaitAns, &Doc::Set_PK4_WaitAns, &Doc::Get_PK4_WaitAns_Limit);
-    Bind_Int(PK4_NoAnswer, &Doc::Get_PK4_NoAnswer, &Doc::Set_PK4_NoAnswer,
-             &Doc::Get_PK4_NoAnswer_Limit);
+    // The identifier and the key are shown in groups and written back by the page.
+    Bind_Hand(ParamId::PK4, PK4_Ident);
+    Bind_Hand(ParamId::PK4_Key, {E_PK4_Key[0]}, {PK4_Key.Caption}, PK4_Key.Frame);
+    for (std::size_t i = 1; i < E_PK4_Key.size(); ++i)
+        Bind_Hand(ParamId::PK4_Key, {E_PK4_Key[i]});
+    Bind_Rows(PK4_Param_Rows);
 }
 
 // --- layout -----------------------------------------------------------------------------
@@ -172,12 +216,10 @@ int TPagePK4::Place_Ident(int) {
 
 // The type-2 period continues the type-1 row after its " сек., ".
 int TPagePK4::Place_Params() {
-    TRowStack stack = TRowStack::Column(Caption_Column(PK4_Duty1, PK4_Answer, PK4_NoAnswer));
-    const int top = stack.Y();
-    stack.Add(PK4_Duty1);
-    Place_Row(PK4_Duty1.Unit->geometry().right() + 1, top, 0, PK4_Duty2);
-    stack.Add(PK4_Answer);
-    stack.Add(PK4_NoAnswer);
+    TRowStack stack = TRowStack::Column(PK4_Param_Rows.Caption_Column());
+    PK4_Param_Rows.Stack(stack, [this](std::size_t, TRowStack&) {
+        Place_Row(PK4_Duty1.Unit->geometry().right() + 1, PK4_Duty1.Edit->y(), 0, PK4_Duty2);
+    });
     return stack.Height();
 }
 

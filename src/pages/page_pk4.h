@@ -44,6 +44,8 @@ public:
     TBitBtn* const B_PK4_KeyClear;
     QCheckBox* const CB_PK4_KeyHide;
     QGroupBox* const GB_PK4_Param;
+    // The group's rows come from its table; the members below name them.
+    TRowTable PK4_Param_Rows;
     const TEditRow PK4_Duty1;
     const TEditRow PK4_Duty2;
     const TEditRow PK4_Answer;

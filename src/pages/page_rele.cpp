@@ -69,6 +69,7 @@ TPageRele::TPageRele(T_ComDevice_Config& Config, TPageIndic& Indic, QWidget* par
     Set_Captions(false);
     Build_Layout();
     GB_RELE_OK->hide();
+    Own({chk_Rules_Empty});
     Tracker().Watch_Children(this);
 }
 
@@ -312,12 +313,17 @@ void TPageRele::Set_Captions(bool outputs) {
 }
 
 void TPageRele::Bind_Fields() {
+    if (Model_Has(ParamId::Rele)) Bind_Table(ParamId::Rele, m_reles);
+    if (Model_Has(ParamId::OK)) Bind_Table(ParamId::OK, m_oks);
     if (Model_Has(ParamId::Rele_SirenaRadio))
-        Bind_Combo(Rele_SirenaRadio.Edit, &Doc::Get_Rele_SirenaRadio, &Doc::Set_Rele_SirenaRadio);
+        Bind_Combo(ParamId::Rele_SirenaRadio, Rele_SirenaRadio, &Doc::Get_Rele_SirenaRadio,
+                   &Doc::Set_Rele_SirenaRadio);
     if (Model_Has(ParamId::Rele_ActiveKTS))
-        Bind_Check(CB_Rele_ActiveKTS, &Doc::Get_Rele_ActiveKTS, &Doc::Set_Rele_ActiveKTS);
+        Bind_Check(ParamId::Rele_ActiveKTS, {.Edit = CB_Rele_ActiveKTS}, &Doc::Get_Rele_ActiveKTS,
+                   &Doc::Set_Rele_ActiveKTS);
     if (Model_Has(ParamId::Rele_ActiveTamper))
-        Bind_Check(CB_Rele_ActiveTamper, &Doc::Get_Rele_ActiveTamper, &Doc::Set_Rele_ActiveTamper);
+        Bind_Check(ParamId::Rele_ActiveTamper, {.Edit = CB_Rele_ActiveTamper},
+                   &Doc::Get_Rele_ActiveTamper, &Doc::Set_Rele_ActiveTamper);
 }
 
 void TPageRele::Lay_Out() {

@@ -100,6 +100,7 @@ TPageShleifs::TPageShleifs(T_ComDevice_Config& Config, QWidget* parent)
                                       E_Shleif_ExitDelay->sizeHint().height());
     Build_Layout();
     Attach_Hints();
+    Own({cb_Shleifs_Empty});
     Tracker().Watch_Children(this);
 }
 
@@ -214,16 +215,22 @@ void TPageShleifs::Add_Editors(TShleifSG& Grid) {
 
 void TPageShleifs::Bind_Fields() {
     Fields().Clear();
+    Bind_Table(ParamId::Shleif_Mode, m_loops);
     if (Has_Common_Exit())
-        Bind_Int({.Edit = E_Shleif_ExitDelay, .UpDown = UD_Shleif_ExitDelay},
+        Bind_Int(ParamId::Exit_Delay,
+                 {.Edit = E_Shleif_ExitDelay,
+                  .UpDown = UD_Shleif_ExitDelay,
+                  .Caption = L_Shleif_ExitDelay1,
+                  .Unit = L_Shleif_ExitDelay2},
                  &Doc::Get_Shleif_ExitDelay, &Doc::Set_Shleif_ExitDelay,
                  &Doc::Get_Shleif_ExitDelay_Limit);
     if (Model_Has(ParamId::EnterEnable))
-        Bind_Check(CB_Shleif_EnterEnable, &Doc::Get_Shleif_EnterEnable,
-                   &Doc::Set_Shleif_EnterEnable);
+        Bind_Check(ParamId::EnterEnable, {.Edit = CB_Shleif_EnterEnable},
+                   &Doc::Get_Shleif_EnterEnable, &Doc::Set_Shleif_EnterEnable);
     if (Model_Has(ParamId::AlarmRepeat))
-        Bind_Combo(CB_Shleif_AlarmRepeat, &Doc::Get_Shleif_AlarmRepeat,
-                   &Doc::Set_Shleif_AlarmRepeat);
+        Bind_Combo(ParamId::AlarmRepeat,
+                   {.Edit = CB_Shleif_AlarmRepeat, .Caption = L_Shleif_AlarmRepeat},
+                   &Doc::Get_Shleif_AlarmRepeat, &Doc::Set_Shleif_AlarmRepeat);
 }
 
 void TPageShleifs::Recalk_Shleifs() {

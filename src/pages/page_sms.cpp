@@ -154,16 +154,22 @@ void TPageSMS::Set_Headers() {
 
 void TPageSMS::Bind_Fields() {
     Doc& doc = Config();
-    Bind_Text(SMS_Name.Edit, &Doc::Get_Name, &Doc::Set_Name);
-    Fields().Radio(
-        RB_SMS_ModeDouble, 1, RB_SMS_ModeRezerv, 0,
-        [&doc] { return doc.Get_SMS_ModeDouble() ? 1 : 0; },
-        [&doc](qint32 v) { return doc.Set_SMS_ModeDouble(v == 1); });
-    Fields().Radio(
-        RB_SMS_Cyrillic, 1, RB_SMS_Translit, 0, [&doc] { return doc.Get_SMS_Cyrillic() ? 1 : 0; },
-        [&doc](qint32 v) { return doc.Set_SMS_Cyrillic(v == 1); });
+    Bind_Table(ParamId::SMS, m_phones);
+    Bind_Text(ParamId::Name, SMS_Name, &Doc::Get_Name, &Doc::Set_Name);
+    Fields()
+        .Radio(
+            RB_SMS_ModeDouble, 1, RB_SMS_ModeRezerv, 0,
+            [&doc] { return doc.Get_SMS_ModeDouble() ? 1 : 0; },
+            [&doc](qint32 v) { return doc.Set_SMS_ModeDouble(v == 1); })
+        .In_Row(ParamId::SMS_ModeDouble);
+    Fields()
+        .Radio(
+            RB_SMS_Cyrillic, 1, RB_SMS_Translit, 0,
+            [&doc] { return doc.Get_SMS_Cyrillic() ? 1 : 0; },
+            [&doc](qint32 v) { return doc.Set_SMS_Cyrillic(v == 1); })
+        .In_Row(ParamId::SMS_Cyrillic);
     if (Model_Has(ParamId::SMS_Radio))
-        Bind_Combo(SMS_Radio.Edit, &Doc::Get_SMS_Radio, &Doc::Set_SMS_Radio);
+        Bind_Combo(ParamId::SMS_Radio, SMS_Radio, &Doc::Get_SMS_Radio, &Doc::Set_SMS_Radio);
 }
 
 void TPageSMS::Lay_Out() {

@@ -39,6 +39,7 @@ TPageSMSK::TPageSMSK(T_ComDevice_Config& Config, QWidget* parent)
 // --- building ---------------------------------------------------------------------------
 
 void TPageSMSK::Create_() {
+    Fields().Clear();
     if (!Model_Has(ParamId::SMS)) return;
     TSmskSG& grid = m_phones.For_Model(
         {.Horizontal = Qt::ScrollBarAlwaysOff, .Vertical = Qt::ScrollBarAlwaysOff, .Help = 910},
@@ -46,6 +47,7 @@ void TPageSMSK::Create_() {
     Fill_Keys();
     TableKit::Phone_Table(grid, u"Набор ключей (не более 5-и)"_s);
     Recalk_SMSK();
+    Bind_Table(ParamId::SMSK, m_phones);
 }
 
 // The table is made at the first build; later builds give its key list the model's keys.

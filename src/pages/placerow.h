@@ -60,14 +60,15 @@ int Fixed_Width(std::initializer_list<const QWidget*> Groups);
 // A page makes each row of its design with one call, from the row's stem, so that every
 // widget carries the name the design gives it (validation and tests find controls by it):
 //
-//     Common_BalanceDelay1(Edit_Row(G_Common_ParamBalance, "Common_BalanceDelay1",
-//                                   {.Caption = u"Период опроса баланса ... "_s,
-//                                    .Unit = u"  час."_s, .Help = 109, .UpDown = true})),
+//     Indic_DutyDelay(Edit_Row(GB_Indic_DutyMode, "Indic_DutyDelay",
+//                              {.Caption = u"Периодичность ... "_s,
+//                               .Unit = u" часов"_s, .Help = 312, .UpDown = true})),
 //
-// makes E_Common_BalanceDelay1 (digits, 2 characters wide), UD_Common_BalanceDelay1, the
-// frame L_Common_BalanceDelay1_0, the caption L_Common_BalanceDelay1_1 and the unit
-// L_Common_BalanceDelay1_2, every one with help 109. Create_ lays it out with
-// Place_Row(10, y, -width, Common_BalanceDelay1) and binds it with one Bind_Int on T_Page.
+// makes E_Indic_DutyDelay (digits, 2 characters wide), UD_Indic_DutyDelay, the frame
+// L_Indic_DutyDelay_0, the caption L_Indic_DutyDelay_1 and the unit L_Indic_DutyDelay_2,
+// every one with help 312. Plain fields are rows of their group's table (rowtable.h), which
+// makes them so; a row of the page's own is made here, laid out with Place_Row or a TRowStack
+// and bound with one Bind_ line on T_Page.
 
 // The widgets of one row. Edit is E_<stem> (CB_<stem> for a pick list, TB_<stem> for a track
 // bar), UpDown UD_<stem>, Frame L_<stem>_0 (behind the row, a click target for Edit), Caption

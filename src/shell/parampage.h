@@ -1,6 +1,18 @@
 #pragma once
 
+#include "paramid.h"
+
+#include <QList>
 #include <QWidget>
+
+// A row of a page bound to the document, as a walk over the pages sees it: the parameter it
+// moves, the controls the user changes, its labels and the frame stretched behind it.
+struct TBoundRow {
+    ParamId::TParamId Param{};
+    QList<QWidget*> Controls;
+    QList<QWidget*> Labels;
+    QWidget* Frame = nullptr;
+};
 
 // The contract of one parameter page of the main window. A page makes its controls when
 // it is constructed (the window makes it when it is first needed) and is then driven by the
@@ -18,4 +30,11 @@ public:
     virtual void Redraw_() = 0;
     // Table pages store each cell as it is edited and keep this empty.
     virtual void UnLoad_() {}
+
+    // The rows bound to the document at the last build, on this page or on one it places
+    // groups on.
+    virtual QList<TBoundRow> Bound_Rows() const { return {}; }
+    // The controls the page keeps for itself: view options, commands, switches that only show
+    // rows.
+    virtual QList<QWidget*> Own_Controls() const { return {}; }
 };

@@ -103,16 +103,19 @@ public:
     void Create_() override {
         Fields().Clear();
         Set_No_Number(Bind::TNoNumber::Default);
-        Bind_Int(Threshold, 2, &Doc::Get_BalanceVal, &Doc::Set_BalanceVal,
+        Bind_Int(ParamId::BalanceVal, Threshold, 2, &Doc::Get_BalanceVal, &Doc::Set_BalanceVal,
                  &Doc::Get_BalanceVal_Limit);
-        Bind_Int(Period, &Doc::Get_ChanalControl_Period, &Doc::Set_ChanalControl_Period,
-                 &Doc::Get_ChanalControl_Period_Limit);
-        Bind_Text(Key.Edit, &Doc::Get_File_Key, &Doc::Set_File_Key);
-        Bind_Text(Phone.Edit, 2, &Doc::Get_PhoneNumber, &Doc::Set_PhoneNumber);
-        Bind_Check(Log, &Doc::Get_Mode_LogEnable, &Doc::Set_Mode_LogEnable);
-        Bind_Bit(WiFi, 1, &Doc::Get_ChanalControl_List, &Doc::Set_ChanalControl_List);
-        Bind_Combo(Master, &Doc::Get_SIM_Master, &Doc::Set_SIM_Master, 1);
-        Bind_Track(Accel, &Doc::Get_Mode_Accel, &Doc::Set_Mode_Accel);
+        Bind_Int(ParamId::ChanalControl, Period, &Doc::Get_ChanalControl_Period,
+                 &Doc::Set_ChanalControl_Period, &Doc::Get_ChanalControl_Period_Limit);
+        Bind_Text(ParamId::File_Key, Key, &Doc::Get_File_Key, &Doc::Set_File_Key);
+        Bind_Text(ParamId::PhoneNumber, Phone, 2, &Doc::Get_PhoneNumber, &Doc::Set_PhoneNumber);
+        Bind_Check(ParamId::LogEnable, {.Edit = Log}, &Doc::Get_Mode_LogEnable,
+                   &Doc::Set_Mode_LogEnable);
+        Bind_Bit(ParamId::ChanalControl, {.Edit = WiFi}, 1, &Doc::Get_ChanalControl_List,
+                 &Doc::Set_ChanalControl_List);
+        Bind_Combo(ParamId::SIM_Master, {.Edit = Master}, &Doc::Get_SIM_Master,
+                   &Doc::Set_SIM_Master, 1);
+        Bind_Track(ParamId::Accel, {.Edit = Accel}, &Doc::Get_Mode_Accel, &Doc::Set_Mode_Accel);
     }
 
     const TEditRow Threshold, Period, Key, Phone;
