@@ -64,8 +64,8 @@ bool Always() {
 }
 
 // The MAC address is shown only, a row of the page's own. The network's name and password are
-// stored as typed. The group's rows stand in it on every model with a network, drawn and
-// written back: a file may choose WiFi where the model has none.
+// stored as typed. The group's rows stand in it on every model with a network, drawn, and
+// greyed where the model lacks them: a file may choose WiFi where the model has none.
 constexpr auto WiFi_Rows = std::to_array<TRow>({
     {.Stem = "LAN_WiFi_MAC", .Look = {.Kind = TKind::Hand}, .Param = P::WiFi, .Shown = Always},
     {.Stem = "LAN_WiFi_Name",
@@ -376,6 +376,10 @@ void TPageLAN::LAN_EnableElements() {
     const int mode = Mode();
     for (QGroupBox* group : {GB_LAN_Ethernet, GB_LAN_DNS, GB_LAN_WiFi, GB_LAN_Servers})
         group->setEnabled(mode > Off);
+    // A file may choose WiFi on a model without it: the network's name and password show
+    // what the file holds, greyed, since such a model keeps neither.
+    Enable_Row(LAN_WiFi_Name, Model_Has(ParamId::WiFi_Name));
+    Enable_Row(LAN_WiFi_Pass, Model_Has(ParamId::WiFi_Pass));
     Show_Mode(mode);
     m_mode.Mode_LockNoIP_LAN_Enable(mode > Off);
     if (mode > Off) {

@@ -366,7 +366,8 @@ private Q_SLOTS:
             QTest::newRow(qPrintable(name + u" defaults"_s)) << device << int(TSeed::Defaults);
             QTest::newRow(qPrintable(name + u" switched on"_s))
                 << device << int(TSeed::Switched_On);
-            if (Find_Param_Row(ParamId::WiFi, device) >= 0)
+            // A file may choose WiFi on any model with a network, one without WiFi too.
+            if (Find_Param_Row(ParamId::LAN, device) >= 0)
                 QTest::newRow(qPrintable(name + u" WiFi"_s)) << device << int(TSeed::WiFi);
         }
     }
