@@ -60,99 +60,72 @@ constexpr auto Password_Rows = std::to_array<TRow>({
 });
 
 // The rows of the SIM cards are drawn and written back on every model, shown or not: a number
-// edit holding no number stores the schema default.
+// edit holding no number stores the schema default. Each SIM card's rows differ only in its
+// number and their stems and captions.
+constexpr TLook Phone_Look(QStringView Caption, int Help) {
+    return {.Caption = Caption, .Help = Help, .Input = TInputClass::PhoneNumber, .Max_Length = 16};
+}
+
+constexpr TRow Phone_Row(const char* Stem, QStringView Caption, qint32 Sim) {
+    return {.Stem = Stem,
+            .Look = Phone_Look(Caption, 106),
+            .Param = P::PhoneNumber,
+            .Drawn = Always,
+            .Get_Text = Get_Text<&Doc::Get_PhoneNumber>,
+            .Set_Text = Set_Text<&Doc::Set_PhoneNumber>,
+            .N = Sim};
+}
+
 constexpr auto Phone_Rows = std::to_array<TRow>({
-    {.Stem = "Common_PhoneNumber1",
-     .Look = {.Caption = u"Номер телефона SIM-карты №1  ",
-              .Help = 106,
-              .Input = TInputClass::PhoneNumber,
-              .Max_Length = 16},
-     .Param = P::PhoneNumber,
-     .Drawn = Always,
-     .Get_Text = Get_Text<&Doc::Get_PhoneNumber>,
-     .Set_Text = Set_Text<&Doc::Set_PhoneNumber>,
-     .N = 1},
-    {.Stem = "Common_PhoneNumber2",
-     .Look = {.Caption = u"Номер телефона SIM-карты №2 ",
-              .Help = 106,
-              .Input = TInputClass::PhoneNumber,
-              .Max_Length = 16},
-     .Param = P::PhoneNumber,
-     .Drawn = Always,
-     .Get_Text = Get_Text<&Doc::Get_PhoneNumber>,
-     .Set_Text = Set_Text<&Doc::Set_PhoneNumber>,
-     .N = 2},
+    Phone_Row("Common_PhoneNumber1", u"Номер телефона SIM-карты №1  ", 1),
+    Phone_Row("Common_PhoneNumber2", u"Номер телефона SIM-карты №2 ", 2),
 });
+
+constexpr TRow Balance_Code(const char* Stem, QStringView Caption, qint32 Sim) {
+    return {.Stem = Stem,
+            .Look = Phone_Look(Caption, 108),
+            .Param = P::Balance,
+            .Drawn = Always,
+            .Get_Text = Get_Text<&Doc::Get_BalancePhone>,
+            .Set_Text = Set_Text<&Doc::Set_BalancePhone>,
+            .N = Sim};
+}
+
+constexpr TRow Balance_Period(const char* Stem, QStringView Caption, qint32 Sim) {
+    return {.Stem = Stem,
+            .Look = {.Caption = Caption, .Unit = u"  час.", .Help = 109, .UpDown = true},
+            .Param = P::Balance,
+            .Drawn = Always,
+            .Get = Get<&Doc::Get_BalanceDelay>,
+            .Set = Set<&Doc::Set_BalanceDelay>,
+            .Limit = &Doc::Get_BalanceDelay_Limit,
+            .N = Sim};
+}
+
+constexpr TRow Balance_Threshold(const char* Stem, qint32 Sim) {
+    return {.Stem = Stem,
+            .Look = {.Caption = u"Порог оповещения о низком балансе счета ",
+                     .Unit = u"  единиц тарификации",
+                     .Help = 110,
+                     .Max_Length = 5,
+                     .UpDown = true},
+            .Param = P::BalanceVal,
+            .Drawn = Always,
+            .Get = Get<&Doc::Get_BalanceVal>,
+            .Set = Set<&Doc::Set_BalanceVal>,
+            .Limit = &Doc::Get_BalanceVal_Limit,
+            .N = Sim};
+}
 
 // Three rows per SIM card; a line of underscores, a row of the page's own, between the two.
 constexpr auto Balance_Rows = std::to_array<TRow>({
-    {.Stem = "Common_BalancePhone1",
-     .Look = {.Caption = u"Код запроса баланса SIM-карты №1 ",
-              .Help = 108,
-              .Input = TInputClass::PhoneNumber,
-              .Max_Length = 16},
-     .Param = P::Balance,
-     .Drawn = Always,
-     .Get_Text = Get_Text<&Doc::Get_BalancePhone>,
-     .Set_Text = Set_Text<&Doc::Set_BalancePhone>,
-     .N = 1},
-    {.Stem = "Common_BalanceDelay1",
-     .Look = {.Caption = u"Период опроса баланса SIM-карты №1 (0..48) ",
-              .Unit = u"  час.",
-              .Help = 109,
-              .UpDown = true},
-     .Param = P::Balance,
-     .Drawn = Always,
-     .Get = Get<&Doc::Get_BalanceDelay>,
-     .Set = Set<&Doc::Set_BalanceDelay>,
-     .Limit = &Doc::Get_BalanceDelay_Limit,
-     .N = 1},
-    {.Stem = "Common_BalanceVal1",
-     .Look = {.Caption = u"Порог оповещения о низком балансе счета ",
-              .Unit = u"  единиц тарификации",
-              .Help = 110,
-              .Max_Length = 5,
-              .UpDown = true},
-     .Param = P::BalanceVal,
-     .Drawn = Always,
-     .Get = Get<&Doc::Get_BalanceVal>,
-     .Set = Set<&Doc::Set_BalanceVal>,
-     .Limit = &Doc::Get_BalanceVal_Limit,
-     .N = 1},
+    Balance_Code("Common_BalancePhone1", u"Код запроса баланса SIM-карты №1 ", 1),
+    Balance_Period("Common_BalanceDelay1", u"Период опроса баланса SIM-карты №1 (0..48) ", 1),
+    Balance_Threshold("Common_BalanceVal1", 1),
     {.Stem = "L_Common_BalanceLine", .Look = {.Kind = TKind::Hand}, .Param = P::Balance},
-    {.Stem = "Common_BalancePhone2",
-     .Look = {.Caption = u"Код запроса баланса SIM-карты №2 ",
-              .Help = 108,
-              .Input = TInputClass::PhoneNumber,
-              .Max_Length = 16},
-     .Param = P::Balance,
-     .Drawn = Always,
-     .Get_Text = Get_Text<&Doc::Get_BalancePhone>,
-     .Set_Text = Set_Text<&Doc::Set_BalancePhone>,
-     .N = 2},
-    {.Stem = "Common_BalanceDelay2",
-     .Look = {.Caption = u"Период опроса баланса SIM-карты №2 (0..48) ",
-              .Unit = u"  час.",
-              .Help = 109,
-              .UpDown = true},
-     .Param = P::Balance,
-     .Drawn = Always,
-     .Get = Get<&Doc::Get_BalanceDelay>,
-     .Set = Set<&Doc::Set_BalanceDelay>,
-     .Limit = &Doc::Get_BalanceDelay_Limit,
-     .N = 2},
-    {.Stem = "Common_BalanceVal2",
-     .Look = {.Caption = u"Порог оповещения о низком балансе счета ",
-              .Unit = u"  единиц тарификации",
-              .Help = 110,
-              .Max_Length = 5,
-              .UpDown = true},
-     .Param = P::BalanceVal,
-     .Drawn = Always,
-     .Get = Get<&Doc::Get_BalanceVal>,
-     .Set = Set<&Doc::Set_BalanceVal>,
-     .Limit = &Doc::Get_BalanceVal_Limit,
-     .N = 2},
+    Balance_Code("Common_BalancePhone2", u"Код запроса баланса SIM-карты №2 ", 2),
+    Balance_Period("Common_BalanceDelay2", u"Период опроса баланса SIM-карты №2 (0..48) ", 2),
+    Balance_Threshold("Common_BalanceVal2", 2),
 });
 
 // The period of the channel check, in a panel of its own above the channel boxes.
