@@ -325,14 +325,7 @@ private Q_SLOTS:
         TPageLAN& p = *m_page.P;
         QLineEdit* edit = m_page.Edit(field);
         QVERIFY(edit->isEnabled());
-        if (pasted) {
-            edit->setFocus();
-            edit->selectAll();
-            QGuiApplication::clipboard()->setText(given);
-            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-        } else {
-            Retype(edit, given);
-        }
+        Enter_Text(edit, given, pasted);
         QCOMPARE(edit->text(), shown);
         p.UnLoad_();
         QStringList lines;

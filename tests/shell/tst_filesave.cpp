@@ -46,6 +46,43 @@ QByteArray Rendered(const T_ComDevice_Config& doc) {
 const QString Written = u"Ошибка записи в файл - файл не может быть записан"_s;
 const QString Created = u"Ошибка записи в файл - файл не может быть создан"_s;
 
+#ifndef Q_OS_WIN
+// A 64 KiB tmpfs in a folder of its own, unmounted when it goes. Mounting needs root and the
+// right to mount: where the machine refuses, Why() says so and Path() is empty.
+class TSmallDisk final {
+public:
+    TSmallDisk() {
+        const QString disk = m_place.filePath(u"tmpfs"_s);
+        if (!QDir().mkpath(disk)) {
+            m_why = u"no folder to mount a small tmpfs on"_s;
+            return;
+        }
+        QProcess mount;
+        mount.start(u"mount"_s, {u"-t"_s, u"tmpfs"_s, u"-o"_s, u"size=64k"_s, u"tmpfs"_s, disk});
+        const bool finished = mount.waitForFinished(10000);
+        if (!finished || mount.exitStatus() != QProcess::NormalExit || mount.exitCode() != 0) {
+            m_why = u"mounting a small tmpfs needs root and the right to mount: "_s +
+                    QString::fromLocal8Bit(mount.readAllStandardError()).trimmed();
+            return;
+        }
+        m_path = disk;
+    }
+    ~TSmallDisk() {
+        if (!m_path.isEmpty()) QProcess::execute(u"umount"_s, {m_path});
+    }
+    TSmallDisk(const TSmallDisk&) = delete;
+    TSmallDisk& operator=(const TSmallDisk&) = delete;
+
+    const QString& Path() const { return m_path; }
+    const QString& Why() const { return m_why; }
+
+private:
+    QTemporaryDir m_place;
+    QString m_path;
+    QString m_why;
+};
+#endif
+
 // Stands in for the user at every modal window and notes what was shown.
 struct TUser {
     QString File;          // picked in the save dialog; empty cancels it
@@ -359,16 +396,9 @@ private Q_SLOTS:
         QFETCH(int, freePages);
         QFETCH(QStringList, entries);
         QFETCH(bool, newConfig);
-        QTemporaryDir place;
-        const QString disk = place.filePath(u"tmpfs"_s);
-        QVERIFY(QDir().mkpath(disk));
-        QProcess mount;
-        mount.start(u"mount"_s, {u"-t"_s, u"tmpfs"_s, u"-o"_s, u"size=64k"_s, u"tmpfs"_s, disk});
-        const bool started = mount.waitForFinished(10000);
-        if (!started || mount.exitStatus() != QProcess::NormalExit || mount.exitCode() != 0)
-            QSKIP(qPrintable(u"mounting a small tmpfs needs root and the right to mount: "_s +
-                             QString::fromLocal8Bit(mount.readAllStandardError()).trimmed()));
-        const auto unmount = qScopeGuard([&] { QProcess::execute(u"umount"_s, {disk}); });
+        const TSmallDisk small;
+        if (small.Path().isEmpty()) QSKIP(qPrintable(small.Why()));
+        const QString& disk = small.Path();
 
         const auto program = Start(model);
         Fill_Document(program->Document());
@@ -769,15 +799,9 @@ private Q_SLOTS:
 #ifdef Q_OS_WIN
         QSKIP("a small tmpfs disk is made only on Linux");
 #else
-        QTemporaryDir place;
-        const QString disk = place.filePath(u"tmpfs"_s);
-        QVERIFY(QDir().mkpath(disk));
-        QProcess mount;
-        mount.start(u"mount"_s, {u"-t"_s, u"tmpfs"_s, u"-o"_s, u"size=64k"_s, u"tmpfs"_s, disk});
-        const bool started = mount.waitForFinished(10000);
-        if (!started || mount.exitStatus() != QProcess::NormalExit || mount.exitCode() != 0)
-            QSKIP("mounting a small tmpfs needs root and the right to mount");
-        const auto unmount = qScopeGuard([&] { QProcess::execute(u"umount"_s, {disk}); });
+        const TSmallDisk small;
+        if (small.Path().isEmpty()) QSKIP(qPrintable(small.Why()));
+        const QString& disk = small.Path();
         const QString file = QDir(disk).filePath(u"config.ini"_s);
         QVERIFY(Write_File(file, "old"));
         Fill_Disk(disk, 4096);

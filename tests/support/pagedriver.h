@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,6 +44,19 @@ inline void Retype(QLineEdit* edit, const QString& text) {
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Backspace);
     Type_Text(edit, text);
+}
+
+// Puts text in the place of an edit's whole text the way the user does: pasted with Ctrl+V,
+// or typed over it.
+inline void Enter_Text(QLineEdit* edit, const QString& text, bool pasted) {
+    if (!pasted) {
+        Retype(edit, text);
+        return;
+    }
+    edit->setFocus();
+    edit->selectAll();
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
 }
 
 // One page offscreen over a document of a model: made, built for the model, drawn and shown

@@ -4,14 +4,7 @@
 set -uo pipefail
 tool=$1
 shift
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-Fail() {
-    echo "FAIL [$current]: $*"
-    failures=$((failures + 1))
-}
+source "$(dirname "$0")/scriptcheck.sh"
 
 # A fresh folder for the case.
 Given() {
@@ -83,8 +76,4 @@ for real in "$@"; do
     Expect_Status 0
 done
 
-if [ "$failures" -gt 0 ]; then
-    echo "$failures failed"
-    exit 1
-fi
-echo "all passed"
+Finish "all passed"

@@ -7,9 +7,7 @@
 # shellcheck disable=SC2016
 set -uo pipefail
 setup=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
+source "$(dirname "$0")/scriptcheck.sh"
 
 stubs="$work/bin"
 mkdir -p "$stubs"
@@ -26,11 +24,6 @@ Stub dpkg-query 'for p in $FAKE_MISSING; do [ "${!#}" = "$p" ] && exit 1; done; 
 Stub apt-get 'exit 0'
 Stub cmake 'exit 3'
 Stub sudo 'exit 0'
-
-Fail() {
-    echo "FAIL [$current]: $*"
-    failures=$((failures + 1))
-}
 
 # Given NAME UID OWNER MISSING SUDO(yes/no) SUDO_USER [env...]: runs "setup.sh run" with the
 # stubs; the calls made are in $calls, the output in $output.
@@ -105,8 +98,4 @@ for variable in DISPLAY=:0 WAYLAND_DISPLAY=wayland-0 QT_QPA_PLATFORM=xcb; do
     Expect_Status 3
 done
 
-if [ "$failures" -gt 0 ]; then
-    echo "$failures checks failed"
-    exit 1
-fi
-echo "all setup checks passed"
+Finish "all setup checks passed"

@@ -3,14 +3,7 @@
 # and the exit status.
 set -uo pipefail
 summary=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-Fail() {
-    echo "FAIL [$current]: $*"
-    failures=$((failures + 1))
-}
+source "$(dirname "$0")/scriptcheck.sh"
 
 # A fresh logs folder for the case.
 Given() {
@@ -205,8 +198,4 @@ current=usage
 status=$?
 Expect_Status 2
 
-if [ "$failures" -gt 0 ]; then
-    echo "$failures checks failed"
-    exit 1
-fi
-echo "all summary checks passed"
+Finish "all summary checks passed"
