@@ -130,15 +130,19 @@ consteval std::size_t Index_Of(std::span<const TRow> Rows, std::string_view Stem
 }
 
 // Whether no two rows share a stem, and every row but a hand row says how it reaches its value.
+// Built with the sanitizers, the compiler cannot compare an accessor with null in a constant
+// expression: that part is left to the plain build.
 consteval bool Rows_Sound(std::span<const TRow> Rows) {
     for (std::size_t i = 0; i < Rows.size(); ++i) {
         for (std::size_t j = i + 1; j < Rows.size(); ++j)
             if (std::string_view(Rows[i].Stem) == std::string_view(Rows[j].Stem)) return false;
+#ifndef VELMORA_SANITIZE
         const TRow& row = Rows[i];
         const bool number = row.Get != nullptr && row.Set != nullptr;
         const bool text = row.Get_Text != nullptr && row.Set_Text != nullptr;
         if (row.Look.Kind != TKind::Hand && number == text) return false;
         if (row.Look.Kind != TKind::Edit && row.Look.Kind != TKind::Hand && !number) return false;
+#endif
     }
     return true;
 }
