@@ -555,7 +555,10 @@ TRead<void> Read_Files(const QString& folder, TPer_File<TProbe>& probes,
     for (std::size_t k = 0; k < probes.size(); ++k)
         if (!files[k].Records.Hold(std::move(read[k].Bytes), read[k].Lines))
             return Out_Of_Memory(folder);
-    u_Logs_Image::Log_Prepare_Matcher();
+    // Made once before the threads that share it; a folder without a line never needs it
+    // (the start-up read of a working folder without logs).
+    if (std::any_of(read.begin(), read.end(), [](const TFile_Bytes& r) { return r.Got > 0; }))
+        u_Logs_Image::Log_Prepare_Matcher();
     std::atomic<bool> filled{true};
     const bool made = Side_By_Side(sizes, [&](std::size_t k) {
         if (!files[k].Records.Fill()) filled = false;
