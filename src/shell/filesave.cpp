@@ -129,12 +129,6 @@ QStringList Save_Filters() {
             QStringLiteral("Конфигурация GSM-прибора (*.gsm)"), Saveable_Formats()};
 }
 
-// The error window for a write that failed; true when it did not.
-bool Reported(const TWrite& written) {
-    if (!written) Forms::Show_Fault(written.Fault());
-    return bool(written);
-}
-
 void Notice_Saved() {
     Forms::Show_Notice(QStringLiteral("Операция выполнена"),
                        QStringLiteral("Конфигурация сохранена"), 2, 2, false);
@@ -165,7 +159,7 @@ bool T_FileSave::Unload_And_Check() {
 
 // A character the code page lacks would be lost in the file: nothing is written then.
 bool T_FileSave::Render(QByteArray& bytes) {
-    return Reported(Analyz::Render_Config_File(m_main.Document(), bytes));
+    return Forms::Reported(Analyz::Render_Config_File(m_main.Document(), bytes));
 }
 
 QFileDialog& T_FileSave::SaveDialog1() {
@@ -204,7 +198,7 @@ bool T_FileSave::B_SaveClick() {
     QByteArray bytes;
     if (!Render(bytes)) return false;
     const QString fileName = Chosen_File();
-    if (fileName.isEmpty() || !Reported(FileStore::Store(fileName, bytes))) return false;
+    if (fileName.isEmpty() || !Forms::Reported(FileStore::Store(fileName, bytes))) return false;
     Remember_Folder(fileName);
     m_edits.Mark_Unchanged();
     Notice_Saved();
@@ -239,7 +233,7 @@ bool T_FileSave::Write_To_Device(const QString& root) {
     if (!Render(bytes)) return false;
     Show_Wait(true);
     const auto hide = qScopeGuard([this] { Show_Wait(false); });
-    if (!Reported(FileStore::Write_Device_Files(root, bytes))) return false;
+    if (!Forms::Reported(FileStore::Write_Device_Files(root, bytes))) return false;
     // The device holds the configuration now: closing loses nothing.
     m_edits.Mark_Unchanged();
     Show_Wait(false);

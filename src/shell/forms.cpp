@@ -77,6 +77,11 @@ void Show_Fault(const TFileFault& fault) {
     Show_Error(fault.Message, fault.Recommendation, false, true);
 }
 
+bool Reported(const TFileResult<void>& result) {
+    if (!result) Show_Fault(result.Fault());
+    return bool(result);
+}
+
 int Show_Notice(const QString& message, const QString& recommendation, int align, int continueTag,
                 bool showCancel) {
     TFormOkMessage& form = FormOkMessage();

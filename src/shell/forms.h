@@ -7,6 +7,7 @@ class TFormErrorMessage;
 class TFormOkMessage;
 class QString;
 struct TFileFault;
+template <typename T> class TFileResult;
 
 // The program's single, long-lived instances of its small windows, each made the first time
 // it is asked for (nothing shows them at start-up, and making them all would slow the first
@@ -27,6 +28,8 @@ int Show_Error(const QString& message, const QString& recommendation, bool showC
                bool showFix);
 // A file that could not be read: the error window with Fix alone, as for every file error.
 void Show_Fault(const TFileFault& fault);
+// Shows the fault of a write (or a read done in place) that failed; true when it did not.
+bool Reported(const TFileResult<void>& result);
 // The notice window; answers its result.
 int Show_Notice(const QString& message, const QString& recommendation, int align, int continueTag,
                 bool showCancel);

@@ -206,10 +206,7 @@ void T_MainMenu::mniN2Click() {
     const TWrite written = bytes.isEmpty()
                                ? TWrite(Write_Fault(TFileCode::Create))
                                : FileStore::Store(QDir::current().filePath(name), bytes);
-    if (!written) {
-        Forms::Show_Fault(written.Fault());
-        return;
-    }
+    if (!Forms::Reported(written)) return;
     QMessageBox box(QMessageBox::Information, QString(),
                     QStringLiteral("Сформирован текстовый файл описания ключей прибора:\"") + name +
                         u'"',

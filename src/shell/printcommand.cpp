@@ -83,9 +83,7 @@ bool T_PrintCommand::Print_Job(QPrinter& printer) {
 }
 
 bool T_PrintCommand::Print_To_File(QPrinter& printer) {
-    const TWrite written = Write_Pdf(m_main.Document(), printer);
-    if (!written) Forms::Show_Fault(written.Fault());
-    return bool(written);
+    return Forms::Reported(Write_Pdf(m_main.Document(), printer));
 }
 
 bool T_PrintCommand::Print_On_Printer(QPrinter& printer) {
