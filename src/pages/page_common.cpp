@@ -24,10 +24,6 @@ QCheckBox* Channel_Box(QWidget* parent, const char* stem, const QString& caption
     return Check_Row(parent, stem, {.Caption = caption, .Help = help}).Edit;
 }
 
-bool Always() {
-    return true;
-}
-
 // The keys and the password; the password's caption, class and hint follow the model
 // (Set_Password_Class).
 constexpr auto Password_Rows = std::to_array<TRow>({

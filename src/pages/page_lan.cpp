@@ -59,10 +59,6 @@ constexpr TLook Free_Text_Look(QStringView caption, int help) {
             .Caption_Named_By_Stem = true};
 }
 
-bool Always() {
-    return true;
-}
-
 // The MAC address is shown only, a row of the page's own. The network's name and password are
 // stored as typed. The group's rows stand in it on every model with a network, drawn, and
 // greyed where the model lacks them: a file may choose WiFi where the model has none.

@@ -37,10 +37,6 @@ void Set_Caption(QCheckBox* box, const QString& caption) {
 namespace P = ParamId;
 using namespace RowTable;
 
-bool Always() {
-    return true;
-}
-
 bool Has_PK4_And_Main_Channel() {
     return Model_Has(P::PK4) && Model_Has(P::MasterIP);
 }

@@ -86,6 +86,11 @@ struct TRow {
     qint32 First = 0;
 };
 
+// For Shown or Drawn: a row of every model.
+inline bool Always() {
+    return true;
+}
+
 // A getter or setter of the document as a row takes it: a numbered one gets N (the item, or
 // the bit of a mask), a plain one ignores it.
 template <class TSetter> struct TSetter_Of;
