@@ -67,3 +67,7 @@ bool Has_Common_Exit() {
 bool Has_Loop_Parts() {
     return Model_Has(ParamId::Part_Lists) || Model_Has(ParamId::Shleif_Part);
 }
+
+bool Has_Sirena_Parts() {
+    return Model_Has(ParamId::Sirena_Parts) && Get_Part_Count() > 0;
+}

@@ -30,3 +30,6 @@ bool Has_Part_Delays();
 bool Has_Common_Exit();
 // Loops bound to partitions.
 bool Has_Loop_Parts();
+// The siren follows the partitions of its list: the model keeps the list and has partitions
+// to put in it.
+bool Has_Sirena_Parts();

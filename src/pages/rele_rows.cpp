@@ -78,7 +78,8 @@ TRow Row_Cells(const T_ComDevice_Config& doc, qint32 N) {
     const int mode = Mode_Row(doc, N);
     TRow row;
     row.Label = Label(doc, N);
-    row.Type = {doc.Get_Rele_Type_All_Text(N), true};
+    // The mode the file holds, on an output bound to no expander too: its list opens on it.
+    row.Type = {Rele::Get_Text(mode), true};
     if (!Without_Time(mode)) row.Time = {QString::number(doc.Get_Rele_Delay_All(N)), true};
     if (mode == RowSms || mode == RowPulse) return row;
     row.Parts = T_ComDevice_Config::Parts_To_Str(doc.Get_Rele_Parts_All(N));

@@ -63,7 +63,7 @@ QString Balance_Text(const T_ComDevice_Config& doc, int sim) {
 void Indication_Siren(RTable& t, const T_ComDevice_Config& doc) {
     if (!Model_Has(ParamId::Sirena)) return;
     Pair(t, 28, QStringLiteral("Время работы сирены"), 10, Num(doc.Get_Indic_Sirena()) + u" сек.");
-    if (Model_Has(ParamId::Sirena_Parts))
+    if (Has_Sirena_Parts())
         Pair(t, 28, QStringLiteral("Привязка сирены к разделам"), 10,
              T_ComDevice_Config::Parts_To_Str(doc.Get_Indic_Sirena_Parts()));
 }
@@ -91,9 +91,10 @@ void Indication_Rows(RTable& t, const T_ComDevice_Config& doc) {
     if (Model_Has(ParamId::Indic_Zone))
         pair(QStringLiteral("Раздел выносного индикатора"), Num(doc.Get_Indic_Zone()));
     pair(QStringLiteral("Уровень встроенного зуммера"), Num(doc.Get_Indic_IntZummer()));
-    pair(QStringLiteral("Сообщение \"ВХОД\""),
-         On_Off(doc.Get_Shleif_EnterEnable(), QStringLiteral("ВКЛЮЧЕН"),
-                QStringLiteral("выключен")));
+    if (Model_Has(ParamId::EnterEnable))
+        pair(QStringLiteral("Сообщение \"ВХОД\""),
+             On_Off(doc.Get_Shleif_EnterEnable(), QStringLiteral("ВКЛЮЧЕН"),
+                    QStringLiteral("выключен")));
     if (Model_Has(ParamId::DutyDelay)) {
         const qint32 hours = doc.Get_Indic_DutyDelay();
         pair(QStringLiteral("\"Дежурный режим\""),
@@ -104,7 +105,8 @@ void Indication_Rows(RTable& t, const T_ComDevice_Config& doc) {
              Power_Off_Text(doc.Get_Mode_PowerOffMode()));
     if (Model_Has(ParamId::Accel))
         pair(QStringLiteral("Акселерометр (уровень)"), Num(doc.Get_Mode_Accel()));
-    pair(QStringLiteral("Режим работы индикации"), Indic_Mode_Text(doc.Get_Indic_Mode()));
+    if (Model_Has(ParamId::Indic_Mode))
+        pair(QStringLiteral("Режим работы индикации"), Indic_Mode_Text(doc.Get_Indic_Mode()));
     Indication_Siren(t, doc);
 }
 
@@ -217,9 +219,10 @@ TSection Section_Common(const T_ComDevice_Config& doc) {
     if (Has_Common_Exit())
         Pair(t, 21, QStringLiteral("Задержка на выход"), 18,
              Num(doc.Get_Shleif_ExitDelay()) + u" сек.");
-    if (Model_Has(ParamId::PK4))
+    if (Model_Has(ParamId::PK4) && Model_Has(ParamId::LockNoIP))
         Pair(t, 21, QStringLiteral("Запрет взятия без IP"), 18, Enabled(doc.Get_Mode_LockNoIP()));
-    Pair(t, 21, QStringLiteral("Ведение LOG-файла"), 18, Enabled(doc.Get_Mode_LogEnable()));
+    if (Model_Has(ParamId::LogEnable))
+        Pair(t, 21, QStringLiteral("Ведение LOG-файла"), 18, Enabled(doc.Get_Mode_LogEnable()));
     if (Model_Has(ParamId::UnlockMode))
         Pair(t, 21, QStringLiteral("Двойное снятие"), 18, Enabled(doc.Get_Mode_UnlockMode()));
     if (Model_Has(ParamId::MasterIP))

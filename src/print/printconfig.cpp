@@ -32,6 +32,7 @@ private:
     void Device_And_Phones();
     // A list in chunks, each page of it under its header; answers the last chunk's height.
     int List(TListPrinter print, int count);
+    void Shleifs();
     // Below any y > 0 a block of a whole page's height never fits: a new page starts.
     int Next_Page(int y) { return m_page.Print_NewPageIfNeeded(y, m_page.Usable_Height()); }
     void Messages();
@@ -95,6 +96,13 @@ int TFormDriver::List(TListPrinter print, int count) {
     return height;
 }
 
+// The alarm repeats are drawn into the line the loop table leaves below itself; a model
+// without loops gets that line here, so the repeats stay clear of the tables above.
+void TFormDriver::Shleifs() {
+    const int count = m_doc.Get_Shleif_Count_All();
+    m_y += count > 0 ? List(Print_Shleifs, count) : m_page.Line_Height();
+}
+
 void TFormDriver::Messages() {
     if (Model_Has(ParamId::SMS)) {
         if (!Model_Has(ParamId::SMS_Events)) {
@@ -113,7 +121,7 @@ void TFormDriver::Run() {
     Device_And_Phones();
     Side_By_Side(Print_Indication, Print_Common, 1);
     if (Model_Has(ParamId::Exit_Delay)) Block(Print_PartDelays);
-    m_y += List(Print_Shleifs, m_doc.Get_Shleif_Count_All());
+    Shleifs();
     Block(Print_AlarmRepeat);
     if (Model_Has(ParamId::Rele)) Block(Print_Rele);
     Messages();

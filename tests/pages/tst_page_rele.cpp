@@ -47,6 +47,15 @@ class TstPageRele final : public QObject {
     T_ComDevice_Config& Doc() { return *m_driver.Doc; }
     TReleSG* Grid() { return m_driver.P->SG_Reles(); }
 
+    // The item the mode list of Row opens on; the list is closed again with Esc.
+    QString Opens_On(int Row) {
+        if (!m_grid.Open(ColType, Row)) return {};
+        auto* list = qobject_cast<TEditLB*>(Grid()->Open_Editor()->Editor());
+        const QString text = list && list->currentItem() ? list->currentItem()->text() : QString();
+        if (list) QTest::keyClick(list, Qt::Key_Escape);
+        return text;
+    }
+
 private Q_SLOTS:
     void init() { QApplication::setStyle(u"Fusion"_s); }
     void cleanup() { m_driver.Close(); }
@@ -150,6 +159,33 @@ private Q_SLOTS:
         QCOMPARE(Grid()->Row(), 14);
         QCOMPARE(Grid()->Col(), ColTime);
         QVERIFY(!m_driver.P->Select_Rele(17, ColTime));
+    }
+
+    // Expander models without expanders, the switch off: output 6 holds a lock, output 7 the
+    // default mode 0. Each mode cell shows what the document holds and its list opens on it; a
+    // mode chosen there shows at once.
+    void unboundOutputsShowTheirModes_data() {
+        QTest::addColumn<int>("device");
+        for (const int device : {17, 18, 19, 9})
+            QTest::addRow("model %d", device) << device;
+    }
+    void unboundOutputsShowTheirModes() {
+        QFETCH(int, device);
+        QVERIFY(m_driver.Open(device, [](T_ComDevice_Config& doc) {
+            QVERIFY(doc.Set_Rele_Type_All(6, Mode(RowLock)));
+        }));
+        m_driver.P->chk_Rules_Empty->click();
+        const int lock = m_driver.P->Rele_Row(6);
+        const int sms = m_driver.P->Rele_Row(7);
+        QCOMPARE(Grid()->Cells(ColLabel, lock), u"6(---)"_s);
+        QCOMPARE(Grid()->Cells(ColType, lock), Rele::Get_Text(RowLock));
+        QCOMPARE(Opens_On(lock), Rele::Get_Text(RowLock));
+        QCOMPARE(Grid()->Cells(ColType, sms), Rele::Get_Text(RowSms));
+        QCOMPARE(Opens_On(sms), Rele::Get_Text(RowSms));
+        QVERIFY(m_grid.Choose(ColType, sms, Mode_Name(3)));
+        QCOMPARE(Doc().Get_Rele_Type_All(7), Mode(3));
+        QCOMPARE(Grid()->Cells(ColType, sms), Rele::Get_Text(3));
+        QCOMPARE(Opens_On(sms), Rele::Get_Text(3));
     }
 
     // Widening the window widens the mode column alone.

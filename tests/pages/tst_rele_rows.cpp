@@ -1,3 +1,4 @@
+#include "analyz.h"
 #include "comdeviceconfig.h"
 #include "devicecatalogue.h"
 #include "devicescope.h"
@@ -186,6 +187,32 @@ private Q_SLOTS:
         QCOMPARE(doc->Get_Rele_Type_All(13), Mode(RowLock));
         QCOMPARE(doc->Get_Rele_Parts_All(13), Set_Of({1}));
         QCOMPARE(Row_Cells(*doc, 13).Parts_Editor, TPartsEditor::Single);
+    }
+
+    // Output 6 is bound to no expander on every expander model: its mode cell shows the mode
+    // the file holds, the default 0 ("управление SMS") included, and then the mode chosen.
+    void unboundOutputShowsItsMode_data() {
+        QTest::addColumn<int>("device");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("held");
+        for (const int device : {17, 18, 19, 9}) {
+            QTest::addRow("model %d, default", device) << device << QString() << RowSms;
+            QTest::addRow("model %d, lock read", device) << device << u"oo6-10.90\r\n"_s << RowLock;
+        }
+    }
+    void unboundOutputShowsItsMode() {
+        QFETCH(int, device);
+        QFETCH(QString, text);
+        QFETCH(int, held);
+        auto doc = Document(static_cast<quint8>(device));
+        Analyz::Parse_Config_Text(text, *doc, u_DevCommand_Base::DeviceCurrent);
+        doc->Calk_Rele_Extenders();
+        QCOMPARE(Label(*doc, 6), u"6(---)"_s);
+        QCOMPARE(doc->Get_Rele_Type_All(6), Mode(held));
+        QCOMPARE(Row_Cells(*doc, 6).Type.Text, Rele::Get_Text(held));
+        QVERIFY(Row_Cells(*doc, 6).Type.Editable);
+        QVERIFY(Save_Type(*doc, 6, 3));
+        QCOMPARE(Row_Cells(*doc, 6).Type.Text, Rele::Get_Text(3));
     }
 
     void headingsAndListByModel() {

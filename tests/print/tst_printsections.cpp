@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cstdlib>
 
 using namespace PrintFixture;
 using namespace PrintForm;
@@ -61,6 +62,7 @@ struct TPrinted {
     std::vector<QStringList> Pages;
     std::vector<T_RecordCanvas::TCall> Calls;
     int Bottom = 0; // device y of the usable area's bottom
+    int Line = 0;   // device height of one printed line
 };
 
 TPrinted Print(const T_ComDevice_Config& doc, T_RecordCanvas::TMetrics metrics = {}) {
@@ -68,7 +70,8 @@ TPrinted Print(const T_ComDevice_Config& doc, T_RecordCanvas::TMetrics metrics =
     T_PrintPage page;
     page.Print_Setup(0, 0, 0, 0, false, canvas);
     Print_Configuration(page, doc);
-    return {canvas.Text_Pages(), canvas.Calls(), page.Device_Y(page.Usable_Height())};
+    return {canvas.Text_Pages(), canvas.Calls(), page.Device_Y(page.Usable_Height()),
+            page.Device_Y(page.Line_Height()) - page.Device_Y(0)};
 }
 
 QStringList Lines(const TPrinted& printed) {
@@ -107,6 +110,158 @@ int Used(const TChunk& chunk) {
     return chunk.Used;
 }
 
+// A printed row that shows a parameter: the text that marks it (a cell or a line, or the
+// start of a title that goes on with a value) and what the model must have for it to print.
+struct TParamRow {
+    QString Text;
+    ParamId::TParamId Param;
+    bool Title = false;      // the text starts the printed one
+    bool Partitions = false; // and partitions to choose from
+};
+
+const std::vector<TParamRow>& Param_Rows() {
+    namespace P = ParamId;
+    static const std::vector<TParamRow> rows = {
+        {u"Ключ шифрования файла :"_s, P::File_Key},
+        {u"Пароль доступа"_s, P::Password},
+        {u"Контроль баланса "_s, P::Balance},
+        {u"Время работы выносн инд."_s, P::ExtIndic},
+        {u"Работа инд.после постановки"_s, P::ExtIndicOff},
+        {u"Раздел выносного индикатора"_s, P::Indic_Zone},
+        {u"Уровень встроенного зуммера"_s, P::IntZummer},
+        {u"Сообщение \"ВХОД\""_s, P::EnterEnable},
+        {u"\"Дежурный режим\""_s, P::DutyDelay},
+        {u"Тип сигнала \"на резерве\""_s, P::PowerOffMode},
+        {u"Акселерометр (уровень)"_s, P::Accel},
+        {u"Режим работы индикации"_s, P::Indic_Mode},
+        {u"Время работы сирены"_s, P::Sirena},
+        {.Text = u"Привязка сирены к разделам"_s, .Param = P::Sirena_Parts, .Partitions = true},
+        {u"Кодировка SMS"_s, P::SMS_Cyrillic},
+        {u"Режим передачи SMS"_s, P::SMS_ModeDouble},
+        {u"Управление по SMS"_s, P::SMS_Control},
+        {u"Задержка на выход"_s, P::Exit_Delay},
+        {u"Запрет взятия без IP"_s, P::LockNoIP},
+        {u"Ведение LOG-файла"_s, P::LogEnable},
+        {u"Двойное снятие"_s, P::UnlockMode},
+        {u"Ведущий канал"_s, P::MasterIP},
+        {.Text = u"Задержки на выход разделов (секунды)"_s,
+         .Param = P::Exit_Delay,
+         .Partitions = true},
+        {u"Число повторов тревог:"_s, P::AlarmRepeat},
+        {u"Реле:"_s, P::Rele},
+        {u"Реле при нарушении КТС:"_s, P::Rele_ActiveKTS},
+        {u"Реле при нарушении тампера:"_s, P::Rele_ActiveTamper},
+        {u"Передача SMS-сообщений по ключам:"_s, P::SMSK},
+        {u"Передача SMS-сообщений:"_s, P::SMS},
+        {u"Коды типов сообщений:"_s, P::SMS_Events},
+        {u"Передача сообщений по дозвону:"_s, P::GSM},
+        {u"Способ передачи тревожных сообщ.:"_s, P::GSM_DataMode},
+        {u"Протокол для соединения по CSD  :"_s, P::GSM_Protocol},
+        {u"Параметры IP/UDP-связи:"_s, P::PK4},
+        {u"Ключ шифрации "_s, P::PK4_Key},
+        {u"Период сообщ. \"деж.реж.\"тип 1"_s, P::PK4_Duty},
+        {u"Время ожидания ответа"_s, P::PK4_Wait},
+        {u"Параметры GPRS-подключения:"_s, P::GPRS},
+        {u"APN-сервер"_s, P::GPRS_APN},
+        {u"Логин"_s, P::GPRS_Login},
+        {.Text = u"Параметры подключения к локальной сети:"_s, .Param = P::LAN, .Title = true},
+        {.Text = u"Параметры Ethernet-подключения к локальной сети:"_s,
+         .Param = P::LAN_Eth_MAC,
+         .Title = true},
+        {u"IP-адрес"_s, P::LAN_Address},
+        {.Text = u"Параметры Wi-Fi-подключения к локальной сети:"_s,
+         .Param = P::WiFi,
+         .Title = true},
+        {u"Имя сети"_s, P::WiFi_Name},
+        {u"Пароль сети"_s, P::WiFi_Pass},
+        {u"Расширители:"_s, P::EXT_Type},
+        {u"Проверка обновления"_s, P::UpdateSW_Auto},
+        {u"Домен обновления ПО"_s, P::UpdateSW_Site},
+        {u"Ключи:"_s, P::Keys},
+    };
+    return rows;
+}
+
+bool Kept(const TParamRow& row) {
+    return Model_Has(row.Param) && (!row.Partitions || Get_Part_Count() > 0);
+}
+
+// The rows printed for a parameter the current model does not keep.
+QStringList Rows_Not_Kept(const TPrinted& printed) {
+    QStringList faults;
+    for (const T_RecordCanvas::TCall& call : printed.Calls) {
+        if (call.Kind != T_RecordCanvas::TKind::Text) continue;
+        for (const TParamRow& row : Param_Rows()) {
+            const bool marks = row.Title ? call.Text.startsWith(row.Text) : call.Text == row.Text;
+            if (marks && !Kept(row)) faults << call.Text;
+        }
+    }
+    return faults;
+}
+
+// A printed line as the sheet shows it: its left and right ends, and its bottom edge with
+// the line above it.
+struct TLineBox {
+    int Left = 0, Right = 0, Bottom = 0;
+    QString Text;
+};
+
+TLineBox Box_Of(const T_RecordCanvas::TCall& call, int charWidth) {
+    const int width = static_cast<int>(call.Text.size()) * charWidth;
+    const int left = call.Left ? call.X1 : call.X1 - width;
+    return {left, left + width, call.Y1, call.Text};
+}
+
+// Pairs of texts on one page that stand on different lines, less than a line apart, over
+// the same stretch of the sheet: one is drawn into the other's line.
+QStringList Overlaps(const TPrinted& printed, int charWidth) {
+    QStringList faults;
+    std::vector<TLineBox> page;
+    const auto check = [&] {
+        for (std::size_t i = 0; i < page.size(); ++i)
+            for (std::size_t j = i + 1; j < page.size(); ++j) {
+                const TLineBox& a = page[i];
+                const TLineBox& b = page[j];
+                if (a.Bottom == b.Bottom || std::abs(a.Bottom - b.Bottom) >= printed.Line) continue;
+                if (a.Left < b.Right && b.Left < a.Right) faults << a.Text + u" / " + b.Text;
+            }
+        page.clear();
+    };
+    for (const T_RecordCanvas::TCall& call : printed.Calls) {
+        if (call.Kind == T_RecordCanvas::TKind::Page) check();
+        if (call.Kind == T_RecordCanvas::TKind::Text && !call.Text.isEmpty())
+            page.push_back(Box_Of(call, charWidth));
+    }
+    check();
+    return faults;
+}
+
+// Every model, on its defaults and with every value its own, on a sheet and on a short
+// page that breaks the lists.
+void Form_Data() {
+    QTest::addColumn<int>("model");
+    QTest::addColumn<bool>("full");
+    QTest::addColumn<int>("height");
+    for (int m = 1; m <= DeviceLastRow; ++m) {
+        if (!Is_Selectable_Device(m)) continue;
+        for (const bool full : {false, true})
+            for (const int height : {7016, 3000})
+                QTest::addRow("model %d, %s, %d px", m, full ? "filled" : "defaults", height)
+                    << m << full << height;
+    }
+}
+
+// The form of the current test row.
+TPrinted Print_Form(T_RecordCanvas::TMetrics& metrics) {
+    QFETCH(int, model);
+    QFETCH(bool, full);
+    QFETCH(int, height);
+    const quint8 device = static_cast<quint8>(model);
+    auto doc = full ? Full_Config(device) : Document(device);
+    metrics.Page.setHeight(height);
+    return Print(*doc, metrics);
+}
+
 } // namespace
 
 class TstPrintSections final : public QObject {
@@ -128,6 +283,22 @@ private Q_SLOTS:
         for (const TMarker& m : Markers())
             if (m.Models.Contains(model)) expected << QString::fromLatin1(m.Code);
         QCOMPARE(Sections(Lines(Print(*doc))), expected);
+    }
+
+    // Each printed row of a parameter is one the model keeps.
+    void rowsOnlyOfKeptParameters_data() { Form_Data(); }
+    void rowsOnlyOfKeptParameters() {
+        T_RecordCanvas::TMetrics metrics;
+        const QStringList notKept = Rows_Not_Kept(Print_Form(metrics));
+        QVERIFY2(notKept.isEmpty(), qPrintable(notKept.join(u"; ")));
+    }
+
+    // No printed line runs into another.
+    void linesNeverOverlap_data() { Form_Data(); }
+    void linesNeverOverlap() {
+        T_RecordCanvas::TMetrics metrics;
+        const QStringList overlaps = Overlaps(Print_Form(metrics), metrics.Char_Width);
+        QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.join(u"; ")));
     }
 
     // A 4-loop GSM panel: board loops only, numbers without brackets.
@@ -423,7 +594,7 @@ private Q_SLOTS:
                  u"Проверка обновления{22} | [ВЫКЛЮЧЕНO]{56,b}"_s);
     }
 
-    // Model 29: no identifier, no phones, no partitions.
+    // Model 29: no identifier, no phones, no partitions, no LOG file.
     void khz18Panel() {
         auto doc = Full_Config(29);
         QVERIFY(Section_Header(*doc).Texts.empty());
@@ -434,8 +605,10 @@ private Q_SLOTS:
                  u"№{4,b} | Псевдоним{11,b} | Тип{22,b} | Код ключа{41,b}"_s);
         QCOMPARE(
             Dump_Section(Section_Common(*doc)),
-            (QStringList{u"Общие параметры:{39,b}"_s, u"Ведение LOG-файла{21} | выключено{18,b}"_s,
-                         u"Двойное снятие{21} | ВКЛЮЧЕНО{18,b}"_s}));
+            (QStringList{u"Общие параметры:{39,b}"_s, u"Двойное снятие{21} | ВКЛЮЧЕНО{18,b}"_s}));
+        // The siren's partitions stay in the file, but there is no partition to print.
+        QCOMPARE(Dump_Section(Section_Indication(*doc)).last(),
+                 u"Время работы сирены{28} | 90 сек.{10,b}"_s);
     }
 
     // 250 empty keys: the first, one "..." row and the last.
