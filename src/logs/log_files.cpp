@@ -363,7 +363,7 @@ QString Advice(TFileCode code) {
 
 // A file, or the folder for a cap over the whole folder, with why it was not read.
 TFileFault Fault(TFileCode code, const QString& name, const QString& cause) {
-    const QString what = code == TFileCode::Open || code == TFileCode::Read
+    const QString what = Log_Fault_Of_File(code)
                              ? QStringLiteral("Ошибка чтения файла логов ")
                              : QStringLiteral("Ошибка загрузки логов из папки ");
     return {code, what + name + QStringLiteral(": ") + cause, Advice(code)};
@@ -593,6 +593,10 @@ void TLogFile_List::Clear() {
 
 bool Log_Load_Kept(TFileCode code) {
     return code == TFileCode::Open || code == TFileCode::Too_Large;
+}
+
+bool Log_Fault_Of_File(TFileCode code) {
+    return code == TFileCode::Open || code == TFileCode::Read;
 }
 
 TRead<void> TLogFile_List::Fail_Cleared(TFileFault Fault) {

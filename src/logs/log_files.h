@@ -155,6 +155,10 @@ void Set_Log_Thread_Seam(TLog_Thread_Seam Seam);
 // list empty.
 bool Log_Load_Kept(TFileCode code);
 
+// Whether a load failed on one file (it does not open or read) rather than on the whole
+// folder (over a cap, or no memory to read it).
+bool Log_Fault_Of_File(TFileCode code);
+
 // The eight files in the order 1 to 8, their ring and one running record number over them
 // from the oldest record to the newest.
 class TLogFile_List final {

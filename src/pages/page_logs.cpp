@@ -35,6 +35,14 @@ QScrollBar* Horizontal_Bar(QWidget* parent, const char* name) {
     return bar;
 }
 
+// A file that does not open or read is told as every file error is, with "Исправить"; a
+// folder refused whole (over a cap, or no memory to read it) leaves nothing to fix, and the
+// window closes with "Продолжить", as the program's other notices in it do.
+void Report_Load_Fault(const TFileFault& fault) {
+    const bool ofFile = Log_Fault_Of_File(fault.Code);
+    Forms::Show_Error(fault.Message, fault.Recommendation, !ofFile, ofFile);
+}
+
 void Set_Style(QWidget* widget, bool bold, bool italic) {
     QFont font = widget->font();
     font.setBold(bold);
@@ -197,7 +205,7 @@ void TPageLogs::btn_Logs_LoadClick() {
 bool TPageLogs::Load_Folder(const QString& Folder) {
     const TRead<void> loaded = m_files.Load(Folder);
     if (loaded || !Log_Load_Kept(loaded.Fault().Code)) Redraw_Logs();
-    if (!loaded) Forms::Show_Fault(loaded.Fault());
+    if (!loaded) Report_Load_Fault(loaded.Fault());
     return bool(loaded);
 }
 

@@ -111,6 +111,8 @@ TFormMain::TFormMain(T_RegDevice& settings, T_ComDevice_Config& document,
     Build_Pages();
     Build_Button_Panels();
     Build_Work_Area();
+    // A model switch leaves the focus on the buttons: the page keys work there too.
+    Page_Keys::Install(*pgc_PagesParam_MS, {pnl_PagesParam_MS, pnl_ButtonMain});
     m_settings.Load();
     Hints::Set_Show_Hint(m_settings.HideHint == 0);
     Attach_Hints();
@@ -136,7 +138,6 @@ void TFormMain::Build_Pages() {
     layout->addWidget(pgc_PagesParam_MS);
     // A narrow screen scrolls the tab row rather than widen the window past its edge.
     pgc_PagesParam_MS->setUsesScrollButtons(true);
-    Page_Keys::Install(*pgc_PagesParam_MS, *pnl_PagesParam_MS);
     for (const TPageInfo& info : Page_Table) {
         auto* sheet = new QWidget(pgc_PagesParam_MS);
         sheet->setObjectName(info.Sheet_Name.toString());

@@ -15,10 +15,9 @@ void Step(QTabWidget& pages, bool next) {
 
 // The tab widget's own handling passes over disabled tabs only, and never sees the keys a
 // drop-down list takes first: a shortcut comes before both.
-void Add_Shortcut(QTabWidget& pages, QWidget& scope, const QList<QKeySequence>& keys, bool next) {
-    auto* shortcut = new QShortcut(&scope);
+void Add_Shortcut(QTabWidget& pages, QWidget& scope, QKeyCombination key, bool next) {
+    auto* shortcut = new QShortcut(QKeySequence(key), &scope);
     shortcut->setObjectName(next ? QStringLiteral("Next_Page") : QStringLiteral("Previous_Page"));
-    shortcut->setKeys(keys);
     shortcut->setContext(Qt::WidgetWithChildrenShortcut);
     QObject::connect(shortcut, &QShortcut::activated, &pages,
                      [&pages, next] { Step(pages, next); });
@@ -36,14 +35,15 @@ int Next_Shown_Tab(const QTabWidget& Pages, bool Next) {
     return -1;
 }
 
-void Install(QTabWidget& Pages, QWidget& Scope) {
-    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
-    const Qt::KeyboardModifiers ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
-    Add_Shortcut(Pages, Scope, {ctrl | Qt::Key_Tab}, true);
-    // Shift+Tab arrives as Backtab on most systems, as Tab on some.
-    Add_Shortcut(Pages, Scope,
-                 {ctrlShift | Qt::Key_Backtab, ctrlShift | Qt::Key_Tab, ctrl | Qt::Key_Backtab},
-                 false);
+// One key each way. X sends Ctrl+Shift+Tab as Backtab and offers it to the shortcuts both as
+// Ctrl+Shift+Tab and as Ctrl+Backtab: a second key of either (here or in another shortcut)
+// would match the same press twice, and Qt then activates nothing. Where a press comes as
+// Ctrl+Shift+Backtab alone, Qt tries it as Ctrl+Shift+Tab itself.
+void Install(QTabWidget& Pages, std::initializer_list<QWidget*> Scopes) {
+    for (QWidget* scope : Scopes) {
+        Add_Shortcut(Pages, *scope, Qt::ControlModifier | Qt::Key_Tab, true);
+        Add_Shortcut(Pages, *scope, Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Tab, false);
+    }
 }
 
 } // namespace Page_Keys

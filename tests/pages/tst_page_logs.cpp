@@ -17,6 +17,7 @@
 #include <QFileSystemModel>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QScrollBar>
@@ -54,11 +55,12 @@ void Write_Logs(const QString& folder) {
           *Codec1251::Encode(QString(u"02/03/24,09:00:00 "_s + QString(300, u'Д') + u"\r\n")));
 }
 
-// Stands in for the user at every modal window: picks File in the open dialog and answers
-// each error window with "Исправить", keeping its lines.
+// Stands in for the user at every modal window: picks File in the open dialog and closes
+// each error window with the one button it shows, keeping its lines and that button.
 struct TUser {
     QString File;
     QStringList Errors;
+    QStringList Buttons;
 
     Modal::THook Hook() {
         return [this](QDialog& dialog) {
@@ -67,9 +69,12 @@ struct TUser {
                 files->selectFile(File);
                 return int(QDialog::Accepted);
             }
-            if (auto* e = qobject_cast<TFormErrorMessage*>(&dialog))
-                Errors << e->ST_Message->text() << e->ST_Recomendation->text();
-            return Modal::mrFix;
+            auto* e = qobject_cast<TFormErrorMessage*>(&dialog);
+            if (e == nullptr) return int(QDialog::Rejected);
+            Errors << e->ST_Message->text() << e->ST_Recomendation->text();
+            for (QPushButton* b : {e->B_Continue, e->B_Cancel, e->B_Default})
+                if (!b->isHidden()) Buttons << b->text();
+            return e->B_Cancel->isHidden() ? Modal::mrOk : Modal::mrFix;
         };
     }
 };
@@ -265,7 +270,8 @@ private Q_SLOTS:
         QCOMPARE(Cell(Model().rowCount() - 1, Col_File), u"2 "_s);
     }
 
-    // A file that cannot be read is named in the error window; the old records stay.
+    // A file that cannot be read is named in the error window, with "Исправить" as every
+    // file error; the old records stay.
     void unreadableFileKeepsTheRecords() {
         Build(m_logs->path());
         QTemporaryDir other;
@@ -275,12 +281,14 @@ private Q_SLOTS:
         Load(user, other.path());
         QCOMPARE(user.Errors.size(), 2);
         QVERIFY(user.Errors[0].contains(QDir::toNativeSeparators(other.filePath(u"LOG4.TXT"_s))));
+        QCOMPARE(user.Buttons, QStringList{u"Исправить"_s});
         QCOMPARE(Model().rowCount(), 6);
         QCOMPARE(Cell(0, Col_Text), u"старт лог файла"_s);
     }
 
     // The cap holds over the whole folder; refused from the sizes alone, before the old
-    // records are let go, so they stay. The window names the cap and the largest file.
+    // records are let go, so they stay. The window names the cap and the largest file, and
+    // offers "Продолжить" alone: nothing in it can be fixed.
     void folderOverTheCapKeepsTheRecords() {
         Build(m_logs->path());
         QFile big(QDir(m_logs->path()).filePath(u"LOG5.TXT"_s));
@@ -294,12 +302,13 @@ private Q_SLOTS:
         QVERIFY(user.Errors[0].contains(u"80 МБ"_s));
         QVERIFY(user.Errors[0].contains(QDir::toNativeSeparators(m_logs->path())));
         QVERIFY(user.Errors[1].contains(u"остались прежние записи"_s));
+        QCOMPARE(user.Buttons, QStringList{u"Продолжить"_s});
         QCOMPARE(Model().rowCount(), 6);
         QCOMPARE(Cell(0, Col_Text), u"старт лог файла"_s);
     }
 
     // Too many lines are found only while reading, after the old records were let go: the
-    // table is left empty, and the window says so.
+    // table is left empty, and the window says so with "Продолжить" alone.
     void tooManyLinesClearTheTable() {
         Build(m_logs->path());
         QTemporaryDir other;
@@ -309,6 +318,7 @@ private Q_SLOTS:
         QCOMPARE(user.Errors.size(), 2);
         QVERIFY(user.Errors[0].contains(QString::number(Log_Max_Records)));
         QVERIFY(user.Errors[1].contains(u"таблица очищена"_s));
+        QCOMPARE(user.Buttons, QStringList{u"Продолжить"_s});
         QCOMPARE(Model().rowCount(), 1);
         QCOMPARE(Cell(0, Col_Text), QString());
         QCOMPARE(m_page->scrlbr_Log_Main->maximum(), 0);
@@ -332,8 +342,8 @@ private Q_SLOTS:
         QCOMPARE(m_page->Log_Files().File_Bytes(), 0);
     }
 
-    // Memory that runs out on a reading thread ends in the window: the table is cleared, and
-    // every thread was joined.
+    // Memory that runs out on a reading thread ends in the window, with "Продолжить" alone:
+    // the table is cleared, and every thread was joined.
     void memoryRunsOutOnAReadingThread() {
         Build(m_logs->path());
         QTemporaryDir other;
@@ -353,6 +363,7 @@ private Q_SLOTS:
                                      QDir::toNativeSeparators(other.path()) +
                                      u": не хватает памяти"_s);
         QVERIFY(user.Errors[1].contains(u"таблица очищена"_s));
+        QCOMPARE(user.Buttons, QStringList{u"Продолжить"_s});
         QCOMPARE(Model().rowCount(), 1);
         QCOMPARE(Cell(0, Col_Text), QString());
     }

@@ -4,7 +4,10 @@
 #include "programfixture.h"
 #include "shellfixture.h"
 
+#include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
+#include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -44,10 +47,130 @@ TLanding Landing(const TFormMain& main) {
             focus ? focus->objectName() : u"<none>"_s};
 }
 
-// The named control of a page; the tab row when unnamed.
+// The named control of a page, or of the buttons under the pages; the tab row when unnamed.
 QWidget* Control_Of(TFormMain& main, TPageId page, const QString& name) {
     if (name.isEmpty()) return main.pgc_PagesParam_MS->tabBar();
-    return main.Tab_Sheet(page)->findChild<QWidget*>(name);
+    if (auto* control = main.Tab_Sheet(page)->findChild<QWidget*>(name)) return control;
+    return main.pnl_ButtonMain->findChild<QWidget*>(name);
+}
+
+// The focus on Control, a table with a cell of its own current, as a click leaves it.
+bool Focus_On(QWidget& control) {
+    if (auto* table = qobject_cast<QAbstractItemView*>(&control); table && table->model())
+        table->setCurrentIndex(table->model()->index(0, 1));
+    control.setFocus(Qt::MouseFocusReason);
+    return control.hasFocus();
+}
+
+// The shown tab after or before From, round the ends, as the tab row shows them.
+int Shown_Neighbour(const QTabWidget& tabs, int from, bool next) {
+    QList<int> shown;
+    for (int i = 0; i < tabs.count(); ++i)
+        if (tabs.isTabVisible(i)) shown << i;
+    const qsizetype at = shown.indexOf(from);
+    if (at < 0) return -1;
+    return shown[(at + (next ? 1 : shown.size() - 1)) % shown.size()];
+}
+
+// One press of a key as the window system hands it to the program: the key event, and every
+// combination its key mapper offers the shortcut map for that one press. X (xkb) sends
+// Ctrl+Shift+Tab as Backtab with Ctrl+Shift and offers it as Ctrl+Shift+Tab and as
+// Ctrl+Backtab; offscreen, a key event offers itself alone, which hid an ambiguous match.
+struct TPress {
+    const char* Name;
+    Qt::Key Key;
+    Qt::KeyboardModifiers Modifiers;
+    QList<QKeyCombination> Offered;
+    bool Next;
+};
+
+enum TPressId { Ctrl_Tab, Ctrl_Shift_Tab_X, Ctrl_Shift_Tab_As_Tab };
+
+const TPress Presses[] = {
+    {"Ctrl+Tab", Qt::Key_Tab, Qt::ControlModifier, {Qt::ControlModifier | Qt::Key_Tab}, true},
+    {"Ctrl+Shift+Tab as X sends it",
+     Qt::Key_Backtab,
+     Qt::ControlModifier | Qt::ShiftModifier,
+     {Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Tab, Qt::ControlModifier | Qt::Key_Backtab},
+     false},
+    {"Ctrl+Shift+Tab as Tab",
+     Qt::Key_Tab,
+     Qt::ControlModifier | Qt::ShiftModifier,
+     {Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Tab},
+     false},
+};
+
+// Counts what the window's shortcuts report while it lives.
+class TShortcutWatch final : public QObject {
+public:
+    explicit TShortcutWatch(QWidget& window) {
+        for (QShortcut* shortcut : window.findChildren<QShortcut*>()) {
+            connect(shortcut, &QShortcut::activated, this, [this] { ++Activated; });
+            connect(shortcut, &QShortcut::activatedAmbiguously, this, [this] { ++Ambiguous; });
+        }
+    }
+    int Activated = 0;
+    int Ambiguous = 0;
+};
+
+// Holds key presses and releases back from every widget while it lives: only the shortcut
+// map answers (it asks the focus widget first with a ShortcutOverride, which goes through).
+class TKeyHold final : public QObject {
+public:
+    TKeyHold() { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        return type == QEvent::KeyPress || type == QEvent::KeyRelease ||
+               QObject::eventFilter(watched, event);
+    }
+};
+
+struct TReach {
+    int Offered = 0;   // shortcuts the combinations offered for the press reached together
+    int Ambiguous = 0; // ambiguous matches reported by any shortcut of the window
+};
+
+// Press from where the focus stands, as the window system delivers it. First each
+// combination offered for the press goes through the shortcut map alone, from the same tab
+// and focus: together they must reach one shortcut, since Qt activates none when one press
+// matches two. Then the press itself, to the focus widget.
+TReach Press(TFormMain& main, const TPress& press) {
+    QTabWidget* tabs = main.pgc_PagesParam_MS;
+    const int from = tabs->currentIndex();
+    QWidget* focus = QApplication::focusWidget();
+    const auto restore = [&] {
+        tabs->setCurrentIndex(from);
+        focus->setFocus(Qt::MouseFocusReason);
+    };
+    TReach reach;
+    {
+        const TShortcutWatch offered(main);
+        const TKeyHold hold;
+        for (const QKeyCombination key : press.Offered) {
+            restore();
+            QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
+        }
+        reach.Offered = offered.Activated + offered.Ambiguous;
+        reach.Ambiguous = offered.Ambiguous;
+    }
+    restore();
+    const TShortcutWatch pressed(main);
+    QTest::keyClick(QApplication::focusWidget(), press.Key, press.Modifiers);
+    reach.Ambiguous += pressed.Ambiguous;
+    return reach;
+}
+
+bool Show_Active(TFormMain& main) {
+    main.show();
+    QApplication::setActiveWindow(&main);
+    return QTest::qWaitForWindowActive(&main);
+}
+
+void Make_Every_Page(TFormMain& main) {
+    for (const TPageInfo& info : Page_Table)
+        main.Page(info.Id);
 }
 
 void Click_Tab(TFormMain& main, TPageId page) {
@@ -71,11 +194,8 @@ class TstPageKeys final : public QObject {
                                  const std::function<void(TFormMain&, QWidget*)>& act) {
         const auto program = m_fixture->Start(model);
         TFormMain& main = program->Main();
-        main.show();
-        QApplication::setActiveWindow(&main);
-        if (!QTest::qWaitForWindowActive(&main)) return std::nullopt;
-        for (const TPageInfo& info : Page_Table)
-            main.Page(info.Id);
+        if (!Show_Active(main)) return std::nullopt;
+        Make_Every_Page(main);
         QTabWidget* tabs = main.pgc_PagesParam_MS;
         if (!remembered.isEmpty()) {
             tabs->setCurrentIndex(Index(target));
@@ -85,9 +205,7 @@ class TstPageKeys final : public QObject {
         }
         tabs->setCurrentIndex(Index(from));
         QWidget* start = Control_Of(main, from, control);
-        if (start == nullptr || !start->isVisible()) return std::nullopt;
-        start->setFocus(Qt::MouseFocusReason);
-        if (!start->hasFocus()) return std::nullopt;
+        if (start == nullptr || !start->isVisible() || !Focus_On(*start)) return std::nullopt;
         act(main, start);
         return Landing(main);
     }
@@ -149,77 +267,69 @@ private Q_SLOTS:
         QTest::addColumn<int>("model");
         QTest::addColumn<TPageId>("from");
         QTest::addColumn<QString>("control"); // on page from; empty: the tab row
-        QTest::addColumn<int>("key");
-        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("press");
         QTest::addColumn<TPageId>("target");
         QTest::addColumn<QString>("remembered"); // what the target page was left on
-        const int tab = Qt::Key_Tab;
-        const int backtab = Qt::Key_Backtab;
-        const int ctrl = Qt::ControlModifier;
-        const int ctrlShift = (Qt::ControlModifier | Qt::ShiftModifier).toInt();
+        const int next = Ctrl_Tab;
+        const int previous = Ctrl_Shift_Tab_X;
         const QString none;
         // Over the partitions tab that 509x hides, both ways.
         QTest::newRow("509x tab row, next")
-            << Model_509x << Shleifs << none << tab << ctrl << Rele << none;
+            << Model_509x << Shleifs << none << next << Rele << none;
         QTest::newRow("509x table, next")
-            << Model_509x << Shleifs << u"SG_Shleifs"_s << tab << ctrl << Rele << none;
+            << Model_509x << Shleifs << u"SG_Shleifs"_s << next << Rele << none;
         QTest::newRow("509x drop-down list, next")
-            << Model_509x << Shleifs << u"CB_Shleif_AlarmRepeat"_s << tab << ctrl << Rele
+            << Model_509x << Shleifs << u"CB_Shleif_AlarmRepeat"_s << next << Rele
             << u"CB_Rele_ActiveTamper"_s;
         QTest::newRow("509x field, next")
-            << Model_509x << Shleifs << u"E_Shleif_ExitDelay"_s << tab << ctrl << Rele << none;
-        QTest::newRow("509x check box, next") << Model_509x << Shleifs << u"CB_Shleif_EnterEnable"_s
-                                              << tab << ctrl << Rele << u"SG_Reles"_s;
+            << Model_509x << Shleifs << u"E_Shleif_ExitDelay"_s << next << Rele << none;
+        QTest::newRow("509x check box, next")
+            << Model_509x << Shleifs << u"CB_Shleif_EnterEnable"_s << next << Rele << u"SG_Reles"_s;
         QTest::newRow("509x tab row, previous")
-            << Model_509x << Rele << none << backtab << ctrlShift << Shleifs << u"SG_Shleifs"_s;
+            << Model_509x << Rele << none << previous << Shleifs << u"SG_Shleifs"_s;
         QTest::newRow("509x table, previous")
-            << Model_509x << Rele << u"SG_Reles"_s << backtab << ctrlShift << Shleifs << none;
-        QTest::newRow("509x check box, previous")
-            << Model_509x << Rele << u"CB_Rele_ActiveKTS"_s << backtab << ctrlShift << Shleifs
-            << u"E_Shleif_ExitDelay"_s;
+            << Model_509x << Rele << u"SG_Reles"_s << previous << Shleifs << none;
+        QTest::newRow("509x check box, previous") << Model_509x << Rele << u"CB_Rele_ActiveKTS"_s
+                                                  << previous << Shleifs << u"E_Shleif_ExitDelay"_s;
         QTest::newRow("509x previous as Ctrl+Shift+Tab")
-            << Model_509x << Rele << u"SG_Reles"_s << tab << ctrlShift << Shleifs << none;
-        QTest::newRow("509x previous as Ctrl+Backtab")
-            << Model_509x << Rele << u"SG_Reles"_s << backtab << ctrl << Shleifs << none;
+            << Model_509x << Rele << u"SG_Reles"_s << int(Ctrl_Shift_Tab_As_Tab) << Shleifs << none;
         // Controls that take keys of their own, where no tab is hidden.
         QTest::newRow("509x drop-down list of the mode page")
-            << Model_509x << Mode << u"CB_Mode_SIM_Master"_s << tab << ctrl << Indic << none;
-        QTest::newRow("509x slider") << Model_509x << Mode << u"TB_Mode_Accel"_s << backtab
-                                     << ctrlShift << Common << u"E_Common_Password"_s;
+            << Model_509x << Mode << u"CB_Mode_SIM_Master"_s << next << Indic << none;
+        QTest::newRow("509x slider") << Model_509x << Mode << u"TB_Mode_Accel"_s << previous
+                                     << Common << u"E_Common_Password"_s;
         QTest::newRow("509x radio button")
-            << Model_509x << SMS << u"RB_SMS_ModeDouble"_s << tab << ctrl << SMSK << none;
+            << Model_509x << SMS << u"RB_SMS_ModeDouble"_s << next << SMSK << none;
         QTest::newRow("509x siren partitions cell")
-            << Model_509x << Indic << u"SG_Indic_Sirena_Parts"_s << tab << ctrl << Shleifs << none;
+            << Model_509x << Indic << u"SG_Indic_Sirena_Parts"_s << next << Shleifs << none;
         QTest::newRow("509x page button")
-            << Model_509x << Keys << u"B_KeyPartClear"_s << tab << ctrl << SMS << none;
+            << Model_509x << Keys << u"B_KeyPartClear"_s << next << SMS << none;
         // Round the ends of the row.
         QTest::newRow("509x check list, last to first")
-            << Model_509x << Logs << u"chklst_LogsType"_s << tab << ctrl << Common
-            << u"E_Common_KEYOld"_s;
+            << Model_509x << Logs << u"chklst_LogsType"_s << next << Common << u"E_Common_KEYOld"_s;
         QTest::newRow("509x log table, last to first")
-            << Model_509x << Logs << u"sg_Logs"_s << tab << ctrl << Common << none;
+            << Model_509x << Logs << u"sg_Logs"_s << next << Common << none;
         QTest::newRow("509x tab row, last to first")
-            << Model_509x << Logs << none << tab << ctrl << Common << none;
-        QTest::newRow("509x field, first to last")
-            << Model_509x << Common << u"E_Common_KEY"_s << backtab << ctrlShift << Logs
-            << u"chklst_LogsType"_s;
+            << Model_509x << Logs << none << next << Common << none;
+        QTest::newRow("509x field, first to last") << Model_509x << Common << u"E_Common_KEY"_s
+                                                   << previous << Logs << u"chklst_LogsType"_s;
         QTest::newRow("509x tab row, first to last")
-            << Model_509x << Common << none << backtab << ctrlShift << Logs << none;
+            << Model_509x << Common << none << previous << Logs << none;
         QTest::newRow("509x check box, first to last")
-            << Model_509x << Common << u"CB_Common_ChanalControl_List_SIM1"_s << backtab
-            << ctrlShift << Logs << u"sg_Logs"_s;
+            << Model_509x << Common << u"CB_Common_ChanalControl_List_SIM1"_s << previous << Logs
+            << u"sg_Logs"_s;
         // Runs of hidden tabs.
         QTest::newRow("18 kHz 4 field, over the mode tab")
-            << Model_18k4 << Common << u"E_Common_Password"_s << tab << ctrl << Indic << none;
+            << Model_18k4 << Common << u"E_Common_Password"_s << next << Indic << none;
         QTest::newRow("18 kHz 4 drop-down list, back over the mode tab")
-            << Model_18k4 << Indic << u"CB_Indic_Mode"_s << backtab << ctrlShift << Common
+            << Model_18k4 << Indic << u"CB_Indic_Mode"_s << previous << Common
             << u"CB_Mode_PowerOffMode"_s;
         QTest::newRow("18 kHz 4 tab row, over loops and partitions")
-            << Model_18k4 << Indic << none << tab << ctrl << Rele << none;
+            << Model_18k4 << Indic << none << next << Rele << none;
         QTest::newRow("18 kHz 4 table, over the phone pages")
-            << Model_18k4 << Keys << u"SG_Keys"_s << tab << ctrl << Logs << u"sg_Logs"_s;
+            << Model_18k4 << Keys << u"SG_Keys"_s << next << Logs << u"sg_Logs"_s;
         QTest::newRow("18 kHz 4 check list, back over the phone pages")
-            << Model_18k4 << Logs << u"chklst_LogsType"_s << backtab << ctrlShift << Keys << none;
+            << Model_18k4 << Logs << u"chklst_LogsType"_s << previous << Keys << none;
     }
 
     // Ctrl+Tab and Ctrl+Shift+Tab go to the next and previous tab the model shows, round the
@@ -229,17 +339,16 @@ private Q_SLOTS:
         QFETCH(int, model);
         QFETCH(TPageId, from);
         QFETCH(QString, control);
-        QFETCH(int, key);
-        QFETCH(int, modifiers);
+        QFETCH(int, press);
         QFETCH(TPageId, target);
         QFETCH(QString, remembered);
-        const auto press = [&](TFormMain&, QWidget* start) {
-            QTest::keyClick(start, static_cast<Qt::Key>(key),
-                            Qt::KeyboardModifiers::fromInt(modifiers));
-        };
+        TReach reach;
+        const auto keys = [&](TFormMain& main, QWidget*) { reach = Press(main, Presses[press]); };
         const auto click = [target](TFormMain& main, QWidget*) { Click_Tab(main, target); };
-        const std::optional<TLanding> keyed = Land(model, from, control, target, remembered, press);
+        const std::optional<TLanding> keyed = Land(model, from, control, target, remembered, keys);
         QVERIFY(keyed);
+        QCOMPARE(reach.Offered, 1);
+        QCOMPARE(reach.Ambiguous, 0);
         QCOMPARE(keyed->Current, Index(target));
         QCOMPARE(keyed->Selected, Index(target));
         QVERIFY(keyed->Shown);
@@ -249,6 +358,112 @@ private Q_SLOTS:
         QVERIFY(clicked);
         QCOMPARE(clicked->Current, Index(target));
         QCOMPARE(keyed->Focus, clicked->Focus);
+    }
+
+    void keysFromEveryKindOfControl_data() {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<TPageId>("from");
+        QTest::addColumn<QString>("control"); // empty: the tab row
+        QTest::addColumn<int>("press");
+        struct TStart {
+            int Model;
+            const char* Kind;
+            TPageId From;
+            QString Control;
+        };
+        // Model 29 has no loops: its table is the relays'.
+        const TStart starts[] = {
+            {2, "check box", Shleifs, u"CB_Shleif_EnterEnable"_s},
+            {2, "line edit", Common, u"E_Common_Password"_s},
+            {2, "table cell", Shleifs, u"SG_Shleifs"_s},
+            {2, "tab row", Logs, {}},
+            {2, "bottom button", Rele, u"B_Open"_s},
+            {7, "check box", Common, u"CB_Common_ChanalControl_List_SIM1"_s},
+            {7, "line edit", Shleifs, u"E_Shleif_ExitDelay"_s},
+            {7, "table cell", Shleifs, u"SG_Shleifs"_s},
+            {7, "tab row", Indic, {}},
+            {7, "bottom button", Common, u"B_Save"_s},
+            {14, "check box", Rele, u"CB_Rele_ActiveKTS"_s},
+            {14, "line edit", SMS, u"E_SMS_Name"_s},
+            {14, "table cell", Shleifs, u"SG_Shleifs"_s},
+            {14, "tab row", GSM, {}},
+            {14, "bottom button", Keys, u"B_SaveToDevice"_s},
+            {16, "check box", EXT, u"CB_EXT_UpdateSW_Auto"_s},
+            {16, "line edit", PK4, u"E_PK4_Ident"_s},
+            {16, "table cell", Shleifs, u"SG_Shleifs"_s},
+            {16, "tab row", LAN, {}},
+            {16, "bottom button", Logs, u"B_Default"_s},
+            {29, "check box", Common, u"CB_Mode_UnlockMode"_s},
+            {29, "line edit", Indic, u"E_Indic_Sirena"_s},
+            {29, "table cell", Rele, u"SG_Reles"_s},
+            {29, "tab row", Keys, {}},
+            {29, "bottom button", Indic, u"B_Save"_s},
+        };
+        for (const TStart& start : starts)
+            for (const int press : {Ctrl_Tab, Ctrl_Shift_Tab_X, Ctrl_Shift_Tab_As_Tab})
+                QTest::addRow("model %d, %s, %s", start.Model, start.Kind, Presses[press].Name)
+                    << start.Model << start.From << start.Control << press;
+    }
+
+    // From every kind of control on the pages and from the buttons under them, one press
+    // reaches one shortcut, none reports an ambiguous match, and the window lands on the
+    // next or previous shown tab, round the ends, where a click on that tab lands.
+    void keysFromEveryKindOfControl() {
+        QFETCH(int, model);
+        QFETCH(TPageId, from);
+        QFETCH(QString, control);
+        QFETCH(int, press);
+        const auto program = m_fixture->Start(model);
+        TFormMain& main = program->Main();
+        QVERIFY(Show_Active(main));
+        Make_Every_Page(main);
+        QTabWidget* tabs = main.pgc_PagesParam_MS;
+        tabs->setCurrentIndex(Index(from));
+        QWidget* start = Control_Of(main, from, control);
+        QVERIFY(start != nullptr && start->isVisible());
+        const int target = Shown_Neighbour(*tabs, Index(from), Presses[press].Next);
+        QVERIFY(target >= 0 && target != Index(from));
+        QVERIFY(Focus_On(*start));
+        Click_Tab(main, static_cast<TPageId>(target));
+        const TLanding clicked = Landing(main);
+        tabs->setCurrentIndex(Index(from));
+        QVERIFY(Focus_On(*start));
+        const TReach reach = Press(main, Presses[press]);
+        QCOMPARE(reach.Offered, 1);
+        QCOMPARE(reach.Ambiguous, 0);
+        const TLanding keyed = Landing(main);
+        QCOMPARE(keyed.Current, target);
+        QCOMPARE(keyed.Selected, target);
+        QVERIFY(keyed.Shown);
+        QCOMPARE(keyed.Focus, clicked.Focus);
+    }
+
+    void keysAfterAModelSwitch_data() {
+        QTest::addColumn<int>("press");
+        for (const int press : {Ctrl_Tab, Ctrl_Shift_Tab_X, Ctrl_Shift_Tab_As_Tab})
+            QTest::newRow(Presses[press].Name) << press;
+    }
+
+    // A model chosen in the menu leaves the focus on the buttons under the pages; the keys
+    // walk the new model's tabs from there.
+    void keysAfterAModelSwitch() {
+        QFETCH(int, press);
+        const auto program = m_fixture->Start(2);
+        TFormMain& main = program->Main();
+        QVERIFY(Show_Active(main));
+        QTabWidget* tabs = main.pgc_PagesParam_MS;
+        QVERIFY(Focus_On(*tabs->tabBar()));
+        auto* model = main.findChild<QAction*>(u"mnu_Device%1"_s.arg(Model_509x));
+        QVERIFY(model != nullptr);
+        model->trigger();
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus != nullptr && main.pnl_ButtonMain->isAncestorOf(focus));
+        const int target = Shown_Neighbour(*tabs, tabs->currentIndex(), Presses[press].Next);
+        const TReach reach = Press(main, Presses[press]);
+        QCOMPARE(reach.Offered, 1);
+        QCOMPARE(reach.Ambiguous, 0);
+        QCOMPARE(tabs->currentIndex(), target);
+        QCOMPARE(tabs->tabBar()->currentIndex(), target);
     }
 };
 
