@@ -417,14 +417,8 @@ class TstEveryControl final : public QObject {
         }
     }
 
-private Q_SLOTS:
-    void initTestCase() {
-        m_fixture = std::make_unique<TProgramFixture>();
-        QVERIFY(m_fixture->IsValid());
-    }
-    void cleanupTestCase() { m_fixture.reset(); }
-
-    void everyChangeIsWritten_data() {
+    // Every selectable model in each state; in WiFi where the model has WiFi_Where.
+    static void Model_Rows(ParamId::TParamId WiFi_Where) {
         QTest::addColumn<int>("model");
         QTest::addColumn<int>("seed");
         for (int device = 0; device < int(Device_Images.size()); ++device) {
@@ -433,11 +427,20 @@ private Q_SLOTS:
             QTest::newRow(qPrintable(name + u" defaults"_s)) << device << int(TSeed::Defaults);
             QTest::newRow(qPrintable(name + u" switched on"_s))
                 << device << int(TSeed::Switched_On);
-            // A file may choose WiFi on any model with a network, one without WiFi too.
-            if (Find_Param_Row(ParamId::LAN, device) >= 0)
+            if (Find_Param_Row(WiFi_Where, device) >= 0)
                 QTest::newRow(qPrintable(name + u" WiFi"_s)) << device << int(TSeed::WiFi);
         }
     }
+
+private Q_SLOTS:
+    void initTestCase() {
+        m_fixture = std::make_unique<TProgramFixture>();
+        QVERIFY(m_fixture->IsValid());
+    }
+    void cleanupTestCase() { m_fixture.reset(); }
+
+    // A file may choose WiFi on any model with a network, one without WiFi too.
+    void everyChangeIsWritten_data() { Model_Rows(ParamId::LAN); }
 
     // Each control is changed from the same state: the document put back and drawn again.
     void everyChangeIsWritten() {
@@ -465,7 +468,8 @@ private Q_SLOTS:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u", "_s)));
     }
 
-    void everyValueComesBack_data() { everyChangeIsWritten_data(); }
+    // WiFi only where the model keeps it: a mode the model cannot keep is no value of its own.
+    void everyValueComesBack_data() { Model_Rows(ParamId::WiFi); }
 
     // A file whose every value is its own, opened as the program opens it, its pages drawn and
     // stored back with nothing touched, as a save stores them, is written as it was read:
