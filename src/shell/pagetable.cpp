@@ -21,7 +21,8 @@ bool Has(std::optional<P::TParamId> id) {
 
 // Page, tab sheet, caption, when the tab shows; the page's own parameter, and the one it is
 // drawn for too: the relay page draws the control outputs as well, the partitions page the
-// loops' partitions even while its tab is hidden.
+// loops' partitions a model keeps with each loop ("yz") where it has no lists of its own
+// ("zn"). A model with the lists draws the page by them, its tab shown or not.
 // clang-format off
 constexpr auto Page_Rows = std::to_array<TPageInfo>({
     {Common,  u"Tab_Common",  u"Общие",      Always,                                   {},             {}},

@@ -1,11 +1,15 @@
 #include "analyz_write.h"
+#include "codec1251.h"
 #include "comdeviceconfig.h"
 #include "devicecatalogue.h"
+#include "distinctdoc.h"
 #include "docfixture.h"
 #include "editclb.h"
 #include "editlb.h"
 #include "editsg.h"
+#include "fileopen.h"
 #include "maskededits.h"
+#include "modal.h"
 #include "modelfacts.h"
 #include "pagedriver.h"
 #include "pagetable.h"
@@ -14,16 +18,20 @@
 #include "programfixture.h"
 #include "rele.h"
 #include "rele_rows.h"
+#include "textfile.h"
 #include "updown.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <map>
@@ -324,11 +332,70 @@ std::unique_ptr<T_Program> Start(TProgramFixture& fixture, int model, TSeed seed
     return program;
 }
 
+// --- drawn and stored back ------------------------------------------------------------
+
+// The state's switches over a document whose every value is its own: the network's mode as
+// the state has it; GPRS off in the first state, by a mode of its own other than the one that
+// turns it on, and on in the others.
+void Seed_Distinct(T_ComDevice_Config& doc, TSeed seed) {
+    DistinctDoc::Seed(doc);
+    if (seed != TSeed::Defaults)
+        doc.Set_GPRS_On(true);
+    else if (doc.Get_GPRS_On())
+        doc.Entries(ParamId::GPRS).front().Value1 = 2;
+    doc.Set_LAN_Mode(seed == TSeed::WiFi ? 2 : seed == TSeed::Switched_On ? 1 : 0);
+}
+
+QStringList Lines_Of(const T_ComDevice_Config& doc) {
+    QStringList lines;
+    Analyz::Write_Config_Text(doc, lines);
+    return lines;
+}
+
+// Whether the schema leaves the parameter no other value than its default: no value at all,
+// or numbers whose range is one value.
+bool One_Value(const QString& key) {
+    const auto fixed = [](TParamType type, qint32 min, qint32 max) {
+        return type == ptNone || (type == ptDig && min == max);
+    };
+    for (int id = 0; id < ParamIdCount; ++id)
+        if (const TParamImage* row = Find_Param(id, DeviceCurrent); row && row->Key == key)
+            return fixed(row->Type1, row->Min1, row->Max1) &&
+                   fixed(row->Type2, row->Min2, row->Max2);
+    return false;
+}
+
+// The parameter lines of a model's defaults that the seeding left as they were, but those
+// that cannot change: a parameter of one value, and the network's switch of the first state.
+QStringList Unseeded(const QStringList& seeded, int model, TSeed seed) {
+    const auto defaults = DocFixture::Document(static_cast<quint8>(model));
+    QStringList same;
+    for (const QString& line : Lines_Of(*defaults)) {
+        if (line.startsWith(u';')) continue;
+        QString key = line.section(u'-', 0, 0).section(u' ', 0, 0);
+        while (!key.isEmpty() && key.back() >= u'0' && key.back() <= u'9')
+            key.chop(1);
+        const bool fixed = One_Value(key) || (seed == TSeed::Defaults && key == u"ie"_s);
+        if (!fixed && seeded.contains(line)) same << line.trimmed();
+    }
+    return same;
+}
+
+// The lines of one text missing from the other, each marked with its side.
+QStringList Differences(const QStringList& read, const QStringList& written) {
+    QStringList lines;
+    for (const QString& line : read)
+        if (!written.contains(line)) lines << u"read:    "_s + line.trimmed();
+    for (const QString& line : written)
+        if (!read.contains(line)) lines << u"written: "_s + line.trimmed();
+    return lines;
+}
+
 } // namespace
 
 // Every control a user can change, on every page of every model, reaches the configuration
 // text: none is offered for a parameter the model does not have, and none drops what it is
-// given.
+// given. And every value a file gives comes back through the pages as it was read.
 class TstEveryControl final : public QObject {
     Q_OBJECT
 
@@ -350,14 +417,8 @@ class TstEveryControl final : public QObject {
         }
     }
 
-private Q_SLOTS:
-    void initTestCase() {
-        m_fixture = std::make_unique<TProgramFixture>();
-        QVERIFY(m_fixture->IsValid());
-    }
-    void cleanupTestCase() { m_fixture.reset(); }
-
-    void everyChangeIsWritten_data() {
+    // Every selectable model in each state; in WiFi where the model has WiFi_Where.
+    static void Model_Rows(ParamId::TParamId WiFi_Where) {
         QTest::addColumn<int>("model");
         QTest::addColumn<int>("seed");
         for (int device = 0; device < int(Device_Images.size()); ++device) {
@@ -366,11 +427,20 @@ private Q_SLOTS:
             QTest::newRow(qPrintable(name + u" defaults"_s)) << device << int(TSeed::Defaults);
             QTest::newRow(qPrintable(name + u" switched on"_s))
                 << device << int(TSeed::Switched_On);
-            // A file may choose WiFi on any model with a network, one without WiFi too.
-            if (Find_Param_Row(ParamId::LAN, device) >= 0)
+            if (Find_Param_Row(WiFi_Where, device) >= 0)
                 QTest::newRow(qPrintable(name + u" WiFi"_s)) << device << int(TSeed::WiFi);
         }
     }
+
+private Q_SLOTS:
+    void initTestCase() {
+        m_fixture = std::make_unique<TProgramFixture>();
+        QVERIFY(m_fixture->IsValid());
+    }
+    void cleanupTestCase() { m_fixture.reset(); }
+
+    // A file may choose WiFi on any model with a network, one without WiFi too.
+    void everyChangeIsWritten_data() { Model_Rows(ParamId::LAN); }
 
     // Each control is changed from the same state: the document put back and drawn again.
     void everyChangeIsWritten() {
@@ -396,6 +466,54 @@ private Q_SLOTS:
         }
         QVERIFY(walked > 0);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u", "_s)));
+    }
+
+    // WiFi only where the model keeps it: a mode the model cannot keep is no value of its own.
+    void everyValueComesBack_data() { Model_Rows(ParamId::WiFi); }
+
+    // A file whose every value is its own, opened as the program opens it, its pages drawn and
+    // stored back with nothing touched, as a save stores them, is written as it was read:
+    // a field that shows another field's value, or corrects a value it was given whole,
+    // changes the text.
+    void everyValueComesBack() {
+        QFETCH(int, model);
+        QFETCH(int, seed);
+        const auto program = Start(*m_fixture, model, TSeed::Defaults);
+        QVERIFY(program);
+        TFormMain& main = program->Main();
+        auto* open = main.findChild<T_FileOpen*>();
+        QVERIFY(open != nullptr);
+        QStringList shown;
+        const Modal::THookScope hook([&shown](QDialog& dialog) {
+            shown << QString::fromLatin1(dialog.metaObject()->className());
+            return Modal::mrCancel;
+        });
+
+        T_ComDevice_Config& doc = program->Document();
+        Seed_Distinct(doc, TSeed(seed));
+        const QStringList seeded = Lines_Of(doc);
+        const QStringList unseeded = Unseeded(seeded, model, TSeed(seed));
+        QVERIFY2(unseeded.isEmpty(), qPrintable(u"not seeded: "_s + unseeded.join(u" | "_s)));
+        QByteArray bytes;
+        QVERIFY(Analyz::Render_Config_File(doc, bytes));
+        QTemporaryDir folder;
+        QFile file(folder.filePath(u"config.ini"_s));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        file.close();
+
+        // As "Открыть" reads it, for the model it was written for: which model a file is
+        // taken for is the detection's to tell.
+        const TRead<ConfigFile::TContent> content = ConfigFile::Read(file.fileName());
+        QVERIFY(content);
+        open->LoadFormFromFile(doc, *content, QString(), true);
+        main.UnLoad_All();
+        QByteArray again;
+        QVERIFY(Analyz::Render_Config_File(doc, again));
+
+        const QStringList read = Codec1251::Decode(bytes).split(u"\r\n"_s);
+        const QStringList written = Codec1251::Decode(again).split(u"\r\n"_s);
+        QVERIFY2(shown.isEmpty(), qPrintable(u"shown: "_s + shown.join(u", "_s)));
+        QVERIFY2(read == written, qPrintable(Differences(read, written).join(u"\n"_s)));
     }
 };
 

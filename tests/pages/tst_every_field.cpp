@@ -1,20 +1,26 @@
 #include "comdeviceconfig.h"
 #include "devicecatalogue.h"
 #include "docfixture.h"
+#include "help.h"
 #include "modelfacts.h"
 #include "pagetable.h"
 #include "paramid.h"
 #include "parampage.h"
+#include "paramschema.h"
 #include "programfixture.h"
 #include "updown.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSlider>
 #include <QStyle>
@@ -22,7 +28,10 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <functional>
 #include <map>
+#include <optional>
+#include <utility>
 
 using namespace u_DevCommand_Base;
 using namespace Qt::StringLiterals;
@@ -115,6 +124,108 @@ void Check_Apart(const QList<TBoundRow>& rows, QStringList& faults) {
         }
 }
 
+// --- ranges repeated in captions and help texts ------------------------------------------
+
+// A range as a caption or a help text gives it: "(1..20)", "(1-48)", "(выкл,1..4)",
+// "(1..255, 0 - по-умолчанию)", "(5..180 секунд)"; not the characters of a hexadecimal
+// code, "(0..9, A..F)".
+struct TTextRange {
+    qint32 Min = 0;
+    qint32 Max = 0;
+    bool Names_Zero = false; // the text says what 0 does ("0 - ...", "выкл")
+    QString Text;
+};
+
+QList<TTextRange> Ranges_In(const QString& text) {
+    static const QRegularExpression brackets(u"\\(([^()]*)\\)"_s);
+    static const QRegularExpression range(u"(?<![\\w.])(\\d+)(?:\\.\\.|-)(\\d+)(?![\\w.])"_s);
+    static const QRegularExpression zero(u"(?<!\\d)0 -|выкл"_s);
+    static const QRegularExpression letters(u"[A-F]\\.\\.[A-F]"_s);
+    QList<TTextRange> ranges;
+    for (const QRegularExpressionMatch& inside : brackets.globalMatch(text)) {
+        const QRegularExpressionMatch found = range.match(inside.captured(1));
+        if (!found.hasMatch() || letters.match(inside.captured(1)).hasMatch()) continue;
+        ranges << TTextRange{found.captured(1).toInt(), found.captured(2).toInt(),
+                             zero.match(text).hasMatch(), inside.captured(0)};
+    }
+    return ranges;
+}
+
+// Controls whose texts give the range of the values above the lowest, which the control
+// offers apart, and how.
+const QMap<QString, QString>& Offered_Apart() {
+    static const QMap<QString, QString> controls = {
+        {u"E_Indic_DutyDelay"_s,
+         u"0: the box \"Функция формирования сообщения активна\" unticked"_s},
+        {u"CB_Indic_ExtIndicOff"_s, u"0: the first item, \"Включен всегда\""_s},
+        {u"CB_Shleif_AlarmRepeat"_s, u"0: the first item, restored after the fault"_s},
+    };
+    return controls;
+}
+
+// The schema's columns of numbers of Param for the current model: (min, max) each.
+QList<std::pair<qint32, qint32>> Number_Columns(ParamId::TParamId Param) {
+    QList<std::pair<qint32, qint32>> columns;
+    if (const TParamImage* row = Find_Param(Param, DeviceCurrent)) {
+        if (row->Type1 == ptDig) columns << std::pair{row->Min1, row->Max1};
+        if (row->Type2 == ptDig) columns << std::pair{row->Min2, row->Max2};
+    }
+    return columns;
+}
+
+// The schema's range of the row's number: the column its up-down goes over, or its
+// parameter's only column of numbers; none for a row of no number.
+std::optional<std::pair<qint32, qint32>> Schema_Range(const TBoundRow& row, QString& fault) {
+    const QList<std::pair<qint32, qint32>> columns = Number_Columns(row.Param);
+    for (const QWidget* control : row.Controls)
+        if (const auto* upDown = qobject_cast<const TUpDown*>(control)) {
+            const std::pair range{upDown->Min(), upDown->Max()};
+            if (columns.contains(range)) return range;
+            fault = u"its up-down goes over no range of the schema's"_s;
+            return std::nullopt;
+        }
+    if (columns.size() == 1) return columns.first();
+    if (columns.size() > 1) fault = u"no up-down tells which of the schema's ranges it is"_s;
+    return std::nullopt;
+}
+
+// The captions and help texts of a row.
+QStringList Texts_Of(const TBoundRow& row) {
+    QStringList texts;
+    for (const QWidget* label : row.Labels)
+        if (const auto* caption = qobject_cast<const QLabel*>(label)) texts << caption->text();
+    for (const QWidget* w : row.Labels + row.Controls)
+        if (const QString hint = Help::Hint(w); !hint.isEmpty()) texts << hint;
+    if (const auto* button = qobject_cast<const QAbstractButton*>(row.Controls.value(0)))
+        texts << button->text();
+    texts.removeDuplicates();
+    return texts;
+}
+
+// Every range a shown row's caption or help text repeats is the schema's for the model.
+void Check_Ranges(const TBoundRow& row, QStringList& faults) {
+    const QString name = Name(row.Controls.value(0));
+    QList<TTextRange> ranges;
+    for (const QString& text : Texts_Of(row))
+        ranges << Ranges_In(text);
+    if (ranges.isEmpty()) return;
+    QString fault;
+    const std::optional<std::pair<qint32, qint32>> schema = Schema_Range(row, fault);
+    if (!schema) {
+        faults << name + u": "_s + (fault.isEmpty() ? u"a range for no number"_s : fault);
+        return;
+    }
+    const auto [min, max] = *schema;
+    const bool apart = Offered_Apart().contains(name);
+    for (const TTextRange& r : std::as_const(ranges)) {
+        const bool low =
+            r.Min == min || (min == 0 && r.Min == 1 && r.Names_Zero) || (apart && r.Min > min);
+        if (!low || r.Max != max)
+            faults << name + u": "_s + r.Text + u" where the schema has "_s + QString::number(min) +
+                          u".."_s + QString::number(max);
+    }
+}
+
 // One walk over a model's window in one document state.
 class TWalk final {
 public:
@@ -176,6 +287,17 @@ public:
         Check_Apart(shown, faults);
     }
 
+    // The rows shown that repeat a range in a caption or a help text give the schema's.
+    void Check_Ranges(QStringList& faults) {
+        for (const TBoundRow& row : std::as_const(m_rows)) {
+            QWidget* control = row.Controls.value(0);
+            const int tab = control != nullptr ? Tab_Of(control) : -1;
+            if (tab < 0 || !Is_Page_Shown(static_cast<TPageId>(tab))) continue;
+            Show_Tab(tab);
+            if (control->isVisible()) ::Check_Ranges(row, faults);
+        }
+    }
+
     const QList<TBoundRow>& Rows() const { return m_rows; }
 
 private:
@@ -229,30 +351,55 @@ private Q_SLOTS:
     // network mode's group) must show in one of them.
     void everyFieldBoundAndPlaced() {
         QFETCH(int, model);
+        QStringList faults;
+        QSet<QWidget*> seen;
+        QList<TBoundRow> rows;
+        QVERIFY(Walk_States(model, [&](TWalk& walk) {
+            walk.Check_Bound(faults);
+            walk.Check_Rows(faults, seen);
+            rows = walk.Rows();
+        }));
+        QVERIFY(!rows.isEmpty());
+        for (const TBoundRow& row : std::as_const(rows))
+            if (!row.Controls.isEmpty() && !seen.contains(row.Controls.first()))
+                faults << Name(row.Controls.first()) + u" never shown"_s;
+        faults.removeDuplicates();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; "_s)));
+    }
+
+    void rangesInTextsAreTheSchemas_data() { everyFieldBoundAndPlaced_data(); }
+
+    // A caption or a help text that repeats its field's range ("(1..20)") gives the range the
+    // schema has for the model: a limit changed in the schema alone shows a range the field
+    // no longer keeps.
+    void rangesInTextsAreTheSchemas() {
+        QFETCH(int, model);
+        QStringList faults;
+        QVERIFY(Walk_States(model, [&faults](TWalk& walk) { walk.Check_Ranges(faults); }));
+        faults.removeDuplicates();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; "_s)));
+    }
+
+private:
+    // The window of a model with every page made, shown; Check is given the walk over it once
+    // each document state is drawn. False when the window does not come up.
+    bool Walk_States(int model, const std::function<void(TWalk&)>& Check) {
         const auto program = m_fixture->Start(model);
         TFormMain& main = program->Main();
         main.show();
         QApplication::setActiveWindow(&main);
-        QVERIFY(QTest::qWaitForWindowActive(&main));
+        if (!QTest::qWaitForWindowActive(&main)) return false;
         for (const TPageInfo& info : Page_Table)
             main.Page(info.Id);
-        QStringList faults;
-        QSet<QWidget*> seen;
         TWalk walk(main);
         for (const TState state : {TState::Defaults, TState::Switched_On, TState::WiFi}) {
             if (state == TState::WiFi && !Model_Has(ParamId::WiFi)) continue;
             Set_State(program->Document(), state);
             main.Redraw_All();
             walk.Collect();
-            walk.Check_Bound(faults);
-            walk.Check_Rows(faults, seen);
+            Check(walk);
         }
-        QVERIFY(!walk.Rows().isEmpty());
-        for (const TBoundRow& row : walk.Rows())
-            if (!row.Controls.isEmpty() && !seen.contains(row.Controls.first()))
-                faults << Name(row.Controls.first()) + u" never shown"_s;
-        faults.removeDuplicates();
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; "_s)));
+        return true;
     }
 };
 

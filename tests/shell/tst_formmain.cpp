@@ -210,6 +210,14 @@ private Q_SLOTS:
                                   << Names({"Common", "Mode", "Indic", "Rele", "Keys", "EXT",
                                             "tsLogs"})
                                   << Names({"Mode", "Indic", "Rele", "Keys", "Common", "EXT"});
+        // The partition page's own parameter ("zn") is not the model's: the page is drawn for
+        // the loops' partitions ("yz") alone.
+        QTest::newRow("6888 with expanders")
+            << 17
+            << Names({"Common", "Mode", "Indic", "Parts", "Shleifs", "Rele", "Keys", "SMS", "SMSK",
+                      "GSM", "PK4", "GPRS", "LAN", "EXT", "tsLogs"})
+            << Names({"Mode", "Indic", "Shleifs", "Rele", "Keys", "SMS", "SMSK", "GSM", "PK4",
+                      "GPRS", "Common", "LAN", "EXT"});
         // Loops and partitions with an exit delay each, no phone pages.
         QTest::newRow("18 kHz 16")
             << 31
