@@ -366,7 +366,8 @@ private Q_SLOTS:
             QTest::newRow(qPrintable(name + u" defaults"_s)) << device << int(TSeed::Defaults);
             QTest::newRow(qPrintable(name + u" switched on"_s))
                 << device << int(TSeed::Switched_On);
-            // A file may choose WiFi on any model with a network, one without WiFi too.
+            // WiFi on every model with a network, one without WiFi too, where no file brings
+            // it: its page must grey what such a model does not keep.
             if (Find_Param_Row(ParamId::LAN, device) >= 0)
                 QTest::newRow(qPrintable(name + u" WiFi"_s)) << device << int(TSeed::WiFi);
         }
