@@ -22,9 +22,9 @@ constexpr TColor Zero_Color = 0x0000FF;
 const QString Zero_Code = QStringLiteral("000000000000");
 const QString Hidden_Code = QStringLiteral("************");
 
-// Device types whose first ten keys are fixed by the device and always show their codes.
+// The keys whose codes the device fixes always show them.
 bool Code_Always_Shown(int Row) {
-    return Has_Fixed_Key_Codes() && Row >= 1 && Row <= 10;
+    return Key_Code_Is_Fixed(Row);
 }
 
 } // namespace

@@ -107,6 +107,13 @@ void NormaliseKeyCode(QString& code) {
     if (first == last) *first = upper(*first);
 }
 
+// The network on WiFi needs the network's name, which a model without WiFi does not keep: there
+// the mode reads as the default, as a value out of range does.
+void KeepLanModeOfModel(T_ComDevice& e, const TParamImage& p) {
+    constexpr qint32 WiFi = 2;
+    if (e.Value1 == WiFi && Find_Param_Row(ParamId::WiFi_Name, e.Device) < 0) e.Value1 = p.Def1;
+}
+
 } // namespace
 
 int Key_Row(TChars<char16_t> word, int device) {
@@ -176,6 +183,7 @@ qint32 Key_Index(TChars<unsigned char> word, int row) {
 void Normalise(T_ComDevice& e, const TParamImage& p) {
     Clamp(p.Type1, p.Min1, p.Def1, p.Max1, e.Value1, e.List1);
     Clamp(p.Type2, p.Min2, p.Def2, p.Max2, e.Value2, e.List2);
+    if (p.Id == ParamId::LAN) KeepLanModeOfModel(e, p);
     if (p.Id == ParamId::Keys && !e.Text2.isEmpty()) NormaliseKeyCode(e.Text2);
     if (p.Id == ParamId::GSM && e.Value1 == 0) e.Text2.clear();
 }

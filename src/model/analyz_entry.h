@@ -193,9 +193,9 @@ inline void Start_Entry(T_ComDevice& e, const u_DevCommand_Base::TParamImage& p,
     if (p.Type1 == u_DevCommand_Base::ptDigPlus) e.List1.fill(0);
     if (p.Type2 == u_DevCommand_Base::ptDigPlus) e.List2.fill(0);
 }
-// After the values: out-of-range values take their defaults, key codes and phones without a
-// call mode take the document's form, and the entry is marked as read; the scratch entry,
-// which the parse resets at its end, is left as it is.
+// After the values: out-of-range values and a LAN mode the model cannot keep take their
+// defaults, key codes and phones without a call mode take the document's form, and the entry
+// is marked as read; the scratch entry, which the parse resets at its end, is left as it is.
 void Finish_Entry(T_ComDevice& e, const u_DevCommand_Base::TParamImage& p, bool inDocument);
 // The corrections of Finish_Entry alone.
 void Normalise(T_ComDevice& e, const u_DevCommand_Base::TParamImage& p);

@@ -42,8 +42,9 @@ bool Has_Alarm_Button_Keys() {
     return Device_Is(27);
 }
 
-bool Has_Fixed_Key_Codes() {
-    return Device_Is(23) || Device_Is(27);
+bool Key_Code_Is_Fixed(int N) {
+    constexpr int FixedKeys = 10;
+    return (Device_Is(23) || Device_Is(27)) && N >= 1 && N <= FixedKeys;
 }
 
 bool Is_Small_Transmitter() {

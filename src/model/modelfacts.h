@@ -18,8 +18,8 @@ bool Links_By_GPRS_Only();
 bool Disarm_Resets_Siren_Relays();
 // Models whose first ten keys are the device's own alarm buttons (27).
 bool Has_Alarm_Button_Keys();
-// Models whose first ten keys have no code of the user's (23, 27).
-bool Has_Fixed_Key_Codes();
+// Whether key N's code is the device's, not the user's: the first ten keys of 23 and 27.
+bool Key_Code_Is_Fixed(int N);
 // The small transmitters (device types 25 to 27): few loop types, no loop delays, voice-only
 // phones allowed alone.
 bool Is_Small_Transmitter();

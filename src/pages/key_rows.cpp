@@ -22,10 +22,6 @@ bool Fixed_Right(qint32 N) {
     return Has_Alarm_Button_Keys() && N >= 1 && N <= FixedKeys;
 }
 
-bool Fixed_Code(qint32 N) {
-    return Has_Fixed_Key_Codes() && N >= 1 && N <= FixedKeys;
-}
-
 bool Is_Hex(QChar c) {
     return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f');
 }
@@ -45,7 +41,7 @@ TRow Row_Cells(const T_ComDevice_Config& doc, qint32 N) {
         row.Right = {QStringLiteral("Тревога КТС"), false};
     else
         row.Right = {Keys::Get_Short_Name(Keys::Get_Row_By_Value(doc.Get_Key_Type(N))), true};
-    if (!Fixed_Code(N)) row.Code = {doc.Get_Key_Code(N), true};
+    if (!Key_Code_Is_Fixed(N)) row.Code = {doc.Get_Key_Code(N), true};
     if (Model_Has(ParamId::Key_Parts))
         row.Parts = {T_ComDevice_Config::Parts_To_Str(doc.Get_Key_Parts(N)), true};
     return row;

@@ -61,7 +61,7 @@ constexpr TLook Free_Text_Look(QStringView caption, int help) {
 
 // The MAC address is shown only, a row of the page's own. The network's name and password are
 // stored as typed. The group's rows stand in it on every model with a network, drawn, and
-// greyed where the model lacks them: a file may choose WiFi where the model has none.
+// greyed where the model lacks them.
 constexpr auto WiFi_Rows = std::to_array<TRow>({
     {.Stem = "LAN_WiFi_MAC", .Look = {.Kind = TKind::Hand}, .Param = P::WiFi, .Shown = Always},
     {.Stem = "LAN_WiFi_Name",
@@ -372,8 +372,8 @@ void TPageLAN::LAN_EnableElements() {
     const int mode = Mode();
     for (QGroupBox* group : {GB_LAN_Ethernet, GB_LAN_DNS, GB_LAN_WiFi, GB_LAN_Servers})
         group->setEnabled(mode > Off);
-    // A file may choose WiFi on a model without it: the network's name and password show
-    // what the file holds, greyed, since such a model keeps neither.
+    // A model without WiFi reads no WiFi mode from a file; should its document hold one all
+    // the same, the network's name and password show greyed, since such a model keeps neither.
     Enable_Row(LAN_WiFi_Name, Model_Has(ParamId::WiFi_Name));
     Enable_Row(LAN_WiFi_Pass, Model_Has(ParamId::WiFi_Pass));
     Show_Mode(mode);

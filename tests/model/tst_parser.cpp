@@ -291,6 +291,33 @@ private Q_SLOTS:
         QCOMPARE(At(Parsed(12, u"hs-a я я \r\n"_s), 99).Text1, u"a"_s);
     }
 
+    // The network on WiFi needs a network name the model keeps: elsewhere the mode reads as
+    // the default (off), as a value out of range does, by either reading. The models with
+    // WiFi and the detection's pseudo-model read it as it is.
+    void lanModeTheModelKeeps_data() {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("WiFi, a model with WiFi") << 16 << u"ie-2\r\n"_s << 2;
+        QTest::newRow("WiFi, a model without it") << 14 << u"ie-2\r\n"_s << 0;
+        QTest::newRow("WiFi with a comment, an IP panel") << 7 << u"ie-2 ;x\r\n"_s << 0;
+        QTest::newRow("Ethernet, a model without WiFi") << 14 << u"ie-1\r\n"_s << 1;
+        QTest::newRow("WiFi, detection") << 33 << u"ie-2\r\n"_s << 2;
+    }
+    void lanModeTheModelKeeps() {
+        QFETCH(int, model);
+        QFETCH(QString, text);
+        QFETCH(int, mode);
+        Set_Current_Device(model == 33 ? 14 : static_cast<quint8>(model));
+        for (const auto reading :
+             {Analyz::TLineReading::Direct, Analyz::TLineReading::Lexemes_Only}) {
+            T_ComDevice_Config doc(static_cast<quint8>(model));
+            Analyz::Parse_Config_Text(text, doc, static_cast<quint8>(model), reading);
+            QCOMPARE(At(doc, ParamId::LAN).Value1, mode);
+            QVERIFY(At(doc, ParamId::LAN).Loaded);
+        }
+    }
+
     void versionAndHeader_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("version");
@@ -401,6 +428,7 @@ private Q_SLOTS:
         row("comments and dollars first", u";c\r\n\r\n  ;d\r\n$\r\n $ca-5\r\nlm1-2.3\r\n"_s);
         row("only blanks and line ends", QString(u" \r\n\r\r\n\0\n  "_s));
         row("characters above the code page", u"oa-x\u4E2D\r\nla1-\u4E2D.\r\n"_s);
+        row("LAN on WiFi", u"ie-2\r\nws-\r\n"_s);
     }
     void directReadingMatchesLexemes() {
         QFETCH(QString, lines);

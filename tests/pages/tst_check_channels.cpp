@@ -46,6 +46,11 @@ void Gprs_On(Doc& d) {
     d.Set_GPRS_On(true);
 }
 
+// The network on Ethernet, its own address left as obtained automatically.
+void Lan_On(Doc& d) {
+    d.Set_LAN_Mode(1);
+}
+
 // A configuration text parsed into the document, as a file would bring it.
 void Parse(Doc& d, const char* text) {
     Analyz::Parse_Config_Text(QString::fromLatin1(text), d, u_DevCommand_Base::DeviceCurrent);
@@ -126,28 +131,42 @@ const std::vector<TCase>& Cases() {
          [](Doc& d, TCheckFacts&) { d.Set_LAN_Mode(2); d.Set_LAN_IP(u"999,0,0,0"_s); },
          "Check_LAN", 1, S("Необходимо указать имя используемой WiFi-сети."),
          S("Укажите имя используемой WiFi-сети."), "E_LAN_WiFi_Name", std::nullopt},
-        {"lan: server address above 255, LAN off", 7,
-         [](Doc& d, TCheckFacts&) { d.Set_LAN_Server(1, u"010,000,000,256"_s); },
+        {"lan: server address above 255", 7,
+         [](Doc& d, TCheckFacts&) { Lan_On(d); d.Set_LAN_Server(1, u"010,000,000,256"_s); },
          "Check_LAN", 4, ServerIP, Octets, "E_LAN_IP_Server1", std::nullopt},
         {"lan: server name of digits", 7,
-         [](Doc& d, TCheckFacts& f) { d.Set_LAN_Server(3, u"123"_s); f.LAN_Server_IsIP[2] = false; },
+         [](Doc& d, TCheckFacts& f) {
+             Lan_On(d);
+             d.Set_LAN_Server(3, u"123"_s);
+             f.LAN_Server_IsIP[2] = false;
+         },
          "Check_LAN", 6, S("Недопустимое DNS-имя сервера приема сообщений."), DigitsName,
          "E_LAN_DNS_Server3", std::nullopt},
         {"lan: DNS server above 255", 7,
-         [](Doc& d, TCheckFacts&) { d.Set_LAN_DNS(u"008,008,008,888"_s); },
+         [](Doc& d, TCheckFacts&) { Lan_On(d); d.Set_LAN_DNS(u"008,008,008,888"_s); },
          "Check_LAN", 7, S("Недопустимый адрес DNS-сервера."), Octets, "E_LAN_DNS", std::nullopt},
         {"lan: port 0 of a server in use", 7,
-         [](Doc& d, TCheckFacts&) { d.Set_LAN_Server(2, Address); d.Set_LAN_Port(2, 0); },
+         [](Doc& d, TCheckFacts&) { Lan_On(d); d.Set_LAN_Server(2, Address); d.Set_LAN_Port(2, 0); },
          "Check_LAN", 9, BadPort, S("Порт не может принимать нулевое значение и быть больше 65535"),
          "E_LAN_Port2", 10001},
         {"lan: named server with port 70000", 12,
          [](Doc& d, TCheckFacts& f) {
+             Lan_On(d);
              d.Set_LAN_Server(1, u"srv,example,ru"_s);
              d.Entries(ParamId::Servers).front().Value2 = 70000;
              f.LAN_Server_IsIP[0] = false;
          },
          "Check_LAN", 8, BadPort, S("Порт не может принимать нулевое значение и быть больше 65535"),
          "E_LAN_Port1", 10001},
+        {"lan: port 0 of a server in use, WiFi", 16,
+         [](Doc& d, TCheckFacts&) {
+             d.Set_LAN_Mode(2);
+             d.Set_LAN_WiFi_Name(u"home"_s);
+             d.Set_LAN_Server(3, Address);
+             d.Set_LAN_Port(3, 0);
+         },
+         "Check_LAN", 10, BadPort, S("Порт не может принимать нулевое значение и быть больше 65535"),
+         "E_LAN_Port3", 10001},
     };
     return cases;
 }
@@ -178,6 +197,11 @@ const std::vector<std::pair<const char*, std::pair<quint8, TSetup>>>& Passing() 
              d.Set_LAN_Mode(2); d.Set_LAN_WiFi_Name(u"home"_s); d.Set_LAN_IP(u"999,0,0,0"_s); }}},
         {"LAN off: own addresses not validated", {7, [](Doc& d, TCheckFacts&) {
              d.Set_LAN_Mode(0); d.Set_LAN_Mask(u"999,0,0,0"_s); }}},
+        // The page greys all of them then: no fix could reach them.
+        {"LAN off: servers, DNS server and ports not validated", {7, [](Doc& d, TCheckFacts& f) {
+             d.Set_LAN_Mode(0); d.Set_LAN_Server(1, u"256,0,0,1"_s); d.Set_LAN_Server(2, u"10,0,0,1"_s);
+             f.LAN_Server_IsIP[1] = false; d.Set_LAN_Server(3, Address); d.Set_LAN_Port(3, 0);
+             d.Set_LAN_DNS(u"300,0,0,0"_s); }}},
         {"DHCP: all zero", {7, [](Doc& d, TCheckFacts&) {
              d.Set_LAN_Mode(1); d.Set_LAN_IP(u"000,000,000,000"_s); d.Set_LAN_DNS(u"000,000,000,000"_s); }}},
         {"model without GPRS servers", {12, [](Doc& d, TCheckFacts&) { d.Set_LAN_Mode(1); }}},
@@ -382,6 +406,7 @@ private Q_SLOTS:
     void lanPortDefault() {
         Doc doc;
         Make_Clean(doc, 7);
+        Lan_On(doc);
         for (qint32 j : {1, 3}) {
             doc.Set_LAN_Server(j, Address);
             doc.Set_LAN_Port(j, 0);
@@ -398,6 +423,7 @@ private Q_SLOTS:
     void lanRuleStopsOnAnyAnswer() {
         Doc doc;
         Make_Clean(doc, 7);
+        Lan_On(doc);
         doc.Set_LAN_DNS(u"300,0,0,0"_s);
         TCheckScript user({mrSetDefault});
         QVERIFY(!Check_All(doc, {}, user));

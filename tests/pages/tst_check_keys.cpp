@@ -1,8 +1,11 @@
 #include "check_driver.h"
 #include "check_keys.h"
 #include "checkscript.h"
+#include "docfixture.h"
 
 #include <QTest>
+
+#include <utility>
 
 using namespace Checks;
 using namespace Qt::StringLiterals;
@@ -71,6 +74,51 @@ private Q_SLOTS:
         doc.Set_Key_Code(1, QStringLiteral("ffffffffffff"));
         TCheckScript user;
         QVERIFY(Check_All(doc, {}, user));
+    }
+
+    // Where the first ten keys carry the device's own codes, which no cell lets the user
+    // change, no failure lands on one: a code repeated by a key of the user's is reported
+    // there, two of the device's keys alike nowhere, and a key of the device's bound to
+    // nothing at its partitions.
+    void deviceCodes_data() {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("second");
+        QTest::addColumn<int>("reported"); // the key reported; 0: none
+        QTest::newRow("two keys of the device's") << 23 << 1 << 2 << 0;
+        QTest::newRow("the device's and the user's") << 27 << 10 << 11 << 11;
+        QTest::newRow("two of the user's") << 23 << 11 << 12 << 11;
+        QTest::newRow("a model without such keys") << 7 << 1 << 2 << 1;
+    }
+
+    void deviceCodes() {
+        QFETCH(int, model);
+        QFETCH(int, first);
+        QFETCH(int, second);
+        QFETCH(int, reported);
+        Doc doc;
+        Make_Clean(doc, static_cast<quint8>(model));
+        for (const int key : {first, second}) {
+            doc.Set_Key_Code(key, QStringLiteral("0A0B0C0D0E0F"));
+            doc.Set_Key_Parts(key, DocFixture::Set_Of({1}));
+        }
+        TCheckScript user;
+        QCOMPARE(Check_All(doc, {}, user), reported == 0);
+        if (reported == 0) return;
+        QCOMPARE(user.Asked.front().Item, reported);
+        QCOMPARE(user.Asked.front().Col, 3);
+    }
+
+    void deviceKeyBoundToNothing() {
+        for (const auto& [model, col] : {std::pair{23, 4}, std::pair{27, 4}, std::pair{7, 3}}) {
+            Doc doc;
+            Make_Clean(doc, static_cast<quint8>(model));
+            doc.Set_Key_Code(3, QStringLiteral("0A0B0C0D0E0F"));
+            TCheckScript user;
+            QVERIFY(!Check_All(doc, {}, user));
+            QCOMPARE(user.Asked.front().Item, 3);
+            QCOMPARE(user.Asked.front().Col, col);
+        }
     }
 
     // Hexadecimal digits compare without case; separators and width are normalised first.

@@ -319,13 +319,9 @@ QStringList Config_Text(TFormMain& main) {
 
 // The program of a model with every page made, its document seeded and drawn.
 std::unique_ptr<T_Program> Start(TProgramFixture& fixture, int model, TSeed seed) {
-    auto program = fixture.Start(model);
+    auto program = fixture.Start_Shown(model);
+    if (!program) return nullptr;
     TFormMain& main = program->Main();
-    main.show();
-    QApplication::setActiveWindow(&main);
-    if (!QTest::qWaitForWindowActive(&main)) return nullptr;
-    for (const TPageInfo& info : Page_Table)
-        main.Page(info.Id);
     Seed_Document(program->Document(), seed);
     main.Redraw_All();
     if (seed != TSeed::Defaults) Show_All_Rows(main);
@@ -439,7 +435,8 @@ private Q_SLOTS:
     }
     void cleanupTestCase() { m_fixture.reset(); }
 
-    // A file may choose WiFi on any model with a network, one without WiFi too.
+    // WiFi on every model with a network, one without WiFi too, where no file brings it: its
+    // page must grey what such a model does not keep.
     void everyChangeIsWritten_data() { Model_Rows(ParamId::LAN); }
 
     // Each control is changed from the same state: the document put back and drawn again.

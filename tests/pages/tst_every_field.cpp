@@ -384,13 +384,9 @@ private:
     // The window of a model with every page made, shown; Check is given the walk over it once
     // each document state is drawn. False when the window does not come up.
     bool Walk_States(int model, const std::function<void(TWalk&)>& Check) {
-        const auto program = m_fixture->Start(model);
+        const auto program = m_fixture->Start_Shown(model);
+        if (!program) return false;
         TFormMain& main = program->Main();
-        main.show();
-        QApplication::setActiveWindow(&main);
-        if (!QTest::qWaitForWindowActive(&main)) return false;
-        for (const TPageInfo& info : Page_Table)
-            main.Page(info.Id);
         TWalk walk(main);
         for (const TState state : {TState::Defaults, TState::Switched_On, TState::WiFi}) {
             if (state == TState::WiFi && !Model_Has(ParamId::WiFi)) continue;

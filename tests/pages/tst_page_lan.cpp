@@ -348,9 +348,9 @@ private Q_SLOTS:
         QCOMPARE(Document_Snapshot(*m_page.Doc), before);
     }
 
-    // The whole program: the tab is named by the model; "Исправить" on a server of a network
-    // that is off shows the page and focuses nothing there; the default of a LAN port lets
-    // the save go on.
+    // The whole program: the tab is named by the model; the servers of a network that is off
+    // stop no save; once the network is on, "Исправить" on a server focuses its address, and
+    // the default of a LAN port lets the save go on.
     void wholeProgram() {
         TProgramFixture fixture;
         QVERIFY(fixture.IsValid());
@@ -376,12 +376,16 @@ private Q_SLOTS:
         TSaveAnswers user;
         const Modal::THookScope hook(user.Hook());
         main.B_Save->click();
+        QCOMPARE(user.Shown, QStringList{u"QFileDialog"_s}); // the save dialog, cancelled
+
+        main.pgc_PagesParam_MS->setCurrentIndex(tab);
+        QTest::mouseClick(page->RB_LAN_ETH, Qt::LeftButton);
+        main.pgc_PagesParam_MS->setCurrentIndex(static_cast<int>(TPageId::Common));
+        user.Shown.clear();
+        main.B_Save->click();
         QCOMPARE(user.Shown, QStringList{u"Недопустимый IP-адрес сервера для приема сообщений."_s});
         QCOMPARE(main.pgc_PagesParam_MS->currentIndex(), tab);
-        QCoreApplication::processEvents();
-        QVERIFY(!target->hasFocus());
-
-        QTest::mouseClick(page->RB_LAN_ETH, Qt::LeftButton);
+        QTRY_VERIFY(target->hasFocus());
         Retype(target, u"10.0.0.7"_s);
         user.Shown.clear();
         user.Answer = Modal::mrOk;

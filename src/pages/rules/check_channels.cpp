@@ -260,14 +260,17 @@ TCheckResult Check_GPRS(const Doc& doc, const TCheckFacts& facts, int k) {
     return std::nullopt;
 }
 
-// 1..3 the own addressing under Ethernet (1 the network name under WiFi), then in every
-// mode 4..6 the server addresses, 7 the DNS server, 8..10 the server ports.
+// 1..3 the own addressing under Ethernet (1 the network name under WiFi), then 4..6 the server
+// addresses, 7 the DNS server, 8..10 the server ports. Nothing while the network is off: the
+// page greys all of it then, so no fix could reach it, and the device uses none of it.
 int Check_LAN_Count(const Doc&) {
     return 10;
 }
 
 TCheckResult Check_LAN(const Doc& doc, const TCheckFacts& facts, int k) {
-    if (k == 1 && doc.Get_LAN_Mode() == LanWiFi) return LAN_WiFi_Name(doc);
+    const qint32 mode = doc.Get_LAN_Mode();
+    if (mode != LanEthernet && mode != LanWiFi) return std::nullopt;
+    if (k == 1 && mode == LanWiFi) return LAN_WiFi_Name(doc);
     if (k >= 1 && k <= 3) return LAN_Own_Address(doc, k);
     if (k >= 4 && k <= 3 + LanServers) return LAN_Server(doc, facts, k - 3);
     if (k == 7) return LAN_DNS(doc);

@@ -3,6 +3,7 @@
 #include "analyz_write.h"
 #include "check_pages.h"
 #include "comdeviceconfig.h"
+#include "modelfacts.h"
 #include "paramschema.h"
 
 #include <algorithm>
@@ -21,6 +22,7 @@ constexpr qint32 PulseType = 3; // "Импульс": the key switches relays, no
 constexpr int KeySubChecks = 2;
 
 constexpr int CodeCol = 3;
+constexpr int PartsCol = 4;
 
 QChar Ascii_Upper(QChar c) {
     return c >= u'a' && c <= u'z' ? QChar(c.unicode() - u'a' + u'A') : c;
@@ -34,8 +36,10 @@ bool Key_Is_Bound(const Doc& doc, qint32 key) {
     return doc.Get_Key_Parts(key).any();
 }
 
+// A code the device fixes is no one's to change: a key of the user's that repeats it is
+// reported instead, when its turn comes.
 TCheckResult Code_Double(const Doc& doc, qint32 key) {
-    if (Check_Code_Double(doc, key) == 0) return std::nullopt;
+    if (Key_Code_Is_Fixed(key) || Check_Code_Double(doc, key) == 0) return std::nullopt;
     return At_Cell(Failure({TControlId::SG_Keys},
                            QStringLiteral("Для двух или более пользователей заданы одинаковые коды "
                                           "управления"),
@@ -55,6 +59,7 @@ TCheckResult Check_Code_NoPart(const Doc& doc, qint32 key) {
     if (type == PatrolType || Is_Blank_Code(code) || Is_Open_Code(code) || Key_Is_Bound(doc, key))
         return std::nullopt;
     const bool pulse = type == PulseType;
+    // Where the device fixes the code, only the partitions are the user's to give.
     return At_Cell(
         Failure({TControlId::SG_Keys},
                 pulse ? QStringLiteral(" К коду управления (с режимом \"Импульс\") не привязано "
@@ -63,7 +68,7 @@ TCheckResult Check_Code_NoPart(const Doc& doc, qint32 key) {
                 pulse ? Pulse_Advice()
                       : QStringLiteral(" Следует удалить код управления или указать управляемые "
                                        "разделы")),
-        key, CodeCol);
+        key, Key_Code_Is_Fixed(key) ? PartsCol : CodeCol);
 }
 
 TCheckResult Check_CryCode(const Doc& doc) {

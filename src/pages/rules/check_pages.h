@@ -46,7 +46,8 @@ TCheckResult Check_PK4(const T_ComDevice_Config& doc, const TCheckFacts& facts, 
 // The GPRS servers' addresses (5..10) and ports (11..16), only while GPRS is on.
 int Check_GPRS_Count(const T_ComDevice_Config& doc);
 TCheckResult Check_GPRS(const T_ComDevice_Config& doc, const TCheckFacts& facts, int k);
-// The own addressing by the LAN mode (1..3), then the servers, the DNS server and the ports.
+// The own addressing by the LAN mode (1..3), then the servers, the DNS server and the ports;
+// nothing while the network is off.
 int Check_LAN_Count(const T_ComDevice_Config& doc);
 TCheckResult Check_LAN(const T_ComDevice_Config& doc, const TCheckFacts& facts, int k);
 
