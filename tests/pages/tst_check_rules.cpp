@@ -173,6 +173,12 @@ const std::vector<TCase>& Cases() {
          S("Необходимо задать не менее одного телефона для каждого основного типа сообщений "
            "(Взятия, Снятия, Дежурные режимы, Тревоги)"),
          "SG_GSM", 1, 2, std::nullopt},
+        {"update site ending in \"я\"", 7,
+         [](Doc& d) { d.Set_EXT_UpdateSW_Site(QStringLiteral("http://update.example.ru/моя ")); },
+         "Check_EXT", 1, S("Недопустимый домен обновления ПО."),
+         S("Домен не может оканчиваться буквой \"я\": в конце строки файла конфигурации она не "
+           "сохраняется"),
+         "E_EXT_UpdateSW_Site", 0, 0, std::nullopt},
         {"common: balance period 49", 7, [](Doc& d) { d.Set_BalanceDelay(1, 49); },
          "Check_Common", 1,
          S("Недопустимая величина периода проверки баланса"),
@@ -271,6 +277,8 @@ const std::vector<std::pair<const char*, std::pair<quint8, TSetup>>>& Passing() 
          }}},
         {"lone voice arming phone on device type 25",
          {25, [](Doc& d) { d.Set_GSM_Type(1, 5); d.Set_GSM_Phone(1, QStringLiteral("+70001112233")); }}},
+        {"update site with \"я\" inside",
+         {7, [](Doc& d) { d.Set_EXT_UpdateSW_Site(QStringLiteral("http://моя.рф/fw/")); }}},
         {"balance period with its command",
          {7, [](Doc& d) { d.Set_BalanceDelay(1, 12); d.Set_BalancePhone(1, QStringLiteral("*100#")); }}},
         {"password of 6 characters", {7, [](Doc& d) { d.Set_Password(QStringLiteral("739150")); }}},
