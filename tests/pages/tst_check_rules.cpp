@@ -350,6 +350,29 @@ private Q_SLOTS:
         QVERIFY(Check_Indic(doc, {}, 1));
     }
 
+    // Ticked on, the standby message needs a period: 0, an emptied one, reads back as off.
+    void tickedDutyNeedsAPeriod() {
+        Doc doc;
+        Make_Clean(doc, 7);
+        TCheckFacts ticked;
+        ticked.Duty_Ticked = true;
+        doc.Set_Indic_DutyDelay(0);
+        QVERIFY(!Check_Indic(doc, {}, 1));
+        const TCheckResult f = Check_Indic(doc, ticked, 1);
+        QVERIFY(f);
+        QCOMPARE(Control_Name(f->Control), QStringLiteral("E_Indic_DutyDelay"));
+        QCOMPARE(f->Recommendation,
+                 S("Период формирования сообщений должен находится в диапазоне 1..48 часов"));
+        QCOMPARE(f->Default, std::optional<qint32>(24));
+        for (const qint32 v : {1, 48}) {
+            doc.Set_Indic_DutyDelay(v);
+            QVERIFY2(!Check_Indic(doc, ticked, 1), qPrintable(QString::number(v)));
+        }
+        // A model without the message has nothing to tick.
+        Make_Clean(doc, 29);
+        QVERIFY(!Check_Indic(doc, ticked, 1));
+    }
+
     // The last of two control loops of a partition is not reported again.
     void controlRuleReportsFirstOnly() {
         Doc doc;
