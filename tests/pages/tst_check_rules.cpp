@@ -166,6 +166,12 @@ const std::vector<TCase>& Cases() {
          "Check_SMSK", 2, NoNumber, NoNumberAdvice, "SG_SMSK", 2, 1, std::nullopt},
         {"calls: phone in use without number", 7, [](Doc& d) { d.Set_GSM_Type(5, 1); },
          "Check_GSM", 5, NoNumber, NoNumberAdvice, "SG_GSM", 5, 1, std::nullopt},
+        {"calls: number of an unused phone", 7,
+         [](Doc& d) { d.Set_GSM_Phone(3, QStringLiteral("+70001112233")); },
+         "Check_GSM", 3, S("Задан номер для неиспользуемого телефона."),
+         S("Номер неиспользуемого телефона не сохраняется в файле конфигурации: выберите режим "
+           "выполнения звонков или удалите номер"),
+         "SG_GSM", 3, 1, std::nullopt},
         {"calls: a lone voice arming phone", 7,
          [](Doc& d) { d.Set_GSM_Type(1, 5); d.Set_GSM_Phone(1, QStringLiteral("+70001112233")); },
          "Check_GSM", 10,
