@@ -311,13 +311,9 @@ QStringList Config_Text(TFormMain& main) {
 
 // The program of a model with every page made, its document seeded and drawn.
 std::unique_ptr<T_Program> Start(TProgramFixture& fixture, int model, TSeed seed) {
-    auto program = fixture.Start(model);
+    auto program = fixture.Start_Shown(model);
+    if (!program) return nullptr;
     TFormMain& main = program->Main();
-    main.show();
-    QApplication::setActiveWindow(&main);
-    if (!QTest::qWaitForWindowActive(&main)) return nullptr;
-    for (const TPageInfo& info : Page_Table)
-        main.Page(info.Id);
     Seed_Document(program->Document(), seed);
     main.Redraw_All();
     if (seed != TSeed::Defaults) Show_All_Rows(main);

@@ -229,13 +229,9 @@ private Q_SLOTS:
     // network mode's group) must show in one of them.
     void everyFieldBoundAndPlaced() {
         QFETCH(int, model);
-        const auto program = m_fixture->Start(model);
+        const auto program = m_fixture->Start_Shown(model);
+        QVERIFY(program);
         TFormMain& main = program->Main();
-        main.show();
-        QApplication::setActiveWindow(&main);
-        QVERIFY(QTest::qWaitForWindowActive(&main));
-        for (const TPageInfo& info : Page_Table)
-            main.Page(info.Id);
         QStringList faults;
         QSet<QWidget*> seen;
         TWalk walk(main);

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "install.h"
+#include "pagetable.h"
 #include "program.h"
 
+#include <QApplication>
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <memory>
 
@@ -34,6 +37,21 @@ public:
         options.Check_All = std::move(checkAll);
         options.Open_Reader = std::move(opener);
         return std::make_unique<T_Program>(std::move(options));
+    }
+
+    // The same with the main window shown and active and every page made, as a walk over
+    // the pages needs it; none when the window does not become active.
+    std::unique_ptr<T_Program> Start_Shown(int model,
+                                           std::function<bool(TFormMain&)> checkAll = {}) {
+        std::unique_ptr<T_Program> program = Start(model, std::move(checkAll));
+        if (!program) return nullptr;
+        TFormMain& main = program->Main();
+        main.show();
+        QApplication::setActiveWindow(&main);
+        if (!QTest::qWaitForWindowActive(&main)) return nullptr;
+        for (const TPageInfo& info : Page_Table)
+            main.Page(info.Id);
+        return program;
     }
 
 private:
