@@ -1,5 +1,7 @@
 #include "analyz_entry.h"
 
+#include "analyz_write.h"
+
 #include <algorithm>
 #include <array>
 #include <limits>
@@ -56,16 +58,6 @@ template <class C> qint32 KeyIndexOf(TChars<C> text, int row) {
     if (!p.IsNumbered()) return 0;
     const qsizetype key = std::min(p.Key.size(), text.Size);
     return Key_Index(DigitsOf(text.Data + key, text.Data + text.Size), row);
-}
-
-// Unwritten flash bytes (FF) at the end of the site address read as blanks, and trailing
-// blanks are no part of a value: drop the whole tail of both, so the address reads the
-// same after it has been written once.
-void DropUnwrittenTail(QString& text) {
-    qsizetype i = text.size();
-    while (i > 0 && (text.at(i - 1) == QChar(u'\u044F') || text.at(i - 1) == u' '))
-        --i;
-    text.truncate(i);
 }
 
 // Without a branch per member (one unsigned compare for the range) the loop runs several
@@ -192,7 +184,8 @@ void Finish_Entry(T_ComDevice& e, const TParamImage& p, bool inDocument) {
     e.Loaded = inDocument ? 1 : 0;
     // The scratch entry is reset when the parse ends: its values are of no use.
     if (!inDocument) return;
-    if (p.Id == ParamId::UpdateSW_Site) DropUnwrittenTail(e.Text1);
+    // The whole tail, so that the site reads the same after it has been written once.
+    if (p.Id == ParamId::UpdateSW_Site) e.Text1 = Without_Unwritten_Tail(e.Text1);
     Normalise(e, p);
 }
 

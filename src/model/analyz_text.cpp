@@ -99,4 +99,11 @@ bool Is_Digits_And_Commas(QStringView s) {
                        [](QChar c) { return (c >= u'0' && c <= u'9') || c == u','; });
 }
 
+QString Without_Unwritten_Tail(QStringView s) {
+    qsizetype to = s.size();
+    while (to > 0 && (s[to - 1] == u'\u044F' || s[to - 1] == u' '))
+        --to;
+    return s.left(to).toString();
+}
+
 } // namespace Analyz

@@ -38,6 +38,10 @@ QString Replace_Char(const QString& s, QChar from, QChar to);
 QString Trim_Blanks(QStringView s);
 // True when s holds only ASCII digits and ","; true for an empty s.
 bool Is_Digits_And_Commas(QStringView s);
+// The update site as it is read back: a device leaves the bytes FF of flash it never wrote
+// at the end of the site, which the reader takes for blanks and drops with the blanks; so an
+// "я" (FF in the code page) or a blank at the end of a site does not come back.
+QString Without_Unwritten_Tail(QStringView s);
 
 // --- Writer ---
 

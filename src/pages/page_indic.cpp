@@ -337,6 +337,10 @@ void TPageIndic::Bind_Duty() {
            ParamId::DutyDelay, Indic_DutyDelay);
 }
 
+void TPageIndic::Add_Facts(Checks::TCheckFacts& Facts) const {
+    Facts.Duty_Ticked = Model_Has(ParamId::DutyDelay) && Indic_DutyActive.Edit->isChecked();
+}
+
 // --- layout -----------------------------------------------------------------------------
 
 // Without the standby message the groups stack from the top of the page.

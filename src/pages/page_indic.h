@@ -26,6 +26,8 @@ public:
 
     void Create_() override;
     void Redraw_() override;
+    // Whether the standby message is ticked on.
+    void Add_Facts(Checks::TCheckFacts& Facts) const override;
 
     // The group builders: Show, Top and Width as Build_Group; each answers its height.
     int Create_Indic_DUTY(bool Show, int Top, int Width);

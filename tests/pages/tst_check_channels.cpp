@@ -41,6 +41,8 @@ const QString DigitsName = S("DNS-имя сервера не может сост
 const QString BadPort = S("Недопустимый номер порта сервера для приема сообщений.");
 const QString Period = S("Период отправки сообщений может быть задан в диапазоне 10..900 секунд");
 const QString Address = u"010,000,000,001"_s;
+const QString UnusedPort =
+    S(", в том числе у неиспользуемого сервера: иначе файл конфигурации его не сохранит");
 
 void Gprs_On(Doc& d) {
     d.Set_GPRS_On(true);
@@ -117,6 +119,26 @@ const std::vector<TCase>& Cases() {
          },
          "Check_GPRS", 13, BadPort, S("Порт может быть задан в диапазоне 1..65535"), "E_GPRS_Port3",
          10001},
+        // A server not in use keeps its port too: port 0 would read back as the default.
+        {"gprs: port 0 of an all-zero address", 7,
+         [](Doc& d, TCheckFacts&) {
+             Gprs_On(d); d.Set_GPRS_Server(1, 2, u"000,000,000,000"_s); d.Set_GPRS_Port(1, 2, 0);
+         },
+         "Check_GPRS", 12, BadPort, S("Порт может быть задан в диапазоне 1..65535") + UnusedPort,
+         "E_GPRS_Port2", 10001},
+        {"gprs: port 0 of a short all-zero address", 7,
+         [](Doc& d, TCheckFacts&) {
+             Gprs_On(d); d.Set_GPRS_Server(1, 2, u"0,0,0,0"_s); d.Set_GPRS_Port(1, 2, 0);
+         },
+         "Check_GPRS", 12, BadPort, S("Порт может быть задан в диапазоне 1..65535") + UnusedPort,
+         "E_GPRS_Port2", 10001},
+        {"gprs: port 0 of an empty name", 7,
+         [](Doc& d, TCheckFacts& f) {
+             Gprs_On(d); d.Set_GPRS_Server(1, 1, {}); d.Set_GPRS_Port(1, 1, 0);
+             f.GPRS_Server_IsIP[0] = false;
+         },
+         "Check_GPRS", 11, BadPort, S("Порт может быть задан в диапазоне 1..65535") + UnusedPort,
+         "E_GPRS_Port1", 10001},
         {"lan: own address above 255", 7,
          [](Doc& d, TCheckFacts&) { d.Set_LAN_Mode(1); d.Set_LAN_IP(u"300,000,000,001"_s); },
          "Check_LAN", 1, S("Недопустимый IP-адрес устройства."), Octets, "E_LAN_IP", std::nullopt},
@@ -149,6 +171,13 @@ const std::vector<TCase>& Cases() {
          [](Doc& d, TCheckFacts&) { Lan_On(d); d.Set_LAN_Server(2, Address); d.Set_LAN_Port(2, 0); },
          "Check_LAN", 9, BadPort, S("Порт не может принимать нулевое значение и быть больше 65535"),
          "E_LAN_Port2", 10001},
+        {"lan: emptied port of an unused server", 18,
+         [](Doc& d, TCheckFacts&) {
+             d.Set_LAN_Server(3, u"000,000,000,000"_s); d.Set_LAN_Port(3, 0);
+         },
+         "Check_LAN", 10, BadPort,
+         S("Порт не может принимать нулевое значение и быть больше 65535") + UnusedPort,
+         "E_LAN_Port3", 10001},
         {"lan: named server with port 70000", 12,
          [](Doc& d, TCheckFacts& f) {
              Lan_On(d);
@@ -178,15 +207,8 @@ const std::vector<std::pair<const char*, std::pair<quint8, TSetup>>>& Passing() 
              Gprs_On(d); d.Set_GPRS_Server(1, 1, u"255,255,255,255"_s); }}},
         {"empty servers", {7, [](Doc& d, TCheckFacts&) {
              Gprs_On(d); d.Set_GPRS_Server(1, 1, {}); d.Set_LAN_Server(1, {}); }}},
-        {"all-zero address with port 0", {7, [](Doc& d, TCheckFacts&) {
-             Gprs_On(d); d.Set_GPRS_Server(1, 2, u"000,000,000,000"_s); d.Set_GPRS_Port(1, 2, 0); }}},
-        {"short all-zero address with port 0", {7, [](Doc& d, TCheckFacts&) {
-             Gprs_On(d); d.Set_GPRS_Server(1, 2, u"0,0,0,0"_s); d.Set_GPRS_Port(1, 2, 0); }}},
         {"name with a letter", {7, [](Doc& d, TCheckFacts& f) {
              Gprs_On(d); d.Set_GPRS_Server(1, 1, u"10,0,0,a"_s); f.GPRS_Server_IsIP[0] = false; }}},
-        {"empty name with port 0", {7, [](Doc& d, TCheckFacts& f) {
-             Gprs_On(d); d.Set_GPRS_Server(1, 1, {}); d.Set_GPRS_Port(1, 1, 0);
-             f.GPRS_Server_IsIP[0] = false; }}},
         {"name in an IP row", {7, [](Doc& d, TCheckFacts&) {
              Gprs_On(d); d.Set_GPRS_Server(1, 1, u"srv,ru"_s); }}},
         {"GPRS off, bad servers", {7, [](Doc& d, TCheckFacts&) {
@@ -331,10 +353,11 @@ private Q_SLOTS:
             Doc doc;
             Make_Clean(doc, 7);
             setPort(doc);
+            // The port is read whether its server is in use or not (an empty name is not).
             for (int number = 0; number <= 11; ++number) {
-                QVERIFY2(Check_IP_Port(doc, number, true) == (number != bad),
+                QVERIFY2(Check_IP_Port(doc, number) == (number != bad),
                          qPrintable(u"%1 read for %2"_s.arg(number).arg(bad)));
-                QVERIFY(Check_IP_Port(doc, number, false)); // empty names are not in use
+                QVERIFY(!Port_In_Use(doc, number, false));
             }
         }
     }

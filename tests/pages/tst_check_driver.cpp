@@ -33,7 +33,7 @@ private Q_SLOTS:
                  QStringList({u"Check_Mode"_s, u"Check_Indic"_s, u"Check_Parts"_s,
                               u"Check_Shleifs"_s, u"Check_Rele"_s, u"Check_Keys"_s, u"Check_SMS"_s,
                               u"Check_SMSK"_s, u"Check_GSM"_s, u"Check_PK4"_s, u"Check_GPRS"_s,
-                              u"Check_LAN"_s, u"Check_Common"_s}));
+                              u"Check_LAN"_s, u"Check_EXT"_s, u"Check_Common"_s}));
     }
 
     void pagesByModel_data() {
@@ -41,16 +41,18 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("checks");
         // One common exit delay: no partitions page.
         QTest::newRow("7") << 7
-                           << QStringList{u"Check_Mode"_s, u"Check_Indic"_s, u"Check_Shleifs"_s,
-                                          u"Check_Rele"_s, u"Check_Keys"_s,  u"Check_SMS"_s,
-                                          u"Check_SMSK"_s, u"Check_GSM"_s,   u"Check_PK4"_s,
-                                          u"Check_GPRS"_s, u"Check_LAN"_s,   u"Check_Common"_s};
+                           << QStringList{u"Check_Mode"_s,  u"Check_Indic"_s, u"Check_Shleifs"_s,
+                                          u"Check_Rele"_s,  u"Check_Keys"_s,  u"Check_SMS"_s,
+                                          u"Check_SMSK"_s,  u"Check_GSM"_s,   u"Check_PK4"_s,
+                                          u"Check_GPRS"_s,  u"Check_LAN"_s,   u"Check_EXT"_s,
+                                          u"Check_Common"_s};
         // Exit delay per partition; expander outputs only.
         QTest::newRow("19") << 19
                             << QStringList{u"Check_Mode"_s,    u"Check_Indic"_s, u"Check_Parts"_s,
                                            u"Check_Shleifs"_s, u"Check_Rele"_s,  u"Check_Keys"_s,
                                            u"Check_SMS"_s,     u"Check_SMSK"_s,  u"Check_PK4"_s,
-                                           u"Check_GPRS"_s,    u"Check_LAN"_s,   u"Check_Common"_s};
+                                           u"Check_GPRS"_s,    u"Check_LAN"_s,   u"Check_EXT"_s,
+                                           u"Check_Common"_s};
         // No loop names (id 44): the loop checks are skipped entirely.
         QTest::newRow("29") << 29
                             << QStringList{u"Check_Mode"_s, u"Check_Indic"_s, u"Check_Rele"_s,

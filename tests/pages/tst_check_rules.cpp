@@ -166,6 +166,12 @@ const std::vector<TCase>& Cases() {
          "Check_SMSK", 2, NoNumber, NoNumberAdvice, "SG_SMSK", 2, 1, std::nullopt},
         {"calls: phone in use without number", 7, [](Doc& d) { d.Set_GSM_Type(5, 1); },
          "Check_GSM", 5, NoNumber, NoNumberAdvice, "SG_GSM", 5, 1, std::nullopt},
+        {"calls: number of an unused phone", 7,
+         [](Doc& d) { d.Set_GSM_Phone(3, QStringLiteral("+70001112233")); },
+         "Check_GSM", 3, S("Задан номер для неиспользуемого телефона."),
+         S("Номер неиспользуемого телефона не сохраняется в файле конфигурации: выберите режим "
+           "выполнения звонков или удалите номер"),
+         "SG_GSM", 3, 1, std::nullopt},
         {"calls: a lone voice arming phone", 7,
          [](Doc& d) { d.Set_GSM_Type(1, 5); d.Set_GSM_Phone(1, QStringLiteral("+70001112233")); },
          "Check_GSM", 10,
@@ -173,6 +179,12 @@ const std::vector<TCase>& Cases() {
          S("Необходимо задать не менее одного телефона для каждого основного типа сообщений "
            "(Взятия, Снятия, Дежурные режимы, Тревоги)"),
          "SG_GSM", 1, 2, std::nullopt},
+        {"update site ending in \"я\"", 7,
+         [](Doc& d) { d.Set_EXT_UpdateSW_Site(QStringLiteral("http://update.example.ru/моя ")); },
+         "Check_EXT", 1, S("Недопустимый домен обновления ПО."),
+         S("Домен не может оканчиваться буквой \"я\": в конце строки файла конфигурации она не "
+           "сохраняется"),
+         "E_EXT_UpdateSW_Site", 0, 0, std::nullopt},
         {"common: balance period 49", 7, [](Doc& d) { d.Set_BalanceDelay(1, 49); },
          "Check_Common", 1,
          S("Недопустимая величина периода проверки баланса"),
@@ -271,6 +283,8 @@ const std::vector<std::pair<const char*, std::pair<quint8, TSetup>>>& Passing() 
          }}},
         {"lone voice arming phone on device type 25",
          {25, [](Doc& d) { d.Set_GSM_Type(1, 5); d.Set_GSM_Phone(1, QStringLiteral("+70001112233")); }}},
+        {"update site with \"я\" inside",
+         {7, [](Doc& d) { d.Set_EXT_UpdateSW_Site(QStringLiteral("http://моя.рф/fw/")); }}},
         {"balance period with its command",
          {7, [](Doc& d) { d.Set_BalanceDelay(1, 12); d.Set_BalancePhone(1, QStringLiteral("*100#")); }}},
         {"password of 6 characters", {7, [](Doc& d) { d.Set_Password(QStringLiteral("739150")); }}},
@@ -340,6 +354,29 @@ private Q_SLOTS:
         }
         doc.Set_Indic_DutyDelay(49);
         QVERIFY(Check_Indic(doc, {}, 1));
+    }
+
+    // Ticked on, the standby message needs a period: 0, an emptied one, reads back as off.
+    void tickedDutyNeedsAPeriod() {
+        Doc doc;
+        Make_Clean(doc, 7);
+        TCheckFacts ticked;
+        ticked.Duty_Ticked = true;
+        doc.Set_Indic_DutyDelay(0);
+        QVERIFY(!Check_Indic(doc, {}, 1));
+        const TCheckResult f = Check_Indic(doc, ticked, 1);
+        QVERIFY(f);
+        QCOMPARE(Control_Name(f->Control), QStringLiteral("E_Indic_DutyDelay"));
+        QCOMPARE(f->Recommendation,
+                 S("Период формирования сообщений должен находится в диапазоне 1..48 часов"));
+        QCOMPARE(f->Default, std::optional<qint32>(24));
+        for (const qint32 v : {1, 48}) {
+            doc.Set_Indic_DutyDelay(v);
+            QVERIFY2(!Check_Indic(doc, ticked, 1), qPrintable(QString::number(v)));
+        }
+        // A model without the message has nothing to tick.
+        Make_Clean(doc, 29);
+        QVERIFY(!Check_Indic(doc, ticked, 1));
     }
 
     // The last of two control loops of a partition is not reported again.

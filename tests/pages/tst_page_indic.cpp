@@ -171,6 +171,22 @@ private Q_SLOTS:
         QCOMPARE(m_page.Doc->Get_Indic_DutyDelay(), 24);
     }
 
+    // The check learns whether the box is ticked, which a period of 0 cannot tell it; a
+    // model without the message ticks nothing.
+    void standbyBoxIsAFactOfTheCheck() {
+        QVERIFY(m_page.Open(7));
+        Checks::TCheckFacts facts;
+        P().Add_Facts(facts);
+        QVERIFY(facts.Duty_Ticked);
+        QTest::mouseClick(P().Indic_DutyActive.Caption, Qt::LeftButton);
+        P().Add_Facts(facts);
+        QVERIFY(!facts.Duty_Ticked);
+        QVERIFY(m_page.Open(29));
+        P().Indic_DutyActive.Edit->setChecked(true);
+        P().Add_Facts(facts);
+        QVERIFY(!facts.Duty_Ticked);
+    }
+
     // The indicator's partition is written when the user picks it, never by a rebuild.
     void zoneWrittenOnTheUsersChoice() {
         QVERIFY(m_page.Open(6, [](T_ComDevice_Config& doc) { doc.Set_Indic_Zone(5); }));

@@ -70,6 +70,13 @@ std::optional<TServer> Port_Server(const Doc& doc, int Number) {
     return std::nullopt;
 }
 
+// What the port advice adds for a server not in use: why its port is checked too.
+QString Unused_Port_Advice(const Doc& doc, int Number, bool IsIP) {
+    if (Port_In_Use(doc, Number, IsIP)) return {};
+    return QStringLiteral(", в том числе у неиспользуемого сервера: иначе файл конфигурации "
+                          "его не сохранит");
+}
+
 // --- IP/UDP channel ---
 
 std::span<const TRangeRule> PK4_Rules() {
@@ -126,20 +133,20 @@ TCheckResult GPRS_Address(const Doc& doc, const TCheckFacts& facts, int s) {
 
 // With SIM 2's servers declared equal to SIM 1's, the default goes to both.
 TCheckResult GPRS_Port(const Doc& doc, const TCheckFacts& facts, int s) {
-    if (Check_IP_Port(doc, s, facts.GPRS_Server_IsIP[static_cast<std::size_t>(s - 1)]))
-        return std::nullopt;
+    if (Check_IP_Port(doc, s)) return std::nullopt;
     const TLimits l = Limits_Of(doc, &Doc::Get_GPRS_Port_Limit);
     const int sim = Sim_Of(s);
     const int n = N_Of(s);
     const bool both = facts.GPRS_Equal;
-    return With_Default(
-        Failure({TControlId::E_GPRS_Port, s}, Bad_Port,
-                Range_Text(QStringLiteral("Порт может быть задан в диапазоне "), l.Min, l.Max)),
-        l.Def, [sim, n, both](Doc& d, qint32 v) {
-            if (!both) return d.Set_GPRS_Port(sim, n, v);
-            const bool first = d.Set_GPRS_Port(1, n, v);
-            return d.Set_GPRS_Port(2, n, v) || first;
-        });
+    const bool isIP = facts.GPRS_Server_IsIP[static_cast<std::size_t>(s - 1)];
+    return With_Default(Failure({TControlId::E_GPRS_Port, s}, Bad_Port,
+                                Range_Text(QStringLiteral("Порт может быть задан в диапазоне "),
+                                           l.Min, l.Max, Unused_Port_Advice(doc, s, isIP))),
+                        l.Def, [sim, n, both](Doc& d, qint32 v) {
+                            if (!both) return d.Set_GPRS_Port(sim, n, v);
+                            const bool first = d.Set_GPRS_Port(1, n, v);
+                            return d.Set_GPRS_Port(2, n, v) || first;
+                        });
 }
 
 // --- Ethernet and WiFi ---
@@ -183,11 +190,12 @@ TCheckResult LAN_DNS(const Doc& doc) {
 
 // The recommendation is a fixed text here, not built from the limits.
 TCheckResult LAN_Port(const Doc& doc, const TCheckFacts& facts, int j) {
-    if (Check_IP_Port(doc, j + 7, facts.LAN_Server_IsIP[static_cast<std::size_t>(j - 1)]))
-        return std::nullopt;
+    if (Check_IP_Port(doc, j + 7)) return std::nullopt;
+    const bool isIP = facts.LAN_Server_IsIP[static_cast<std::size_t>(j - 1)];
     return With_Default(
         Failure({TControlId::E_LAN_Port, j}, Bad_Port,
-                QStringLiteral("Порт не может принимать нулевое значение и быть больше 65535")),
+                QStringLiteral("Порт не может принимать нулевое значение и быть больше 65535") +
+                    Unused_Port_Advice(doc, j + 7, isIP)),
         doc.Get_LAN_Port_Limit(1), [j](Doc& d, qint32 v) { return d.Set_LAN_Port(j, v); });
 }
 
@@ -232,10 +240,14 @@ bool Check_IP_Serv(const Doc& doc, int Number, bool IsIP) {
     return IP_Text_Valid(Serv_Text(doc, Number), IsIP);
 }
 
-bool Check_IP_Port(const Doc& doc, int Number, bool IsIP) {
+bool Check_IP_Port(const Doc& doc, int Number) {
     const std::optional<TServer> server = Port_Server(doc, Number);
-    if (!server || !IP_Text_In_Use(server->Address, IsIP)) return true;
-    return !Limits_Of(doc, &Doc::Get_GPRS_Port_Limit).Outside(server->Port);
+    return !server || !Limits_Of(doc, &Doc::Get_GPRS_Port_Limit).Outside(server->Port);
+}
+
+bool Port_In_Use(const Doc& doc, int Number, bool IsIP) {
+    const std::optional<TServer> server = Port_Server(doc, Number);
+    return server && IP_Text_In_Use(server->Address, IsIP);
 }
 
 // --- page checks ---

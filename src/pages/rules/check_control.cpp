@@ -46,6 +46,7 @@ constexpr auto Controls = std::to_array<TControlInfo>({
     {E_LAN_DNS_Server,              TPageId::LAN,     u"E_LAN_DNS_Server",              3},
     {E_LAN_DNS,                     TPageId::LAN,     u"E_LAN_DNS",                     0},
     {E_LAN_Port,                    TPageId::LAN,     u"E_LAN_Port",                    3},
+    {E_EXT_UpdateSW_Site,           TPageId::EXT,     u"E_EXT_UpdateSW_Site",           0},
 });
 // clang-format on
 
@@ -56,7 +57,7 @@ constexpr bool In_Enum_Order() {
     return true;
 }
 static_assert(In_Enum_Order());
-static_assert(static_cast<std::size_t>(E_LAN_Port) == Controls.size());
+static_assert(static_cast<std::size_t>(E_EXT_UpdateSW_Site) == Controls.size());
 
 } // namespace
 

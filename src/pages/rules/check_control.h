@@ -55,6 +55,8 @@ enum class TControlId : quint8 {
     E_LAN_DNS_Server, // servers 1..3
     E_LAN_DNS,
     E_LAN_Port, // servers 1..3
+    // expanders page
+    E_EXT_UpdateSW_Site,
 };
 
 // One control: the control of row N of a numbered stem, or N 0 for a control of its own.

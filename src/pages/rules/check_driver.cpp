@@ -26,19 +26,20 @@ bool Has_Outputs() {
 
 // clang-format off
 constexpr auto Order = std::to_array<TPageCheck>({
-    {u"Check_Mode",    Always,                    Check_Mode_Count,    Check_Mode},
-    {u"Check_Indic",   Always,                    Check_Indic_Count,   Check_Indic},
-    {u"Check_Parts",   Has_Part_Delays,           Check_Parts_Count,   Check_Parts},
-    {u"Check_Shleifs", Has<ParamId::Shleif_Name>, Check_Shleifs_Count, Check_Shleifs},
-    {u"Check_Rele",    Has_Outputs,               Check_Rele_Count,    Check_Rele},
-    {u"Check_Keys",    Has<ParamId::Keys>,        Check_Keys_Count,    Check_Keys},
-    {u"Check_SMS",     Has<ParamId::SMS>,         Check_SMS_Count,     Check_SMS},
-    {u"Check_SMSK",    Has<ParamId::SMSK>,        Check_SMSK_Count,    Check_SMSK},
-    {u"Check_GSM",     Has<ParamId::GSM>,         Check_GSM_Count,     Check_GSM},
-    {u"Check_PK4",     Has<ParamId::PK4>,         Check_PK4_Count,     Check_PK4},
-    {u"Check_GPRS",    Has<ParamId::GPRS>,        Check_GPRS_Count,    Check_GPRS},
-    {u"Check_LAN",     Has<ParamId::LAN>,         Check_LAN_Count,     Check_LAN},
-    {u"Check_Common",  Always,                    Check_Common_Count,  Check_Common},
+    {u"Check_Mode",    Always,                      Check_Mode_Count,    Check_Mode},
+    {u"Check_Indic",   Always,                      Check_Indic_Count,   Check_Indic},
+    {u"Check_Parts",   Has_Part_Delays,             Check_Parts_Count,   Check_Parts},
+    {u"Check_Shleifs", Has<ParamId::Shleif_Name>,   Check_Shleifs_Count, Check_Shleifs},
+    {u"Check_Rele",    Has_Outputs,                 Check_Rele_Count,    Check_Rele},
+    {u"Check_Keys",    Has<ParamId::Keys>,          Check_Keys_Count,    Check_Keys},
+    {u"Check_SMS",     Has<ParamId::SMS>,           Check_SMS_Count,     Check_SMS},
+    {u"Check_SMSK",    Has<ParamId::SMSK>,          Check_SMSK_Count,    Check_SMSK},
+    {u"Check_GSM",     Has<ParamId::GSM>,           Check_GSM_Count,     Check_GSM},
+    {u"Check_PK4",     Has<ParamId::PK4>,           Check_PK4_Count,     Check_PK4},
+    {u"Check_GPRS",    Has<ParamId::GPRS>,          Check_GPRS_Count,    Check_GPRS},
+    {u"Check_LAN",     Has<ParamId::LAN>,           Check_LAN_Count,     Check_LAN},
+    {u"Check_EXT",     Has<ParamId::UpdateSW_Site>, Check_EXT_Count,     Check_EXT},
+    {u"Check_Common",  Always,                      Check_Common_Count,  Check_Common},
 });
 // clang-format on
 

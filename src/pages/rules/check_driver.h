@@ -19,7 +19,8 @@ struct TPageCheck {
     TSubCheck Sub;
 };
 
-// In the order of the run: mode, indication, the table and channel pages, common last.
+// In the order of the run: mode, indication, the table and channel pages, the update site,
+// common last.
 std::span<const TPageCheck> Page_Checks();
 
 // Runs one page check. A default accepted by the user is stored, its page redrawn and the

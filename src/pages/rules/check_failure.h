@@ -47,11 +47,13 @@ using TCheckResult = std::optional<TCheckFailure>;
 
 // What the checks read from controls rather than from the document, each added by the page
 // that owns the controls: whether each server row of the channel pages is meant as an IP
-// address, and whether the SIM 2 servers equal those of SIM 1.
+// address, whether the SIM 2 servers equal those of SIM 1, and whether the standby message
+// is ticked on (its period 0 stands for off in the document).
 struct TCheckFacts {
     std::array<bool, 6> GPRS_Server_IsIP{true, true, true, true, true, true};
     std::array<bool, 3> LAN_Server_IsIP{true, true, true};
     bool GPRS_Equal = false;
+    bool Duty_Ticked = false;
 };
 
 // Who answers the failures: the error window in the program, a script in tests.

@@ -94,8 +94,14 @@ int Check_Indic_Count(const Doc&) {
     return static_cast<int>(Indic_Rules().size());
 }
 
-TCheckResult Check_Indic(const Doc& doc, const TCheckFacts&, int k) {
-    return Check_Row(doc, Indic_Rules(), k);
+// Ticked on, the standby message needs a period: an emptied one is stored as 0, which the
+// text gives back as the message switched off.
+TCheckResult Check_Indic(const Doc& doc, const TCheckFacts& facts, int k) {
+    if (k != 1 || !facts.Duty_Ticked || !Model_Has(ParamId::DutyDelay))
+        return Check_Row(doc, Indic_Rules(), k);
+    TRangeRule ticked = Indic_Rules()[0];
+    ticked.Applies = nullptr;
+    return Check_Range(doc, ticked);
 }
 
 } // namespace Checks

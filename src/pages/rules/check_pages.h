@@ -51,6 +51,10 @@ TCheckResult Check_GPRS(const T_ComDevice_Config& doc, const TCheckFacts& facts,
 int Check_LAN_Count(const T_ComDevice_Config& doc);
 TCheckResult Check_LAN(const T_ComDevice_Config& doc, const TCheckFacts& facts, int k);
 
+// The update site, which must not end in what the device drops.
+int Check_EXT_Count(const T_ComDevice_Config& doc);
+TCheckResult Check_EXT(const T_ComDevice_Config& doc, const TCheckFacts& facts, int k);
+
 int Check_Common_Count(const T_ComDevice_Config& doc);
 TCheckResult Check_Common(const T_ComDevice_Config& doc, const TCheckFacts& facts, int k);
 

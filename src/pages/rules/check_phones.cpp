@@ -5,8 +5,8 @@
 #include "gsm.h"
 #include "sms.h"
 
-// The SMS, SMS-by-key and calls pages: a phone in use needs a number; voice-only phones
-// must together cover every kind of message.
+// The SMS, SMS-by-key and calls pages: a phone in use needs a number, an unused calls phone
+// has none; voice-only phones must together cover every kind of message.
 
 namespace Checks {
 
@@ -15,14 +15,25 @@ namespace {
 using Doc = T_ComDevice_Config;
 
 constexpr int PhoneCount = 9;
-constexpr quint8 SmsUnusedRow = 0; // "НЕ ИСПОЛЬЗУЕТСЯ"
-constexpr quint8 GsmUnusedRow = 1; // "ТЕЛЕФОН НЕ ИСПОЛЬЗУЕТСЯ"
+constexpr quint8 SmsUnusedRow = 0;  // "НЕ ИСПОЛЬЗУЕТСЯ"
+constexpr quint8 GsmUnusedRow = 1;  // "ТЕЛЕФОН НЕ ИСПОЛЬЗУЕТСЯ"
+constexpr qint32 GsmUnusedType = 0; // its value in the text
 constexpr int GsmFullSetCheck = 10;
 
 TCheckFailure No_Number(TControlId table, qint32 phone) {
     return At_Cell(Failure({table},
                            QStringLiteral("Не заданы номера для задействованных телефонов."),
                            QStringLiteral("Необходимо задать номера для используемых телефонов")),
+                   phone, 1);
+}
+
+// The text keeps no number beside the type "ТЕЛЕФОН НЕ ИСПОЛЬЗУЕТСЯ": it reads back empty.
+TCheckFailure Unused_Number(qint32 phone) {
+    return At_Cell(Failure({TControlId::SG_GSM},
+                           QStringLiteral("Задан номер для неиспользуемого телефона."),
+                           QStringLiteral("Номер неиспользуемого телефона не сохраняется в файле "
+                                          "конфигурации: выберите режим выполнения звонков или "
+                                          "удалите номер")),
                    phone, 1);
 }
 
@@ -104,8 +115,10 @@ TCheckResult Check_GSM(const Doc& doc, const TCheckFacts&, int k) {
                                    "Тревоги)")),
             1, 2);
     }
-    if (!In_Range(k) || Gsm_Row(doc, k) == GsmUnusedRow || !doc.Get_GSM_Phone(k).isEmpty())
-        return std::nullopt;
+    if (!In_Range(k)) return std::nullopt;
+    const bool number = !doc.Get_GSM_Phone(k).isEmpty();
+    if (number && doc.Get_GSM_Type(k) == GsmUnusedType) return Unused_Number(k);
+    if (number || Gsm_Row(doc, k) == GsmUnusedRow) return std::nullopt;
     return No_Number(TControlId::SG_GSM, k);
 }
 
