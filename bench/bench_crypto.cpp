@@ -104,7 +104,6 @@ void BM_Read_Largest_File(benchmark::State& state) {
     out.close();
     T_Program program(Options());
     T_FileOpen& opener = *program.Main().findChild<T_FileOpen*>();
-    const auto makeCurrent = [&opener](quint8 device) { opener.Make_Current(device); };
     // A window that asks or reports stops the measurement instead of waiting for an answer.
     bool asked = false;
     const Modal::THookScope answer([&asked](QDialog&) {
@@ -113,7 +112,9 @@ void BM_Read_Largest_File(benchmark::State& state) {
     });
     for (auto _ : state) {
         QString key = Key;
-        if (!CryptoLoadFromFile(program.Main(), path, key, false, makeCurrent) || asked) {
+        std::optional<ConfigFile::TContent> content =
+            CryptoLoadFromFile(program.Main(), path, key, false);
+        if (!content || !opener.Settle_Model(*content, path) || asked) {
             state.SkipWithError("the file did not read without questions");
             break;
         }

@@ -2,6 +2,7 @@
 
 #include "codec1251.h"
 #include "comdeviceconfig.h"
+#include "devicecatalogue.h"
 #include "paramschema.h"
 #include "textsink.h"
 
@@ -202,11 +203,24 @@ void WriteParam(const T_ComDevice_Config& doc, Sink& out, const TParamImage& row
     }
 }
 
+// The last line: the model the text was written for, which no parameter line can tell for
+// every model (see Model_Mark_Lead). A comment: the device reads past it. A document shaped
+// for no model has no lines to name.
+template <class Sink> void WriteModelMark(const T_ComDevice_Config& doc, Sink& out, quint8 device) {
+    const QStringView mark = Model_Mark(device == DeviceCurrent ? Get_Current_Device() : device);
+    if (mark.isEmpty() || !Is_Selectable_Device(doc.Get_Device())) return;
+    out.Text(Model_Mark_Lead.toString());
+    out.Ascii(mark);
+    out.Pad_To(LineWidth);
+    out.End_Line();
+}
+
 template <class Sink> void WriteAll(const T_ComDevice_Config& doc, Sink& out, quint8 device) {
     for (int id = 0; id < ParamIdCount; ++id) {
         const TParamImage* row = Find_Param(id, device);
         if (row && !row->Key.isEmpty()) WriteParam(doc, out, *row);
     }
+    WriteModelMark(doc, out, device);
 }
 
 // Room for every entry's line at the usual width; the buffer grows when texts are longer.

@@ -52,7 +52,8 @@ void Pad_Line(QString& s);
 // The line of the entry at array position pos of parameter id, or an empty string.
 QString Format_Item_Line(const T_ComDevice_Config& doc, quint8 id, qint32 pos,
                          quint8 device = u_DevCommand_Base::DeviceCurrent);
-// Appends the text of doc for device (32 = the current model), one line per entry.
+// Appends the text of doc for device (32 = the current model), one line per entry, and last
+// the comment line that names the model (Model_Mark_Lead).
 void Write_Config_Text(const T_ComDevice_Config& doc, QStringList& lines,
                        quint8 device = u_DevCommand_Base::DeviceCurrent);
 

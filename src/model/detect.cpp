@@ -1,6 +1,7 @@
 #include "detect.h"
 
 #include "analyz.h"
+#include "codec1251.h"
 #include "comdeviceconfig.h"
 #include "textfile.h"
 
@@ -55,10 +56,11 @@ quint8 DeviceOfSignature(quint32 signature) {
 }
 
 // Parses the lexer's text for the detection pseudo-model and answers the model it names.
+// A listed "vc" value decides over the signature.
 // Quick: only the parameters the answer looks at get entries and no value becomes a text;
 // the text is still read line by line as any parse reads it, and which lines it assigns
 // is all the answer needs. Whole: a document with every entry, as it was first done.
-quint8 DetectFrom(TLexPipe& lexer, bool whole, const Analyz::TTextCut* cut = nullptr) {
+TRecognition DetectFrom(TLexPipe& lexer, bool whole, const Analyz::TTextCut* cut = nullptr) {
     constexpr int All = std::numeric_limits<int>::max();
     T_ComDevice_Config doc;
     if (whole)
@@ -84,35 +86,102 @@ quint8 DetectFrom(TLexPipe& lexer, bool whole, const Analyz::TTextCut* cut = nul
         Analyz::Parse_Config_Cut(scratch, lexer, *cut, doc, DeviceDetection);
     else
         Analyz::Parse_Config_Text(scratch, lexer, doc, DeviceDetection);
-    quint8 device = DeviceOfSignature(SignatureOf(doc));
-    if (const quint8 named = DeviceOfTypeCode(doc.Get_Device_Type())) device = named;
-    return device != 0 ? device : Get_Current_Device();
+    if (const quint8 named = DeviceOfTypeCode(doc.Get_Device_Type()))
+        return {named, TNamedBy::Type_Code};
+    if (const quint8 matched = DeviceOfSignature(SignatureOf(doc)))
+        return {matched, TNamedBy::Signature};
+    return {};
+}
+
+// The Windows-1251 bytes of the mark's lead, for texts read as bytes.
+const QByteArray& MarkLeadBytes() {
+    static const QByteArray lead = *Codec1251::Encode(Model_Mark_Lead);
+    return lead;
+}
+
+QChar CharAt(const QString& text, qsizetype i) {
+    return text.at(i);
+}
+
+QChar CharAt(const QByteArray& bytes, qsizetype i) {
+    return Codec1251::ToUnicode(bytes.at(i));
+}
+
+bool LineEnd(QChar c) {
+    return c == u'\n' || c == u'\r' || c == QChar(0);
+}
+
+// The model of the last mark line of a text (one that starts a line), or 0. The program
+// writes it last, so the search goes from the end.
+template <class Text, class Lead> quint8 DeviceOfMark(const Text& text, const Lead& lead) {
+    qsizetype at = -1;
+    for (qsizetype from = text.size() - 1; from >= 0; from = at - 1) {
+        at = text.lastIndexOf(lead, from);
+        if (at <= 0 || LineEnd(CharAt(text, at - 1))) break;
+    }
+    if (at < 0) return 0;
+    QString word;
+    for (qsizetype i = at + lead.size(); i < text.size(); ++i) {
+        const QChar c = CharAt(text, i);
+        if (LineEnd(c) || c == u' ') break;
+        word += c;
+    }
+    return Device_Of_Mark(word);
+}
+
+template <class Detect> TRecognition MarkFirst(quint8 marked, Detect detect) {
+    if (marked != 0) return {marked, TNamedBy::Mark};
+    return detect();
+}
+
+quint8 OrCurrent(TRecognition r) {
+    return r.Device != 0 ? r.Device : Get_Current_Device();
 }
 
 } // namespace
 
+TRecognition Recognise_Text(const QString& text) {
+    return MarkFirst(DeviceOfMark(text, Model_Mark_Lead.toString()), [&text] {
+        TLexPipe lexer;
+        lexer.Set_Text(text);
+        return DetectFrom(lexer, false);
+    });
+}
+
+TRecognition Recognise_Bytes(const QByteArray& bytes) {
+    return MarkFirst(DeviceOfMark(bytes, MarkLeadBytes()), [&bytes] {
+        TLexPipe lexer;
+        lexer.Set_Bytes(bytes);
+        return DetectFrom(lexer, false);
+    });
+}
+
+TRecognition Recognise_Bytes(const Analyz::TTextCut& cut) {
+    return MarkFirst(DeviceOfMark(cut.Bytes(), MarkLeadBytes()), [&cut] {
+        TLexPipe lexer;
+        lexer.Set_Bytes(cut.Bytes());
+        return DetectFrom(lexer, false, &cut);
+    });
+}
+
 quint8 Detect_Text_Device(const QString& text) {
-    TLexPipe lexer;
-    lexer.Set_Text(text);
-    return DetectFrom(lexer, false);
+    return OrCurrent(Recognise_Text(text));
 }
 
 quint8 Detect_Bytes_Device(const QByteArray& bytes) {
-    TLexPipe lexer;
-    lexer.Set_Bytes(bytes);
-    return DetectFrom(lexer, false);
+    return OrCurrent(Recognise_Bytes(bytes));
 }
 
 quint8 Detect_Bytes_Device(const Analyz::TTextCut& cut) {
-    TLexPipe lexer;
-    lexer.Set_Bytes(cut.Bytes());
-    return DetectFrom(lexer, false, &cut);
+    return OrCurrent(Recognise_Bytes(cut));
 }
 
 quint8 Detect_Bytes_Device_By_Whole_Parse(const QByteArray& bytes) {
-    TLexPipe lexer;
-    lexer.Set_Bytes(bytes);
-    return DetectFrom(lexer, true);
+    return OrCurrent(MarkFirst(DeviceOfMark(bytes, MarkLeadBytes()), [&bytes] {
+        TLexPipe lexer;
+        lexer.Set_Bytes(bytes);
+        return DetectFrom(lexer, true);
+    }));
 }
 
 TRead<quint8> Detect_File_Device(const QString& fileName) {

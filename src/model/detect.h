@@ -11,8 +11,27 @@
 // operation changes the current device type.
 namespace u_DevCommand_Base {
 
+// What named the model of a text, strongest first.
+enum class TNamedBy : quint8 {
+    Nothing,   // no line does: the text fits no model, or more than one
+    Mark,      // the comment line the program ends its own texts with (Model_Mark_Lead)
+    Type_Code, // a "vc" value listed for one model, as a device writes it
+    Signature, // which parameters the text assigns, compared with the catalogue's
+};
+
+struct TRecognition {
+    quint8 Device = 0; // the selectable model named; 0 when named by nothing
+    TNamedBy By = TNamedBy::Nothing;
+};
+
+// The model a text names, and how.
+TRecognition Recognise_Text(const QString& text);
+TRecognition Recognise_Bytes(const QByteArray& bytes);
+// The same for the bytes of a cut (see Detect_Bytes_Device below).
+TRecognition Recognise_Bytes(const Analyz::TTextCut& cut);
+
 // The model of a text: a selectable model, or the current device type when the text
-// matches none.
+// names none.
 quint8 Detect_Text_Device(const QString& text);
 // The same for the Windows-1251 bytes of a text, without decoding them first.
 quint8 Detect_Bytes_Device(const QByteArray& bytes);

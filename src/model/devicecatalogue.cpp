@@ -65,6 +65,21 @@ bool Is_Selectable_Device(int device) {
     return device >= 1 && device <= DeviceLastRow && !Device_Images[device].Ident.isEmpty();
 }
 
+QStringView Model_Mark(int device) {
+    if (!Is_Selectable_Device(device)) return {};
+    const QStringView key = Device_Images[device].Reg_Key;
+    return key.mid(key.lastIndexOf(u'\\') + 1);
+}
+
+quint8 Device_Of_Mark(QStringView word) {
+    if (word.isEmpty()) return 0;
+    for (int device = 1; device <= DeviceLastRow; ++device) {
+        if (Model_Mark(device).compare(word, Qt::CaseInsensitive) == 0)
+            return static_cast<quint8>(device);
+    }
+    return 0;
+}
+
 quint8 Get_Current_Device() {
     return Current_Device;
 }

@@ -54,19 +54,16 @@ consteval TDeviceSet DS(const char* text) {
             number = -1;
             continue;
         }
-        if (c != ',' && c != '\0')
-            throw "bad character in a device set";
+        if (c != ',' && c != '\0') throw "bad character in a device set";
         if (number >= 0) {
             const int first = from >= 0 ? from : number;
-            if (first > number || number > 39)
-                throw "bad range in a device set";
+            if (first > number || number > 39) throw "bad range in a device set";
             for (int d = first; d <= number; ++d)
                 bits |= quint64{1} << d;
         }
         from = -1;
         number = -1;
-        if (c == '\0')
-            break;
+        if (c == '\0') break;
     }
     return TDeviceSet(bits);
 }
@@ -87,6 +84,16 @@ extern const std::array<TDeviceImage, CatalogueSize> Device_Images;
 
 // True for the 25 rows a user can choose (and a document can be shaped for).
 bool Is_Selectable_Device(int device);
+
+// A written configuration text ends with a comment line naming the model it was written
+// for, so that the program's own files reopen as their model whatever the lines allow:
+// Model_Mark_Lead, then the model's mark word. The word is the name of the model's settings
+// key: unique, and never renamed, since the users' settings live under it.
+inline constexpr QStringView Model_Mark_Lead = u"; модель прибора ";
+// The mark word of a selectable model; empty for any other row.
+QStringView Model_Mark(int device);
+// The selectable model whose mark word is word (ASCII letters in any case), or 0.
+quint8 Device_Of_Mark(QStringView word);
 
 quint8 Get_Current_Device();
 // Only selectable models are taken; anything else (0, group rows, 32 and above) is ignored.

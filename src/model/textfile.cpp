@@ -2,6 +2,7 @@
 
 #include "codec1251.h"
 #include "detect.h"
+#include "devicecatalogue.h"
 #include "nativepath.h"
 
 #include <QFile>
@@ -273,19 +274,24 @@ TRead<TContent> Read(const QString& fileName) {
     // Recognition reads NULs as blanks, as it does for any file; the parser, like the raw
     // text, reads them as line ends.
     if (content.Bytes.contains('\0')) {
-        content.Device = Detect_Bytes_Device(QByteArray(content.Bytes).replace('\0', ' '));
+        Name_Model(content, Recognise_Bytes(QByteArray(content.Bytes).replace('\0', ' ')));
     } else {
         content.Cut = Analyz::TTextCut(content.Bytes);
-        content.Device = Detect_Bytes_Device(content.Cut);
+        Name_Model(content, Recognise_Bytes(content.Cut));
     }
     return content;
 }
 
 TContent Text_Content(const QString& text) {
     TContent content;
-    content.Device = Detect_Text_Device(text);
+    Name_Model(content, Recognise_Text(text));
     content.Text = text;
     return content;
+}
+
+void Name_Model(TContent& content, TRecognition named) {
+    content.Device = named.Device != 0 ? named.Device : Get_Current_Device();
+    content.Named_By = named.By;
 }
 
 } // namespace ConfigFile

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "detect.h"
 #include "readresult.h"
 #include "textcut.h"
 
@@ -47,6 +48,7 @@ namespace ConfigFile {
 struct TContent {
     QByteArray Bytes;  // the Windows-1251 bytes as read, NULs and all
     quint8 Device = 0; // the model the text belongs to (the current one when it names none)
+    u_DevCommand_Base::TNamedBy Named_By = u_DevCommand_Base::TNamedBy::Nothing;
     // The lines of Bytes as recognition cut them, for the parse that follows; none made for
     // a text with NULs, which recognition reads apart from the parse.
     Analyz::TTextCut Cut;
@@ -58,6 +60,8 @@ struct TContent {
 TRead<TContent> Read(const QString& fileName);
 // The content of a text read whole by other means (deciphered), its model recognised.
 TContent Text_Content(const QString& text);
+// Records the model recognition named (the current one when it named none).
+void Name_Model(TContent& content, u_DevCommand_Base::TRecognition named);
 // The bytes alone, without recognising their model.
 TRead<QByteArray> Read_Bytes(const QString& fileName);
 // A configuration text holds printable characters, line ends, tabs and NULs (a device

@@ -41,19 +41,17 @@ void Give_Up(TFormMain& main, bool startUp) {
             &main, [&main] { main.close(); }, Qt::QueuedConnection);
 }
 
-// The pages are rebuilt by the caller, which loads the text into the document next.
-ConfigFile::TContent Accept(const QString& text, const std::function<void(quint8)>& makeCurrent) {
-    ConfigFile::TContent content = ConfigFile::Text_Content(text);
-    if (content.Device != Get_Current_Device() && makeCurrent) makeCurrent(content.Device);
+// The pages are rebuilt by the caller, which makes the model current and loads the text
+// into the document next.
+ConfigFile::TContent Accept(const QString& text) {
     Forms::FormDebug().Set_Text(text);
-    return content;
+    return ConfigFile::Text_Content(text);
 }
 
 } // namespace
 
-std::optional<ConfigFile::TContent>
-CryptoLoadFromFile(TFormMain& main, const QString& fileName, QString& key, bool startUp,
-                   const std::function<void(quint8 device)>& makeCurrent) {
+std::optional<ConfigFile::TContent> CryptoLoadFromFile(TFormMain& main, const QString& fileName,
+                                                       QString& key, bool startUp) {
     // A file that is not there, or no file, needs no key: say so before asking for one.
     const TRead<QByteArray> bytes = CryFile::Read_Cry_File(fileName);
     if (!bytes) {
@@ -72,7 +70,7 @@ CryptoLoadFromFile(TFormMain& main, const QString& fileName, QString& key, bool 
         if (text) {
             // The blanks typed around a key are no part of it (the cipher drops them too).
             key = Analyz::Trim_Blanks(tried);
-            return Accept(*text, makeCurrent);
+            return Accept(*text);
         }
         if (text.Fault().Code == TFileCode::Size) {
             Forms::Show_Fault(text.Fault());

@@ -1,13 +1,16 @@
 #include "fileopen.h"
 
 #include "analyz.h"
+#include "codec1251.h"
 #include "comdeviceconfig.h"
 #include "cryptoload.h"
 #include "devicecatalogue.h"
 #include "formdebug.h"
+#include "formopenas.h"
 #include "forms.h"
 #include "formsetkeyconfig.h"
 #include "modal.h"
+#include "modelfit.h"
 #include "regdevice.h"
 #include "statusline.h"
 #include "unsavededits.h"
@@ -80,6 +83,12 @@ void Parse_Content(const ConfigFile::TContent& content, T_ComDevice_Config& doc,
         Analyz::Parse_Config_Bytes(content.Cut, doc, device);
     else
         Analyz::Parse_Config_Bytes(content.Bytes, doc, device);
+}
+
+// The text as the parse reads it: a NUL ends a line.
+QString Text_Of(const ConfigFile::TContent& content) {
+    if (content.Text) return *content.Text;
+    return Codec1251::Decode(QByteArray(content.Bytes).replace('\0', '\n'));
 }
 
 } // namespace
@@ -157,9 +166,11 @@ std::optional<ConfigFile::TContent> T_FileOpen::Read_File(const QString& fileNam
 
 std::optional<ConfigFile::TContent> T_FileOpen::Load_Crypto(const QString& fileName, QString& key,
                                                             bool startUp) {
-    if (m_hooks.CryptoLoadFromFile) return m_hooks.CryptoLoadFromFile(fileName, key, startUp);
-    return CryptoLoadFromFile(m_main, fileName, key, startUp,
-                              [this](quint8 device) { Make_Current(device); });
+    std::optional<ConfigFile::TContent> content =
+        m_hooks.CryptoLoadFromFile ? m_hooks.CryptoLoadFromFile(fileName, key, startUp)
+                                   : CryptoLoadFromFile(m_main, fileName, key, startUp);
+    if (content && !Settle_Model(*content, fileName)) return std::nullopt;
+    return content;
 }
 
 std::optional<ConfigFile::TContent> T_FileOpen::OpenLoadFromFile(const QString& fileName) {
@@ -172,9 +183,24 @@ std::optional<ConfigFile::TContent> T_FileOpen::OpenLoadFromFile(const QString& 
         Forms::Show_Fault(content.Fault());
         return std::nullopt;
     }
-    Make_Current(content->Device);
+    if (!Settle_Model(*content, fileName)) return std::nullopt;
     Forms::FormDebug().Set_Bytes(content->Bytes);
     return std::move(*content);
+}
+
+// A text without a parameter line loses nothing to any model: it opens as the current one.
+bool T_FileOpen::Settle_Model(ConfigFile::TContent& content, const QString& fileName) {
+    if (content.Named_By == TNamedBy::Nothing) {
+        const TModelFits fits(Text_Of(content));
+        if (fits.Any()) {
+            const std::optional<quint8> chosen =
+                Forms::FormOpenAs().Ask(QFileInfo(fileName).fileName(), fits);
+            if (!chosen) return false;
+            content.Device = *chosen;
+        }
+    }
+    Make_Current(content.Device);
+    return true;
 }
 
 void T_FileOpen::Make_Current(quint8 device) {

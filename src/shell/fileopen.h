@@ -58,6 +58,10 @@ public:
     // Makes device current, stores it and ticks it in the menu; nothing for a model that
     // cannot be current.
     void Make_Current(quint8 device);
+    // Makes the model of what a file was read as current: the model it names, or, when it
+    // names none, the one the user chooses knowing which lines that model would not keep
+    // (content then names it). False when the user declines: nothing changed.
+    bool Settle_Model(ConfigFile::TContent& content, const QString& fileName);
 
     // Made on first use.
     QFileDialog& OpenDialog1();

@@ -4,6 +4,7 @@
 #include "formdebug.h"
 #include "formerror.h"
 #include "formok.h"
+#include "formopenas.h"
 #include "formsetkeyconfig.h"
 #include "readresult.h"
 
@@ -21,6 +22,7 @@ struct TFormsSet {
     std::unique_ptr<TFormDialogSetKeyConfig> SetKey;
     std::unique_ptr<TFormDebug> Debug;
     std::unique_ptr<TFormAbout> About;
+    std::unique_ptr<TFormOpenAs> OpenAs;
 };
 
 TFormsSet& Set() {
@@ -60,6 +62,10 @@ TFormDebug& FormDebug() {
 
 TFormAbout& FormAbout() {
     return Get(Set().About);
+}
+
+TFormOpenAs& FormOpenAs() {
+    return Get(Set().OpenAs);
 }
 
 void Free_All() {

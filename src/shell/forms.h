@@ -5,6 +5,7 @@ class TFormDebug;
 class TFormDialogSetKeyConfig;
 class TFormErrorMessage;
 class TFormOkMessage;
+class TFormOpenAs;
 class QString;
 struct TFileFault;
 template <typename T> class TFileResult;
@@ -19,6 +20,7 @@ TFormOkMessage& FormOkMessage();
 TFormDialogSetKeyConfig& FormDialogSetKeyConfig();
 TFormDebug& FormDebug();
 TFormAbout& FormAbout();
+TFormOpenAs& FormOpenAs();
 
 // Frees them all (at the end of the run, before the application object goes).
 void Free_All();

@@ -3,6 +3,7 @@
 #include "codec1251.h"
 #include "comdeviceconfig.h"
 #include "devicescope.h"
+#include "golden.h"
 
 #include <QFile>
 #include <QTest>
@@ -13,26 +14,6 @@ using namespace Analyz;
 using namespace u_DevCommand_Base;
 
 namespace {
-
-QByteArray ReadFile(const QString& name) {
-    QFile file(QStringLiteral(VELMORA_TEST_DATA "/golden/") + name);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return file.readAll();
-}
-
-// Names the first differing line so a golden mismatch can be read in the log.
-QByteArray FirstDifference(const QByteArray& actual, const QByteArray& expected) {
-    const QList<QByteArray> a = actual.split('\n');
-    const QList<QByteArray> e = expected.split('\n');
-    for (qsizetype i = 0; i < std::max(a.size(), e.size()); ++i) {
-        const QByteArray x = i < a.size() ? a.at(i).chopped(a.at(i).endsWith('\r')) : "<none>";
-        const QByteArray y = i < e.size() ? e.at(i).chopped(e.at(i).endsWith('\r')) : "<none>";
-        if (x != y)
-            return "line " + QByteArray::number(i + 1) + ": written '" + x + "', expected '" + y +
-                   "'";
-    }
-    return {};
-}
 
 int LoadedEntries(const T_ComDevice_Config& doc) {
     int n = 0;
@@ -107,11 +88,12 @@ private:
     }
 
     // Parses the lines back into a fresh document of the same model: every written line
-    // must be read, and writing again must give the same text.
+    // but the last, which names the model, must be read, and writing again must give the
+    // same text.
     static void CheckReadsBack(const QStringList& lines, quint8 model) {
         T_ComDevice_Config back(model);
         Parse_Config_Text(lines.join(u"\r\n") + u"\r\n", back, model);
-        QCOMPARE(LoadedEntries(back), lines.size());
+        QCOMPARE(LoadedEntries(back), lines.size() - 1);
         QCOMPARE(Write(back), lines);
     }
 
@@ -140,12 +122,11 @@ private Q_SLOTS:
         Set_Current_Device(static_cast<quint8>(model));
         T_ComDevice_Config doc(static_cast<quint8>(model));
         if (!input.isEmpty())
-            Parse_Config_Text(Codec1251::Decode(ReadFile(input)), doc, DeviceCurrent);
+            Parse_Config_Text(Codec1251::Decode(Golden::Read(input)), doc, DeviceCurrent);
         QByteArray bytes;
         QVERIFY(Render_Config_File(doc, bytes));
-        const QByteArray want = ReadFile(expected);
-        QVERIFY(!want.isEmpty());
-        QVERIFY2(bytes == want, FirstDifference(bytes, want).constData());
+        const QByteArray difference = Golden::Difference(bytes, expected);
+        QVERIFY2(difference.isEmpty(), difference.constData());
     }
 
     void defaultsReadBack_data() { AddSelectableModels(); }

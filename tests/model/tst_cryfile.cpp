@@ -16,7 +16,6 @@
 
 #include <utility>
 
-
 using namespace CryFile;
 using namespace Qt::StringLiterals;
 using CryEncoder::TCryFile;
@@ -240,7 +239,9 @@ private Q_SLOTS:
         doc.Set_Device(29);
         QByteArray text;
         QVERIFY(Analyz::Render_Config_File(doc, text));
-        // As the device keeps it: a NUL for each line end.
+        // As the device keeps it: without the program's line naming the model, a NUL for each
+        // line end.
+        text.truncate(text.lastIndexOf(*Codec1251::Encode(u_DevCommand_Base::Model_Mark_Lead)));
         text.replace("\r\n", QByteArray(1, '\0'));
         TCryFile f = File_With(text);
         f.Key = QStringLiteral("Ключ1");

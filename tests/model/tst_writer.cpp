@@ -72,7 +72,9 @@ private Q_SLOTS:
         QCOMPARE(lines.at(2), QStringLiteral("ks2-") + QString(16, u' '));
         QCOMPARE(lines.at(3), QStringLiteral("ks1-") + QString(16, u' '));
         QCOMPARE(lines.at(4), Padded(QStringLiteral("!!-")));
-        QCOMPARE(lines.last(), Padded(QStringLiteral("gs6-.10001")));
+        QCOMPARE(lines.at(lines.size() - 2), Padded(QStringLiteral("gs6-.10001")));
+        // Last, the comment that names the model the text was written for.
+        QCOMPARE(lines.last(), Padded(QStringLiteral("; модель прибора TAVIR4GSM2")));
     }
 
     void formatItemLine_data() {

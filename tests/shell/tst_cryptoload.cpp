@@ -10,6 +10,7 @@
 #include "fileopen.h"
 #include "formdebug.h"
 #include "formerror.h"
+#include "formopenas.h"
 #include "forms.h"
 #include "formsetkeyconfig.h"
 #include "program.h"
@@ -17,6 +18,7 @@
 #include "shellfixture.h"
 #include "statusline.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -47,6 +49,7 @@ struct TUser {
     QStringList Keys;
     QStringList Asked; // per key dialog: cancel caption, wrong-key line shown, field text
     QStringList Errors;
+    QStringList OpenedAs; // per question of the model: the model proposed
 
     Modal::THook Hook() {
         return [this](QDialog& dialog) {
@@ -55,6 +58,11 @@ struct TUser {
                 return int(QDialog::Accepted);
             }
             if (auto* key = qobject_cast<TFormDialogSetKeyConfig*>(&dialog)) return Answer(*key);
+            // A text that names no model opens as the model proposed.
+            if (auto* model = qobject_cast<TFormOpenAs*>(&dialog)) {
+                OpenedAs << model->CB_Model->currentText();
+                return Modal::mrOk;
+            }
             if (auto* e = qobject_cast<TFormErrorMessage*>(&dialog))
                 Errors << e->ST_Message->text() << e->ST_Recomendation->text();
             return Modal::mrFix;
@@ -303,6 +311,7 @@ private Q_SLOTS:
             QVERIFY(Opener(*program).OpenFileDirectly());
         }
         QCOMPARE(user.Asked.size(), 3);
+        QCOMPARE(user.OpenedAs.size(), 1);
         QCOMPARE(program->Document().Get_File_Key(), Right_Key);
         QCOMPARE(program->Document().Get_File_KeyOld(), Right_Key);
     }
@@ -339,7 +348,7 @@ private Q_SLOTS:
                  TFormMain::Caption_For(QDir::toNativeSeparators(QStringLiteral("./config.cry"))));
     }
 
-    // A text that names no model keeps the current one.
+    // A text that names no model says so and keeps the current one: the caller asks.
     void textOfNoModelKeepsTheCurrent() {
         CryEncoder::TCryFile f;
         f.Text = Codec1251::Encode(QStringLiteral("oa-Дом\r\n")).value();
@@ -351,11 +360,10 @@ private Q_SLOTS:
         const auto program = Start();
         QVERIFY(Show_Exposed(program->Main()));
         Set_Current_Device(12);
-        int changes = 0;
         QString key = Right_Key;
-        QVERIFY(CryptoLoadFromFile(program->Main(), file.fileName(), key, false,
-                                   [&changes](quint8) { ++changes; }));
-        QCOMPARE(changes, 0);
+        const auto content = CryptoLoadFromFile(program->Main(), file.fileName(), key, false);
+        QVERIFY(content);
+        QCOMPARE(content->Named_By, u_DevCommand_Base::TNamedBy::Nothing);
         QCOMPARE(Get_Current_Device(), quint8(12));
         QCOMPARE(Forms::FormDebug().Text(), QStringLiteral("oa-Дом\r\n"));
     }

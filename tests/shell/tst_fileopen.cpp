@@ -7,6 +7,7 @@
 #include "fileopen.h"
 #include "formdebug.h"
 #include "formerror.h"
+#include "formopenas.h"
 #include "forms.h"
 #include "parampage.h"
 #include "program.h"
@@ -55,7 +56,9 @@ QString Saved_Status(const QString& path, const QString& version) {
 struct TUser {
     QString File;
     int File_Dialogs = 0;
-    QStringList Errors; // error line, recommendation and which buttons were offered
+    QStringList Errors;             // error line, recommendation and which buttons were offered
+    QStringList Models_Proposed;    // per question of a file's model
+    int Model_Answer = Modal::mrOk; // to it: take the model proposed
 
     Modal::THook Hook() {
         return [this](QDialog& dialog) {
@@ -71,6 +74,10 @@ struct TUser {
                               .arg(e->B_Continue->isVisibleTo(e))
                               .arg(e->B_Cancel->isVisibleTo(e));
                 return Modal::mrFix;
+            }
+            if (auto* model = qobject_cast<TFormOpenAs*>(&dialog)) {
+                Models_Proposed << model->CB_Model->currentText();
+                return Model_Answer;
             }
             return Modal::mrCancel;
         };
@@ -147,8 +154,7 @@ private:
         utf16.close();
 #ifndef Q_OS_WIN
         const QString fifo = m_dir.filePath(QStringLiteral("fifo.ini"));
-        if (!QFileInfo::exists(fifo))
-            QVERIFY(Make_Fifo(fifo));
+        if (!QFileInfo::exists(fifo)) QVERIFY(Make_Fifo(fifo));
         QFile::link(fifo, m_dir.filePath(QStringLiteral("to_fifo.ini")));
         QFile::link(m_dir.filePath(QStringLiteral("nowhere.ini")),
                     m_dir.filePath(QStringLiteral("dangling.ini")));
@@ -534,7 +540,12 @@ private Q_SLOTS:
         QFETCH(QString, name);
         const auto program = Start(14);
         QVERIFY(Show_Exposed(program->Main()));
-        const std::optional<ConfigFile::TContent> content = Opener(*program).OpenLoadFromFile(path);
+        TUser user;
+        std::optional<ConfigFile::TContent> content;
+        {
+            Modal::THookScope scope(user.Hook());
+            content = Opener(*program).OpenLoadFromFile(path);
+        }
         QVERIFY(content);
         QCOMPARE(content->Device, quint8(model));
         QCOMPARE(Forms::FormDebug().Bytes(), File_Bytes(path));

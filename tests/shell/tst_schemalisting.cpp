@@ -1,6 +1,7 @@
 #include "codec1251.h"
 #include "devicecatalogue.h"
 #include "devicescope.h"
+#include "golden.h"
 #include "paramschema.h"
 #include "schemalisting.h"
 
@@ -8,30 +9,6 @@
 #include <QTest>
 
 using namespace u_DevCommand_Base;
-
-namespace {
-
-QByteArray Golden(const QString& name) {
-    QFile file(QStringLiteral(VELMORA_TEST_DATA "/golden/") + name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// The first line that differs, for a readable failure.
-QString First_Difference(const QByteArray& actual, const QByteArray& expected) {
-    const QList<QByteArray> a = actual.split('\n');
-    const QList<QByteArray> e = expected.split('\n');
-    for (qsizetype i = 0; i < std::max(a.size(), e.size()); ++i) {
-        const QByteArray x = a.value(i);
-        const QByteArray y = e.value(i);
-        if (x != y)
-            return QStringLiteral("line %1:\n  got  [%2]\n  want [%3]")
-                .arg(i + 1)
-                .arg(Codec1251::Decode(x), Codec1251::Decode(y));
-    }
-    return {};
-}
-
-} // namespace
 
 class TstSchemaListing final : public QObject {
     Q_OBJECT
@@ -82,10 +59,8 @@ private Q_SLOTS:
         QFETCH(int, model);
         QFETCH(QString, golden);
         Set_Current_Device(static_cast<quint8>(model));
-        const QByteArray expected = Golden(golden);
-        QVERIFY(!expected.isEmpty());
-        const QByteArray actual = SchemaListing::Bytes();
-        QVERIFY2(actual == expected, qPrintable(First_Difference(actual, expected)));
+        const QByteArray difference = Golden::Difference(SchemaListing::Bytes(), golden);
+        QVERIFY2(difference.isEmpty(), difference.constData());
     }
 
     void sectionsByModel_data() {
