@@ -280,7 +280,7 @@ TPageIndic::TPageIndic(T_ComDevice_Config& Config, QWidget* parent)
 // The partition lists follow the model; refilling them writes nothing.
 void TPageIndic::Create_() {
     Set_Items(Indic_Zone.Edit, Indic::Zone_Items(Get_Part_Count()));
-    m_partsEditable = Model_Has(ParamId::Sirena_Parts) && Get_Part_Count() > 0;
+    m_partsEditable = Has_Sirena_Parts();
     // Without partitions to offer, the cell only shows what the file holds.
     Enable_Row(Indic_Sirena_Parts, m_partsEditable);
     Fill_Parts_List();

@@ -171,9 +171,10 @@ const std::vector<TCase>& Cases() {
          [](Doc& d, TCheckFacts&) { Lan_On(d); d.Set_LAN_Server(2, Address); d.Set_LAN_Port(2, 0); },
          "Check_LAN", 9, BadPort, S("Порт не может принимать нулевое значение и быть больше 65535"),
          "E_LAN_Port2", 10001},
+        // The network on, so that the server alone is unused: with it off nothing is checked.
         {"lan: emptied port of an unused server", 18,
          [](Doc& d, TCheckFacts&) {
-             d.Set_LAN_Server(3, u"000,000,000,000"_s); d.Set_LAN_Port(3, 0);
+             Lan_On(d); d.Set_LAN_Server(3, u"000,000,000,000"_s); d.Set_LAN_Port(3, 0);
          },
          "Check_LAN", 10, BadPort,
          S("Порт не может принимать нулевое значение и быть больше 65535") + UnusedPort,
@@ -224,6 +225,8 @@ const std::vector<std::pair<const char*, std::pair<quint8, TSetup>>>& Passing() 
              d.Set_LAN_Mode(0); d.Set_LAN_Server(1, u"256,0,0,1"_s); d.Set_LAN_Server(2, u"10,0,0,1"_s);
              f.LAN_Server_IsIP[1] = false; d.Set_LAN_Server(3, Address); d.Set_LAN_Port(3, 0);
              d.Set_LAN_DNS(u"300,0,0,0"_s); }}},
+        {"LAN off: emptied port of an unused server not validated", {18, [](Doc& d, TCheckFacts&) {
+             d.Set_LAN_Mode(0); d.Set_LAN_Server(3, u"000,000,000,000"_s); d.Set_LAN_Port(3, 0); }}},
         {"DHCP: all zero", {7, [](Doc& d, TCheckFacts&) {
              d.Set_LAN_Mode(1); d.Set_LAN_IP(u"000,000,000,000"_s); d.Set_LAN_DNS(u"000,000,000,000"_s); }}},
         {"model without GPRS servers", {12, [](Doc& d, TCheckFacts&) { d.Set_LAN_Mode(1); }}},

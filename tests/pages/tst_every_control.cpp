@@ -8,6 +8,7 @@
 #include "editlb.h"
 #include "editsg.h"
 #include "fileopen.h"
+#include "mainmenu.h"
 #include "maskededits.h"
 #include "modal.h"
 #include "modelfacts.h"
@@ -18,6 +19,8 @@
 #include "programfixture.h"
 #include "rele.h"
 #include "rele_rows.h"
+#include "reopen.h"
+#include "statusline.h"
 #include "textfile.h"
 #include "updown.h"
 
@@ -479,7 +482,8 @@ private Q_SLOTS:
         QVERIFY(program);
         TFormMain& main = program->Main();
         auto* open = main.findChild<T_FileOpen*>();
-        QVERIFY(open != nullptr);
+        auto* menu = main.findChild<T_MainMenu*>();
+        QVERIFY(open != nullptr && menu != nullptr);
         QStringList shown;
         const Modal::THookScope hook([&shown](QDialog& dialog) {
             shown << QString::fromLatin1(dialog.metaObject()->className());
@@ -498,11 +502,14 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
         file.close();
 
-        // As "Открыть" reads it, for the model it was written for: which model a file is
-        // taken for is the detection's to tell.
-        const TRead<ConfigFile::TContent> content = ConfigFile::Read(file.fileName());
-        QVERIFY(content);
-        open->LoadFormFromFile(doc, *content, QString(), true);
+        // The file names its model whichever is current; opened with "Открыть" after the
+        // user switched to another model, it makes its own current again.
+        const QStringList misread = Reopen::Misread(file.fileName(), quint8(model));
+        QVERIFY2(misread.isEmpty(), qPrintable(misread.join(u", "_s)));
+        menu->MNU_DeviceChange(Reopen::Other_Model(quint8(model)));
+        QCOMPARE_NE(Get_Current_Device(), quint8(model));
+        QVERIFY(open->Open_File(file.fileName(), QString(), StatusLine::smSavedFile));
+        QCOMPARE(Get_Current_Device(), quint8(model));
         main.UnLoad_All();
         QByteArray again;
         QVERIFY(Analyz::Render_Config_File(doc, again));

@@ -9,9 +9,11 @@
 #include "formerror.h"
 #include "formmain.h"
 #include "griddriver.h"
+#include "gsm.h"
 #include "keys.h"
 #include "modal.h"
 #include "modelfacts.h"
+#include "page_indic.h"
 #include "pagedriver.h"
 #include "pagetable.h"
 #include "paramid.h"
@@ -58,9 +60,12 @@ using P = ParamId::TParamId;
 constexpr qint32 Sim_Reserve = 2;
 constexpr qint32 Lan_Ethernet = 1;
 constexpr qint32 Pulse_Key = 3;
+constexpr qint32 Unused_Phone = 0;   // "ТЕЛЕФОН НЕ ИСПОЛЬЗУЕТСЯ"
+constexpr quint8 Full_Phone_Row = 5; // the calls type that takes every kind of message
 const QString Phone = u"+79001002003"_s;
 const QString Code = u"0123456789AB"_s;
 const QString Address = u"010,000,000,001"_s;
+const QString Unused_Address = u"000,000,000,000"_s;
 const QString Balance_Code = u"*100#"_s;
 const char* const Network_Off =
     "with the network off its page greys every setting, and none of them is checked";
@@ -119,6 +124,21 @@ void Digits_As_Name(TFormMain& main, const char* button, const char* edit) {
     Retype(text, u"10.0.0.1"_s);
 }
 
+// The standby message ticked on and its period emptied: the document keeps 0 for both that
+// and the message off, so only the page can tell them apart.
+void Duty_Emptied(TFormMain& main) {
+    auto* page = dynamic_cast<TPageIndic*>(main.Page(TPageId::Indic));
+    if (page == nullptr || !page->Indic_DutyActive.Edit->isEnabled()) return;
+    if (!page->Indic_DutyActive.Edit->isChecked()) page->Indic_DutyActive.Edit->click();
+    Retype(page->Indic_DutyDelay.Edit, QString());
+}
+
+// The calls type of the model's call mode that takes every kind of message, as its list
+// names it.
+QString Full_Phone_Type(const Doc& doc) {
+    return GSM::Get_Text(GSM::Get_Prot_By_Value(doc.Get_GSM_DataMode()), Full_Phone_Row);
+}
+
 // One rule in a state built to make it fail: the page check and the control it must name,
 // where it can fail at all (and why not elsewhere), and what the user enters where the fix
 // lands: the text typed, or on a table the text typed into the cell or the item chosen from
@@ -164,6 +184,9 @@ const auto Cases = std::to_array<TFixCase>({
     {"standby period", "Check_Indic", E_Indic_DutyDelay,
      [](Doc& d) { d.Set_Indic_DutyDelay(Outside<&Doc::Get_Indic_DutyDelay_Limit>(d)); },
      Max_Text<&Doc::Get_Indic_DutyDelay_Limit>, Has<P::DutyDelay>, No_Parameter},
+    {"standby message ticked, its period emptied", "Check_Indic", E_Indic_DutyDelay,
+     [](Doc& d) { d.Set_Indic_DutyDelay(0); }, Max_Text<&Doc::Get_Indic_DutyDelay_Limit>,
+     Has<P::DutyDelay>, No_Parameter, Duty_Emptied},
     {"indicator time", "Check_Indic", E_Indic_ExtIndic,
      [](Doc& d) { d.Set_Indic_ExtIndic(Outside<&Doc::Get_Indic_ExtIndic_Limit>(d)); },
      Max_Text<&Doc::Get_Indic_ExtIndic_Limit>, Always, ""},
@@ -230,11 +253,14 @@ const auto Cases = std::to_array<TFixCase>({
      Has<P::SMSK>, No_Parameter},
     {"call phone without a number", "Check_GSM", SG_GSM, [](Doc& d) { d.Set_GSM_Type(1, 1); },
      [](const Doc&) { return Phone; }, Has<P::GSM>, No_Parameter},
+    // The phone keeps its number: marked unused, it would be refused for that.
     {"voice phones short of a full set", "Check_GSM", SG_GSM,
      [](Doc& d) { d.Set_GSM_Type(1, 5); d.Set_GSM_Phone(1, Phone); }, // "ВЗЯТИЯ" by voice
-     [](const Doc&) { return Text("ТЕЛЕФОН НЕ ИСПОЛЬЗУЕТСЯ"); },
-     [] { return Model_Has(P::GSM) && !Is_Small_Transmitter(); },
+     Full_Phone_Type, [] { return Model_Has(P::GSM) && !Is_Small_Transmitter(); },
      "no calls, or a small transmitter, which may call by voice alone"},
+    {"number of an unused call phone", "Check_GSM", SG_GSM,
+     [](Doc& d) { d.Set_GSM_Type(1, Unused_Phone); d.Set_GSM_Phone(1, Phone); },
+     [](const Doc&) { return QString(); }, Has<P::GSM>, No_Parameter},
     {"IP duty period 1", "Check_PK4", E_PK4_Duty1,
      [](Doc& d) { d.Set_PK4_Duty1(Outside<&Doc::Get_PK4_Duty1_Limit>(d)); },
      Max_Text<&Doc::Get_PK4_Duty1_Limit>, Has<P::PK4_Duty>, No_Parameter},
@@ -256,6 +282,9 @@ const auto Cases = std::to_array<TFixCase>({
      [](TFormMain& m) { Digits_As_Name(m, "RB_GPRS_DNS_Server1", "E_GPRS_DNS_Server1"); }},
     {"GPRS port", "Check_GPRS", E_GPRS_Port,
      [](Doc& d) { d.Set_GPRS_On(true); d.Set_GPRS_Server(1, 1, Address); d.Set_GPRS_Port(1, 1, 0); },
+     [](const Doc&) { return u"10001"_s; }, Has<P::GPRS>, No_Parameter},
+    {"GPRS port of an unused server", "Check_GPRS", E_GPRS_Port,
+     [](Doc& d) { d.Set_GPRS_On(true); d.Set_GPRS_Server(1, 2, Unused_Address); d.Set_GPRS_Port(1, 2, 0); },
      [](const Doc&) { return u"10001"_s; }, Has<P::GPRS>, No_Parameter},
     // SIM 2's servers apart from SIM 1's, so their controls are the user's.
     {"GPRS port of SIM 2", "Check_GPRS", E_GPRS_Port,
@@ -290,9 +319,18 @@ const auto Cases = std::to_array<TFixCase>({
     {"LAN port", "Check_LAN", E_LAN_Port,
      [](Doc& d) { Static_Addressing(d); d.Set_LAN_Server(1, Address); d.Set_LAN_Port(1, 0); },
      [](const Doc&) { return u"10001"_s; }, Has<P::LAN>, No_Parameter},
+    {"LAN port of an unused server", "Check_LAN", E_LAN_Port,
+     [](Doc& d) { Static_Addressing(d); d.Set_LAN_Server(3, Unused_Address); d.Set_LAN_Port(3, 0); },
+     [](const Doc&) { return u"10001"_s; }, Has<P::LAN>, No_Parameter},
     {"LAN port, network off", "Check_LAN", E_LAN_Port,
      [](Doc& d) { d.Set_LAN_Mode(0); d.Set_LAN_Server(1, Address); d.Set_LAN_Port(1, 0); },
      [](const Doc&) { return u"10001"_s; }, Never, Network_Off},
+    {"LAN port of an unused server, network off", "Check_LAN", E_LAN_Port,
+     [](Doc& d) { d.Set_LAN_Mode(0); d.Set_LAN_Server(3, Unused_Address); d.Set_LAN_Port(3, 0); },
+     [](const Doc&) { return u"10001"_s; }, Never, Network_Off},
+    {"update site ending in \"я\"", "Check_EXT", E_EXT_UpdateSW_Site,
+     [](Doc& d) { d.Set_EXT_UpdateSW_Site(Text("update.velmora.ru/моя")); },
+     [](const Doc&) { return u"update.velmora.ru/mo"_s; }, Has<P::UpdateSW_Site>, No_Parameter},
     {"balance period 1", "Check_Common", E_Common_BalanceDelay,
      [](Doc& d) { d.Set_BalancePhone(1, Balance_Code); d.Set_BalanceDelay(1, Outside<&Doc::Get_BalanceDelay_Limit>(d)); },
      Max_Text<&Doc::Get_BalanceDelay_Limit>, Has<P::Balance>, No_Parameter},

@@ -1,9 +1,9 @@
-#include "analyz.h"
 #include "binding.h"
 #include "channel_forms.h"
 #include "comdeviceconfig.h"
 #include "devicecatalogue.h"
 #include "editsg.h"
+#include "fileopen.h"
 #include "formerror.h"
 #include "maskededits.h"
 #include "modal.h"
@@ -13,6 +13,8 @@
 #include "parampage.h"
 #include "paramschema.h"
 #include "programfixture.h"
+#include "reopen.h"
+#include "statusline.h"
 #include "validation_ui.h"
 
 #include <QComboBox>
@@ -349,6 +351,32 @@ class TstEveryValue final : public QObject {
         return false;
     }
 
+    // The saved file opened with "Открыть" while another model is current: it must name the
+    // model it was written for, with any model current. Only the current model changes: the
+    // pages stay the written model's, since a switch would make the tables anew and the
+    // walk's fields with them; the open makes current the model the file names.
+    static bool Open_Saved(TRun& run, const QString& file, quint8 model) {
+        const QStringList misread = Reopen::Misread(file, model);
+        if (!misread.isEmpty()) {
+            run.Faults << u"the file is "_s + misread.join(u", "_s);
+            return false;
+        }
+        QStringList shown;
+        const Modal::THookScope hook([&shown](QDialog& dialog) {
+            shown << QString::fromLatin1(dialog.metaObject()->className());
+            return int(Modal::mrCancel);
+        });
+        Set_Current_Device(Reopen::Other_Model(model));
+        auto* open = run.Main.findChild<T_FileOpen*>();
+        if (open == nullptr || !open->Open_File(file, QString(), StatusLine::smSavedFile) ||
+            Get_Current_Device() != model || !shown.isEmpty()) {
+            Set_Current_Device(model);
+            run.Faults << u"the file does not open as its model; shown: "_s + shown.join(u", "_s);
+            return false;
+        }
+        return true;
+    }
+
     // The field's value of the state the walk started from, typed again.
     static void Put_Back(TRun& run, const TPlace& field) {
         Show_Tab_Of(run.Main, field);
@@ -403,12 +431,8 @@ private Q_SLOTS:
             for (const TPlace& field : std::as_const(run.Fields))
                 run.Typed[field.Name] = Text_Of(field);
             if (!Save(run, file)) continue;
-            QFile saved(file);
-            QVERIFY(saved.open(QIODevice::ReadOnly));
-            main.Document().Set_Device(static_cast<quint8>(model));
-            Analyz::Parse_Config_Bytes(saved.readAll(), main.Document(),
-                                       static_cast<quint8>(model));
-            main.Redraw_All();
+            // Opened as another model, the pages are no longer those walked.
+            if (!Open_Saved(run, file, quint8(model))) break;
             for (const TPlace& field : std::as_const(run.Fields)) {
                 if (run.Refused.contains(field.Name)) continue;
                 const QString typed = run.Typed[field.Name];
