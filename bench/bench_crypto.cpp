@@ -8,6 +8,7 @@
 #include "analyz_write.h"
 #include "application.h"
 #include "benchfigures.h"
+#include "codec1251.h"
 #include "comdeviceconfig.h"
 #include "cryfile.h"
 #include "cryptoload.h"
@@ -49,11 +50,14 @@ QByteArray Largest_File() {
     f.Header = QStringLiteral("ЛКТ Вельмо 4 IP/GPRS 1234"); // 25 bytes: whole blocks fill it
     f.Key = Key;
     const int payload = static_cast<int>(CryFile::Max_File_Size) - 25 - 2 - CryFile::Clear_Size;
+    // Ends with the line naming its model, as the program writes it.
+    const QByteArray mark =
+        "\r\n" + *Codec1251::Encode(u_DevCommand_Base::Model_Mark_Lead) + "VEL-6859\r\n";
     QByteArray text;
-    while (text.size() < payload - 3 - f.Filler)
+    while (text.size() < payload - 3 - f.Filler - mark.size())
         text += "oa-Объект, корпус Б, этаж 2\r\n";
-    text.truncate(payload - 3 - f.Filler);
-    f.Text = text;
+    text.truncate(payload - 3 - f.Filler - mark.size());
+    f.Text = text + mark;
     return CryEncoder::Make(f);
 }
 

@@ -6,6 +6,8 @@
 // Each figure is the median of the repetitions with their min and max, beside its goal.
 #include "application.h"
 #include "benchfigures.h"
+#include "codec1251.h"
+#include "devicecatalogue.h"
 #include "fileopen.h"
 #include "formdebug.h"
 #include "forms.h"
@@ -42,11 +44,12 @@ QString Write_Case(const char* name, const QByteArray& bytes) {
     return path;
 }
 
+// Ends with the line naming its model, as the program writes it.
 QByteArray Real_Config() {
     QByteArray text = "Velmora-Config GSM4 soft v.3.0\r\nvc-10\r\n";
     for (int n = 1; n <= 16; ++n)
         text += "lm" + QByteArray::number(n) + "-2.0\r\nla" + QByteArray::number(n) + "-Zone\r\n";
-    return text;
+    return text + *Codec1251::Encode(u_DevCommand_Base::Model_Mark_Lead) + "TAVIR6IP\r\n";
 }
 
 QByteArray Line_Ends() {

@@ -1,15 +1,17 @@
 // Any bytes may be a file the user opens. Reading one as a configuration refuses what no
-// configuration text is and takes the rest as its bytes, with a model; they then read and
-// write like any other text. The
-// same file grown past the size cap is refused before it is read.
+// configuration text is and takes the rest as its bytes, with a model (weighed for every
+// model when the text names none); they then read and write like any other text. The same
+// file grown past the size cap is refused before it is read.
 #include "analyz.h"
 #include "analyz_write.h"
 #include "comdeviceconfig.h"
 #include "devicecatalogue.h"
+#include "modelfit.h"
 #include "textfile.h"
 
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -40,6 +42,15 @@ void Put(QTemporaryFile& file, const uint8_t* data, size_t size) {
 void Check_Taken(const ConfigFile::TContent& content, size_t size) {
     if (content.Bytes.size() != static_cast<qsizetype>(size)) Fail("the bytes were not kept");
     if (!Is_Selectable_Device(content.Device)) Fail("the text was given no model");
+    // A text that names no model is weighed for every model before the user is asked.
+    if (content.Named_By == TNamedBy::Nothing) {
+        const TModelFits fits(content.Bytes);
+        const TModelFit fit = fits.Of(content.Device);
+        if (fit.Not_Kept_Lines.size() > std::min<qsizetype>(fit.Not_Kept, TModelFit::Max_Shown))
+            Fail("more lines shown than not kept");
+        if (fits.Any() && !Is_Selectable_Device(fits.Closest(content.Device)))
+            Fail("no model proposed");
+    }
     Set_Current_Device(content.Device);
     T_ComDevice_Config doc(content.Device);
     Analyz::Parse_Config_Bytes(content.Bytes, doc, content.Device);

@@ -241,6 +241,19 @@ QString EncodingError(QChar c, qsizetype lineNumber) {
 
 } // namespace
 
+bool May_Be_Left_Out(int id) {
+    switch (id) {
+    case ParamId::Device_Type:
+    case ParamId::EXT_Shleifs:
+    case ParamId::EXT_Part:
+    case ParamId::EXT_KbdMode:
+    case ParamId::EXT_Reles:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void Pad_Line(QString& s) {
     if (s.size() < LineWidth) s.resize(LineWidth, u' ');
 }

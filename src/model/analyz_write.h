@@ -49,6 +49,10 @@ inline constexpr int LineWidth = 45;
 
 // Fills s on the right with blanks to 45 characters.
 void Pad_Line(QString& s);
+// Whether the writer may leave out every line of parameter id, by the values it holds: the
+// device type code while it is 0, and an expander's detail lines that its type does not
+// call for. Every other parameter of a model has its lines in every text written for it.
+bool May_Be_Left_Out(int id);
 // The line of the entry at array position pos of parameter id, or an empty string.
 QString Format_Item_Line(const T_ComDevice_Config& doc, quint8 id, qint32 pos,
                          quint8 device = u_DevCommand_Base::DeviceCurrent);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -14,13 +15,15 @@ namespace u_DevCommand_Base {
 
 struct TModelFit {
     quint8 Device = 0;
-    // How many parameter lines of some model this one does not keep (a key it lacks, or an
-    // index beyond its range): reading the text for it drops them, and saving then leaves
-    // them out.
+    // How many parameter lines of some model this one does not keep (a key it lacks, an
+    // index beyond its range, or a later line for the same entry, as when a numbered
+    // parameter is a single one for this model): reading the text for it drops them, and
+    // saving then leaves them out.
     qsizetype Not_Kept = 0;
     // The first Max_Shown of them, as they stand in the text.
     QStringList Not_Kept_Lines;
-    // The model's parameters that no line of the text assigns: what saving would add.
+    // The model's parameters that no line of the text assigns, of those whose lines every
+    // text written for the model holds: what saving would add.
     int Not_Given = 0;
 
     static constexpr int Max_Shown = 500;
@@ -29,7 +32,8 @@ struct TModelFit {
 // A text read once for every selectable model.
 class TModelFits {
 public:
-    explicit TModelFits(const QString& text);
+    // The Windows-1251 bytes of a text, a NUL ending a line as it does for the parse.
+    explicit TModelFits(const QByteArray& bytes);
 
     // Whether some line is a parameter line of some model: without one, any model reads the
     // text alike (as its defaults) and loses nothing.
@@ -47,8 +51,19 @@ private:
         qsizetype Size;
         quint32 Kept_By;
     };
+    // A line that starts with a key of some model: where its first word is, and the rows
+    // of its key part by model.
+    struct TKeyLine {
+        qsizetype From;
+        qsizetype Size;
+        qsizetype Word_From;
+        qsizetype Word_Size;
+        const std::array<qint16, 32>* Rows;
+    };
 
-    QString m_text;
+    void Keep_Last(const std::vector<TKeyLine>& lines);
+
+    QByteArray m_bytes;
     std::vector<TLine> m_lines;
     std::array<std::bitset<128>, 32> m_given{}; // per model, the parameters some line assigns
 };

@@ -85,10 +85,10 @@ void Parse_Content(const ConfigFile::TContent& content, T_ComDevice_Config& doc,
         Analyz::Parse_Config_Bytes(content.Bytes, doc, device);
 }
 
-// The text as the parse reads it: a NUL ends a line.
-QString Text_Of(const ConfigFile::TContent& content) {
-    if (content.Text) return *content.Text;
-    return Codec1251::Decode(QByteArray(content.Bytes).replace('\0', '\n'));
+// The Windows-1251 bytes of what a file was read as (a deciphered text came of such bytes).
+QByteArray Bytes_Of(const ConfigFile::TContent& content) {
+    if (content.Text) return Codec1251::Encode(*content.Text).value_or(QByteArray());
+    return content.Bytes;
 }
 
 } // namespace
@@ -191,7 +191,7 @@ std::optional<ConfigFile::TContent> T_FileOpen::OpenLoadFromFile(const QString& 
 // A text without a parameter line loses nothing to any model: it opens as the current one.
 bool T_FileOpen::Settle_Model(ConfigFile::TContent& content, const QString& fileName) {
     if (content.Named_By == TNamedBy::Nothing) {
-        const TModelFits fits(Text_Of(content));
+        const TModelFits fits(Bytes_Of(content));
         if (fits.Any()) {
             const std::optional<quint8> chosen =
                 Forms::FormOpenAs().Ask(QFileInfo(fileName).fileName(), fits);

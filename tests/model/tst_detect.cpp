@@ -1,9 +1,16 @@
+#include "analyz.h"
+#include "analyz_write.h"
 #include "codec1251.h"
+#include "comdeviceconfig.h"
 #include "detect.h"
 #include "devicecatalogue.h"
 #include "devicescope.h"
+#include "filleddoc.h"
+#include "golden.h"
+#include "textfile.h"
 
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -38,6 +45,28 @@ const QString Extenders = u"rl1-1.12\r\n"_s;
 
 QString TypeCode(int code) {
     return u"vc-"_s + QString::number(code) + u"\r\n"_s;
+}
+
+QString Mark(QStringView word) {
+    return Model_Mark_Lead + word + u"\r\n"_s;
+}
+
+QList<quint8> Selectable_Models() {
+    QList<quint8> models;
+    for (int d = 1; d <= DeviceLastRow; ++d)
+        if (Is_Selectable_Device(d)) models << quint8(d);
+    return models;
+}
+
+// The file the program saves for model (current meanwhile): its defaults, or every entry
+// filled.
+QByteArray Own_File(quint8 model, bool filled) {
+    const TDeviceScope scope(model);
+    T_ComDevice_Config doc(model);
+    if (filled) FilledDoc::Fill(doc, model);
+    QByteArray bytes;
+    Analyz::Render_Config_File(doc, bytes);
+    return bytes;
 }
 
 } // namespace
@@ -151,6 +180,106 @@ private Q_SLOTS:
         const QByteArray bytes = *Codec1251::Encode(text);
         QCOMPARE(int(Detect_Bytes_Device(bytes)), int(Detect_Bytes_Device_By_Whole_Parse(bytes)));
         QCOMPARE(int(Detect_Text_Device(text)), int(Detect_Bytes_Device_By_Whole_Parse(bytes)));
+    }
+
+    // Every model is named by its own mark word, and no two models share one.
+    void marksNameEveryModel() {
+        QSet<QString> seen;
+        for (int d = 0; d < CatalogueSize; ++d) {
+            const QStringView mark = Model_Mark(d);
+            QCOMPARE(mark.isEmpty(), !Is_Selectable_Device(d));
+            if (mark.isEmpty()) continue;
+            QVERIFY(!seen.contains(mark.toString().toLower()));
+            seen << mark.toString().toLower();
+            QCOMPARE(int(Device_Of_Mark(mark)), d);
+            QCOMPARE(int(Device_Of_Mark(mark.toString().toLower())), d);
+            QCOMPARE(int(Device_Of_Mark(QString(mark + u'x'))), 0);
+        }
+        QCOMPARE(int(Device_Of_Mark({})), 0);
+    }
+
+    // A file the program saved names its model, whatever model is current, and read for
+    // that model and written again it gives the same bytes: the defaults, and every entry
+    // filled. Before the mark, the files of 14, 15, 16, 19 and 29 came back as another model.
+    void ownFilesComeBack_data() {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<bool>("filled");
+        for (const quint8 m : Selectable_Models()) {
+            QTest::addRow("%d defaults", m) << int(m) << false;
+            QTest::addRow("%d filled", m) << int(m) << true;
+        }
+    }
+    void ownFilesComeBack() {
+        QFETCH(int, model);
+        QFETCH(bool, filled);
+        const QByteArray saved = Own_File(quint8(model), filled);
+        for (const quint8 current : Selectable_Models()) {
+            Set_Current_Device(current);
+            const TRecognition named = Recognise_Bytes(Analyz::TTextCut(saved));
+            QCOMPARE(int(named.Device), model);
+            QCOMPARE(named.By, TNamedBy::Mark);
+            QCOMPARE(int(Recognise_Text(Codec1251::Decode(saved)).Device), model);
+            QCOMPARE(int(Get_Current_Device()), int(current));
+        }
+        const TDeviceScope scope{quint8(model)};
+        T_ComDevice_Config back{quint8(model)};
+        Analyz::Parse_Config_Bytes(saved, back, DeviceCurrent);
+        QByteArray again;
+        QVERIFY(Analyz::Render_Config_File(back, again));
+        QVERIFY2(again == saved, Golden::First_Difference(again, saved).constData());
+        const QStringList lines = Codec1251::Decode(saved).split(u"\r\n"_s);
+        QCOMPARE(lines.last(), QString());
+        QCOMPARE(lines.at(lines.size() - 2),
+                 QString(Model_Mark_Lead + Model_Mark(model)).leftJustified(45));
+    }
+
+    // The mark is the file's own word on its model: it goes before a "vc" value and the
+    // signature. Only a line that starts with it counts, the last such line, and a word
+    // that names no model leaves the rest to decide.
+    void markLines_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("device");
+        QTest::addColumn<TNamedBy>("by");
+        const QString gprs4 = Loops(4) + Relays(1) + Parts + Gprs;
+        QTest::newRow("mark alone") << Mark(u"VEL-684x") << 16 << TNamedBy::Mark;
+        QTest::newRow("over a vc value")
+            << gprs4 + TypeCode(19) + Mark(u"VEL-6888") << 15 << TNamedBy::Mark;
+        QTest::newRow("over the signature") << gprs4 + Mark(u"TAVIR418") << 29 << TNamedBy::Mark;
+        QTest::newRow("letters in any case") << gprs4 + Mark(u"vel-6882") << 19 << TNamedBy::Mark;
+        QTest::newRow("blanks after it, no line end")
+            << gprs4 + Model_Mark_Lead + u"TAVIR618   "_s << 31 << TNamedBy::Mark;
+        QTest::newRow("LF and CR alone")
+            << u"oa-x\r"_s + Model_Mark_Lead + u"TAVIR4IP\noa-y\n"_s << 5 << TNamedBy::Mark;
+        QTest::newRow("the last mark counts")
+            << Mark(u"TAVIR4IP") + gprs4 + Mark(u"VEL-6859") << 13 << TNamedBy::Mark;
+        QTest::newRow("inside a line it is no mark")
+            << gprs4 + u"oa-x"_s + Mark(u"VEL-6888") << 13 << TNamedBy::Signature;
+        QTest::newRow("a later mark inside a line")
+            << Mark(u"VEL-6888") + u"oa-x"_s + Mark(u"VEL-684x") << 15 << TNamedBy::Mark;
+        QTest::newRow("a word of no model")
+            << gprs4 + Mark(u"VEL-9999") << 13 << TNamedBy::Signature;
+        QTest::newRow("a word of no model, vc decides")
+            << gprs4 + TypeCode(3) + Mark(u"Вельмо") << 16 << TNamedBy::Type_Code;
+        QTest::newRow("no word") << Model_Mark_Lead + u"\r\n"_s << 0 << TNamedBy::Nothing;
+        QTest::newRow("nothing names it") << u"oa-Склад\r\n"_s << 0 << TNamedBy::Nothing;
+        QTest::newRow("a group row's signature is no answer")
+            << QString() << 0 << TNamedBy::Nothing;
+    }
+    void markLines() {
+        QFETCH(QString, text);
+        QFETCH(int, device);
+        QFETCH(TNamedBy, by);
+        Set_Current_Device(7);
+        const QByteArray bytes = *Codec1251::Encode(text);
+        for (const TRecognition named : {Recognise_Text(text), Recognise_Bytes(bytes),
+                                         Recognise_Bytes(Analyz::TTextCut(bytes))}) {
+            QCOMPARE(int(named.Device), device);
+            QCOMPARE(named.By, by);
+        }
+        QCOMPARE(int(Detect_Bytes_Device_By_Whole_Parse(bytes)), device ? device : 7);
+        // A device pads its files with NULs; recognition reads them as blanks.
+        QCOMPARE(int(ConfigFile::Text_Content(text + QChar(0)).Device), device ? device : 7);
+        QCOMPARE(int(Get_Current_Device()), 7);
     }
 
     void detectFile() {

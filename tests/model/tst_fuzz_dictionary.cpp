@@ -1,3 +1,5 @@
+#include "codec1251.h"
+#include "devicecatalogue.h"
 #include "paramschema.h"
 
 #include <QFile>
@@ -11,17 +13,29 @@ namespace {
 
 const QString Dictionary_File = QStringLiteral(VELMORA_SOURCE_DIR "/fuzz/roundtrip.dict");
 
+// A character above Latin-1 is written as its Windows-1251 byte, as the files hold it.
 QString Entry(const QString& text) {
     QString escaped;
     for (const QChar c : text) {
+        const uint byte = c.unicode() > 0xFF
+                              ? static_cast<uchar>(Codec1251::FromUnicode(c).value_or('?'))
+                              : c.unicode();
         if (c == u'"' || c == u'\\')
             escaped += u'\\' + QString(c);
-        else if (c.unicode() < 0x20 || c.unicode() > 0x7E)
-            escaped += u"\\x"_s + QString::number(c.unicode(), 16).rightJustified(2, u'0');
+        else if (byte < 0x20 || byte > 0x7E)
+            escaped += u"\\x"_s + QString::number(byte, 16).rightJustified(2, u'0');
         else
             escaped += c;
     }
     return u'"' + escaped + u'"';
+}
+
+// The line that names a text's model, for every model.
+QStringList Mark_Entries() {
+    QStringList entries;
+    for (int device = 0; device < CatalogueSize; ++device)
+        if (Is_Selectable_Device(device)) entries << Entry(Model_Mark_Lead + Model_Mark(device));
+    return entries;
 }
 
 // Every key of the schema as a line starts: unnumbered, or with each row's first and last
@@ -45,10 +59,11 @@ QStringList Key_Entries() {
 
 QByteArray Dictionary() {
     QStringList lines{
-        u"# The keys of the parameter schema with first, last and out-of-range indexes, and"_s,
-        u"# the separators of the configuration text. Made by tst_fuzz_dictionary from the"_s,
-        u"# schema: run it with VELMORA_WRITE_FUZZ_DICT=1 after changing the schema."_s};
-    lines << Key_Entries();
+        u"# The keys of the parameter schema with first, last and out-of-range indexes, the"_s,
+        u"# lines that name a model, and the separators of the configuration text. Made by"_s,
+        u"# tst_fuzz_dictionary from the schema and the catalogue: run it with"_s,
+        u"# VELMORA_WRITE_FUZZ_DICT=1 after changing either."_s};
+    lines << Key_Entries() << Mark_Entries();
     for (const char* separator : {"\r\n", "\n", "\r", ".", ",", "-", ";", "$", "\xff", "*"})
         lines << Entry(QString::fromLatin1(separator));
     lines << Entry(QString(QChar(0)));

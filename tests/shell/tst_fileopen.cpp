@@ -3,12 +3,16 @@
 #include "codec1251.h"
 #include "comdeviceconfig.h"
 #include "devicecatalogue.h"
+#include "devicescope.h"
 #include "fifo.h"
 #include "fileopen.h"
+#include "filesave.h"
 #include "formdebug.h"
 #include "formerror.h"
+#include "formok.h"
 #include "formopenas.h"
 #include "forms.h"
+#include "mainmenu.h"
 #include "parampage.h"
 #include "program.h"
 #include "regdevice.h"
@@ -36,6 +40,7 @@
 #include <QTest>
 
 using namespace u_DevCommand_Base;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -145,6 +150,23 @@ private:
         return Opener(program).OpenFileDirectly();
     }
 
+    // Saves the document by "Сохранить" as path; false when it did not, or a window came up
+    // on the way besides the save dialog and the notice that it was saved.
+    static bool Save(T_Program& program, const QString& path) {
+        bool quiet = true;
+        const Modal::THookScope scope([&](QDialog& dialog) {
+            auto* files = qobject_cast<QFileDialog*>(&dialog);
+            if (qobject_cast<TFormOkMessage*>(&dialog)) return int(Modal::mrOk); // saved
+            if (!files) {
+                quiet = false;
+                return int(Modal::mrCancel);
+            }
+            files->selectFile(path);
+            return int(QDialog::Accepted);
+        });
+        return program.Main().findChild<T_FileSave*>()->B_SaveClick() && quiet;
+    }
+
     // Files that are no regular files, beside the usual ones in the test's folder.
     void Make_Odd_Files() {
         QFile utf16(m_dir.filePath(QStringLiteral("utf16.ini")));
@@ -181,6 +203,111 @@ private Q_SLOTS:
         m_log.clear();
         Set_Current_Device(14);
         Forms::FormDebug().Set_Text({});
+    }
+
+    // A configuration saved for one model opens as that model whatever model is current,
+    // with no question asked, and saved again it is the same file. Before files named their
+    // model, these came back as the current model (or, a 19, as a 17) and lost lines.
+    void ownFileOpensAsItsModel_data() {
+        QTest::addColumn<int>("saved");
+        QTest::addColumn<int>("current");
+        QTest::newRow("6849 while 5860 is current") << 16 << 2;
+        QTest::newRow("6889 while 5860 is current") << 14 << 2;
+        QTest::newRow("6888 while 6889 is current") << 15 << 14;
+        QTest::newRow("6882 while 6888 with expanders is current") << 19 << 17;
+        QTest::newRow("18 kHz 4 while 6889 is current") << 29 << 14;
+    }
+    void ownFileOpensAsItsModel() {
+        QFETCH(int, saved);
+        QFETCH(int, current);
+        const auto program = Start(saved);
+        QVERIFY(Show_Exposed(program->Main()));
+        program->Document().Set_Name(u"Склад"_s);
+        const QString first = m_dir.filePath(u"saved.ini"_s);
+        QVERIFY(Save(*program, first));
+        TUser switching;
+        {
+            Modal::THookScope scope(switching.Hook());
+            Model_Item(*program->Main().findChild<T_MainMenu*>(), current)->trigger();
+        }
+        QCOMPARE(int(Get_Current_Device()), current);
+
+        TUser user;
+        user.File = first;
+        QVERIFY(Open(*program, user));
+        QCOMPARE(user.Models_Proposed, QStringList());
+        QCOMPARE(user.Errors, QStringList());
+        QCOMPARE(int(Get_Current_Device()), saved);
+        QCOMPARE(int(Stored_Device()), saved);
+        QCOMPARE(int(program->Document().Get_Device()), saved);
+        QCOMPARE(program->Document().Get_Name(), u"Склад"_s);
+        const QString again = m_dir.filePath(u"again.ini"_s);
+        QVERIFY(Save(*program, again));
+        QVERIFY(File_Bytes(again) == File_Bytes(first));
+    }
+
+    // A file that names no model (here a 6849's, written before files named their model) is
+    // not opened as the current model unasked: the user is shown the model proposed and
+    // what another model would not keep, and may choose it, or give up.
+    void fileOfNoModelAsksWhichModel_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("chosen"); // the model chosen in the question; 0: the proposed
+        QTest::addColumn<int>("model");  // the model it opens as; 0: not opened
+        QTest::newRow("the proposed model") << int(Modal::mrOk) << 0 << 16;
+        QTest::newRow("another model") << int(Modal::mrOk) << 2 << 2;
+        QTest::newRow("given up") << int(Modal::mrCancel) << 2 << 0;
+    }
+    void fileOfNoModelAsksWhichModel() {
+        QFETCH(int, answer);
+        QFETCH(int, chosen);
+        QFETCH(int, model);
+        const QString path = m_dir.filePath(u"old.ini"_s);
+        QByteArray bytes;
+        {
+            const TDeviceScope scope(16);
+            QVERIFY(Analyz::Render_Config_File(T_ComDevice_Config(16), bytes));
+        }
+        bytes.truncate(bytes.lastIndexOf(*Codec1251::Encode(Model_Mark_Lead)));
+        QVERIFY(Write_File(path, bytes));
+        const auto program = Start(2);
+        QVERIFY(Show_Exposed(program->Main()));
+        const TState before = State_Of(*program);
+
+        QStringList seen;
+        const Modal::THookScope scope([&](QDialog& dialog) {
+            if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
+                files->selectFile(path);
+                return int(QDialog::Accepted);
+            }
+            auto* question = qobject_cast<TFormOpenAs*>(&dialog);
+            if (!question) return int(Modal::mrCancel);
+            question->show();
+            seen << question->CB_Model->currentText() << question->StaticTextNotKept->text()
+                 << QString::number(question->Memo_NotKept->isVisible());
+            if (chosen != 0) {
+                question->CB_Model->setCurrentIndex(question->CB_Model->findData(chosen));
+                const QString lines = question->Memo_NotKept->toPlainText();
+                seen << question->StaticTextNotKept->text()
+                     << QString::number(question->Memo_NotKept->isVisible())
+                     << QString::number(lines.contains(u"ie-0"_s) && lines.contains(u"ws-"_s));
+            }
+            question->hide();
+            return answer;
+        });
+        QCOMPARE(Opener(*program).OpenFileDirectly(), model != 0);
+        QStringList expected{Device_Images[16].Menu_Name.toString(),
+                             u"Эта модель прочитает все строки параметров файла."_s, u"0"_s};
+        if (chosen != 0)
+            expected << u"Эта модель не прочитает строк параметров файла: 285. При сохранении "
+                        u"они будут потеряны:"_s
+                     << u"1"_s << u"1"_s;
+        QCOMPARE(seen, expected);
+        if (model == 0) {
+            QVERIFY(State_Of(*program) == before);
+            return;
+        }
+        QCOMPARE(int(Get_Current_Device()), model);
+        QCOMPARE(int(program->Document().Get_Device()), model);
     }
 
     void openThreeModels_data() {
