@@ -14,19 +14,6 @@
 using namespace Analyz;
 using namespace u_DevCommand_Base;
 
-namespace {
-
-int LoadedEntries(const T_ComDevice_Config& doc) {
-    int n = 0;
-    for (int id = 0; id < ParamIdCount; ++id) {
-        for (const T_ComDevice& e : doc.Entries(id))
-            n += e.Loaded;
-    }
-    return n;
-}
-
-} // namespace
-
 class TstConfigText final : public QObject {
     Q_OBJECT
 
@@ -50,7 +37,7 @@ private:
     static void CheckReadsBack(const QStringList& lines, quint8 model) {
         T_ComDevice_Config back(model);
         Parse_Config_Text(lines.join(u"\r\n") + u"\r\n", back, model);
-        QCOMPARE(LoadedEntries(back), lines.size() - 1);
+        QCOMPARE(FilledDoc::Loaded_Entries(back), lines.size() - 1);
         QCOMPARE(Write(back), lines);
     }
 

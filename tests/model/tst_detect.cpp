@@ -51,13 +51,6 @@ QString Mark(QStringView word) {
     return Model_Mark_Lead + word + u"\r\n"_s;
 }
 
-QList<quint8> Selectable_Models() {
-    QList<quint8> models;
-    for (int d = 1; d <= DeviceLastRow; ++d)
-        if (Is_Selectable_Device(d)) models << quint8(d);
-    return models;
-}
-
 // The file the program saves for model (current meanwhile): its defaults, or every entry
 // filled.
 QByteArray Own_File(quint8 model, bool filled) {

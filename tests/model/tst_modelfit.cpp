@@ -5,6 +5,7 @@
 #include "detect.h"
 #include "devicecatalogue.h"
 #include "devicescope.h"
+#include "filleddoc.h"
 #include "modelfit.h"
 
 #include <QTest>
@@ -13,13 +14,6 @@ using namespace u_DevCommand_Base;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QList<quint8> Selectable_Models() {
-    QList<quint8> models;
-    for (int d = 1; d <= DeviceLastRow; ++d)
-        if (Is_Selectable_Device(d)) models << quint8(d);
-    return models;
-}
 
 // The defaults of model as a file written before files named their model: without the
 // last line.
@@ -33,14 +27,6 @@ QString Unmarked_File(quint8 model) {
 
 TModelFits Fits(const QString& text) {
     return TModelFits(*Codec1251::Encode(text));
-}
-
-int Loaded_Entries(const T_ComDevice_Config& doc) {
-    int n = 0;
-    for (int id = 0; id < ParamIdCount; ++id)
-        for (const T_ComDevice& e : doc.Entries(id))
-            n += e.Loaded;
-    return n;
 }
 
 } // namespace
@@ -64,11 +50,11 @@ private Q_SLOTS:
                 T_ComDevice_Config doc(device);
                 Analyz::Parse_Config_Text(text, doc, device);
                 const TModelFit fit = fits.Of(device);
-                QVERIFY2(fit.Not_Kept + Loaded_Entries(doc) == lines,
+                QVERIFY2(fit.Not_Kept + FilledDoc::Loaded_Entries(doc) == lines,
                          qPrintable(u"%1 read as %2: %3 not kept, %4 read, of %5"_s.arg(written)
                                         .arg(device)
                                         .arg(fit.Not_Kept)
-                                        .arg(Loaded_Entries(doc))
+                                        .arg(FilledDoc::Loaded_Entries(doc))
                                         .arg(lines)));
                 QCOMPARE(fit.Not_Kept_Lines.size(), std::min<qsizetype>(fit.Not_Kept, 500));
                 if (device == written) QCOMPARE(fit.Not_Given, 0);

@@ -61,4 +61,14 @@ inline void Fill(T_ComDevice_Config& doc, quint8 model) {
     }
 }
 
+// How many entries a parse stored (each line stores one, a later line for the same entry
+// over the earlier).
+inline int Loaded_Entries(const T_ComDevice_Config& doc) {
+    int n = 0;
+    for (int id = 0; id < ParamIdCount; ++id)
+        for (const T_ComDevice& e : doc.Entries(id))
+            n += e.Loaded;
+    return n;
+}
+
 } // namespace FilledDoc
