@@ -50,9 +50,10 @@ QByteArray Largest_File() {
     f.Header = QStringLiteral("ЛКТ Вельмо 4 IP/GPRS 1234"); // 25 bytes: whole blocks fill it
     f.Key = Key;
     const int payload = static_cast<int>(CryFile::Max_File_Size) - 25 - 2 - CryFile::Clear_Size;
-    // Ends with the line naming its model, as the program writes it.
+    // Ends with the line naming its model, as the program writes it: the model the other
+    // benchmarks keep current (a file of another model would make that one current).
     const QByteArray mark =
-        "\r\n" + *Codec1251::Encode(u_DevCommand_Base::Model_Mark_Lead) + "VEL-6859\r\n";
+        "\r\n" + *Codec1251::Encode(u_DevCommand_Base::Model_Mark_Lead) + "VEL-6889\r\n";
     QByteArray text;
     while (text.size() < payload - 3 - f.Filler - mark.size())
         text += "oa-Объект, корпус Б, этаж 2\r\n";
@@ -172,11 +173,14 @@ public:
     bool Ready() const { return m_list != nullptr; }
     T_FileList& List() { return *m_list; }
 
-    // "Открыть" in list mode to the list on screen.
-    void Show(benchmark::State& state) {
+    // "Открыть" in list mode to the list on screen; false (and the benchmark stopped) when
+    // it does not list every file.
+    bool Show(benchmark::State& state) {
         m_list->Show_List();
         m_list->ListFileConfig()->repaint();
-        if (m_list->ListFileConfig()->rowCount() != m_files) state.SkipWithError("files missing");
+        if (m_list->ListFileConfig()->rowCount() == m_files) return true;
+        state.SkipWithError("files missing");
+        return false;
     }
     void Leave() {
         m_list->B_CancelOpenListClick();
@@ -195,7 +199,7 @@ void BM_File_List_Shown(benchmark::State& state) {
     TListOnScreen screen(state, static_cast<int>(state.range(0)));
     if (!screen.Ready()) return;
     for (auto _ : state) {
-        screen.Show(state);
+        if (!screen.Show(state)) break;
         state.PauseTiming();
         screen.Leave();
         state.ResumeTiming();
@@ -206,7 +210,7 @@ void BM_File_List_Shown(benchmark::State& state) {
 void BM_File_List_Sorted(benchmark::State& state) {
     TListOnScreen screen(state, static_cast<int>(state.range(0)));
     if (!screen.Ready()) return;
-    screen.Show(state);
+    if (!screen.Show(state)) return;
     T_FileList& list = screen.List();
     list.TimerTestListConfig->stop(); // the order alone, not the examination
     QCoreApplication::processEvents();
@@ -224,14 +228,19 @@ void BM_File_List_All_Rows_Filled(benchmark::State& state) {
     if (!screen.Ready()) return;
     T_FileList& list = screen.List();
     for (auto _ : state) {
-        screen.Show(state);
+        if (!screen.Show(state)) break;
         while (list.TimerTestListConfig->isActive())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         state.PauseTiming();
-        for (const FileList::TListItem& item : list.Items())
-            if (item.State != FileList::State_Examined) state.SkipWithError("a row left");
+        const bool examined = std::all_of(
+            list.Items().begin(), list.Items().end(),
+            [](const FileList::TListItem& item) { return item.State == FileList::State_Examined; });
         screen.Leave();
         state.ResumeTiming();
+        if (!examined) {
+            state.SkipWithError("a row left");
+            break;
+        }
     }
 }
 
