@@ -3,7 +3,8 @@
 # turn over a copy of its seed corpus, sharing SECONDS among them. The targets, with their
 # dictionaries, seeds and longest inputs, are those fuzz/CMakeLists.txt declares. A crash,
 # hang, out-of-memory or failed check exits non-zero and leaves the failing input in
-# <build>/findings/<target>/. Each target ends with one "fuzz target NAME: ..." line.
+# <build>/findings/<target>/. Each target ends with one "fuzz target NAME: ..." line. JOBS=N
+# limits the build and the workers to N jobs at once (tools/jobs.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,6 +15,7 @@ case "$seconds" in
     exit 2
     ;;
 esac
+source tools/jobs.sh
 
 build=${VELMORA_FUZZ_BUILD:-build-fuzz}
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -26,12 +28,11 @@ for line in "${targets[@]}"; do
     read -r name _ <<< "$line"
     names+=("$name")
 done
-cmake --build "$build" --target "${names[@]}"
+cmake --build "$build" -j "$jobs" --target "${names[@]}"
 
-# One worker per core, at most four. Fork mode ignores hangs and out-of-memory runs
-# unless told otherwise.
-jobs=$(nproc 2>/dev/null || echo 1)
-[ "$jobs" -gt 4 ] && jobs=4
+# One worker a job, at most four. Fork mode ignores hangs and out-of-memory runs unless told
+# otherwise.
+workers=$((jobs > 4 ? 4 : jobs))
 share=$((seconds / ${#targets[@]}))
 [ "$share" -lt 1 ] && share=1
 
@@ -47,7 +48,7 @@ for line in "${targets[@]}"; do
     if [ "$dict" != - ]; then options+=(-dict="fuzz/$dict"); fi
     set +e
     "$build/fuzz/$name" "$work/$name/corpus" "${options[@]}" \
-        -fork="$jobs" -ignore_crashes=0 -ignore_timeouts=0 -ignore_ooms=0 \
+        -fork="$workers" -ignore_crashes=0 -ignore_timeouts=0 -ignore_ooms=0 \
         -max_total_time="$share" -timeout=10 -rss_limit_mb=2048 \
         -artifact_prefix="$work/$name/artifacts/" 2>&1 | tee "$work/$name/output"
     result=${PIPESTATUS[0]}

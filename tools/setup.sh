@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing on Debian, builds, then starts the program ("run") or runs every
 # test ("test"). Run it as yourself: it asks sudo for apt-get alone, and only when a package
-# is missing, so the build folders and the program's settings stay yours.
+# is missing, so the build folders and the program's settings stay yours. JOBS=N limits the
+# builds, tests and fuzzers to N jobs at once (tools/jobs.sh); by default they take every core.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,6 +15,7 @@ test) folders=(build-test build-asan build-fuzz) ;;
     exit 2
     ;;
 esac
+source tools/jobs.sh
 
 # Under sudo on the user's own checkout everything would be built, and the settings kept, as
 # root; root's own checkout (CI, a container) is built as root.
@@ -65,8 +67,6 @@ if [ ${#missing[@]} -gt 0 ]; then
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
         apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
-
-jobs=$(nproc 2>/dev/null || echo 4)
 
 if [ "$what" = run ]; then
     cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORA_BUILD_TESTS=OFF

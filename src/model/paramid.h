@@ -4,8 +4,10 @@
 
 // Every parameter id the program knows, by name. The schema (paramschema.cpp) gives each id
 // its key, ranges and limits; everything else asks for a parameter by its name here, never by
-// its number. A new parameter takes a number no line below holds, including the ones without
-// a schema row.
+// its number. The number also places the parameter's lines in a written file: the writer goes
+// through the ids in ascending order. A new parameter takes a number no line below holds,
+// including the ones without a schema row, between the lines it is to stand after and before
+// (CONTRIBUTING.md has the other steps).
 namespace ParamId {
 
 enum TParamId : quint8 {

@@ -157,6 +157,9 @@ private Q_SLOTS:
             Modal::THookScope hook(
                 [&windows](QDialog&) { return ++windows, int(Modal::mrCancel); });
             main.Document().Set_Device(static_cast<quint8>(model));
+            // A page is made when it is first shown: each is made here, to ask for its codes.
+            for (const TPageInfo& info : Page_Table)
+                main.Page(info.Id);
             main.Create_All();
             main.Redraw_All();
             TDialogConfig dialog(main.Settings(), &main);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # What tools/setup.sh does before it builds: who installs the missing packages (sudo around
-# apt-get alone, root directly, or a "su -c" line to copy), and when it refuses to start.
+# apt-get alone, root directly, or a "su -c" line to copy), when it refuses to start, and how
+# many jobs the build runs at once.
 # Every outside command it calls is a stub that writes its call to a list; the stub cmake
 # stops the script where the build would start.
 # The stubs' bodies are in single quotes: they expand when a stub runs.
@@ -38,7 +39,7 @@ Given() {
         FAKE_MISSING="$missing" SUDO_USER="$sudo_user" "$@" \
         "$(command -v bash)" "$setup" run 2>&1)
     status=$?
-    calls=$(grep -v '^id \|^stat \|^dpkg-query ' "$calls")
+    calls=$(grep -v '^id \|^stat \|^dpkg-query \|^nproc ' "$calls")
 }
 
 Expect_Status() {
@@ -96,6 +97,28 @@ Expect_Calls ""
 for variable in DISPLAY=:0 WAYLAND_DISPLAY=wayland-0 QT_QPA_PLATFORM=xcb; do
     Given "display_${variable%%=*}" 1000 dev "" yes "" "$variable"
     Expect_Status 3
+done
+
+# The build runs JOBS jobs at once, else one per core; the stub cmake stops it at the build.
+Stub cmake '[ "$1" = --build ] && exit 3; exit 0'
+rm "$stubs/nproc"
+Stub nproc 'echo 6'
+configure="cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORA_BUILD_TESTS=OFF"
+Given jobs_default 1000 dev "" yes "" "${display[@]}"
+Expect_Status 3
+Expect_Calls "$configure
+cmake --build build-release -j 6"
+Given jobs_set 1000 dev "" yes "" "${display[@]}" JOBS=2
+Expect_Status 3
+Expect_Calls "$configure
+cmake --build build-release -j 2"
+
+# Anything else is refused before anything is installed or built.
+for jobs in 0 -2 two 2x 1.5 "2 3" 10000; do
+    Given "jobs_refused_$jobs" 1000 dev "qt6-base-dev" yes "" "${display[@]}" JOBS="$jobs"
+    Expect_Status 2
+    Expect_Output "JOBS must be a whole number from 1 to 9999, not \"$jobs\""
+    Expect_Calls ""
 done
 
 Finish "all setup checks passed"
